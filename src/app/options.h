@@ -1,0 +1,28 @@
+// The command line of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::optional<unsigned long long> seed;
+    int width = 540, height = 960;
+    std::string screenshot;
+    double screenshotAt = 0;
+    std::optional<double> quitAfter;
+    bool fixedStep = false;  // 1/60 s per frame whatever the real time (reproducible screenshots)
+    std::string record, replay;
+    std::string dataDir;
+    std::string level;  // a level file to play straight away
+    bool gallery = false;
+};
+
+// Parses argv; on a bad command line returns nothing and sets `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();
+
+}  // namespace app

@@ -1,0 +1,104 @@
+#include "engine/backend/frame_loop.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/input/camera.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+bool FrameLoop::step(float dt) {
+    InputFrame in = backend_.poll();
+    float frameDt = dt >= 0 ? dt : backend_.frameTime();
+    if (replaying()) {
+        const RecordedFrame& r = replayFrames_[replayAt_++];
+        frameDt = r.dt;
+        in.pointer = r.pointer;
+        in.keys = r.keys;
+    }
+    if (recording_) recordedFrames_.push_back({frameDt, in.pointer, in.keys});
+    if (in.quit) return false;
+
+    pointer_.down = pointer_.up = false;
+    for (const PointerEvent& e : in.pointer) {
+        pointer_.position = e.position;
+        if (e.kind == PointerEvent::Kind::Down) {
+            pointer_.down = true;
+            pointer_.held = true;
+        } else if (e.kind == PointerEvent::Kind::Up) {
+            pointer_.up = pointer_.held || pointer_.down;
+            pointer_.held = false;
+        }
+    }
+    if (onKey)
+        for (const auto& k : in.keys) onKey(k);
+
+    scene_.frame(frameDt, pointer_, backend_.screenSize());
+    backend_.present(collectDrawList(scene_), scene_.mainCamera());
+    if (afterPresent) afterPresent(scene_.clock().now);
+    return true;
+}
+
+void FrameLoop::run(double seconds, float dt) {
+    const double end = scene_.clock().now + seconds - kTimeEpsilon;
+    while (scene_.clock().now < end)
+        if (!step(dt)) return;
+}
+
+bool saveRecording(const std::string& path, const std::vector<RecordedFrame>& frames) {
+    std::ofstream out(path);
+    if (!out) return false;
+    out << "moonshift-replay 1\n";
+    out.precision(9);
+    for (const auto& f : frames) {
+        out << f.dt;
+        for (const auto& e : f.pointer) {
+            const char k = e.kind == PointerEvent::Kind::Down ? 'd' : e.kind == PointerEvent::Kind::Up ? 'u' : 'm';
+            out << ' ' << k << ' ' << e.position.x << ' ' << e.position.y;
+        }
+        for (const auto& k : f.keys) out << " k " << k;
+        out << '\n';
+    }
+    return static_cast<bool>(out);
+}
+
+std::vector<RecordedFrame> loadRecording(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot open the replay file");
+    std::string line;
+    if (!std::getline(in, line) || line != "moonshift-replay 1")
+        throw std::runtime_error(path + ": line 1: not a replay file (expected \"moonshift-replay 1\")");
+    std::vector<RecordedFrame> frames;
+    int lineNo = 1;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        std::istringstream ls(line);
+        RecordedFrame f;
+        auto bad = [&](const std::string& what) {
+            return std::runtime_error(path + ": line " + std::to_string(lineNo) + ": " + what);
+        };
+        if (!(ls >> f.dt) || !(f.dt >= 0 && f.dt <= 1)) throw bad("expected a frame time between 0 and 1");
+        std::string tok;
+        while (ls >> tok) {
+            if (tok == "k") {
+                std::string name;
+                if (!(ls >> name)) throw bad("a key without a name");
+                f.keys.push_back(name);
+            } else if (tok == "d" || tok == "m" || tok == "u") {
+                PointerEvent e;
+                e.kind = tok == "d" ? PointerEvent::Kind::Down : tok == "u" ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+                if (!(ls >> e.position.x >> e.position.y)) throw bad("a pointer event without its position");
+                f.pointer.push_back(e);
+            } else {
+                throw bad("unknown entry \"" + tok + "\"");
+            }
+        }
+        frames.push_back(std::move(f));
+    }
+    return frames;
+}
+
+}  // namespace engine

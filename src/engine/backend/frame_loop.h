@@ -1,0 +1,59 @@
+// The frame loop: input from the backend, one scene frame, drawing; with recording and replay
+// of pointer events so that any play session can be reproduced exactly.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+// One recorded frame: its length and what the player did in it.
+struct RecordedFrame {
+    float dt = 0;
+    std::vector<PointerEvent> pointer;
+    std::vector<std::string> keys;
+};
+
+// Replay files are text: a header line "moonshift-replay 1", then one line per frame:
+//   <dt> [d|m|u <x> <y>]... [k <name>]...
+bool saveRecording(const std::string& path, const std::vector<RecordedFrame>& frames);
+// Throws std::runtime_error naming the file and line on a malformed file.
+std::vector<RecordedFrame> loadRecording(const std::string& path);
+
+class FrameLoop {
+public:
+    FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {}
+
+    // Runs one frame of `dt` seconds (the backend's frame time when negative). False once quit.
+    bool step(float dt = -1);
+    // Steps frames until at least `seconds` of game time have passed (or quit).
+    void run(double seconds, float dt = -1);
+
+    void record(bool on) { recording_ = on; }
+    const std::vector<RecordedFrame>& recorded() const { return recordedFrames_; }
+    // Plays back recorded frames instead of live input; live input resumes after the last one.
+    void replay(std::vector<RecordedFrame> frames) { replayFrames_ = std::move(frames); replayAt_ = 0; }
+    bool replaying() const { return replayAt_ < replayFrames_.size(); }
+
+    // Called with each key name pressed this frame, before the scene's frame.
+    std::function<void(const std::string&)> onKey;
+    // Called after drawing, with the frame's game time (for screenshots).
+    std::function<void(double)> afterPresent;
+
+    const PointerState& pointer() const { return pointer_; }
+
+private:
+    Backend& backend_;
+    Scene& scene_;
+    PointerState pointer_;
+    bool recording_ = false;
+    std::vector<RecordedFrame> recordedFrames_;
+    std::vector<RecordedFrame> replayFrames_;
+    std::size_t replayAt_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/animator.h"
+
+#include <cmath>
+
+#include "engine/scene/fields.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+void Animator::fields(FieldVisitor& v) {
+    v.field("flags", flagNames);
+    std::vector<std::string> clipFlags, clipMotions;
+    std::vector<int> whens;
+    std::vector<float> amplitudes, periods;
+    for (const auto& c : clips) {
+        clipFlags.push_back(c.flag);
+        whens.push_back(c.when ? 1 : 0);
+        amplitudes.push_back(c.amplitude);
+        periods.push_back(c.period);
+    }
+    std::vector<MotionKind> motions;
+    std::vector<std::string> targets;
+    for (const auto& c : clips) {
+        motions.push_back(c.motion);
+        targets.push_back(c.target);
+    }
+    // Clips are given as parallel lists: "clipFlags", "clipWhen" (1/0), "clipMotions", ...
+    v.field("clipFlags", clipFlags);
+    v.field("clipWhen", whens);
+    v.field("clipMotions", motions, {"None", "Bob", "Sway", "Rock", "Pulse", "Squash", "Show"});
+    v.field("clipTargets", targets);
+    v.field("clipAmplitudes", amplitudes);
+    v.field("clipPeriods", periods);
+    clips.clear();
+    const std::size_t n = motions.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        AnimatorClip c;
+        c.motion = motions[i];
+        if (i < clipFlags.size()) c.flag = clipFlags[i];
+        if (i < whens.size()) c.when = whens[i] != 0;
+        if (i < amplitudes.size()) c.amplitude = amplitudes[i];
+        if (i < periods.size() && periods[i] > 0) c.period = periods[i];
+        if (i < targets.size()) c.target = targets[i];
+        clips.push_back(c);
+    }
+    v.field("playing", playing_);
+}
+
+bool Animator::getBool(const std::string& flag) const {
+    auto it = flags_.find(flag);
+    return it != flags_.end() && it->second;
+}
+
+void Animator::start() {
+    for (const auto& f : flagNames) flags_.emplace(f, false);
+}
+
+void Animator::applyRest() {
+    if (!hasRest_) return;
+    object().localPosition = restPosition_;
+    object().localRotation = restRotation_;
+    object().localScale = restScale_;
+}
+
+void Animator::setPlaying(bool on) {
+    if (on == playing_) return;
+    if (!on) applyRest();
+    playing_ = on;
+    hasRest_ = false;
+    phase_ = 0;
+}
+
+void Animator::update() {
+    if (!playing_) return;
+    Object& o = object();
+    if (!hasRest_) {
+        // Others may move the object while the animator is off; its rest is where it is now.
+        restPosition_ = o.localPosition;
+        restRotation_ = o.localRotation;
+        restScale_ = o.localScale;
+        hasRest_ = true;
+    }
+    phase_ += clock().delta;
+    Vec3 pos = restPosition_;
+    float rot = restRotation_;
+    Vec3 scl = restScale_;
+    for (const auto& c : clips) {
+        const bool on = c.flag.empty() || getBool(c.flag) == c.when;
+        if (c.motion == MotionKind::Show) {
+            if (Object* child = o.findChild(c.target)) child->setActive(on);
+            continue;
+        }
+        if (!on) continue;
+        const float s = std::sin(phase_ * 2 * 3.14159265f / c.period);
+        switch (c.motion) {
+            case MotionKind::Bob: pos.y += c.amplitude * s; break;
+            case MotionKind::Sway: pos.x += c.amplitude * s; break;
+            case MotionKind::Rock: rot += c.amplitude * s; break;
+            case MotionKind::Pulse: scl = scl * (1 + c.amplitude * s); break;
+            case MotionKind::Squash:
+                scl.x *= 1 + c.amplitude * s;
+                scl.y *= 1 - c.amplitude * s;
+                break;
+            case MotionKind::None:
+            case MotionKind::Show: break;
+        }
+    }
+    o.localPosition = pos;
+    o.localRotation = rot;
+    o.localScale = scl;
+}
+
+}  // namespace engine

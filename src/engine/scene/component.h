@@ -1,0 +1,53 @@
+// Behaviour attached to an object, called at creation, at first start and every frame.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class FieldVisitor;
+class Scene;
+struct Clock;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    // Once, when the object is first live in the scene (at creation for active objects).
+    virtual void awake() {}
+    // Once, before the first frame in which the component is live.
+    virtual void start() {}
+    // Every frame while live.
+    virtual void update() {}
+    // The pointer went down on this object's collision shape.
+    virtual void onPress() {}
+    // The object is being destroyed (it already reads as absent).
+    virtual void onDestroy() {}
+    // Lists the fields that scene data may set, once, for the loader.
+    virtual void fields(FieldVisitor&) {}
+    // The type name used in scene data.
+    virtual const char* typeName() const = 0;
+
+    Object& object() const { return *object_; }
+    Scene& scene() const;
+    const Clock& clock() const;
+    bool enabled = true;
+    bool isLive() const { return enabled && object_->activeInHierarchy() && !object_->isDestroyed(); }
+
+private:
+    friend class Object;
+    friend class Scene;
+    Object* object_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+// Declares the scene-data type name of a component class.
+#define MOONSHIFT_COMPONENT(Name)                                \
+    static constexpr const char* kTypeName = #Name;              \
+    const char* typeName() const override { return kTypeName; }
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/scene/json_field_reader.h"
+
+#include <cmath>
+
+#include "engine/scene/scene_data_error.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string path, TemplateLibrary* library,
+                                 std::vector<PendingReference>& pending)
+    : object_(object), file_(std::move(file)), path_(std::move(path)), library_(library), pending_(pending) {}
+
+void JsonFieldReader::fail(const std::string& path, const std::string& fault) const {
+    throw SceneDataError(file_, path, fault);
+}
+
+const json* JsonFieldReader::take(const char* name) {
+    taken_.insert(name);
+    auto it = object_.find(name);
+    return it == object_.end() ? nullptr : &*it;
+}
+
+void JsonFieldReader::rejectUnknown(const std::set<std::string>& ignored) const {
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+        if (!taken_.count(it.key()) && !ignored.count(it.key())) fail(at(it.key().c_str()), "unknown field");
+}
+
+float JsonFieldReader::number(const json& j, const std::string& path) const {
+    if (!j.is_number()) fail(path, "expected a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d)) fail(path, "expected a finite number");
+    return static_cast<float>(d);
+}
+
+Color JsonFieldReader::color(const json& j, const std::string& path) const {
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) fail(path, "expected a colour [r, g, b] or [r, g, b, a]");
+    Color c;
+    c.r = number(j[0], path + "[0]");
+    c.g = number(j[1], path + "[1]");
+    c.b = number(j[2], path + "[2]");
+    c.a = j.size() == 4 ? number(j[3], path + "[3]") : 1.0f;
+    return c;
+}
+
+void JsonFieldReader::field(const char* name, bool& v) {
+    if (const json* j = take(name)) {
+        if (!j->is_boolean()) fail(at(name), "expected true or false");
+        v = j->get<bool>();
+    }
+}
+
+void JsonFieldReader::field(const char* name, int& v) {
+    if (const json* j = take(name)) {
+        if (!j->is_number_integer()) fail(at(name), "expected a whole number");
+        const auto i = j->get<long long>();
+        if (i < INT32_MIN || i > INT32_MAX) fail(at(name), "number out of range");
+        v = static_cast<int>(i);
+    }
+}
+
+void JsonFieldReader::field(const char* name, float& v) {
+    if (const json* j = take(name)) v = number(*j, at(name));
+}
+
+void JsonFieldReader::field(const char* name, std::string& v) {
+    if (const json* j = take(name)) {
+        if (!j->is_string()) fail(at(name), "expected a text");
+        v = j->get<std::string>();
+    }
+}
+
+void JsonFieldReader::field(const char* name, Vec2& v) {
+    if (const json* j = take(name)) {
+        if (!j->is_array() || j->size() != 2) fail(at(name), "expected [x, y]");
+        v = {number((*j)[0], at(name) + "[0]"), number((*j)[1], at(name) + "[1]")};
+    }
+}
+
+void JsonFieldReader::field(const char* name, Vec3& v) {
+    if (const json* j = take(name)) {
+        if (!j->is_array() || (j->size() != 2 && j->size() != 3)) fail(at(name), "expected [x, y] or [x, y, z]");
+        v = {number((*j)[0], at(name) + "[0]"), number((*j)[1], at(name) + "[1]"),
+             j->size() == 3 ? number((*j)[2], at(name) + "[2]") : 0.0f};
+    }
+}
+
+void JsonFieldReader::field(const char* name, Color& v) {
+    if (const json* j = take(name)) v = color(*j, at(name));
+}
+
+
+#define MOONSHIFT_EACH(j, path, body)                                               \
+    do {                                                                            \
+        if (!(j).is_array()) fail(path, "expected a list");                         \
+        for (std::size_t i_ = 0; i_ < (j).size(); ++i_) {                           \
+            const json& item = (j)[i_];                                             \
+            const std::string itemPath = (path) + "[" + std::to_string(i_) + "]";   \
+            body;                                                                   \
+        }                                                                           \
+    } while (0)
+
+void JsonFieldReader::field(const char* name, std::vector<int>& v) {
+    if (const json* j = take(name)) {
+        v.clear();
+        MOONSHIFT_EACH(*j, at(name), {
+            if (!item.is_number_integer()) fail(itemPath, "expected a whole number");
+            v.push_back(item.get<int>());
+        });
+    }
+}
+
+void JsonFieldReader::field(const char* name, std::vector<float>& v) {
+    if (const json* j = take(name)) {
+        v.clear();
+        MOONSHIFT_EACH(*j, at(name), v.push_back(number(item, itemPath)));
+    }
+}
+
+void JsonFieldReader::field(const char* name, std::vector<std::string>& v) {
+    if (const json* j = take(name)) {
+        v.clear();
+        MOONSHIFT_EACH(*j, at(name), {
+            if (!item.is_string()) fail(itemPath, "expected a text");
+            v.push_back(item.get<std::string>());
+        });
+    }
+}
+
+void JsonFieldReader::field(const char* name, std::vector<Color>& v) {
+    if (const json* j = take(name)) {
+        v.clear();
+        MOONSHIFT_EACH(*j, at(name), v.push_back(color(item, itemPath)));
+    }
+}
+
+TemplateRef JsonFieldReader::templateRef(const json& j, const std::string& path) const {
+    if (j.is_null()) return {};
+    if (!j.is_string()) fail(path, "expected the name of a template");
+    if (!library_) fail(path, "templates cannot be used here");
+    const std::string ref = j.get<std::string>();
+    try {
+        // A name of this file's templates, else a file (optionally "file#name").
+        const auto hash = ref.find('#');
+        if (hash != std::string::npos) return library_->get(ref.substr(0, hash), ref.substr(hash + 1));
+        if (ref.size() > 5 && ref.compare(ref.size() - 5, 5, ".json") == 0) return library_->get(ref);
+        return library_->get(file_, ref);
+    } catch (const SceneDataError& e) {
+        if (e.file() == file_ || e.fault().find("no template named") != std::string::npos)
+            fail(path, "unknown template \"" + ref + "\"");
+        throw;
+    }
+}
+
+void JsonFieldReader::field(const char* name, TemplateRef& v) {
+    if (const json* j = take(name)) v = templateRef(*j, at(name));
+}
+
+void JsonFieldReader::field(const char* name, std::vector<TemplateRef>& v) {
+    if (const json* j = take(name)) {
+        v.clear();
+        MOONSHIFT_EACH(*j, at(name), v.push_back(templateRef(item, itemPath)));
+    }
+}
+
+int JsonFieldReader::enumValue(const json& j, const std::string& path, const std::vector<std::string>& names) const {
+    if (j.is_string()) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == j.get<std::string>()) return static_cast<int>(i);
+        std::string known;
+        for (const auto& n : names) known += (known.empty() ? "" : ", ") + n;
+        fail(path, "unknown value \"" + j.get<std::string>() + "\" (expected one of " + known + ")");
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<long long>();
+        if (i < 0 || i >= static_cast<long long>(names.size())) fail(path, "value out of range");
+        return static_cast<int>(i);
+    }
+    fail(path, "expected a name");
+}
+
+void JsonFieldReader::enumeration(const char* name, int& v, const std::vector<std::string>& names) {
+    if (const json* j = take(name)) v = enumValue(*j, at(name), names);
+}
+
+void JsonFieldReader::enumerationList(const char* name, std::vector<int>& v, const std::vector<std::string>& names) {
+    if (const json* j = take(name)) {
+        v.clear();
+        MOONSHIFT_EACH(*j, at(name), v.push_back(enumValue(item, itemPath, names)));
+    }
+}
+
+void JsonFieldReader::reference(const char* name, std::function<void(Object*)> set) {
+    if (const json* j = take(name)) {
+        if (j->is_null()) return;
+        if (!j->is_string()) fail(at(name), "expected the id of an object");
+        pending_.push_back({at(name), {j->get<std::string>()}, false, std::move(set), nullptr});
+    }
+}
+
+void JsonFieldReader::referenceList(const char* name, std::function<void(const std::vector<Object*>&)> set) {
+    if (const json* j = take(name)) {
+        PendingReference p{at(name), {}, true, nullptr, std::move(set)};
+        MOONSHIFT_EACH(*j, at(name), {
+            if (!item.is_string()) fail(itemPath, "expected the id of an object");
+            p.ids.push_back(item.get<std::string>());
+        });
+        pending_.push_back(std::move(p));
+    }
+}
+
+}  // namespace engine

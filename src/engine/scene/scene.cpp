@@ -1,0 +1,137 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+
+namespace engine {
+
+LifeToken lifeOf(const Object& object) { return object.life(); }
+LifeToken lifeOf(const Component& component) { return component.object().life(); }
+
+Scene& Component::scene() const { return object_->scene(); }
+const Clock& Component::clock() const { return object_->scene().clock(); }
+
+Scene::Scene(SceneServices services) : services_(services) {}
+
+Scene::~Scene() {
+    for (auto& o : objects_) o->life()->alive = false;
+}
+
+Object& Scene::create(const std::string& name, Object* parent) {
+    objects_.push_back(std::make_unique<Object>(*this, name));
+    Object& o = *objects_.back();
+    o.id_ = nextId_++;
+    if (parent) o.setParent(parent, false);
+    return o;
+}
+
+void Scene::destroy(Object& object) {
+    if (object.isDestroyed()) return;
+    if (object.parent_) {
+        auto& siblings = object.parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+        object.parent_ = nullptr;
+    }
+    markDestroyed(object);
+}
+
+void Scene::markDestroyed(Object& o) {
+    o.life_->alive = false;
+    pendingFree_.push_back(&o);
+    for (auto& c : o.components_) c->onDestroy();
+    for (Object* child : o.children_) markDestroyed(*child);
+}
+
+void Scene::freeDestroyed() {
+    if (pendingFree_.empty()) return;
+    std::erase_if(components_, [](Component* c) { return c->object().isDestroyed(); });
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->isDestroyed(); });
+    pendingFree_.clear();
+}
+
+Object* Scene::find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->name == name) return o.get();
+    return nullptr;
+}
+
+Object* Scene::findWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+Camera* Scene::mainCamera() const {
+    Object* o = findWithTag("MainCamera");
+    return o ? o->getComponent<Camera>() : nullptr;
+}
+
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+    if (deferAwake_ == 0 && c.object().activeInHierarchy()) wake(c);
+}
+
+void Scene::wake(Component& c) {
+    if (c.awoken_ || c.object().isDestroyed()) return;
+    c.awoken_ = true;
+    c.awake();
+}
+
+void Scene::awakeTree(Object& root) {
+    if (root.isDestroyed() || !root.activeInHierarchy()) return;
+    for (auto& c : root.components_) wake(*c);
+    for (Object* child : root.children()) awakeTree(*child);
+}
+
+void Scene::frame(float dt, const PointerState& pointer, Vec2 screenSize) {
+    clock_.advance(dt);
+    pointer_ = pointer;
+    screenSize_ = screenSize;
+    for (Component* c : components_)
+        if (auto* cam = dynamic_cast<Camera*>(c)) cam->screenSize = screenSize;
+
+    // 1. Input: a press goes to the object under the pointer.
+    if (pointer_.down) {
+        if (Camera* cam = mainCamera()) {
+            if (Collider* hit = raycast(*this, *cam, pointer_.position)) {
+                Object& target = hit->object();
+                std::vector<Component*> receivers;
+                for (auto& c : target.components_) receivers.push_back(c.get());
+                for (Component* c : receivers)
+                    if (c->isLive()) c->onPress();
+            }
+        }
+    }
+
+    // 2. Start, then update, the components that exist now, in creation order.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->isLive() || c->started_) continue;
+        wake(*c);
+        c->started_ = true;
+        c->start();
+    }
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isLive()) c->update();
+    }
+
+    // 3. Routines whose wait has ended.
+    routines_.resume();
+    // 4. Tweens and their callbacks.
+    tweens_.advance();
+    // 5. Free what was destroyed.
+    freeDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+// Timed routines: C++20 coroutines owned by a scene object and resumed by the frame loop.
+//
+//   Routine Piece::wobble() {
+//       co_await wait(0.7f);          // game seconds
+//       co_await nextFrame();
+//       co_await until(tween);        // a tween's end
+//       co_await until([&] { return ready; });
+//       co_await fall();              // another routine of the same owner, to its end
+//   }
+//   routines.start(object, wobble());
+//
+// The first step runs at once when started. A routine whose owner is destroyed is never
+// resumed again and is freed.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/life.h"
+#include "engine/time/clock.h"
+#include "engine/time/coroutine.h"
+
+namespace engine {
+
+class Routines;
+class TweenRef;
+
+// What a suspended routine waits for.
+struct RoutineWait {
+    double until = 0;                 // game time; 0 = no time condition
+    std::uint64_t afterFrame = 0;     // resume no earlier than the frame after this one
+    std::function<bool()> condition;  // optional
+};
+
+struct RoutineState {
+    bool done = false;
+    bool stopped = false;
+    LifeToken owner;
+    RoutineWait wait;
+};
+
+// Handle to a started routine: ask whether it ended, or stop it.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool done() const { return !state_ || state_->done; }
+    bool running() const { return !done(); }
+    void stop() {
+        if (state_ && !state_->done) state_->stopped = true;
+    }
+
+private:
+    std::shared_ptr<RoutineState> state_;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        Routines* runner = nullptr;
+
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = co::coroutine_handle<promise_type>;
+
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&&) = delete;
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    // Awaiting a routine runs it under the same owner and resumes when it has ended.
+    struct Awaiter;
+    Awaiter operator co_await() &&;
+
+private:
+    friend class Routines;
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+    Handle handle_;
+};
+
+// Awaitables. Every wait resumes in a later frame, never the frame it was entered.
+struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+struct WaitCondition {
+    std::function<bool()> condition;
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+inline WaitSeconds wait(float seconds) { return {seconds}; }
+inline WaitCondition nextFrame() { return {nullptr}; }
+inline WaitCondition until(std::function<bool()> condition) { return {std::move(condition)}; }
+WaitCondition until(const TweenRef& tween);
+WaitCondition until(const RoutineHandle& routine);
+
+struct Routine::Awaiter {
+    Routine child;
+    RoutineHandle started;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+
+// Runs the routines of one scene.
+class Routines {
+public:
+    explicit Routines(const Clock& clock) : clock_(clock) {}
+    ~Routines();
+    Routines(const Routines&) = delete;
+    Routines& operator=(const Routines&) = delete;
+
+    // Starts `routine` owned by the object whose life token is given; runs its first step now.
+    RoutineHandle start(LifeToken owner, Routine routine);
+    // Resumes every routine whose wait has ended; frees those that ended or lost their owner.
+    void resume();
+    // Cancellable call after `seconds` of game time, tied to an owner.
+    RoutineHandle delayedCall(LifeToken owner, float seconds, std::function<void()> call);
+
+    const Clock& clock() const { return clock_; }
+    std::size_t count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Routine::Handle handle;
+        std::shared_ptr<RoutineState> state;
+    };
+    bool step(Entry& e);  // resume once; true while it still runs
+    bool ready(const RoutineState& s) const;
+
+    const Clock& clock_;
+    std::vector<Entry> entries_;
+    bool resuming_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Scene data: loading, templates, references, overrides, and errors that name file, field and fault.
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/input/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_data_error.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+struct Holder : Component {
+    MOONSHIFT_COMPONENT(Holder)
+    TemplateRef piece;
+    Ref<Object> target;
+    std::vector<Ref<Object>> targets;
+    int count = 1;
+    int awakeCount = 0;
+    bool targetKnownAtAwake = false;
+    void fields(FieldVisitor& v) override {
+        v.field("piece", piece);
+        v.field("target", target);
+        v.field("targets", targets);
+        v.field("count", count);
+    }
+    void awake() override {
+        ++awakeCount;
+        targetKnownAtAwake = static_cast<bool>(target);
+    }
+};
+
+struct Fixture : ::testing::Test {
+    HeadlessHarness h{MOONSHIFT_TEST_DATA};
+    Fixture() { h.registry.add<Holder>(); }
+
+    std::string errorOf(const json& j) {
+        try {
+            h.templates->fromJson("inline.json", j);
+        } catch (const SceneDataError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, LoadsObjectsTemplatesReferencesAndOverrides) {
+    auto roots = h.templates->loadScene("scenes/board.json", *h.scene);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_NE(h.scene->mainCamera(), nullptr);
+    Object* piece = h.scene->find("Piece A");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NEAR(piece->position().x, 6, 1e-6);
+    EXPECT_NE(piece->getComponent<CircleCollider>(), nullptr);
+    EXPECT_NE(piece->findChild("Body"), nullptr);
+
+    Holder* holder = h.scene->findComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->count, 3);  // overridden
+    EXPECT_EQ(holder->awakeCount, 1);
+    EXPECT_TRUE(holder->targetKnownAtAwake);  // references are filled before awake
+    EXPECT_EQ(holder->target->name, "Inner");
+    ASSERT_EQ(holder->targets.size(), 2u);
+    EXPECT_EQ(holder->targets[1].get(), &holder->object());
+    ASSERT_TRUE(holder->piece);
+    // The prototype can be read without copying, and copies are fresh trees.
+    EXPECT_EQ(holder->piece.prototype<SpriteRenderer>()->picture, "robot-blue.svg");
+    Object& copy = instantiate(*h.scene, holder->piece, {1, 2, 3}, 45, roots[1]);
+    EXPECT_NEAR(copy.position().y, 2, 1e-5);
+    EXPECT_NEAR(copy.rotation(), 45, 1e-5);
+    EXPECT_EQ(copy.parent(), roots[1]);
+    EXPECT_NE(&copy, piece);
+}
+
+struct ErrorCase {
+    const char* json;
+    const char* message;
+};
+
+class SceneDataErrors : public Fixture, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(SceneDataErrors, NameTheFileTheFieldAndTheFault) {
+    EXPECT_EQ(errorOf(json::parse(GetParam().json)), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneDataErrors,
+    ::testing::Values(
+        ErrorCase{R"({"components":[{"type":"Nope"}]})", "inline.json: components[0].type: unknown component type \"Nope\""},
+        ErrorCase{R"({"components":[{"type":"SpriteRenderer","size":[1]}]})", "inline.json: components[0].size: expected [x, y]"},
+        ErrorCase{R"({"components":[{"type":"SpriteRenderer","colour":[1,1,1]}]})", "inline.json: components[0].colour: unknown field"},
+        ErrorCase{R"({"components":[{"type":"Holder","count":1.5}]})", "inline.json: components[0].count: expected a whole number"},
+        ErrorCase{R"({"components":[{"type":"Holder","target":"missing"}]})", "inline.json: components[0].target: no object with id \"missing\""},
+        ErrorCase{R"({"children":[{"id":"a"},{"id":"a"}]})", "inline.json: children[1].id: duplicate id \"a\""},
+        ErrorCase{R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
+                  "inline.json: components[0].alignment: unknown value \"Middle\" (expected one of Left, Center, Right)"},
+        ErrorCase{R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
+        ErrorCase{R"({"childs":[]})", "inline.json: childs: unknown key"}));
+
+TEST_F(Fixture, MalformedJsonNamesTheLine) {
+    try {
+        h.templates->loadScene("scenes/bad_json.json", *h.scene);
+        FAIL() << "no error";
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(std::string(e.what()), "scenes/bad_json.json: line 3: malformed JSON");
+    }
+}
+
+TEST_F(Fixture, MissingFilesAndPathsOutsideTheDataFolderAreRefused) {
+    EXPECT_THROW(h.templates->get("scenes/none.json"), SceneDataError);
+    EXPECT_THROW(h.templates->get("../secret.json"), SceneDataError);
+    EXPECT_THROW(h.templates->get("/etc/passwd"), SceneDataError);
+    EXPECT_THROW(h.templates->get("scenes/board.json", "nothing"), SceneDataError);
+}
