@@ -1,0 +1,22 @@
+// The game's persistent key-value store of ints and strings (progress, language, flags).
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A key holds either an int or a string; setting one kind replaces the other, and reading
+// a key as the kind it does not hold gives the fallback.
+class SettingsStore {
+public:
+    virtual ~SettingsStore();
+
+    virtual bool hasKey(const std::string& key) const = 0;
+    virtual int getInt(const std::string& key, int fallback = 0) const = 0;
+    virtual std::string getString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual void deleteAll() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+// Settings in SQLite: one table of key -> value, where the value's SQLite type (INTEGER or
+// TEXT) says which kind the key holds. Every statement is prepared and takes the key and value
+// as bound parameters; each write is its own transaction with a full sync, so a killed game
+// keeps everything written before the kill.
+#include "engine/platform/sqlite_settings_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/file_aside.h"
+#include "engine/platform/log.h"
+#include "engine/platform/log_quote.h"
+#include "engine/platform/memory_settings_store.h"
+#include "engine/platform/sqlite_statement.h"
+
+namespace engine {
+
+namespace {
+
+// Marks the file as ours ("Moon"), so a database of some other program is never mistaken for
+// an empty store of ours.
+constexpr std::int64_t kApplicationId = 0x4D6F6F6E;
+constexpr std::int64_t kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 2000;
+
+// "value" has no declared type, so SQLite keeps each value as the type it was written with.
+// WITHOUT ROWID: the key is the table's own b-tree, so the file holds exactly one object.
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+enum class Failure {
+    None,
+    Unreadable,  // the file is there but is no usable settings database: set it aside
+    Unusable,    // the file cannot be opened or written at all: nothing to set aside
+};
+
+bool meansUnreadable(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string describe(sqlite3* db, int code) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return text + " (SQLite code " + std::to_string(code) + ")";
+}
+
+struct DatabaseHandle {
+    sqlite3* db = nullptr;
+    DatabaseHandle() = default;
+    ~DatabaseHandle() { sqlite3_close_v2(db); }
+    DatabaseHandle(const DatabaseHandle&) = delete;
+    DatabaseHandle& operator=(const DatabaseHandle&) = delete;
+};
+
+// Runs a statement without parameters to its end and keeps the first column of every row as
+// text. Returns SQLITE_OK or the failing code.
+int runQuery(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) {
+    SqliteStatement statement;
+    int code = statement.prepare(db, sql);
+    if (code != SQLITE_OK) return code;
+    while ((code = statement.step()) == SQLITE_ROW)
+        if (rows) rows->push_back(statement.columnText(0));
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// Runs a statement that answers one number (a pragma) and keeps it.
+int queryNumber(sqlite3* db, const char* sql, std::int64_t& value) {
+    SqliteStatement statement;
+    int code = statement.prepare(db, sql);
+    if (code != SQLITE_OK) return code;
+    value = 0;
+    while ((code = statement.step()) == SQLITE_ROW) value = statement.columnInt(0);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+struct Check {
+    Failure failure = Failure::None;
+    std::string reason;
+};
+
+Check fromCode(sqlite3* db, int code, const char* doing) {
+    Check check;
+    check.failure = meansUnreadable(code) ? Failure::Unreadable : Failure::Unusable;
+    check.reason = std::string(doing) + ": " + describe(db, code);
+    return check;
+}
+
+Check createSchema(sqlite3* db) {
+    // One immediate transaction, so two games starting at once cannot both set up the file.
+    const char* const steps[] = {"BEGIN IMMEDIATE", kCreateTable, "PRAGMA application_id = 1299148654",
+                                 "PRAGMA user_version = 1", "COMMIT"};
+    static_assert(kApplicationId == 1299148654 && kSchemaVersion == 1, "keep the pragmas above in step");
+    for (const char* sql : steps) {
+        const int code = runQuery(db, sql);
+        if (code != SQLITE_OK) {
+            runQuery(db, "ROLLBACK");
+            return fromCode(db, code, "setting up the settings table");
+        }
+    }
+    return {};
+}
+
+// Decides whether the open file is an empty database (then sets it up), our settings store,
+// or something we must not touch.
+Check checkContents(sqlite3* db) {
+    std::int64_t applicationId = 0;
+    std::int64_t schemaVersion = 0;
+    int code = queryNumber(db, "PRAGMA application_id", applicationId);
+    if (code != SQLITE_OK) return fromCode(db, code, "reading the file header");
+    code = queryNumber(db, "PRAGMA user_version", schemaVersion);
+    if (code != SQLITE_OK) return fromCode(db, code, "reading the schema version");
+
+    std::vector<std::string> problems;
+    code = runQuery(db, "PRAGMA quick_check", &problems);
+    if (code != SQLITE_OK) return fromCode(db, code, "checking the file");
+    if (problems.size() != 1 || problems.front() != "ok") {
+        Check check{Failure::Unreadable, "the integrity check failed: "};
+        check.reason += problems.empty() ? std::string("no answer") : problems.front();
+        return check;
+    }
+
+    std::vector<std::string> objects;
+    code = runQuery(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY type, name", &objects);
+    if (code != SQLITE_OK) return fromCode(db, code, "reading the schema");
+
+    if (applicationId == 0 && schemaVersion == 0 && objects.empty()) return createSchema(db);
+
+    if (applicationId != kApplicationId || schemaVersion != kSchemaVersion)
+        return {Failure::Unreadable, "it is not a settings store of this game (application id " +
+                                         std::to_string(applicationId) + ", schema version " +
+                                         std::to_string(schemaVersion) + ")"};
+    // Exactly our one table: a trigger or view slipped into the file could act on our writes.
+    if (objects.size() != 1 || objects.front() != "table settings")
+        return {Failure::Unreadable, "the schema holds " + std::to_string(objects.size()) +
+                                         " objects instead of the one table \"settings\""};
+    std::vector<std::string> columns;
+    code = runQuery(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", &columns);
+    if (code != SQLITE_OK) return fromCode(db, code, "reading the settings table");
+    if (columns != std::vector<std::string>{"key", "value"})
+        return {Failure::Unreadable, "the settings table has other columns than \"key\" and \"value\""};
+    return {};
+}
+
+}  // namespace
+
+struct SqliteSettingsStore::Connection {
+    DatabaseHandle handle;  // declared first: closed after the statements are finalized
+    SqliteStatement select;
+    SqliteStatement write;
+    SqliteStatement eraseAll;
+};
+
+SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Connection> connection, std::string path)
+    : connection_(std::move(connection)), path_(std::move(path)) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+namespace {
+
+// A file that does not even start like a database is set aside before SQLite opens it: SQLite
+// would otherwise treat a journal lying next to it as its own and might delete it.
+bool lacksDatabaseHeader(const std::string& path) {
+    static const char header[] = "SQLite format 3";  // and its terminating zero: 16 bytes
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char start[sizeof header] = {};
+    const std::size_t got = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
+    return got > 0 && (got < sizeof header || std::memcmp(start, header, sizeof header) != 0);
+}
+
+// Opens path into db and makes sure it is (or now is) a settings store of ours.
+Check openConnection(const std::string& path, sqlite3*& db) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return {Failure::Unusable, "it is not a regular file"};
+    if (lacksDatabaseHeader(path)) return {Failure::Unreadable, "it does not start with the SQLite header"};
+
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
+    int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (code != SQLITE_OK) return fromCode(db, code, "opening it");
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The file comes from the player's disk: refuse the tricks a crafted database could play.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+    Check check = checkContents(db);
+    if (check.failure != Failure::None) return check;
+
+    // A rollback journal with full syncs: every autocommitted write is on disk when it returns.
+    code = runQuery(db, "PRAGMA journal_mode = DELETE");
+    if (code != SQLITE_OK) return fromCode(db, code, "choosing the journal mode");
+    code = runQuery(db, "PRAGMA synchronous = FULL");
+    if (code != SQLITE_OK) return fromCode(db, code, "choosing full syncs");
+    if (sqlite3_db_readonly(db, "main") == 1)
+        log("settings: " + quotedForLog(path) + " is read-only; changes made in this run will not be kept");
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path, const Clock& clock) {
+    std::string reason;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto connection = std::make_unique<Connection>();
+        Check check = path.empty() ? Check{Failure::Unusable, "no path was given"}
+                                   : openConnection(path, connection->handle.db);
+        if (check.failure == Failure::None) {
+            sqlite3* db = connection->handle.db;
+            int code = connection->select.prepare(db, "SELECT value FROM settings WHERE key = ?1");
+            if (code == SQLITE_OK)
+                code = connection->write.prepare(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+            if (code == SQLITE_OK) code = connection->eraseAll.prepare(db, "DELETE FROM settings");
+            if (code == SQLITE_OK)
+                return std::unique_ptr<SettingsStore>(new SqliteSettingsStore(std::move(connection), path));
+            check = fromCode(db, code, "preparing the settings statements");
+        }
+        reason = check.reason;
+        connection.reset();  // the file must be closed before it can be moved
+        if (check.failure != Failure::Unreadable || attempt > 0) break;
+
+        const std::time_t now = clock ? clock() : std::time(nullptr);
+        const AsideResult aside = moveAside(path, asideTimestamp(now));
+        if (!aside.moved) {
+            reason += "; setting it aside failed: " + aside.error;
+            break;
+        }
+        log("settings: could not read " + quotedForLog(path) + " (" + check.reason + "); moved it to " +
+            quotedForLog(aside.asidePath) + " and started a fresh store");
+    }
+    log("settings: could not use " + quotedForLog(path) + " (" + reason +
+        "); keeping settings in memory for this run only");
+    return std::make_unique<MemorySettingsStore>();
+}
+
+bool SqliteSettingsStore::find(const std::string& key) const {
+    SqliteStatement& select = connection_->select;
+    select.reset();
+    if (select.bindText(1, key) != SQLITE_OK) {
+        reportReadError(key);
+        return false;
+    }
+    const int code = select.step();
+    if (code == SQLITE_ROW) return true;
+    if (code != SQLITE_DONE) reportReadError(key);
+    return false;
+}
+
+bool SqliteSettingsStore::hasKey(const std::string& key) const {
+    StatementUse use(connection_->select);
+    return find(key);
+}
+
+int SqliteSettingsStore::getInt(const std::string& key, int fallback) const {
+    StatementUse use(connection_->select);
+    if (!find(key) || connection_->select.columnType(0) != SQLITE_INTEGER) return fallback;
+    const std::int64_t value = connection_->select.columnInt(0);
+    if (value < INT_MIN || value > INT_MAX) return fallback;
+    return static_cast<int>(value);
+}
+
+std::string SqliteSettingsStore::getString(const std::string& key, const std::string& fallback) const {
+    StatementUse use(connection_->select);
+    if (!find(key) || connection_->select.columnType(0) != SQLITE_TEXT) return fallback;
+    return connection_->select.columnText(0);
+}
+
+void SqliteSettingsStore::setInt(const std::string& key, int value) {
+    SqliteStatement& write = connection_->write;
+    StatementUse use(write);
+    if (write.bindText(1, key) != SQLITE_OK || write.bindInt(2, value) != SQLITE_OK || write.step() != SQLITE_DONE)
+        reportWriteError("write key " + quotedForLog(key));
+}
+
+void SqliteSettingsStore::setString(const std::string& key, const std::string& value) {
+    SqliteStatement& write = connection_->write;
+    StatementUse use(write);
+    if (write.bindText(1, key) != SQLITE_OK || write.bindText(2, value) != SQLITE_OK || write.step() != SQLITE_DONE)
+        reportWriteError("write key " + quotedForLog(key));
+}
+
+void SqliteSettingsStore::deleteAll() {
+    StatementUse use(connection_->eraseAll);
+    if (connection_->eraseAll.step() != SQLITE_DONE) reportWriteError("erase all keys");
+}
+
+void SqliteSettingsStore::reportReadError(const std::string& key) const {
+    // Reads happen often; one line per run says enough and keeps the log readable.
+    if (readErrorReported_) return;
+    readErrorReported_ = true;
+    log("settings: could not read key " + quotedForLog(key) + " from " + quotedForLog(path_) + ": " +
+        describe(connection_->handle.db, sqlite3_errcode(connection_->handle.db)) +
+        "; reads give their fallback (further read errors are not logged)");
+}
+
+void SqliteSettingsStore::reportWriteError(const std::string& what) const {
+    log("settings: could not " + what + " in " + quotedForLog(path_) + ": " +
+        describe(connection_->handle.db, sqlite3_errcode(connection_->handle.db)));
+}
+
+}  // namespace engine
