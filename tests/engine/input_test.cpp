@@ -106,6 +106,19 @@ TEST(Replay, RecordedFramesReplayToTheSameState) {
     EXPECT_FLOAT_EQ(h.loop->pointer().position.x, 12);
 }
 
+TEST(FrameLoop, APressAndReleaseInOneFrameReachTheGameInTwoFrames) {
+    HeadlessHarness h;
+    h.loop->replay({{1.0f / 60, {{PointerEvent::Kind::Down, {5, 5}}, {PointerEvent::Kind::Up, {6, 6}}}, {}}});
+    h.frames(1);
+    EXPECT_TRUE(h.loop->pointer().down);
+    EXPECT_TRUE(h.loop->pointer().held);
+    EXPECT_FALSE(h.loop->pointer().up);
+    h.frames(1);
+    EXPECT_FALSE(h.loop->pointer().down);
+    EXPECT_TRUE(h.loop->pointer().up);
+    EXPECT_FLOAT_EQ(h.loop->pointer().position.x, 6);
+}
+
 TEST(Replay, MalformedFilesNameTheLine) {
     const std::string path = ::testing::TempDir() + "moonshift-bad-replay.txt";
     {

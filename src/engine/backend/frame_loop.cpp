@@ -21,8 +21,25 @@ bool FrameLoop::step(float dt) {
     if (recording_) recordedFrames_.push_back({frameDt, in.pointer, in.keys});
     if (in.quit) return false;
 
+    // A press and its release in one frame would hide one of them from the game: the release
+    // (and whatever followed it) waits for the next frame.
+    std::vector<PointerEvent> events = std::move(deferred_);
+    deferred_.clear();
+    events.insert(events.end(), in.pointer.begin(), in.pointer.end());
+    bool pressed = false;
+    std::size_t cut = events.size();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == PointerEvent::Kind::Down) pressed = true;
+        if (events[i].kind == PointerEvent::Kind::Up && pressed) {
+            cut = i;
+            break;
+        }
+    }
+    deferred_.assign(events.begin() + static_cast<long>(cut), events.end());
+    events.resize(cut);
+
     pointer_.down = pointer_.up = false;
-    for (const PointerEvent& e : in.pointer) {
+    for (const PointerEvent& e : events) {
         pointer_.position = e.position;
         if (e.kind == PointerEvent::Kind::Down) {
             pointer_.down = true;

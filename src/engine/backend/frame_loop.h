@@ -53,6 +53,7 @@ private:
     bool recording_ = false;
     std::vector<RecordedFrame> recordedFrames_;
     std::vector<RecordedFrame> replayFrames_;
+    std::vector<PointerEvent> deferred_;  // events after a release that came in the frame of its press
     std::size_t replayAt_ = 0;
 };
 

@@ -1,0 +1,81 @@
+#include "app/session.h"
+
+#include <chrono>
+
+#include "engine/backend/frame_loop.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/user_settings.h"
+
+#ifndef MOONSHIFT_GENERATED_DATA
+#define MOONSHIFT_GENERATED_DATA ""
+#endif
+#ifndef MOONSHIFT_DEFAULT_DATA
+#define MOONSHIFT_DEFAULT_DATA "data"
+#endif
+
+namespace app {
+
+std::unique_ptr<Session> openSession(const Options& options,
+                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents) {
+    auto s = std::make_unique<Session>();
+    s->options = options;
+    s->dataDir = options.dataDir.empty() ? std::string(MOONSHIFT_DEFAULT_DATA) : options.dataDir;
+    s->generatedDir = MOONSHIFT_GENERATED_DATA;
+
+    const unsigned long long seed =
+        options.seed ? *options.seed
+                     : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::random().reseed(seed);
+    engine::log("seed " + std::to_string(seed));
+
+    s->registry.addEngineComponents();
+    if (registerComponents) registerComponents(s->registry);
+    s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
+    s->settings = engine::openUserSettings("moonshift");
+
+    engine::SdlOptions so;
+    so.width = options.width;
+    so.height = options.height;
+    so.artDir = s->dataDir + "/art";
+    so.soundDirs = {s->generatedDir + "/sound", s->dataDir + "/sound"};
+    so.fontsFile = s->dataDir + "/fonts.json";
+    s->backend = engine::createSdlBackend(so);
+    s->scene = std::make_unique<engine::Scene>(
+        engine::SceneServices{&s->backend->audio(), s->settings.get(), s->templates.get()});
+    return s;
+}
+
+int Session::run() {
+    engine::FrameLoop loop(*backend, *scene);
+    if (!options.replay.empty()) loop.replay(engine::loadRecording(options.replay));
+    loop.record(!options.record.empty());
+    loop.onKey = [this](const std::string& key) {
+        const bool handled = onKey && onKey(key);
+        if (!handled && key == "Escape") quit();
+    };
+
+    bool shotTaken = options.screenshot.empty();
+    loop.afterPresent = [&](double now) {
+        if (!shotTaken && now + engine::kTimeEpsilon >= options.screenshotAt) {
+            shotTaken = true;
+            if (backend->saveScreenshot(options.screenshot)) engine::log("screenshot " + options.screenshot);
+        }
+    };
+    // A replay runs on its recorded frame times; --fixed-step on 1/60 s; otherwise real time.
+    const float step = options.fixedStep ? 1.0f / 60.0f : -1.0f;
+    while (!quitRequested_ && loop.step(step)) {
+        if (options.quitAfter && scene->clock().now + engine::kTimeEpsilon >= *options.quitAfter) break;
+    }
+    if (!options.record.empty()) {
+        if (!engine::saveRecording(options.record, loop.recorded())) {
+            engine::log("could not write the recording " + options.record);
+            return 1;
+        }
+        engine::log("recording " + options.record);
+    }
+    return 0;
+}
+
+}  // namespace app
