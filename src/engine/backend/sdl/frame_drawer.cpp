@@ -1,0 +1,88 @@
+#include "engine/backend/sdl/frame_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/sdl_color.h"
+#include "engine/backend/sdl/sprite_placement.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// An unturned, unmirrored copy skips the rotating path (costly in the software renderer).
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect, double angle, const SDL_FPoint& pivot,
+          SDL_RendererFlip flip) {
+    if (std::fmod(angle, 360.0) == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+    else SDL_RenderCopyExF(renderer, texture, nullptr, &rect, angle, &pivot, flip);
+}
+
+}  // namespace
+
+void FrameDrawer::draw(const DrawList& list, const ViewTransform* view) {
+    const SDL_Color bg = toSdl(list.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    if (!view) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry (lines) blends too
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite: drawSprite(item, *view); break;
+            case DrawItem::Kind::Line: drawLine(item, *view); break;
+            case DrawItem::Kind::Text: drawText(item, *view); break;
+        }
+    }
+}
+
+void FrameDrawer::drawSprite(const DrawItem& item, const ViewTransform& view) {
+    if (item.color.a <= 0) return;
+    const SpritePlacement p = placeSprite(item, view);
+    if (!p.visible()) return;
+    SDL_Texture* texture = pictures_.texture(item.picture, p.rect.w, p.rect.h);
+    if (!texture) return;
+    const SDL_Color c = toSdl(item.color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    copy(renderer_, texture, p.rect, p.angle, p.pivot, p.flip);
+}
+
+void FrameDrawer::drawLine(const DrawItem& item, const ViewTransform& view) {
+    lineGeometry(item, view, line_);
+    if (!line_.visible()) return;
+    SDL_RenderGeometry(renderer_, nullptr, line_.vertices.data(), static_cast<int>(line_.vertices.size()),
+                       line_.indices.data(), static_cast<int>(line_.indices.size()));
+}
+
+void FrameDrawer::drawText(const DrawItem& item, const ViewTransform& view) {
+    if (item.color.a <= 0 || item.text.empty() || item.scale.x == 0 || item.scale.y == 0) return;
+    const float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
+    if (!(linePixels >= 1)) return;
+    const int painted = std::min(kMaxPaintedLinePixels, static_cast<int>(std::lround(linePixels)));
+    const TextTexture* t = texts_.texture(item.font, item.text, painted, item.lineSpacing, item.alignment, item.anchor);
+    if (!t) return;
+    // Drawn at the painted size (crisp) unless the line is taller than we paint.
+    const float enlarge = linePixels > static_cast<float>(kMaxPaintedLinePixels)
+                              ? linePixels / static_cast<float>(kMaxPaintedLinePixels)
+                              : 1.0f;
+    const float sx = enlarge * std::fabs(item.scale.x) / std::fabs(item.scale.y);
+    const float sy = enlarge;
+    const bool mirrorX = item.scale.x < 0, mirrorY = item.scale.y < 0;
+    SDL_FPoint pivot{(mirrorX ? t->size.x - t->anchor.x : t->anchor.x) * sx,
+                     (mirrorY ? t->size.y - t->anchor.y : t->anchor.y) * sy};
+    const Vec2 at = view.toScreen(item.position);
+    const double angle = -(static_cast<double>(item.rotation) - view.cameraRotation);
+    SDL_FRect rect{at.x - pivot.x, at.y - pivot.y, t->size.x * sx, t->size.y * sy};
+    if (angle == 0 && sx == 1 && sy == 1) {
+        // Whole pixels keep unscaled text sharp.
+        rect.x = std::round(rect.x);
+        rect.y = std::round(rect.y);
+    }
+    const SDL_Color c = toSdl(item.color);
+    SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture.get(), c.a);
+    const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    copy(renderer_, t->texture.get(), rect, angle, pivot, flip);
+}
+
+}  // namespace engine::sdl

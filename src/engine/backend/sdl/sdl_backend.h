@@ -1,0 +1,25 @@
+// The desktop backend: an SDL2 window with GPU drawing, mouse and touch input, and SDL_mixer sound.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+
+namespace engine {
+
+struct SdlOptions {
+    int width = 540, height = 960;  // window size in screen coordinates (portrait)
+    std::string title = "Moonshift";
+    std::string artDir;                  // SVG pictures
+    std::vector<std::string> soundDirs;  // searched in order for clips
+    std::string fontsFile;               // JSON: { "sans": { "files": [...], "fontconfig": "DejaVu Sans" }, ... }
+    bool vsync = true;
+};
+
+// Opens the window and the sound device; throws std::runtime_error with a clear message on failure
+// (no video device, a font of the fonts list not installed, a broken fonts list).
+std::unique_ptr<Backend> createSdlBackend(const SdlOptions& options);
+
+}  // namespace engine

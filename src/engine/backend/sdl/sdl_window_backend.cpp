@@ -1,0 +1,139 @@
+#include "engine/backend/sdl/sdl_window_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/backend/sdl/font_list.h"
+#include "engine/input/camera.h"
+#include "engine/platform/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+bool dummyVideo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+// Accelerated first; the software renderer when there is no GPU (and always on the dummy driver,
+// which has nothing else, so tests draw exactly what a software window would).
+SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!dummyVideo()) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
+        log(std::string("video: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync)) return r;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+int largestTexture(SDL_Renderer* renderer) {
+    constexpr int kCap = 4096;  // also bounds what one picture may cost in memory
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return kCap;
+    int most = kCap;
+    if (info.max_texture_width > 0) most = std::min(most, info.max_texture_width);
+    if (info.max_texture_height > 0) most = std::min(most, info.max_texture_height);
+    return most;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, options.width), std::max(1, options.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    renderer_.reset(createRenderer(window_.get(), options.vsync));
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (!options.fontsFile.empty()) fonts_ = FontSet(readFontList(options.fontsFile));
+    const int maxTexture = largestTexture(renderer_.get());
+    pictures_ = std::make_unique<PictureCache>(renderer_.get(), options.artDir, maxTexture);
+    texts_ = std::make_unique<TextCache>(renderer_.get(), fonts_, maxTexture);
+    drawer_ = std::make_unique<FrameDrawer>(renderer_.get(), *pictures_, *texts_);
+    audio_ = std::make_unique<SdlAudio>(options.soundDirs);
+    updateScreenScale();
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    const Vec2 size = screenSize();
+    log(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") + ", " +
+        std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " px");
+}
+
+SdlBackend::~SdlBackend() = default;
+
+Vec2 SdlBackend::screenSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlBackend::updateScreenScale() {
+    const Vec2 drawable = screenSize();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    translator_.setScreen(drawable, {w > 0 ? drawable.x / static_cast<float>(w) : 1.0f,
+                                     h > 0 ? drawable.y / static_cast<float>(h) : 1.0f});
+}
+
+InputFrame SdlBackend::poll() {
+    InputFrame frame;
+    updateScreenScale();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) updateScreenScale();
+        translator_.translate(e, frame);
+    }
+    return frame;
+}
+
+void SdlBackend::present(const DrawList& list, const Camera* camera) {
+    if (camera) lastView_ = ViewTransform::of(*camera);
+    else lastView_.reset();
+    lastList_ = list;
+    presented_ = true;
+    drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+// After a present the back buffer holds nothing reliable, so the kept frame is drawn again (same
+// list, same view, same cached textures: the same pixels) and read back before the next present.
+bool SdlBackend::saveScreenshot(const std::string& path) {
+    if (!presented_) {
+        log("screenshot " + path + ": no frame has been drawn yet");
+        return false;
+    }
+    drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        log("screenshot " + path + ": cannot read the frame: " + SDL_GetError());
+        return false;
+    }
+    // The screen is opaque whatever alpha the back buffer kept.
+    auto* bytes = static_cast<Uint8*>(shot->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bytes[y * shot->pitch + x * 4 + 3] = 255;
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        log("screenshot " + path + ": cannot write it: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::sdl
+
+namespace engine {
+
+std::unique_ptr<Backend> createSdlBackend(const SdlOptions& options) {
+    return std::make_unique<sdl::SdlBackend>(options);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// The desktop backend's parts put together: window and renderer, drawing caches, input, sound, timing.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/backend/sdl/font_set.h"
+#include "engine/backend/sdl/frame_drawer.h"
+#include "engine/backend/sdl/frame_timer.h"
+#include "engine/backend/sdl/picture_cache.h"
+#include "engine/backend/sdl/pointer_translator.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/sdl_handles.h"
+#include "engine/backend/sdl/sdl_libraries.h"
+#include "engine/backend/sdl/text_cache.h"
+#include "engine/backend/sdl/view_transform.h"
+
+namespace engine::sdl {
+
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(const SdlOptions& options);
+    ~SdlBackend() override;
+
+    InputFrame poll() override;
+    Vec2 screenSize() const override;
+    void present(const DrawList& list, const Camera* camera) override;
+    AudioDevice& audio() override { return *audio_; }
+    bool saveScreenshot(const std::string& path) override;
+    float frameTime() override { return timer_.next(SDL_GetPerformanceCounter()); }
+
+    SDL_Window* window() const { return window_.get(); }
+    const PictureCache& pictures() const { return *pictures_; }
+    const TextCache& texts() const { return *texts_; }
+
+private:
+    void updateScreenScale();
+
+    // Members go in reverse order: sound, caches (textures, fonts), renderer, window, then the
+    // libraries they belong to.
+    SdlLibraries libraries_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    FontSet fonts_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<FrameDrawer> drawer_;
+    std::unique_ptr<SdlAudio> audio_;
+    PointerTranslator translator_;
+    FrameTimer timer_;
+    // The frame last presented, kept to draw it again for a screenshot.
+    DrawList lastList_;
+    std::optional<ViewTransform> lastView_;
+    bool presented_ = false;
+};
+
+}  // namespace engine::sdl

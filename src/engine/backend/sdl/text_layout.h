@@ -1,0 +1,25 @@
+// Where each line of a text block goes, and which point of the block stands at the text's position.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/render/text_renderer.h"
+
+namespace engine::sdl {
+
+struct TextBlockLayout {
+    Vec2 size;                        // pixels: widest line by (lines - 1) * pitch + line height
+    std::vector<Vec2> lineOrigins;    // top left of each line inside the block
+    Vec2 anchor;                      // inside the block
+};
+
+// `lineWidths` in pixels, one per line; lines are `lineHeight * lineSpacing` apart.
+TextBlockLayout layoutTextBlock(const std::vector<float>& lineWidths, float lineHeight, float lineSpacing,
+                                TextAlignment alignment, TextAnchor anchor);
+
+// The text split at '\n' (a trailing "\r" is dropped from each line).
+std::vector<std::string> splitLines(const std::string& text);
+
+}  // namespace engine::sdl

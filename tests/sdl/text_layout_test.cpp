@@ -1,0 +1,75 @@
+// Text blocks: line splitting, alignment of each line and the anchor point.
+#include <gtest/gtest.h>
+
+#include "engine/backend/sdl/text_layout.h"
+
+namespace {
+
+using engine::TextAlignment;
+using engine::TextAnchor;
+using engine::sdl::layoutTextBlock;
+using engine::sdl::splitLines;
+
+TEST(TextLayout, SplitsAtNewlines) {
+    EXPECT_EQ(splitLines("one"), (std::vector<std::string>{"one"}));
+    EXPECT_EQ(splitLines("one\ntwo"), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(splitLines("one\r\ntwo\n"), (std::vector<std::string>{"one", "two", ""}));
+    EXPECT_EQ(splitLines("\n\n"), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(splitLines(""), (std::vector<std::string>{""}));
+}
+
+struct AlignCase {
+    TextAlignment alignment;
+    float secondLineX;  // the second line is 60 px of a 100 px wide block
+    friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << "alignment " << static_cast<int>(c.alignment); }
+};
+
+class TextAlign : public testing::TestWithParam<AlignCase> {};
+
+TEST_P(TextAlign, EachLineIsPlacedInTheWidestLine) {
+    const auto l = layoutTextBlock({100, 60}, 20, 1.5f, GetParam().alignment, TextAnchor::UpperLeft);
+    ASSERT_EQ(l.lineOrigins.size(), 2u);
+    EXPECT_FLOAT_EQ(l.lineOrigins[0].x, 0);
+    EXPECT_FLOAT_EQ(l.lineOrigins[1].x, GetParam().secondLineX);
+    EXPECT_FLOAT_EQ(l.lineOrigins[0].y, 0);
+    EXPECT_FLOAT_EQ(l.lineOrigins[1].y, 30);  // 20 px lines, 1.5 apart
+    EXPECT_FLOAT_EQ(l.size.x, 100);
+    EXPECT_FLOAT_EQ(l.size.y, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlign,
+                         testing::Values(AlignCase{TextAlignment::Left, 0}, AlignCase{TextAlignment::Center, 20},
+                                         AlignCase{TextAlignment::Right, 40}));
+
+struct AnchorCase {
+    TextAnchor anchor;
+    float x, y;  // in a 100 x 40 block
+    friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << "anchor " << static_cast<int>(c.anchor); }
+};
+
+class TextAnchorPoint : public testing::TestWithParam<AnchorCase> {};
+
+TEST_P(TextAnchorPoint, NamesAPointOfTheBlock) {
+    const auto l = layoutTextBlock({100, 50}, 20, 1, TextAlignment::Left, GetParam().anchor);
+    EXPECT_FLOAT_EQ(l.anchor.x, GetParam().x);
+    EXPECT_FLOAT_EQ(l.anchor.y, GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPoint,
+                         testing::Values(AnchorCase{TextAnchor::UpperLeft, 0, 0}, AnchorCase{TextAnchor::UpperCenter, 50, 0},
+                                         AnchorCase{TextAnchor::UpperRight, 100, 0},
+                                         AnchorCase{TextAnchor::MiddleLeft, 0, 20},
+                                         AnchorCase{TextAnchor::MiddleCenter, 50, 20},
+                                         AnchorCase{TextAnchor::MiddleRight, 100, 20},
+                                         AnchorCase{TextAnchor::LowerLeft, 0, 40},
+                                         AnchorCase{TextAnchor::LowerCenter, 50, 40},
+                                         AnchorCase{TextAnchor::LowerRight, 100, 40}));
+
+TEST(TextLayout, NoLinesMakeAnEmptyBlock) {
+    const auto l = layoutTextBlock({}, 20, 1, TextAlignment::Center, TextAnchor::MiddleCenter);
+    EXPECT_TRUE(l.lineOrigins.empty());
+    EXPECT_FLOAT_EQ(l.size.x, 0);
+    EXPECT_FLOAT_EQ(l.size.y, 0);
+}
+
+}  // namespace
