@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kColumns = 4, kRows = 5;
-constexpr float kCellW = 2.2f, kCellH = 2.75f, kPageStride = 40.0f;
+constexpr float kCellW = 2.2f, kCellH = 2.6f, kPageStride = 40.0f;
 
 // A tappable clip name.
 class GalleryClip : public Component {
@@ -64,7 +64,7 @@ SpriteRenderer& sprite(Scene& s, Object* parent, const std::string& picture, Vec
 
 Vec3 cellCentre(int i) {
     const int col = i % kColumns, row = i / kColumns;
-    return {(static_cast<float>(col) - (kColumns - 1) / 2.0f) * kCellW, 5.0f - static_cast<float>(row) * kCellH, 0};
+    return {(static_cast<float>(col) - (kColumns - 1) / 2.0f) * kCellW, 5.3f - static_cast<float>(row) * kCellH, 0};
 }
 
 Object& newPage(Scene& s, int index, const std::string& title) {
@@ -138,16 +138,16 @@ void buildGallery(Scene& scene, const GalleryContent& content) {
     // Arrows fixed to the camera, and the page number.
     for (int dir : {-1, 1}) {
         Object& o = scene.create(dir < 0 ? "Previous Page" : "Next Page", &camObj);
-        o.localPosition = {dir * 3.6f, -7.2f, 5};
+        o.localPosition = {dir * 3.7f, -7.3f, 5};
         auto& s = o.addComponent<SpriteRenderer>();
         s.picture = dir < 0 ? "button-back.svg" : "button-continue.svg";
-        s.size = {1.2f, 1.2f};
-        o.addComponent<CircleCollider>().radius = 0.6f;
+        s.size = {1.0f, 1.0f};
+        o.addComponent<CircleCollider>().radius = 0.55f;
         o.addComponent<GalleryPager>().direction = dir;
     }
     auto& state = camObj.addComponent<PageState>();
     state.pages = pageIndex;
-    state.label = &text(scene, &camObj, "", {0, -7.2f, 5}, 0.35f);
+    state.label = &text(scene, &camObj, "", {0, -7.3f, 5}, 0.35f);
     turnGalleryPage(scene, 0);
 }
 

@@ -1,0 +1,61 @@
+// The command line: every option, and bad input refused with a message that says what is wrong.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/options.h"
+
+namespace {
+
+std::optional<app::Options> parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "moonshift");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+}  // namespace
+
+TEST(Options, ReadsEveryOption) {
+    std::string error;
+    auto o = parse({"--seed", "42", "--size", "1080x1920", "--screenshot", "a.png", "--at", "2.5", "--quit-after", "3",
+                    "--fixed-step", "--record", "r.txt", "--data", "d", "--level", "l.json", "--gallery"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->seed, 42u);
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 1920);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_DOUBLE_EQ(o->screenshotAt, 2.5);
+    EXPECT_DOUBLE_EQ(*o->quitAfter, 3);
+    EXPECT_TRUE(o->fixedStep);
+    EXPECT_EQ(o->record, "r.txt");
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->level, "l.json");
+    EXPECT_TRUE(o->gallery);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class BadCommandLines : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLines, AreRefusedWithAClearMessage) {
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().args, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLines,
+    ::testing::Values(BadCase{{"--seed"}, "--seed needs a value"},
+                      BadCase{{"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
+                      BadCase{{"--seed", "12x"}, "--seed needs a whole number, not \"12x\""},
+                      BadCase{{"--size", "540"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540\""},
+                      BadCase{{"--size", "10x10"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"10x10\""},
+                      BadCase{{"--size", "540x960x2"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540x960x2\""},
+                      BadCase{{"--at", "soon"}, "--at needs a number of seconds, not \"soon\""},
+                      BadCase{{"--quit-after", "-1"}, "--quit-after needs a number of seconds, not \"-1\""},
+                      BadCase{{"--fly"}, "unknown option \"--fly\""}));
