@@ -4,8 +4,10 @@
 
 #include "app/demo.h"
 #include "app/gallery.h"
+#include "app/level_mode.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "board/rules/level_fault.h"
 #include "engine/platform/file_list.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_data_error.h"
@@ -33,6 +35,7 @@ int runGallery(const app::Options& options) {
 
 int run(const app::Options& options) {
     if (options.gallery) return runGallery(options);
+    if (!options.level.empty()) return app::runLevelMode(options);
     return runDemo(options);
 }
 
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
         return run(*options);
     } catch (const engine::SceneDataError& e) {
         engine::log(std::string("broken scene data: ") + e.what());
+        return 3;
+    } catch (const board::LevelFormatError& e) {
+        engine::log(std::string("broken level file: ") + e.what());
         return 3;
     } catch (const std::exception& e) {
         engine::log(std::string("moonshift: ") + e.what());

@@ -1,0 +1,91 @@
+#include "app/level_mode.h"
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/session.h"
+#include "board/colors.h"
+#include "board/level_manager.h"
+#include "board/level_template.h"
+#include "board/rules/level_loader.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene_data_error.h"
+#include "flow/game_manager.h"
+#include "scene/board_components.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kPlayScene = "scenes/level-play.json";
+constexpr const char* kBaseTemplate = "scenes/board.json#base";
+
+// "one-way_loop" -> "One way loop".
+std::string displayName(const std::string& file) {
+    std::string name = std::filesystem::path(file).stem().string();
+    for (char& c : name)
+        if (c == '-' || c == '_') c = ' ';
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// The level's planet: one of the twelve, always the same for the same file.
+std::string planetPicture(const std::string& file) {
+    const std::size_t n = std::hash<std::string>{}(std::filesystem::path(file).filename().string()) % 12 + 1;
+    return std::string("planet-") + (n < 10 ? "0" : "") + std::to_string(n) + ".svg";
+}
+
+// What a level button would hand over. The level files carry the board only; these are the
+// play mode's own choices: pieces drop in, a fixed board (its ItemLayout, else the shuffle),
+// 3 s per required step and 2 steps to spare.
+LevelParameters playParameters(Session& session, const board::LevelData& level) {
+    LevelParameters p;
+    p.customLevelName = displayName(level.file);
+    p.randomize = false;
+    p.dropItems = true;
+    p.timeFaktor = 3.0f;
+    p.stepsFaktor = 2;
+    p.showAwards = true;
+    p.counterType = counterType::Both;
+    p.PlanetPrefab = session.templates->fromJson(
+        "planet of " + level.file,
+        {{"template", std::string(kPlayScene) + "#planet"},
+         {"overrides", {{"SpriteRenderer", {{"picture", planetPicture(level.file)}}}}}});
+    return p;
+}
+
+}  // namespace
+
+int runLevelMode(const Options& options) {
+    // A bad level file is refused before a window opens.
+    const board::LevelData data = board::loadLevelFile(options.level);
+    auto session = openSession(options, registerBoardComponents);
+    session->templates->loadScene(kPlayScene, *session->scene);
+    GameManager* manager = GameManager::instance.get();
+    if (!manager) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a GameManager");
+
+    const engine::TemplateRef levelTemplate =
+        makeLevelTemplate(*session->templates, data, kBaseTemplate, Colors::instance.get());
+
+    // As the game manager spawns a level from its button: a copy at the level position, its
+    // parameters, then the build, all in this frame.
+    engine::Object* at = manager->LevelCamPos.get();
+    LevelManager& level = instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
+                                           at ? at->rotation() : 0);
+    manager->CurrentLevel = &level;
+    level.SetValues(playParameters(*session, data));
+    level.BuildLevel();
+    engine::log("level " + data.file + ": " + std::to_string(data.bases.size()) + " bases, stepsRequired " +
+                std::to_string(level.stepsRequired));
+
+    session->onKey = [manager](const std::string& key) {
+        if (key != "R") return false;
+        if (LevelManager* current = manager->CurrentLevel.get()) current->RestartLevel();
+        return true;
+    };
+    return session->run();
+}
+
+}  // namespace app

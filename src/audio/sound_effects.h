@@ -1,0 +1,57 @@
+// Every short sound of the game, played one-shot on the one effects player so that they overlap.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+class EffectsPlayer;
+}
+
+class SoundEffects : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(SoundEffects)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;
+    void onDestroy() override;
+
+    static inline engine::Ref<SoundEffects> instance;
+
+    engine::Ref<engine::EffectsPlayer> audioPlayer;  // the object's own effects player when not set
+    std::string moveSound;
+    std::vector<std::string> buttonSounds;
+
+private:
+    int b = 0;  // the next button clip
+
+public:
+    std::string clockSound;
+    std::string stepSound;
+    std::string vorhangSound;
+    std::string nogoSound;
+    std::string Success;
+    std::vector<std::string> Awards;  // 0 completion, 1 time, 2 steps
+    std::vector<std::string> keys;
+
+private:
+    bool i = false;  // key clicks sound on every second character
+
+public:
+    void PlayMoveSound();
+    void PlayButtonSound();
+    void PlayClockSound(float vol);
+    void PlayStepSound(float vol);  // 0.1 s later
+    void PlayVorhangSound();
+    void PlayNogoSound();
+    void PlayTypingKeySound();
+    void PlayAwardMenuSound();
+    void PlayAwardSound(int awardNr);
+
+private:
+    void play(const std::string& clip, float volume);
+    engine::Routine playStepLater(float vol);
+};

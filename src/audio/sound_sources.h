@@ -1,0 +1,64 @@
+// The game's music on its one music player: the playlist during levels, the star-map piece and the
+// tutorial piece, every change a fade, and the music's mute (sound effects are never muted).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class MusicPlayer;
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace engine
+
+class SoundSources : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(SoundSources)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // becomes the instance
+    void onDestroy() override;
+
+    static inline engine::Ref<SoundSources> instance;
+
+    engine::Ref<engine::MusicPlayer> musicSource;
+    int clipNr = 0;  // the playlist entry played next
+    float musicVolume = 1;
+    std::vector<std::string> musicTracks;  // clips below the sound folder, in playing order
+    std::string starmapClip;
+    std::string tutorialClip;
+    std::vector<engine::Ref<engine::TextRenderer>> muteButtons;
+    std::vector<engine::Ref<engine::SpriteRenderer>> muteButtonSprites;
+    bool isMuted = false;
+
+    // A level entered from the star map: the playlist from its first track for a tutorial level,
+    // from a random one otherwise.
+    void StartMusic(bool tutorial);
+    // 1 s fade-out, the next track, 1 s fade-in.
+    void playNextMusicTrack();
+    // Plays the track at clipNr and schedules the next change at its end.
+    void GetNextSong();
+    // Fades out over `time` seconds, then pauses the player.
+    engine::Routine StopMusic(float time);
+    // Over to the star-map piece (not while muted); the playlist follows it from its first track.
+    engine::Routine StartStarmapMusic();
+    // Over to the tutorial piece, muted or not; nothing follows it.
+    engine::Routine StartTutorialSound();
+    void StartTutorialSoundEnd();
+    void muteMusic();
+
+    // The next change of track still pending, if any.
+    bool changeScheduled() const;
+
+private:
+    void cancelScheduledChange();
+    void scheduleNextChange(float seconds);
+    engine::TweenRef fadeVolume(float to, float duration, float delay = 0);
+    void showMuteState(float alpha);
+
+    std::vector<engine::RoutineHandle> scheduled_;
+};

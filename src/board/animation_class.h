@@ -1,0 +1,68 @@
+// The animated parts of a decoration: an abstract part and its four colour motions (bob, sway,
+// rock, hop), each repeating one cycle while `animate` holds.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/time/routine.h"
+#include "engine/tween/tween.h"
+
+class AnimationClass : public engine::Component {
+public:
+    void fields(engine::FieldVisitor& v) override;
+
+    bool animate = false;  // the part keeps repeating its motion while set
+
+    // One motion cycle, which then starts itself again while `animate` holds; ends at once when
+    // `animate` is clear or a cycle of this part is under way.
+    virtual engine::Routine DoAnimation() = 0;
+    // Starts DoAnimation as a routine of the part.
+    void startAnimation();
+    virtual bool cycling() const = 0;
+};
+
+class BlueAnimation : public AnimationClass {
+public:
+    MOONSHIFT_COMPONENT(BlueAnimation)
+    void fields(engine::FieldVisitor& v) override;
+    engine::Routine DoAnimation() override;
+    bool cycling() const override { return tween.isPlaying(); }
+
+    float y = 0.2f;
+    engine::TweenRef tween;
+};
+
+class GreenAnimation : public AnimationClass {
+public:
+    MOONSHIFT_COMPONENT(GreenAnimation)
+    engine::Routine DoAnimation() override;
+    bool cycling() const override { return isPlaying; }
+
+    engine::TweenRef tween;
+
+private:
+    bool isPlaying = false;
+};
+
+class OrangeAnimation : public AnimationClass {
+public:
+    MOONSHIFT_COMPONENT(OrangeAnimation)
+    engine::Routine DoAnimation() override;
+    bool cycling() const override { return isPlaying; }
+
+    engine::TweenRef tween;
+
+private:
+    bool isPlaying = false;
+};
+
+class RedAnimation : public AnimationClass {
+public:
+    MOONSHIFT_COMPONENT(RedAnimation)
+    engine::Routine DoAnimation() override;
+    bool cycling() const override { return isPlaying; }
+
+    engine::TweenRef tween;
+
+private:
+    bool isPlaying = false;
+};

@@ -1,0 +1,71 @@
+#include "board/base.h"
+
+#include "board/item.h"
+#include "board/level_manager.h"
+#include "board/rules/move_rule.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+
+void Base::fields(engine::FieldVisitor& v) {
+    v.field("color", color, colorTypeNames());
+    v.field("isFree", isFree);
+    v.field("connectionsToBases", connectionsToBases);
+    v.field("basesColor", basesColor, colorTypeNames());
+    v.field("NrInLMBaseList", NrInLMBaseList);
+    v.field("mark", mark);
+    v.field("marks", marks);
+}
+
+void Base::awake() {
+    rename();
+    showMark();
+}
+
+void Base::start() { scene().startRoutine(object(), paintWhenStarted()); }
+
+engine::Routine Base::paintWhenStarted() {
+    co_await engine::wait(0.1f);
+    LevelManager = ::LevelManager::instance;
+    const colorType paint = color == colorType::NONE && LevelManager ? LevelManager->normalLineColor : color;
+    repaint(paint);
+}
+
+void Base::rename() { object().name = std::string("Base ") + board::colorName(color); }
+
+void Base::showMark() {
+    auto* m = mark.get();
+    if (!m) return;
+    const auto value = static_cast<std::size_t>(color);
+    if (value < marks.size()) m->picture = marks[value];
+    if (auto* sprite = object().getComponent<engine::SpriteRenderer>()) m->color = sprite->color;
+}
+
+void Base::repaint(colorType paintColor) {
+    if (Colors::instance) Colors::instance->SetColor(object(), paintColor);
+    showMark();
+}
+
+board::BoardBase Base::ruleView() const {
+    board::BoardBase view;
+    view.color = color;
+    for (const auto& target : connectionsToBases) view.connectionsToBases.push_back(target ? target->NrInLMBaseList : -1);
+    view.basesColor = basesColor;
+    return view;
+}
+
+int Base::CheckNearbyForFree() const {
+    for (std::size_t j = 0; j < connectionsToBases.size(); ++j)
+        if (const Base* target = connectionsToBases[j].get(); target && target->isFree) return static_cast<int>(j);
+    return -1;
+}
+
+bool Base::couldMove() const {
+    if (isFree || !curItem) return false;
+    const board::BoardBase view = ruleView();
+    for (std::size_t j = 0; j < connectionsToBases.size(); ++j) {
+        const Base* target = connectionsToBases[j].get();
+        if (target && target->isFree && board::isLineColor(view, static_cast<int>(j), curItem->color)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+// A decoration beside a base: a group of animated parts that comes to life while its piece is home.
+#pragma once
+
+#include <vector>
+
+#include "board/colors.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+
+class AnimationClass;
+
+class Doodads : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(Doodads)
+    void fields(engine::FieldVisitor& v) override;
+    void start() override;  // names the object and collects its parts
+
+    colorType color = colorType::NONE;
+    std::vector<engine::Ref<AnimationClass>> objects;
+    bool doAnimate = false;
+
+    // Starts the parts one after another, 0.1 to 0.6 s apart (run as a routine of the level).
+    engine::Routine Animate();
+    // Lets every part finish its cycle and rest.
+    void Stop();
+};

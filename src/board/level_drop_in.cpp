@@ -1,0 +1,48 @@
+// The drop-in of the pieces at the start of a level: a bouncing fall with a camera shake per landing.
+#include "board/item.h"
+#include "board/level_manager.h"
+#include "engine/platform/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/animate.h"
+#include "flow/game_manager.h"
+
+namespace {
+// Hidden ten units above the piece, animator off, shadow clear.
+void liftForDrop(Item& item) {
+    item.disableAnimator();
+    if (engine::Object* body = item.Body.get()) body->localPosition = {body->localPosition.x, 10, 0};
+    if (engine::SpriteRenderer* shadow = item.Shadow.get()) shadow->color = engine::Color{1, 1, 1, 0};
+}
+}  // namespace
+
+void LevelManager::PrepareDropItems() {
+    if (!dropItems) return;
+    for (std::size_t k = 1; k < Items.size(); ++k)
+        if (Item* item = Items[k].get()) liftForDrop(*item);
+}
+
+void LevelManager::DropItems() {
+    if (!dropItems) return;
+    for (std::size_t k = 1; k < Items.size(); ++k) {
+        Item* item = Items[k].get();
+        if (!item) continue;
+        const float r = engine::random().range(0.0f, 0.65f);
+        const float d = r + 0.45f;
+        if (GameManager* gm = GameManager::instance.get()) {
+            scene().startRoutine(object(), gm->SweetCameraShake(r, d + 0.4f));
+            scene().startRoutine(object(), gm->SweetCameraShake(r, d + 0.8f));
+        }
+        liftForDrop(*item);
+        if (engine::Object* body = item->Body.get()) {
+            engine::Ref<Item> piece(item);
+            engine::tween::moveLocalY(*body, 0, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d).onComplete([piece] {
+                if (piece) piece->enableAnimator();
+            });
+        }
+        if (engine::SpriteRenderer* shadow = item->Shadow.get())
+            engine::tween::fade(*shadow, 1, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d);
+        engine::Object& o = item->object();
+        o.localPosition.z += o.localPosition.y * 0.4f - 5;
+    }
+}

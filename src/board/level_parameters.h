@@ -1,0 +1,29 @@
+// What a level takes from the place it was started from: its level button, or a mode of play.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/template_ref.h"
+
+// Which counters a level shows.
+enum class counterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3 };
+
+// A level button's parameters (LevelSelect hands these over; the --level play mode fills them itself).
+struct LevelParameters {
+    std::string customLevelName;
+    bool randomize = false;
+    float timeFaktor = 2.0f;
+    int stepsFaktor = 0;
+    bool dropItems = false;
+    bool showAwards = true;
+    ::counterType counterType = ::counterType::Both;
+    engine::TemplateRef PlanetPrefab;  // the level's planet picture; none is fine
+    int LevelNumber = 0;               // keys the level's saved record
+};
+
+// A mode's parameters (ModeSelect hands these over).
+struct ModeParameters {
+    engine::TemplateRef QuestionMark;  // the picture shown in place of a planet
+    bool RandomMode = false;           // the random mode proper: awards are shown
+    ::counterType counterType = ::counterType::Both;
+};

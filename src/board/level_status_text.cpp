@@ -1,0 +1,46 @@
+#include "board/level_status_text.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/colors.h"
+#include "board/level_manager.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/fields.h"
+
+void LevelStatusText::fields(engine::FieldVisitor& v) {
+    v.field("timeText", timeText);
+    v.field("stepsText", stepsText);
+    v.field("endText", endText);
+    v.field("spentAlpha", spentAlpha);
+}
+
+namespace {
+// Whole seconds, rounded up, so that 0 shows only once the time has run out.
+std::string seconds(float t) { return std::to_string(static_cast<long>(std::ceil(t))); }
+}  // namespace
+
+void LevelStatusText::update() {
+    const LevelManager* level = LevelManager::instance.get();
+    engine::Color c{1, 1, 1, 1};
+    if (level && Colors::instance) Colors::instance->colorOf(level->normalLineColor, c);
+    if (auto* t = timeText.get()) {
+        t->text = level ? "Time " + seconds(level->currentTime) : "";
+        t->color = c.withAlpha(level && level->currentTime < 0 ? spentAlpha : 1);
+    }
+    if (auto* s = stepsText.get()) {
+        s->text = level ? "Steps " + std::to_string(level->currentSteps) : "";
+        s->color = c.withAlpha(level && level->currentSteps < 0 ? spentAlpha : 1);
+    }
+    if (auto* e = endText.get()) {
+        std::string line;
+        if (level && level->hasEnded()) {
+            line = "Solved!";
+            if (level->timeAwardEarned()) line += "  In time.";
+            if (level->stepsAwardEarned()) line += "  In steps.";
+            line += "\nR: play again";
+        }
+        e->text = line;
+        e->color = c;
+    }
+}

@@ -1,0 +1,50 @@
+#include "board/line.h"
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/animate.h"
+
+void Line::fields(engine::FieldVisitor& v) {
+    v.field("color", color);
+    v.field("arrow", arrow);
+}
+
+void Line::awake() { lineRenderer = object().getComponent<engine::LineRenderer>(); }
+
+void Line::stopFades() {
+    lineTween_.kill();
+    arrowTween_.kill();
+}
+
+void Line::FadeOut() {
+    stopFades();
+    const engine::Color clear = color.withAlpha(0);
+    if (auto* l = lineRenderer.get()) {
+        l->setColor(color);
+        lineTween_ = engine::tween::color(*l, clear, 0.6f);
+    }
+    if (auto* a = arrow.get()) arrowTween_ = engine::tween::color(*a, clear, 0.6f);
+}
+
+void Line::FadeInstant() {
+    stopFades();
+    const engine::Color clear = color.withAlpha(0);
+    if (auto* l = lineRenderer.get()) l->setColor(clear);
+    if (auto* a = arrow.get()) a->color = clear;
+}
+
+void Line::Show() {
+    stopFades();
+    if (auto* l = lineRenderer.get()) l->setColor(color);
+    if (auto* a = arrow.get()) a->color = color;
+}
+
+void Line::FadeIn() {
+    stopFades();
+    if (auto* l = lineRenderer.get()) {
+        l->setColor(color.withAlpha(0));
+        lineTween_ = engine::tween::color(*l, color, 2.0f).setEase(engine::Ease::InOutBounce);
+    }
+    if (auto* a = arrow.get()) arrowTween_ = engine::tween::color(*a, color, 1.0f);
+}

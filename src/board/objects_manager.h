@@ -1,0 +1,35 @@
+// The pools a level builds from: the decoration templates per colour and the piece templates.
+#pragma once
+
+#include <vector>
+
+#include "board/colors.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/template_ref.h"
+
+class ObjectsManager : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(ObjectsManager)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // instance, Robots sorted by colour, the pools by colour
+    void onDestroy() override;
+
+    static inline engine::Ref<ObjectsManager> instance;
+
+    std::vector<std::vector<engine::TemplateRef>> DoodadsList;  // by colorType value
+    std::vector<engine::TemplateRef> NONEDoodads, BlueDoodads, RedDoodads, GreenDoodads, OrangeDoodads,
+        WhiteDoodads, BlackDoodads, VioletDoodads;
+
+private:
+    int numberOfColors = 8;
+
+public:
+    std::vector<engine::TemplateRef> Robots;  // entry c is the piece template of colour c
+
+    // The piece template of a colour; throws a SceneDataError naming the field when there is none.
+    const engine::TemplateRef& robotOf(colorType color) const;
+
+private:
+    void AddDoodadsToMajorList();
+};

@@ -1,0 +1,20 @@
+// SortBaseList as pure steps: the optional random exchange of base colours, then the stable sort.
+#pragma once
+
+#include <vector>
+
+#include "board/rules/color_type.h"
+#include "engine/platform/random.h"
+
+namespace board {
+
+// For each i, draws a partner j != i from 0..n-1 (drawing again while j == i) and exchanges the
+// colours of i and j: n transpositions, not a uniform permutation. Needs two bases; with fewer it
+// leaves the colours as they are (no partner exists).
+void exchangeBaseColors(std::vector<colorType>& colors, engine::Random& random);
+
+// Entry k is the index (in the given order) of the base that becomes Bases[k] when the bases are
+// sorted by colour value, ascending and stable; k is then that base's NrInLMBaseList.
+std::vector<int> sortBasesByColor(const std::vector<colorType>& colors);
+
+}  // namespace board

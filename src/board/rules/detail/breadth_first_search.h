@@ -1,0 +1,151 @@
+// The breadth-first search over packed positions, for keys of W words.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/rules/detail/position_code.h"
+#include "board/rules/detail/key_mix.h"
+#include "board/rules/detail/state_queue.h"
+#include "board/rules/detail/visited_positions.h"
+#include "board/rules/solve.h"
+#include "engine/platform/log.h"
+
+namespace board::detail {
+
+template <typename Word, std::size_t W>
+PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
+    PositionKey<Word, W> key{};
+    for (std::size_t i = 0; i < W && i < words.size(); ++i) key[i] = static_cast<Word>(words[i]);
+    return key;
+}
+
+// States are taken from the queue in the order found and tested for the solved position as they are
+// taken; each one's successors are the moves of the bases that may move into its free base, in base
+// order, without the base that moved last. A batch of states is expanded first and its successors
+// are then looked up in order, so the table lines they need are fetched while earlier ones are tested.
+// `rank` numbers the arrangements of the start's colours, when they can be numbered.
+template <typename Word, std::size_t W>
+SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::uint64_t>& startWords,
+                               int startFree, const std::vector<std::uint64_t>& finishedWords,
+                               std::optional<ArrangementRank> rank, const SolveOptions& options) {
+    using Key = PositionKey<Word, W>;
+    struct Successor {
+        Key key;
+        std::uint64_t probe;
+        std::uint32_t parent;
+        std::uint8_t freeBase;
+        std::uint8_t lastBase;
+    };
+    constexpr std::size_t kBatchStates = 32;
+    constexpr std::size_t kPrefetchAhead = 16;
+    const Word fieldMask = static_cast<Word>((Word{1} << code.bits) - 1);
+
+    SolveResult result;
+    const Key start = toKey<Word, W>(startWords);
+    const Key finished = toKey<Word, W>(finishedWords);
+    const std::size_t limit = std::max<std::size_t>(options.stateLimit, 1);
+
+    VisitedPositions<Word, W> seen(std::move(rank));
+    StateQueue<Word, W> queue(options.wantPath);
+    std::vector<std::uint32_t> parents;  // only for the solution path
+    std::vector<Successor> batch;
+    batch.reserve(kBatchStates * 8);
+
+    seen.insert(start, seen.probeOf(start));
+    queue.push(start, startFree, startFree, 0);
+    if (options.wantPath) parents.push_back(0);
+
+    // The queue and the buffers at their largest, plus the set at its largest: a bound on the peak.
+    std::size_t otherPeak = 0;
+    auto notePeak = [&] {
+        otherPeak = std::max(otherPeak, queue.bytes() + parents.capacity() * sizeof(std::uint32_t) +
+                                            batch.capacity() * sizeof(Successor));
+        result.peakBytes = seen.peakBytes() + otherPeak;
+    };
+
+    std::size_t layerEnd = 1;  // number of the first state one step further
+    int step = 0;
+    bool solved = false;
+    std::size_t solvedIndex = 0;
+
+    while (!queue.empty() && !solved) {
+        if (queue.head() == layerEnd) {
+            ++step;
+            layerEnd = queue.pushed();
+        }
+        // Expand up to a batch of states of this step.
+        batch.clear();
+        const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
+        for (std::size_t t = 0; t < take; ++t) {
+            const std::size_t index = queue.head();
+            const Key& key = queue.key(index);
+            if (sameKey<Word, W>(key, finished)) {
+                solved = true;
+                solvedIndex = index;
+                break;
+            }
+            const bool dense = seen.dense();
+            const std::uint64_t number = dense ? queue.number(index) : 0;
+            const int freeBase = queue.freeBase(index);
+            const int lastBase = queue.lastBase(index);
+            const int freeWord = code.wordOf(freeBase);
+            const int freeShift = code.shiftOf(freeBase);
+            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
+                if (mover.base == lastBase) continue;
+                const Word color = static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
+                if (!((mover.allowedCodes >> color) & 1u)) continue;
+                Successor next{key, 0, static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(mover.base),
+                               static_cast<std::uint8_t>(freeBase)};
+                next.key[static_cast<std::size_t>(freeWord)] ^= static_cast<Word>(color << freeShift);
+                next.key[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
+                next.probe = dense ? seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color))
+                                   : seen.probeOf(next.key);
+                batch.push_back(next);
+            }
+            queue.pop();
+        }
+        // Keep the new ones, in the order found.
+        const std::size_t count = batch.size();
+        for (std::size_t i = 0; i < count && i < kPrefetchAhead; ++i) seen.prefetch(batch[i].probe);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kPrefetchAhead < count) seen.prefetch(batch[i + kPrefetchAhead].probe);
+            const Successor& next = batch[i];
+            if (!seen.insert(next.key, next.probe)) continue;
+            if (seen.size() > limit) {
+                engine::log("Solver: stopped at the state limit of " + std::to_string(limit) +
+                            " positions; the board counts as unsolvable");
+                result.status = SolveStatus::limit;
+                result.statesKept = limit;
+                notePeak();
+                return result;
+            }
+            queue.push(next.key, next.freeBase, next.lastBase, next.probe);
+            if (options.wantPath) parents.push_back(next.parent);
+        }
+        if (seen.compactIfWorthIt()) queue.keepNumbers([&](const Key& queued) { return seen.probeOf(queued); });
+        notePeak();
+    }
+
+    result.statesKept = seen.size();
+    notePeak();
+    if (!solved) {
+        result.status = SolveStatus::unsolvable;
+        return result;
+    }
+    result.status = SolveStatus::solved;
+    result.minMoves = step;
+    if (options.wantPath) {
+        // Each state's free base is the base whose piece moved to reach it.
+        for (std::size_t at = solvedIndex; at != 0; at = parents[at]) result.path.push_back(queue.freeBase(at));
+        std::reverse(result.path.begin(), result.path.end());
+    }
+    return result;
+}
+
+}  // namespace board::detail

@@ -1,0 +1,86 @@
+// The search's queue of positions still to expand, in the order found, kept in fixed-size chunks
+// that are freed once expanded (or all kept, when a solution path is to be read back).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "board/rules/detail/key_mix.h"
+
+namespace board::detail {
+
+template <typename Word, std::size_t W>
+class StateQueue {
+public:
+    using Key = PositionKey<Word, W>;
+    static constexpr int kChunkBits = 10;
+    static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
+
+    explicit StateQueue(bool keepAll) : keepAll_(keepAll) {}
+
+    bool empty() const { return head_ == tail_; }
+    std::size_t head() const { return head_; }
+    std::size_t pushed() const { return tail_; }
+    std::size_t bytes() const { return liveChunks_ * chunkBytes() + chunks_.capacity() * sizeof(chunks_[0]); }
+
+    // `number` is kept only once keepNumbers has been called.
+    void push(const Key& key, int freeBase, int lastBase, std::uint64_t number) {
+        const std::size_t at = tail_ & (kChunk - 1);
+        if (at == 0) {
+            chunks_.emplace_back(new Chunk);  // no need to clear it
+            ++liveChunks_;
+            if (keepNumbers_) chunks_.back()->numbers.reset(new std::uint64_t[kChunk]);
+        }
+        Chunk& chunk = *chunks_.back();
+        chunk.keys[at] = key;
+        chunk.freeBase[at] = static_cast<std::uint8_t>(freeBase);
+        chunk.lastBase[at] = static_cast<std::uint8_t>(lastBase);
+        if (keepNumbers_) chunk.numbers[at] = number;
+        ++tail_;
+    }
+
+    // From now on every entry carries a number; those still queued get numberOf(key).
+    template <typename NumberOf>
+    void keepNumbers(NumberOf&& numberOf) {
+        keepNumbers_ = true;
+        for (auto& chunk : chunks_)
+            if (chunk) chunk->numbers.reset(new std::uint64_t[kChunk]);
+        for (std::size_t i = head_; i < tail_; ++i) chunkOf(i).numbers[i & (kChunk - 1)] = numberOf(key(i));
+    }
+
+    // The entry with this number, counted over everything ever pushed (must still be held).
+    const Key& key(std::size_t index) const { return chunkOf(index).keys[index & (kChunk - 1)]; }
+    int freeBase(std::size_t index) const { return chunkOf(index).freeBase[index & (kChunk - 1)]; }
+    int lastBase(std::size_t index) const { return chunkOf(index).lastBase[index & (kChunk - 1)]; }
+    std::uint64_t number(std::size_t index) const { return chunkOf(index).numbers[index & (kChunk - 1)]; }
+
+    void pop() {
+        ++head_;
+        if (!keepAll_ && (head_ & (kChunk - 1)) == 0) {
+            chunks_[(head_ >> kChunkBits) - 1].reset();  // expanded: give it back
+            --liveChunks_;
+        }
+    }
+
+private:
+    struct Chunk {
+        Key keys[kChunk];
+        std::uint8_t freeBase[kChunk];
+        std::uint8_t lastBase[kChunk];
+        std::unique_ptr<std::uint64_t[]> numbers;
+    };
+
+    std::size_t chunkBytes() const { return sizeof(Chunk) + (keepNumbers_ ? kChunk * sizeof(std::uint64_t) : 0); }
+    Chunk& chunkOf(std::size_t index) const { return *chunks_[index >> kChunkBits]; }
+
+    bool keepAll_;
+    bool keepNumbers_ = false;
+    std::vector<std::unique_ptr<Chunk>> chunks_;  // expanded chunks are null
+    std::size_t liveChunks_ = 0;
+    std::size_t head_ = 0;
+    std::size_t tail_ = 0;
+};
+
+}  // namespace board::detail

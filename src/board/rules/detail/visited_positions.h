@@ -1,0 +1,74 @@
+// Which positions the search has found: a hash table, replaced by a bitset over arrangement
+// numbers once that bitset would take at most half the table's memory (boards where most
+// arrangements are reachable). The bitset is small enough to stay in the processor's own cache.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "board/rules/detail/arrangement_rank.h"
+#include "board/rules/detail/position_set.h"
+
+namespace board::detail {
+
+template <typename Word, std::size_t W>
+class VisitedPositions {
+public:
+    using Key = PositionKey<Word, W>;
+
+    explicit VisitedPositions(std::optional<ArrangementRank> rank) : rank_(std::move(rank)) {}
+
+    std::size_t size() const { return size_; }
+    bool dense() const { return bits_.has_value(); }
+
+    // What a position's place in the structure is found from: its hash, or its number.
+    std::uint64_t probeOf(const Key& key) const {
+        if (bits_) return rank_->of(key[0]);
+        return hashKey<Word, W>(key);
+    }
+    // In the bitset: the number after the piece of `code` on `from` moved into the free base `to`.
+    std::uint64_t numberAfterMove(const Key& before, std::uint64_t number, int to, int from, unsigned code) const {
+        return rank_->afterMove(before[0], number, to, from, code);
+    }
+    void prefetch(std::uint64_t probe) const {
+        if (bits_) bits_->prefetch(probe);
+        else table_.prefetch(static_cast<Word>(probe));
+    }
+
+    // Adds the position unless it is there; true when it was new.
+    bool insert(const Key& key, std::uint64_t probe) {
+        const bool added = bits_ ? bits_->insert(probe) : table_.insert(key, static_cast<Word>(probe));
+        size_ += added ? 1 : 0;
+        return added;
+    }
+
+    // Between batches of lookups: moves to the bitset when it has become the smaller by half.
+    // True when it moved just now.
+    bool compactIfWorthIt() {
+        if (bits_ || !rank_ || W != 1) return false;
+        const std::uint64_t bitBytes = (rank_->arrangements() + 63) / 64 * 8;
+        if (bitBytes * 2 > table_.bytes()) return false;
+        bits_.emplace(rank_->arrangements());
+        table_.forEach([&](const Key& key) { bits_->insert(rank_->of(key[0])); });
+        conversionPeak_ = table_.bytes() + bits_->bytes();
+        table_.release();
+        return true;
+    }
+
+    // Most memory held at once (a bound: the table's own peak, or both while moving over).
+    std::size_t peakBytes() const {
+        return std::max({table_.peakBytes(), conversionPeak_, bits_ ? bits_->bytes() : std::size_t{0}});
+    }
+
+private:
+    PositionSet<Word, W> table_;
+    std::optional<ArrangementRank> rank_;
+    std::optional<ArrangementBits> bits_;
+    std::size_t size_ = 0;
+    std::size_t conversionPeak_ = 0;
+};
+
+}  // namespace board::detail

@@ -1,0 +1,36 @@
+// From a level file to the rules' board: the colour exchange and sort (SortBaseList) and the start.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/rules/board.h"
+#include "board/rules/level_data.h"
+#include "board/rules/shuffle.h"
+#include "engine/platform/random.h"
+
+namespace board {
+
+struct SortedLevel {
+    Board board;                       // Bases after SortBaseList, connections by sorted index
+    std::vector<int> levelIndexOf;     // sorted index k -> index in LevelData::bases
+    std::vector<int> NrInLMBaseList;   // index in LevelData::bases -> sorted index
+};
+
+// Whether a level is randomised when its button (or mode) asks for `requested`.
+bool effectiveRandomize(const LevelData& level, bool requested);
+
+// SortBaseList: with `randomize`, the random exchange of base colours; then the stable colour sort.
+SortedLevel SortBaseList(const LevelData& level, bool randomize, engine::Random& random);
+
+struct LevelStart {
+    SortedLevel sorted;
+    StartPlacement start;
+    std::vector<std::int32_t> colorsOnBases;  // the start as the solver reads it
+};
+
+// What BuildLevel does before the solver runs: SortBaseList, then RearrangeItems, in that order on
+// the one generator.
+LevelStart prepareLevelStart(const LevelData& level, bool randomize, engine::Random& random);
+
+}  // namespace board

@@ -1,0 +1,41 @@
+// One level as its file describes it: the board in file order and the level's settings.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/rules/color_type.h"
+#include "board/rules/solve.h"
+
+namespace board {
+
+struct LevelBase {
+    std::string id;
+    float x = 0.0f;  // world units, relative to the level's position
+    float y = 0.0f;
+    colorType color = colorType::NONE;
+    std::vector<int> connectionsToBases;  // indices into LevelData::bases (file order)
+    std::vector<colorType> basesColor;    // empty, or one per connection
+};
+
+struct LevelData {
+    std::string file;         // where it was read from, for messages
+    std::string description;  // free text for the level's author
+    colorType normalLineColor = colorType::NONE;
+    std::vector<LevelBase> bases;           // file order; the game sorts them by colour
+    std::vector<std::int32_t> ItemLayout;   // empty, or a fixed start over the sorted bases
+    bool dontRandomize = false;
+    bool dontSolve = false;
+    std::int32_t stepsRequiredPreset = 0;
+    bool isTutorial = false;
+    bool isLastTutorial = false;
+    std::string tutorialSequence;  // the in-level tutorial's name, resolved by the scene
+    std::size_t solverStateLimit = kDefaultStateLimit;
+    bool expectUnsolvable = false;  // the board is meant to have no solution; checks accept that
+
+    int indexOf(const std::string& id) const;  // -1 when no base has it
+};
+
+}  // namespace board

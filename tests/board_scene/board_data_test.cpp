@@ -1,0 +1,114 @@
+// The board's scene data and the palette: the shipped templates hold what a level builds from.
+#include <fstream>
+
+#include "board/animation_class.h"
+#include "board/doodads.h"
+#include "board/line.h"
+#include "board/objects_manager.h"
+#include "board_scene_fixture.h"
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+using BoardData = BoardScene;
+
+TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
+    std::ifstream in(std::string(MOONSHIFT_DATA_DIR) + "/art/palette.json");
+    const nlohmann::json art = nlohmann::json::parse(in);
+    const Colors& colors = *Colors::instance;
+    ASSERT_EQ(colors.colors.size(), 8u);
+    for (int c = 0; c < 8; ++c) {
+        const auto& rgba = art.at(board::colorName(static_cast<colorType>(c)));
+        const engine::Color& have = colors.colors[static_cast<std::size_t>(c)];
+        EXPECT_FLOAT_EQ(have.r, rgba[0].get<float>()) << c;
+        EXPECT_FLOAT_EQ(have.g, rgba[1].get<float>()) << c;
+        EXPECT_FLOAT_EQ(have.b, rgba[2].get<float>()) << c;
+        EXPECT_FLOAT_EQ(have.a, rgba[3].get<float>()) << c;
+    }
+    ASSERT_TRUE(colors.line.prototype<Line>());
+    ASSERT_TRUE(colors.line.prototype<engine::LineRenderer>());
+    EXPECT_EQ(colors.arrow.prototype<engine::SpriteRenderer>()->picture, "arrow.svg");
+}
+
+TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
+    const ObjectsManager& pools = *ObjectsManager::instance;
+    ASSERT_EQ(pools.Robots.size(), 8u);
+    ASSERT_EQ(pools.DoodadsList.size(), 8u);
+    for (int c = 0; c < 8; ++c) {
+        const auto color = static_cast<colorType>(c);
+        EXPECT_EQ(pools.robotOf(color).prototype<Item>()->color, color);
+        const auto& pool = pools.DoodadsList[static_cast<std::size_t>(c)];
+        EXPECT_GE(pool.size(), 2u) << board::colorName(color);
+        for (const auto& t : pool) {
+            const engine::Object& decoration = *t.prototype();
+            EXPECT_EQ(decoration.getComponent<Doodads>()->color, color) << t.name();
+            ASSERT_GE(decoration.childCount(), 2u) << t.name();
+            for (const engine::Object* part : decoration.children()) {
+                EXPECT_EQ(part->getComponentsInChildren<AnimationClass>(true).size(), 1u) << t.name();
+                EXPECT_FALSE(part->getComponent<engine::SpriteRenderer>()->picture.empty());
+            }
+        }
+    }
+    // A piece: tappable, a body with the "happy" eyes as a shown child, and a shadow.
+    const engine::Object& robot = *pools.robotOf(colorType::Blue).prototype();
+    const Item& item = *robot.getComponent<Item>();
+    ASSERT_TRUE(item.Body);
+    ASSERT_TRUE(item.Shadow);
+    EXPECT_NE(robot.getComponent<engine::CircleCollider>(), nullptr);
+    const auto& clips = item.Body->getComponent<engine::Animator>()->clips;
+    EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [&](const engine::AnimatorClip& clip) {
+        return clip.flag == "happy" && clip.when && clip.motion == engine::MotionKind::Show &&
+               item.Body->findChild(clip.target) != nullptr;
+    }));
+}
+
+TEST_F(BoardData, ThePlayCameraShowsANineUnitBoardOnAPortraitScreenWithRoomToSpare) {
+    engine::Object& cam = *h.scene->findWithTag("MainCamera");
+    ASSERT_NE(cam.parent(), nullptr);
+    EXPECT_FLOAT_EQ(cam.parent()->position().z, -50.0f);
+    EXPECT_NEAR(engine::distance(cam.localPosition, {}), 0, 1e-6);
+    const float halfHeight = cam.getComponent<engine::Camera>()->halfHeight;
+    const float halfWidth = halfHeight * 9.0f / 16.0f;
+    EXPECT_GE(halfWidth, 4.5f + 0.8f);             // the outer bases whole
+    EXPECT_LE(halfWidth, 7.0f);                    // and not lost in space
+    EXPECT_GE(halfHeight - 4.5f - 0.8f, 3.0f);     // room above and below a square board
+}
+
+struct PaintCase {
+    int value;
+    bool paints;
+};
+
+class Painting : public BoardScene, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
+    const Colors& colors = *Colors::instance;
+    engine::Object& o = h.scene->create("Painted");
+    auto& sprite = o.addComponent<engine::SpriteRenderer>();
+    const engine::Color before{0.1f, 0.2f, 0.3f, 0.4f};
+    sprite.color = before;
+    engine::Object& l = engine::instantiate(*h.scene, colors.line);
+    auto& drawn = *l.getComponent<engine::LineRenderer>();
+    auto& record = *l.getComponent<Line>();
+    drawn.setColor(before);
+    record.color = before;
+
+    const auto c = static_cast<colorType>(GetParam().value);
+    colors.SetColor(o, c);
+    colors.SetLineColor(drawn, c);
+    const engine::Color want = GetParam().paints ? colors.colors[static_cast<std::size_t>(GetParam().value)] : before;
+    EXPECT_EQ(sprite.color, want);
+    EXPECT_EQ(drawn.startColor, want);
+    EXPECT_EQ(drawn.endColor, want);
+    EXPECT_EQ(record.color, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Painting,
+                         ::testing::Values(PaintCase{0, true}, PaintCase{3, true}, PaintCase{7, true},
+                                           PaintCase{8, false}, PaintCase{-1, false}, PaintCase{100, false}));
+
+}  // namespace

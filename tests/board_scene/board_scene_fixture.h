@@ -1,0 +1,114 @@
+// A headless scene with the real board data and the level-play scene, levels built from level text,
+// and a game manager that also records what a level asks of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/base.h"
+#include "board/colors.h"
+#include "board/item.h"
+#include "board/level_manager.h"
+#include "board/level_template.h"
+#include "board/rules/level_loader.h"
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "flow/game_manager.h"
+#include "scene/board_components.h"
+
+// The game manager with a memory of the calls a level makes on it; the real shake still runs.
+class RecordingGameManager : public GameManager {
+public:
+    struct Shake {
+        float amount;
+        float delay;
+    };
+    std::vector<Shake> shakes;
+    std::vector<counterType> countersShown;
+    int countersHidden = 0;
+    int awardPanels = 0;
+
+    engine::Routine SweetCameraShake(float amount, float delay) override {
+        shakes.push_back({amount, delay});
+        return GameManager::SweetCameraShake(amount, delay);
+    }
+    void GetCounter(counterType counters, engine::Color color) override {
+        countersShown.push_back(counters);
+        GameManager::GetCounter(counters, color);
+    }
+    GUIAwardsAndButtons* GetGUIAwards() override {
+        ++awardPanels;
+        return GameManager::GetGUIAwards();
+    }
+    void DisableAllCounters() override {
+        ++countersHidden;
+        GameManager::DisableAllCounters();
+    }
+};
+
+class BoardScene : public ::testing::Test {
+protected:
+    engine::HeadlessHarness h{MOONSHIFT_DATA_DIR};
+    engine::LogCapture log;
+
+    BoardScene() {
+        registerBoardComponents(h.registry);
+        h.registry.add<RecordingGameManager>();
+        engine::random().reseed(20260101);
+        h.templates->loadScene("scenes/level-play.json", *h.scene);
+    }
+
+    RecordingGameManager& manager() { return static_cast<RecordingGameManager&>(*GameManager::instance); }
+
+    // A level from its file text, spawned as the game manager spawns one and built in this frame.
+    LevelManager& spawn(const std::string& levelText, const LevelParameters& parameters) {
+        LevelManager& level = instantiateFile(levelText);
+        level.SetValues(parameters);
+        level.BuildLevel();
+        return level;
+    }
+    LevelManager& spawnMode(const std::string& levelText, const ModeParameters& parameters) {
+        LevelManager& level = instantiateFile(levelText);
+        level.SetValues(parameters);
+        level.BuildLevel();
+        return level;
+    }
+
+    // Parameters that keep a level still: no drop-in, no colour exchange.
+    static LevelParameters still() {
+        LevelParameters p;
+        p.dropItems = false;
+        p.randomize = false;
+        p.timeFaktor = 2.0f;
+        p.stepsFaktor = 0;
+        return p;
+    }
+
+    // The base whose level-file id is given: bases are named after their colour, so tests find them
+    // by position instead (the level file's positions relative to the level).
+    Base& baseAt(LevelManager& level, float x, float y) {
+        const engine::Vec3 want = level.object().transformPoint({x, y, 0});
+        for (const auto& base : level.Bases)
+            if (base && engine::distance(base->object().position(), want) < 1e-3f) return *base;
+        ADD_FAILURE() << "no base at (" << x << ", " << y << ")";
+        return *level.Bases.front();
+    }
+
+    void tap(const Item& item) { h.tapWorld(item.object().position()); }
+
+    int effects(const std::string& clip) { return static_cast<int>(h.audio().effects(clip).size()); }
+
+private:
+    LevelManager& instantiateFile(const std::string& levelText) {
+        const board::LevelData data = board::loadLevel(levelText, "test-level.json");
+        const engine::TemplateRef t =
+            makeLevelTemplate(*h.templates, data, "scenes/board.json#base", Colors::instance.get());
+        GameManager& gm = *GameManager::instance;
+        LevelManager& level = instantiateLevel(*h.scene, t, gm.LevelCamPos->position(), gm.LevelCamPos->rotation());
+        gm.CurrentLevel = &level;
+        return level;
+    }
+};

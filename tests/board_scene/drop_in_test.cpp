@@ -1,0 +1,83 @@
+// The drop-in: pieces fall from ten units above after their own delay, each with two camera shakes,
+// their animators off until they land, and play begins after the last landing.
+#include "board_scene_fixture.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "test_levels.h"
+
+namespace {
+
+using DropIn = BoardScene;
+
+engine::Animator& animatorOf(const Item& item) { return *item.Body->getComponent<engine::Animator>(); }
+
+TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilItLands) {
+    LevelParameters p = still();
+    p.dropItems = true;
+    LevelManager& level = spawn(levels::kRing, p);
+    const double built = h.now();
+    const std::size_t pieces = level.Bases.size() - 1;
+
+    // 2 x (n - 1) shakes, in slot order: d + 0.4 and d + 0.8, d = r + 0.45, r in [0, 0.65].
+    const auto& shakes = manager().shakes;
+    ASSERT_EQ(shakes.size(), 2 * pieces);
+    std::vector<double> landing;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        const float d = shakes[2 * k].delay - 0.4f;
+        EXPECT_GE(d, 0.45f - 1e-5f);
+        EXPECT_LE(d, 1.1f + 1e-5f);
+        EXPECT_NEAR(shakes[2 * k].amount, d - 0.45f, 1e-5);
+        EXPECT_NEAR(shakes[2 * k + 1].delay, d + 0.8f, 1e-5);
+        landing.push_back(built + d + 1.0);
+    }
+    std::vector<float> zBefore;
+    for (std::size_t k = 1; k <= pieces; ++k) {
+        const Item& item = *level.items()[k];
+        EXPECT_FLOAT_EQ(item.Body->localPosition.y, 10.0f);
+        EXPECT_FLOAT_EQ(item.Shadow->color.a, 0.0f);
+        EXPECT_FALSE(animatorOf(item).playing());
+        // Lower pieces come nearer: local z grew by (local y x 0.4 - 5) once.
+        const engine::Vec3 onBase = item.curBase->object().localPosition + engine::Vec3{0, 0, -1};
+        EXPECT_NEAR(item.object().localPosition.z, onBase.z + onBase.y * 0.4f - 5, 1e-5);
+    }
+
+    engine::Object& camera = *h.scene->findWithTag("MainCamera");
+    bool cameraMoved = false;
+    while (h.now() < built + 2.6) {
+        h.frames(1);
+        cameraMoved = cameraMoved || engine::distance(camera.localPosition, {}) > 1e-4f;
+        for (std::size_t k = 1; k <= pieces; ++k) {
+            const Item& item = *level.items()[k];
+            const double land = landing[k - 1];
+            if (h.now() < land - 1e-4) {
+                EXPECT_FALSE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
+            } else if (h.now() > land + 1.0 / 30) {
+                EXPECT_TRUE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
+                EXPECT_NEAR(item.Body->localPosition.y, 0.0f, 0.07f);  // resting, the happy bob aside
+                EXPECT_FLOAT_EQ(item.Shadow->color.a, 1.0f);
+            }
+        }
+    }
+    EXPECT_TRUE(cameraMoved);
+    EXPECT_NEAR(engine::distance(camera.localPosition, {}), 0, 1e-5);  // shaken, then centred again
+    EXPECT_FALSE(GameManager::instance->canPlay);
+    h.seconds(built + 3.3 - h.now());
+    EXPECT_TRUE(GameManager::instance->canPlay);
+}
+
+TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
+    LevelManager& level = spawn(levels::kRing, still());
+    EXPECT_TRUE(manager().shakes.empty());
+    for (std::size_t k = 1; k < level.items().size(); ++k) {
+        const Item& item = *level.items()[k];
+        EXPECT_FLOAT_EQ(item.Body->localPosition.y, 0.0f);
+        EXPECT_FLOAT_EQ(item.Shadow->color.a, 1.0f);
+        EXPECT_TRUE(animatorOf(item).playing());
+        EXPECT_NEAR(engine::distance(item.object().position(), item.curBase->object().position() + engine::Vec3{0, 0, -1}),
+                    0, 1e-5);
+    }
+    h.seconds(3.3);
+    EXPECT_NEAR(engine::distance(h.scene->findWithTag("MainCamera")->localPosition, {}), 0, 1e-6);
+}
+
+}  // namespace

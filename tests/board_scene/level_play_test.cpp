@@ -1,0 +1,274 @@
+// Playing a level: taps and the move rule, the wobble, steps and time, the end routine, the awards
+// and the restart.
+#include "board/line.h"
+#include "board/rules/solve.h"
+#include "board_scene_fixture.h"
+#include "engine/render/animator.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "test_levels.h"
+
+namespace {
+
+using LevelPlay = BoardScene;
+
+struct TapCase {
+    const char* name;
+    float x, y;    // the base the tapped piece stands on (level-file position)
+    bool canPlay;
+    bool moves;
+};
+
+class Taps : public BoardScene, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
+    const TapCase& c = GetParam();
+    LevelManager& level = spawn(levels::kJunction, still());
+    h.frames(1);
+    GameManager::instance->canPlay = c.canPlay;
+    Base& from = baseAt(level, c.x, c.y);
+    Base& free = baseAt(level, 0, 0);
+    Item& piece = *from.curItem;
+    const engine::Vec3 start = piece.object().position();
+    const int steps = level.currentSteps;
+
+    tap(piece);
+    if (c.moves) {
+        EXPECT_EQ(piece.curBase.get(), &free);
+        EXPECT_EQ(free.curItem.get(), &piece);
+        EXPECT_TRUE(from.isFree);
+        EXPECT_FALSE(free.isFree);
+        EXPECT_EQ(level.freeBase.get(), &from);
+        EXPECT_EQ(level.currentSteps, steps - 1);  // also a move away from home costs a step
+        EXPECT_EQ(effects("move.ogg"), 1);
+        EXPECT_TRUE(piece.isGliding());
+        h.seconds(0.5);
+        EXPECT_NEAR(engine::distance(piece.object().position(), free.object().position() + engine::Vec3{0, 0, -3}), 0,
+                    1e-4);
+        EXPECT_FALSE(level.hasEnded());
+        return;
+    }
+    EXPECT_EQ(piece.curBase.get(), &from);
+    EXPECT_TRUE(free.isFree);
+    EXPECT_EQ(level.currentSteps, steps);
+    EXPECT_EQ(effects("move.ogg"), 0);
+    if (!c.canPlay) {
+        h.seconds(0.3);
+        EXPECT_FALSE(piece.isPlaying);
+        EXPECT_EQ(effects("nogo.ogg"), 0);
+        EXPECT_NEAR(engine::distance(piece.object().position(), start), 0, 1e-6);
+        return;
+    }
+    // The wobble: a sideways shake around where the piece stands, the no-go sound once.
+    ASSERT_EQ(effects("nogo.ogg"), 1);
+    EXPECT_FLOAT_EQ(h.audio().effects("nogo.ogg")[0].volume, 0.9f);
+    EXPECT_TRUE(piece.isPlaying);
+    float widest = 0;
+    for (int i = 0; i < 24; ++i) {
+        h.frames(1);
+        widest = std::max(widest, std::fabs(piece.object().position().x - start.x));
+        EXPECT_NEAR(piece.object().position().y, start.y, 1e-6);
+    }
+    EXPECT_GT(widest, 0.05f);
+    tap(piece);  // during the wobble: nothing
+    EXPECT_EQ(effects("nogo.ogg"), 1);
+    h.seconds(0.35);
+    EXPECT_FALSE(piece.isPlaying);
+    EXPECT_NEAR(engine::distance(piece.object().position(), start), 0, 1e-5);
+    EXPECT_EQ(level.currentSteps, steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Taps,
+    ::testing::Values(TapCase{"OpenTwoWay", -3, 0, true, true},
+                      TapCase{"RefusedWhileCanPlayIsFalse", -3, 0, false, false},
+                      TapCase{"OneWayPointingAway", 3, 0, true, false},
+                      TapCase{"ConnectionOfAnotherColour", 0, 3, true, false},
+                      TapCase{"FreeBaseListedTwiceTheFirstColourDecides", 0, -3, true, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
+    LevelManager& level = spawn(levels::kOneMove, still());
+    Item& piece = *baseAt(level, 0, 0).curItem;
+    h.seconds(3.3 - 1.0 / 60);
+    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
+    tap(piece);
+    EXPECT_EQ(piece.curBase.get(), &baseAt(level, 0, 0));  // refused: the tap came a frame too early
+    EXPECT_TRUE(GameManager::instance->canPlay);
+    EXPECT_TRUE(level.timeRunning);
+    const float before = level.currentTime;
+    h.frames(6);
+    EXPECT_NEAR(level.currentTime, before - 6.0f / 60.0f, 1e-4);
+}
+
+struct AwardCase {
+    const char* name;
+    int stepsBefore;   // steps left before the solving move
+    float timeLeft;    // seconds left when it is made
+    bool timeAward;
+    bool stepsAward;
+};
+
+class Awards : public BoardScene, public ::testing::WithParamInterface<AwardCase> {};
+
+TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
+    LevelManager& level = spawn(levels::kOneMove, still());
+    h.seconds(3.3);
+    ASSERT_TRUE(GameManager::instance->canPlay);
+    level.currentSteps = GetParam().stepsBefore;
+    level.currentTime = GetParam().timeLeft;
+    tap(*baseAt(level, 0, 0).curItem);
+    ASSERT_TRUE(level.hasEnded());
+    EXPECT_EQ(level.currentTime, GetParam().timeLeft);  // the clock stopped with the solving move
+    h.seconds(1.0);
+    EXPECT_EQ(level.timeAwardEarned(), GetParam().timeAward);
+    EXPECT_EQ(level.stepsAwardEarned(), GetParam().stepsAward);
+    EXPECT_EQ(log.contains("timeSuccess true"), GetParam().timeAward);
+    EXPECT_EQ(log.contains("stepsSuccess true"), GetParam().stepsAward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Awards,
+                         ::testing::Values(AwardCase{"BothExactlyUsedUp", 1, 0.0f, true, true},
+                                           AwardCase{"OneMoveTooManyAndJustLate", 0, -0.01f, false, false},
+                                           AwardCase{"LateButWithinSteps", 2, -3.0f, false, true},
+                                           AwardCase{"InTimeButOneMoveTooMany", 0, 2.5f, true, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLater) {
+    LevelManager& level = spawn(levels::kOneMove, still());
+    h.seconds(3.3);
+    Item& piece = *baseAt(level, 0, 0).curItem;
+    ASSERT_EQ(level.lines().size(), 2u);
+    const Line& oneWay = *level.lines()[1];
+    ASSERT_TRUE(oneWay.arrow);
+
+    tap(piece);
+    EXPECT_TRUE(level.hasEnded());
+    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(level.timeRunning);
+    EXPECT_TRUE(piece.isGliding());  // the end routine began while the glide runs
+    const float frozen = level.currentTime;
+
+    h.seconds(1.0 - 2.0 / 60);
+    for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
+    EXPECT_FALSE(log.contains("timeSuccess true"));
+    EXPECT_EQ(manager().awardPanels, 0);
+    h.frames(3);
+    EXPECT_TRUE(log.contains("timeSuccess true"));
+    EXPECT_EQ(manager().awardPanels, 1);  // the level asks for its awards panel
+    h.seconds(0.2);
+    const float fading = level.lines()[0]->renderer()->startColor.a;
+    EXPECT_GT(fading, 0.0f);
+    EXPECT_LT(fading, 1.0f);
+    h.seconds(0.45);
+    for (const auto& line : level.lines()) {
+        EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 0.0f);
+        EXPECT_FLOAT_EQ(line->renderer()->endColor.a, 0.0f);
+    }
+    EXPECT_FLOAT_EQ(oneWay.arrow->color.a, 0.0f);
+    EXPECT_EQ(level.currentTime, frozen);
+    // Taps are refused from now on.
+    Base& home = *piece.curBase;
+    tap(piece);
+    EXPECT_EQ(piece.curBase.get(), &home);
+}
+
+TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8SecondsLater) {
+    LevelManager& level = spawn(levels::kOneMove, still());
+    h.seconds(3.3);
+    Base& start = baseAt(level, 0, 0);
+    Item& piece = *start.curItem;
+    tap(piece);
+    h.seconds(2.0);
+    ASSERT_TRUE(level.timeAwardEarned());
+
+    level.RestartLevel();
+    EXPECT_FALSE(level.hasEnded());
+    EXPECT_EQ(piece.curBase.get(), &start);
+    EXPECT_EQ(start.curItem.get(), &piece);
+    EXPECT_FALSE(start.isFree);
+    Base& home = baseAt(level, 3, 0);
+    EXPECT_TRUE(home.isFree);
+    EXPECT_EQ(level.freeBase.get(), &home);
+    EXPECT_NEAR(engine::distance(piece.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0, 1e-5);
+    EXPECT_EQ(level.currentSteps, 1);
+    EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
+    for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
+    EXPECT_FALSE(GameManager::instance->canPlay);  // as the end left it
+
+    h.seconds(2.8 - 1.0 / 60);
+    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(GameManager::instance->canPlay);
+    h.frames(1);
+    EXPECT_TRUE(level.timeRunning);
+    EXPECT_TRUE(GameManager::instance->canPlay);
+
+    // Awards earned before the restart are still reported at the next completion.
+    log.clear();
+    level.currentTime = -1;
+    tap(piece);
+    h.seconds(1.0);
+    EXPECT_FALSE(log.contains("timeSuccess true"));
+    EXPECT_TRUE(level.timeAwardEarned());
+}
+
+TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
+    LevelParameters p = still();
+    p.showAwards = false;
+    LevelManager& level = spawn(levels::kOneMove, p);
+    h.seconds(3.3);
+    tap(*baseAt(level, 0, 0).curItem);
+    h.seconds(3);
+    EXPECT_TRUE(log.contains("stepsSuccess true"));
+    EXPECT_EQ(manager().awardPanels, 0);
+    EXPECT_FLOAT_EQ(level.lines()[0]->renderer()->startColor.a, 0.0f);
+}
+
+TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
+    LevelManager& level = spawn(levels::kOneMove, still());
+    h.seconds(3.3);
+    tap(*baseAt(level, 0, 0).curItem);
+    h.seconds(0.5);
+    level.RestartLevel();
+    h.seconds(2.0);
+    for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
+    EXPECT_FALSE(log.contains("timeSuccess true"));
+}
+
+TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
+    // The ring's pieces rotate around the hole; this start is a rotation away from home.
+    const std::string text = std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)");
+    LevelManager& level = spawn(text, still());
+    std::vector<std::int32_t> position;
+    for (const auto& base : level.Bases) position.push_back(base->isFree ? 0 : static_cast<int>(base->curItem->color));
+    board::SolveOptions options;
+    options.wantPath = true;
+    const board::SolveResult solution = board::solve(level.board(), position, options);
+    ASSERT_EQ(solution.status, board::SolveStatus::solved);
+    ASSERT_EQ(level.stepsRequired, solution.minMoves);
+    ASSERT_GT(solution.minMoves, 3);
+    h.seconds(3.3);
+    for (int b : solution.path) {
+        ASSERT_FALSE(level.hasEnded());
+        Item* piece = level.Bases[static_cast<std::size_t>(b)]->curItem.get();
+        ASSERT_NE(piece, nullptr);
+        tap(*piece);
+        h.seconds(0.1);
+    }
+    EXPECT_TRUE(level.hasEnded());
+    EXPECT_EQ(level.numberOfMatches() + 1, static_cast<int>(level.Bases.size()));
+    EXPECT_EQ(level.currentSteps, 0);
+    EXPECT_TRUE(level.Bases[0]->isFree);
+    h.seconds(1.0);
+    EXPECT_TRUE(level.timeAwardEarned());
+    EXPECT_TRUE(level.stepsAwardEarned());
+    // Every piece is happy at home.
+    for (std::size_t k = 1; k < level.items().size(); ++k) {
+        auto* animator = level.items()[k]->Body->getComponent<engine::Animator>();
+        EXPECT_TRUE(animator->getBool("happy"));
+    }
+}
+
+}  // namespace

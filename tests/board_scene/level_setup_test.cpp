@@ -1,0 +1,301 @@
+// Building a level: the object tree from a level file, sorting and painting the bases, the pieces,
+// the parameters of a button or a mode, the solver's result and the budgets.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "board/doodads.h"
+#include "board/objects_manager.h"
+#include "board_scene_fixture.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "test_levels.h"
+
+namespace {
+
+engine::Color palette(colorType c) {
+    engine::Color out;
+    EXPECT_TRUE(Colors::instance->colorOf(c, out));
+    return out;
+}
+
+engine::Color spriteColor(const engine::Object& o) { return o.getComponent<engine::SpriteRenderer>()->color; }
+
+using LevelSetup = BoardScene;
+
+TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) {
+    LevelManager& level = spawn(levels::kJunction, still());
+    const engine::Vec3 origin = GameManager::instance->LevelCamPos->position();
+    EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
+    // Sorted by colour (NONE first), numbered by their place, named after their colour.
+    ASSERT_EQ(level.Bases.size(), 5u);
+    const std::vector<std::string> names = {"Base NONE", "Base Blue", "Base Red", "Base Green", "Base Orange"};
+    for (std::size_t k = 0; k < level.Bases.size(); ++k) {
+        EXPECT_EQ(level.Bases[k]->NrInLMBaseList, static_cast<int>(k));
+        EXPECT_EQ(level.Bases[k]->object().name, names[k]);
+        EXPECT_EQ(level.Bases[k]->object().parent(), &level.object());
+    }
+    Base& f = baseAt(level, 0, 0);
+    Base& c = baseAt(level, 0, 3);
+    ASSERT_EQ(f.connectionsToBases.size(), 3u);
+    EXPECT_EQ(f.connectionsToBases[2].get(), &c);
+    EXPECT_EQ(c.basesColor, std::vector<colorType>{colorType::Red});
+    EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
+    // couldMove tries every listing of the free base; the tap takes only the first (see the taps).
+    EXPECT_TRUE(baseAt(level, 0, -3).couldMove());
+    EXPECT_FALSE(c.couldMove());
+    EXPECT_TRUE(baseAt(level, -3, 0).couldMove());
+    EXPECT_FALSE(f.couldMove());  // free
+    // The rules see the same board, by sorted index.
+    EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.NrInLMBaseList)].connectionsToBases,
+              std::vector<int>{f.NrInLMBaseList});
+}
+
+TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
+    for (const char* text : {levels::kJunction, levels::kRing}) {
+        LevelManager& level = spawn(text, still());
+        int free = 0;
+        for (const auto& base : level.Bases) {
+            if (base->isFree) {
+                ++free;
+                EXPECT_EQ(base.get(), level.freeBase.get());
+                EXPECT_FALSE(base->startingItem);
+                continue;
+            }
+            ASSERT_TRUE(base->curItem);
+            EXPECT_EQ(base->curItem->curBase.get(), base.get());
+            EXPECT_EQ(base->startingItem.get(), base->curItem.get());
+            EXPECT_NEAR(engine::distance(base->curItem->object().position(),
+                                         base->object().position() + engine::Vec3{0, 0, -1}),
+                        0, 1e-5);
+        }
+        EXPECT_EQ(free, 1);
+        if (text == levels::kRing) {
+            // Equal colours keep their level-file order: p1 before p4, p2 before p5.
+            EXPECT_EQ(level.Bases[1].get(), &baseAt(level, 2.6f, 1.5f));
+            EXPECT_EQ(level.Bases[2].get(), &baseAt(level, -2.6f, -1.5f));
+            EXPECT_EQ(level.Bases[3].get(), &baseAt(level, 2.6f, -1.5f));
+            EXPECT_EQ(level.Bases[4].get(), &baseAt(level, -2.6f, 1.5f));
+        }
+        // One slot per base; slot k holds a piece of base k's colour, slot 0 the free base's placeholder.
+        ASSERT_EQ(level.items().size(), level.Bases.size());
+        for (std::size_t k = 1; k < level.items().size(); ++k) {
+            EXPECT_EQ(level.items()[k]->color, level.Bases[k]->color);
+            EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.Bases[k]->color));
+        }
+        EXPECT_EQ(level.items()[0]->color, colorType::NONE);
+        EXPECT_FALSE(level.items()[0]->curBase);
+        level.object().destroy();
+        h.frames(1);
+    }
+}
+
+TEST_F(LevelSetup, ShufflingAgainGivesANewStartWithOneFreeBaseAndEveryPieceOnce) {
+    LevelManager& level = spawn(levels::kRing, still());
+    int logged = 0;
+    log.clear();
+    level.switchItems();
+    for (const std::string& line : log.lines()) logged += line == "1" ? 1 : 0;
+    EXPECT_EQ(logged, 1);  // the turns are numbered from 1 again
+    std::set<const Item*> pieces;
+    int free = 0;
+    for (const auto& base : level.Bases) {
+        if (base->isFree) {
+            ++free;
+            EXPECT_EQ(level.freeBase.get(), base.get());
+            EXPECT_FALSE(base->startingItem);
+            continue;
+        }
+        pieces.insert(base->curItem.get());
+        EXPECT_EQ(base->curItem->curBase.get(), base.get());
+        EXPECT_EQ(base->startingItem.get(), base->curItem.get());
+    }
+    EXPECT_EQ(free, 1);
+    EXPECT_EQ(pieces.size(), level.Bases.size() - 1);
+}
+
+TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBaseTakesTheLineColourLater) {
+    LevelParameters p = still();
+    p.randomize = true;
+    LevelManager& level = spawn(levels::kRing, p);
+    std::map<colorType, int> colours;
+    for (const auto& base : level.Bases) {
+        ++colours[base->color];
+        EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
+        EXPECT_EQ(spriteColor(base->object()), palette(base->color));  // NONE too: palette entry 0 for now
+        EXPECT_EQ(base->mark->picture, base->marks[static_cast<std::size_t>(base->color)]);
+        EXPECT_EQ(base->mark->color, spriteColor(base->object()));
+    }
+    EXPECT_EQ(colours, (std::map<colorType, int>{
+                           {colorType::NONE, 1}, {colorType::Blue, 2}, {colorType::Red, 2}, {colorType::Green, 1}}));
+    Base& none = *level.Bases[0];
+    ASSERT_EQ(none.color, colorType::NONE);
+    // Its start routine runs the frame after the build and waits 0.1 s.
+    h.seconds(0.1);
+    EXPECT_EQ(spriteColor(none.object()), palette(colorType::NONE));
+    h.frames(1);
+    EXPECT_EQ(spriteColor(none.object()), palette(colorType::Violet));
+    EXPECT_EQ(none.mark->picture, "mark-none.svg");
+    EXPECT_EQ(none.mark->color, palette(colorType::Violet));
+}
+
+TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
+    engine::Object& o = engine::instantiate(*h.scene, ObjectsManager::instance->robotOf(colorType::Red));
+    Item& item = *o.getComponent<Item>();
+    auto& animator = *item.Body->getComponent<engine::Animator>();
+    animator.setBool("happy", true);
+    item.checkHappy();
+    EXPECT_TRUE(animator.getBool("happy"));
+}
+
+TEST_F(LevelSetup, DontRandomizeWinsOverTheButtonAndTheMode) {
+    const std::string fixed = std::string(levels::kRing).insert(1, R"("dontRandomize": true,)");
+    LevelParameters p = still();
+    p.randomize = true;
+    EXPECT_FALSE(spawn(fixed, p).isRandomized());
+    EXPECT_TRUE(spawn(levels::kRing, p).isRandomized());
+    EXPECT_FALSE(spawnMode(fixed, ModeParameters{}).isRandomized());
+}
+
+TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFaktorTwoAndNoExtraSteps) {
+    GameManager::instance->LevelName->text = "Before";
+    ModeParameters mode;
+    mode.RandomMode = true;
+    mode.counterType = counterType::StepsAndScore;
+    LevelManager& level = spawnMode(levels::kJunction, mode);
+    EXPECT_TRUE(level.fromMode());
+    EXPECT_FALSE(level.dropsItems());
+    EXPECT_FLOAT_EQ(level.timeFactor(), 2.0f);
+    EXPECT_EQ(level.stepsFactor(), 0);
+    EXPECT_TRUE(level.isRandomized());
+    EXPECT_TRUE(level.showsAwards());
+    EXPECT_EQ(level.currentSteps, level.stepsRequired);
+    EXPECT_EQ(GameManager::instance->LevelName->text, "");
+    EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::StepsAndScore});
+    mode.RandomMode = false;
+    EXPECT_FALSE(spawnMode(levels::kJunction, mode).showsAwards());
+}
+
+TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
+    LevelParameters p = still();
+    p.customLevelName = "Moon of Glass";
+    p.timeFaktor = 4.5f;
+    p.stepsFaktor = 3;
+    p.showAwards = false;
+    p.counterType = counterType::TimeAndScore;
+    p.PlanetPrefab = h.templates->get("scenes/level-play.json", "planet");
+    LevelManager& level = spawn(levels::kOneMove, p);
+    EXPECT_EQ(GameManager::instance->LevelName->text, "Moon of Glass");
+    EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
+    EXPECT_FALSE(level.showsAwards());
+    EXPECT_EQ(level.stepsRequired, 1);
+    EXPECT_EQ(level.currentSteps, 1 + 3);
+    EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::TimeAndScore});
+    engine::Object* planet = level.object().findChild("Planet");
+    ASSERT_NE(planet, nullptr);
+    EXPECT_NEAR(engine::distance(planet->position(), GameManager::instance->PlanetPos->position()), 0, 1e-5);
+}
+
+struct BudgetCase {
+    float timeFaktor;
+    int stepsRequired;
+    int stepsFaktor;
+    float expectedTime;
+    int expectedSteps;
+};
+
+class Budgets : public BoardScene, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(Budgets, TimeIsFaktorTimesStepsButNeverBelowFiveSeconds) {
+    LevelParameters p = still();
+    p.timeFaktor = GetParam().timeFaktor;
+    p.stepsFaktor = GetParam().stepsFaktor;
+    LevelManager& level = spawn(levels::kOneMove, p);
+    level.stepsRequired = GetParam().stepsRequired;
+    level.SetTimeAndSteps();
+    EXPECT_FLOAT_EQ(level.timeRequired, GetParam().expectedTime);
+    EXPECT_FLOAT_EQ(level.currentTime, GetParam().expectedTime);
+    EXPECT_EQ(level.currentSteps, GetParam().expectedSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time faktor, steps required, steps faktor -> time, steps
+                         ::testing::Values(BudgetCase{2.0f, 2, 0, 5.0f, 2},   // 4 s is raised to 5
+                                           BudgetCase{2.5f, 2, 1, 5.0f, 3},   // exactly 5
+                                           BudgetCase{3.0f, 2, 0, 6.0f, 2},
+                                           BudgetCase{2.0f, 0, 4, 5.0f, 4},   // a solved start
+                                           BudgetCase{1.5f, 9, 2, 13.5f, 11}));
+
+TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
+    LevelManager& level = spawn(levels::kUnsolvable, still());
+    EXPECT_EQ(manager().countersHidden, 1);
+    EXPECT_EQ(level.stepsRequired, 0);
+    EXPECT_FLOAT_EQ(level.timeRequired, 5.0f);
+}
+
+TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
+    const std::string limited = std::string(levels::kRing).insert(1, R"("solverStateLimit": 2, "ItemLayout": [0, 5, 4, 1, 2, 3],)");
+    LevelManager& level = spawn(limited, still());
+    EXPECT_EQ(manager().countersHidden, 1);
+    EXPECT_EQ(level.stepsRequired, 0);
+    EXPECT_TRUE(log.contains("Solver: stopped at the state limit of 2"));
+    // Without the limit the same start is solved.
+    spawn(std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)"), still());
+    EXPECT_EQ(manager().countersHidden, 1);
+}
+
+TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
+    const std::string preset =
+        std::string(levels::kUnsolvable).insert(1, R"("dontSolve": true, "stepsRequiredPreset": 4,)");
+    LevelParameters p = still();
+    p.stepsFaktor = 1;
+    LevelManager& level = spawn(preset, p);
+    EXPECT_EQ(manager().countersHidden, 0);  // the search would have found no solution
+    EXPECT_EQ(level.stepsRequired, 4);
+    EXPECT_EQ(level.currentSteps, 5);
+    EXPECT_FLOAT_EQ(level.timeRequired, 8.0f);
+}
+
+TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
+    LevelManager& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
+    h.seconds(6);
+    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
+}
+
+TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseOfItsColour) {
+    // Robots listed out of order, and a single blue decoration.
+    nlohmann::json robots = nlohmann::json::array();
+    for (const char* c : {"violet", "black", "white", "orange", "green", "red", "blue", "none"})
+        robots.push_back(std::string("scenes/board.json#robot-") + c);
+    nlohmann::json pools = {{"type", "ObjectsManager"},
+                            {"Robots", robots},
+                            {"NONEDoodads", {"scenes/board.json#deco-none-pebbles"}},
+                            {"BlueDoodads", {"scenes/board.json#deco-blue-bubbles"}},
+                            {"RedDoodads", {"scenes/board.json#deco-red-critters", "scenes/board.json#deco-red-boulders"}},
+                            {"GreenDoodads", {"scenes/board.json#deco-green-sprouts"}}};
+    ObjectsManager::instance->object().destroy();
+    engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("pools.json", {{"components", {pools}}}));
+    auto* manager = o.getComponent<ObjectsManager>();
+    ASSERT_EQ(ObjectsManager::instance.get(), manager);
+    for (std::size_t c = 0; c < manager->Robots.size(); ++c)
+        EXPECT_EQ(static_cast<std::size_t>(manager->Robots[c].prototype<Item>()->color), c);
+
+    LevelManager& level = spawn(levels::kRing, still());
+    h.frames(1);
+    ASSERT_EQ(level.doodads().size(), level.Bases.size());
+    for (std::size_t k = 0; k < level.Bases.size(); ++k) {
+        const Doodads* d = level.doodads()[k].get();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->object().parent(), &level.Bases[k]->object());
+        EXPECT_NEAR(engine::distance(d->object().localPosition, {0, 0, -0.5f}), 0, 1e-6);
+        EXPECT_EQ(d->color, level.Bases[k]->color);
+        EXPECT_EQ(d->object().name, std::string(board::colorName(d->color)) + " Doodad");
+        if (d->color == colorType::Blue) {
+            EXPECT_EQ(d->objects.size(), 3u);  // the bubbles, both times
+        }
+    }
+}
+
+}  // namespace
