@@ -15,6 +15,17 @@ const DrawItem* DrawList::find(const std::string& objectName) const {
     return nullptr;
 }
 
+namespace {
+// Where a sprite or text stands: the object's world placement.
+void placeAtObject(DrawItem& item, const Object& o) {
+    item.position = o.position();
+    item.depth = item.position.z;
+    item.rotation = o.rotation();
+    const Vec3 sc = o.lossyScale();
+    item.scale = {sc.x, sc.y};
+}
+}  // namespace
+
 DrawList collectDrawList(const Scene& scene) {
     DrawList list;
     if (const Camera* cam = scene.mainCamera()) list.background = cam->background;
@@ -28,11 +39,7 @@ DrawList collectDrawList(const Scene& scene) {
         if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
             if (s->color.a <= 0 || s->picture.empty()) continue;
             item.kind = DrawItem::Kind::Sprite;
-            item.position = o.position();
-            item.depth = item.position.z;
-            item.rotation = o.rotation();
-            const Vec3 sc = o.lossyScale();
-            item.scale = {sc.x, sc.y};
+            placeAtObject(item, o);
             item.picture = s->picture;
             item.color = s->color;
             item.size = s->size;
@@ -52,11 +59,7 @@ DrawList collectDrawList(const Scene& scene) {
         } else if (auto* t = dynamic_cast<TextRenderer*>(c)) {
             if (t->color.a <= 0 || t->text.empty()) continue;
             item.kind = DrawItem::Kind::Text;
-            item.position = o.position();
-            item.depth = item.position.z;
-            item.rotation = o.rotation();
-            const Vec3 sc = o.lossyScale();
-            item.scale = {sc.x, sc.y};
+            placeAtObject(item, o);
             item.text = t->text;
             item.font = t->font;
             item.textSize = t->size;
