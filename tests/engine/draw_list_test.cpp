@@ -60,7 +60,8 @@ TEST(DrawList, ItemsCarryWorldPlacement) {
     SpriteRenderer& s = spriteAt(*h.scene, "child", 1);
     s.object().setParent(&parent, false);
     s.object().localRotation = 15;
-    const DrawItem* item = collectDrawList(*h.scene).find("child");
+    const DrawList list = collectDrawList(*h.scene);
+    const DrawItem* item = list.find("child");
     ASSERT_NE(item, nullptr);
     EXPECT_NEAR(item->position.z, 5, 1e-5);
     EXPECT_NEAR(item->rotation, 45, 1e-5);
