@@ -1,0 +1,47 @@
+#include "progress/button_class.h"
+
+#include "audio/sound_effects.h"
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/animate.h"
+
+void ButtonClass::fields(engine::FieldVisitor& v) {
+    v.field("doAnimation", doAnimation);
+    v.field("doSound", doSound);
+    v.field("AnimationFloat", AnimationFloat);
+}
+
+void ButtonClass::start() { orgPos = object().localPosition; }
+
+void ButtonClass::update() { CheckMouse(); }
+
+bool ButtonClass::hitsMe() const {
+    engine::Camera* cam = scene().mainCamera();
+    if (!cam) return false;
+    engine::Collider* hit = engine::raycast(scene(), *cam, scene().pointer().position);
+    return hit && &hit->object() == &object();
+}
+
+void ButtonClass::CheckMouse() {
+    const auto& pointer = scene().pointer();
+    if (pointer.down && !clicked) {
+        if (!hitsMe()) return;
+        clicked = true;
+        if (doAnimation) OnClickAnimation();
+        else if (doSound && SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
+    } else if (pointer.up && clicked) {
+        // The release counts only over the button; the animation returns either way.
+        if (hitsMe()) DoButton();
+        clicked = false;
+        if (doAnimation) OnReleaseAnimation();
+    }
+}
+
+void ButtonClass::OnClickAnimation() {
+    if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
+    engine::tween::moveLocalY(object(), AnimationFloat * 1.35f, 0.35f).setRelative();
+}
+
+void ButtonClass::OnReleaseAnimation() { engine::tween::moveLocalY(object(), orgPos.y, 0.3f); }

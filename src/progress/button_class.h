@@ -1,0 +1,35 @@
+// The base of every touch button that is not a playing piece: a press and a release on the
+// button's own shape make one call of its action, with a sink-and-return animation and a click.
+#pragma once
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+
+class ButtonClass : public engine::Component {
+public:
+    void fields(engine::FieldVisitor& v) override;
+    void start() override;   // remembers the rest position; some buttons replace it
+    void update() override;  // subclasses that add per-frame work call this first
+
+    // The button's action, on a completed tap.
+    virtual void DoButton() = 0;
+
+protected:
+    engine::Vec3 orgPos;  // the local position at start; the release returns to its height
+
+private:
+    bool clicked = false;  // a press began on this button and is not released yet
+
+public:
+    bool doAnimation = true;
+    bool doSound = false;  // the click on press when doAnimation is off
+    float AnimationFloat = -0.1f;
+
+    bool isClicked() const { return clicked; }
+
+private:
+    void CheckMouse();
+    void OnClickAnimation();
+    void OnReleaseAnimation();
+    bool hitsMe() const;
+};

@@ -1,0 +1,77 @@
+// The progress tracker of the star map: the level buttons, their restore at start, the saving of a
+// success, the tallies, the constellations, the random-mode check, the planet lines and the arrow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/template_ref.h"
+#include "engine/time/routine.h"
+
+class FormationCheck;
+class LevelSelect;
+class Line;
+class ModeSelect;
+
+class GameProgress : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(GameProgress)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // becomes the instance
+    void start() override;  // starts the restore of the star map
+    void onDestroy() override;
+
+    static inline engine::Ref<GameProgress> instance;
+
+    // Indexed by level number: entry k has LevelNumber k. Entry 0 is the first tutorial level and is
+    // left out of the tallies; an entry may be missing.
+    std::vector<engine::Ref<LevelSelect>> LevelButtons;
+    std::vector<std::string> AwardsForLevels;  // pictures: completion, time, steps
+    engine::TemplateRef PlanetsLine;
+    engine::Ref<engine::Object> PlanetLinesFolder;
+    std::vector<engine::Ref<Line>> PlanetLines;  // every planet line drawn so far, in drawing order
+    engine::TemplateRef PlanetNrPrefab;
+    engine::Ref<LevelSelect> lastPlanet;
+    engine::Ref<engine::Object> lastPlanetArrow;
+    std::vector<engine::Ref<FormationCheck>> Formations;
+    // The random-mode button; it arrives with the random mode and may stay empty until then.
+    engine::Ref<ModeSelect> RandomMode;
+    int completedLevels = 0;
+    int completedSteps = 0;
+    int completedTime = 0;
+
+    // The start routine: last-played planet and arrow, 1 s, restore and tally, lines hidden,
+    // constellations examined.
+    engine::Routine RestoreStarMap();
+
+    // What a level calls when it is solved and when it is set up; virtual, so that the board below
+    // can reach them through the instance without linking against this layer, and tests can watch.
+    virtual void SaveSuccess(int nr, bool time, bool steps);
+    virtual void SetLastPlanetPlayed(LevelSelect& level);
+    void CheckAward(int nr);
+    void CheckAllAwards();
+    void CheckAchievments();
+    void ReportAchievment(const std::string& id);
+    void ProcessAuthentication(bool success);
+    void InitializeGame();
+
+    // The star map's lines and arrow.
+    void SetArrow();
+    void GeneratePlanetLine(engine::Vec3 pos1, engine::Vec3 pos2);
+    void ShowAllPlanetLines();
+    void HideAllPlanetLines();
+
+    // The level button of a level number, or null when there is none.
+    LevelSelect* Button(int nr) const;
+    // Whether the random-mode check has found every constellation complete (worked out anew each run).
+    bool randomModeOpen() const { return randomModeOpen_; }
+
+private:
+    void CountLevels(bool restore);
+    void CheckRandomMode();
+
+    bool randomModeOpen_ = false;
+};

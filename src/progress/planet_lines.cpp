@@ -1,0 +1,43 @@
+// The star map's drawing on the progress tracker: planet lines between levels and the last-played arrow.
+#include "board/line.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
+
+namespace {
+// Lines lie behind the planets, the arrow a little farther.
+constexpr engine::Vec3 kLineDepth{0, 0, 0.4f};
+constexpr engine::Vec3 kArrowDepth{0, 0, 0.5f};
+}  // namespace
+
+void GameProgress::GeneratePlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
+    if (!PlanetsLine) return;
+    engine::Object& copy = engine::instantiate(scene(), PlanetsLine, object().position(), object().rotation(),
+                                               PlanetLinesFolder.get());
+    copy.localPosition = kLineDepth;
+    if (auto* drawn = copy.getComponent<engine::LineRenderer>()) {
+        drawn->points[0] = pos1 + kLineDepth;
+        drawn->points[1] = pos2 + kLineDepth;
+    }
+    // The line keeps its template's colours; the game manager fades all of them in with the star map.
+    if (Line* line = copy.getComponent<Line>()) PlanetLines.push_back(line);
+}
+
+void GameProgress::HideAllPlanetLines() {
+    for (const auto& ref : PlanetLines)
+        if (Line* line = ref.get()) line->FadeInstant();
+}
+
+void GameProgress::ShowAllPlanetLines() {
+    for (const auto& ref : PlanetLines)
+        if (Line* line = ref.get()) line->FadeIn();
+}
+
+void GameProgress::SetArrow() {
+    engine::Object* arrow = lastPlanetArrow.get();
+    const LevelSelect* planet = lastPlanet.get();
+    if (!arrow || !planet) return;
+    arrow->setPosition(planet->object().position() + kArrowDepth);
+}

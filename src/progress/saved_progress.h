@@ -1,0 +1,60 @@
+// Every key the game keeps in the settings store, with its value format, default and meaning:
+// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language").
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class SettingsStore;
+}
+
+// The three flags a level's progress record carries, in record order.
+struct LevelRecord {
+    bool Finished = false;       // position 0
+    bool FinishedTime = false;   // position 1: the time award
+    bool FinishedSteps = false;  // position 2: the steps award
+};
+
+class SavedProgress {
+public:
+    static constexpr const char* kLevelKeyPrefix = "lA";
+    static constexpr const char* kLastPlayedKey = "LastPlayed";
+    static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
+    static constexpr const char* kDefaultLanguageKey = "language";
+    static constexpr const char* kUnlockedRecord = "000";
+
+    // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
+    static std::string LevelKey(int levelNumber);
+    // "1", then the time digit, then the steps digit.
+    static std::string FinishedRecord(bool time, bool steps);
+    // Sets each flag whose position holds "1"; any other character, or a missing one, leaves it.
+    static void ApplyRecord(const std::string& record, LevelRecord& flags);
+
+    // Without a store (a test scene, a failed database) nothing is remembered and nothing is found.
+    explicit SavedProgress(engine::SettingsStore* store) : store_(store) {}
+
+    bool HasLevelRecord(int levelNumber) const;
+    std::string LevelRecordText(int levelNumber) const;  // "" when absent
+    // Unlocking: writes "000" only when the level has no record yet, so a finished level keeps its own.
+    void CreateLevelRecord(int levelNumber);
+    void SaveFinished(int levelNumber, bool time, bool steps);
+
+    std::optional<int> LastPlayed() const;
+    // Level 0 (the first tutorial level) is never stored.
+    void SetLastPlayed(int levelNumber);
+
+    std::optional<int> FirstTimeTutorial() const;
+    void MarkIntroTutorialDone();  // the only value ever written is 1
+
+    std::optional<int> Language(const std::string& languageKey = kDefaultLanguageKey) const;
+    void SetLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
+
+    // Erases every key at once.
+    void EraseAll();
+
+private:
+    std::optional<int> intAt(const std::string& key) const;
+
+    engine::SettingsStore* store_;
+};

@@ -1,0 +1,188 @@
+// Level buttons: their start-up (label, planet, placeholder), unlocking, the parameters handed to the
+// level, the level file behind them, and a tap on a locked planet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "board/level_manager.h"
+#include "engine/input/collider.h"
+#include "engine/scene/scene_data_error.h"
+#include "flow/game_manager.h"
+#include "star_map_fixture.h"
+
+namespace {
+
+StarMapPlan twoLevels() {
+    StarMapPlan plan;
+    plan.levels = 2;
+    plan.successors = {{1, {2}}};
+    return plan;
+}
+
+const engine::Object* labelOf(const LevelSelect& button) {
+    for (const engine::Object* child : button.object().children())
+        if (child->name == "Number") return child;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(LevelSelect, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
+    struct Case {
+        const char* customLevelName;
+        bool unlocked;
+        const char* label;
+        const char* planet;
+    };
+    const Case cases[] = {
+        {"", true, "2", "planet-01.svg"},
+        {"", false, "2", "planet-locked.svg"},
+        {"Comet Run", false, "Comet Run", "planet-locked.svg"},
+    };
+    for (const Case& c : cases) {
+        engine::MemorySettingsStore store;
+        StarMap map(store, twoLevels());
+        map.button(2).customLevelName = c.customLevelName;
+        map.button(2).unlocked = c.unlocked;
+        map.harness->frames(1);
+        const engine::Object* label = labelOf(map.button(2));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getComponent<engine::TextRenderer>()->text, c.label);
+        EXPECT_EQ(label->localPosition, (engine::Vec3{-0.5f, 0.5f, 0}));
+        EXPECT_EQ(map.planetPicture(2), c.planet);
+        EXPECT_EQ(map.button(2).Planet->parent(), &map.button(2).object());
+        EXPECT_EQ(map.button(2).Planet->position(), map.button(2).object().position());
+        EXPECT_FALSE(map.button(2).object().getComponent<engine::SpriteRenderer>()->enabled);
+        EXPECT_EQ(map.button(2).GameProgress.get(), map.progress);
+        EXPECT_EQ(map.button(2).Parameters().customLevelName, c.customLevelName);
+    }
+}
+
+TEST(LevelSelect, UnlockingAnUnlockedLevelGivesAFreshPlanetAndKeepsItsRecord) {
+    engine::MemorySettingsStore store;
+    store.setString("lA2", "110");
+    StarMap map(store, twoLevels());
+    map.startAndRestore();
+    const engine::Object* before = map.button(2).Planet.get();
+    map.button(2).Unlock();
+    EXPECT_NE(map.button(2).Planet.get(), before);
+    EXPECT_TRUE(before->isDestroyed());
+    EXPECT_EQ(map.planetPicture(2), "planet-01.svg");
+    EXPECT_EQ(store.getString("lA2"), "110");
+}
+
+TEST(LevelSelect, TheLevelTakesItsParametersFromTheButton) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, twoLevels());
+    LevelSelect& b = map.button(2);
+    b.customLevelName = "Twin Moons";
+    b.randomize = true;
+    b.timeFaktor = 3.5f;
+    b.stepsFaktor = 4;
+    b.dropItems = true;
+    b.showAwards = false;
+    b.counterType = counterType::StepsAndScore;
+    const LevelParameters p = b.Parameters();
+    EXPECT_EQ(p.customLevelName, "Twin Moons");
+    EXPECT_TRUE(p.randomize);
+    EXPECT_EQ(p.timeFaktor, 3.5f);
+    EXPECT_EQ(p.stepsFaktor, 4);
+    EXPECT_TRUE(p.dropItems);
+    EXPECT_FALSE(p.showAwards);
+    EXPECT_EQ(p.counterType, counterType::StepsAndScore);
+    EXPECT_EQ(p.PlanetPrefab.get(), b.PlanetPrefab.get());
+    EXPECT_EQ(p.LevelNumber, 2);
+}
+
+TEST(LevelSelect, TappingALockedPlanetOnlyPressesTheButton) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, twoLevels());
+    LevelSelect& locked = map.button(2);
+    locked.object().addComponent<engine::CircleCollider>().radius = 1.1f;
+    map.startAndRestore();
+    engine::Camera* camera = map.harness->scene->mainCamera();
+    camera->object().localPosition = {locked.object().position().x, locked.object().position().y, -50};
+    const std::size_t objects = map.harness->scene->objectCount();
+    const std::size_t routines = map.harness->scene->routines().count();
+
+    map.harness->tapWorld(locked.object().position());
+    EXPECT_FALSE(locked.isClicked());
+    map.harness->frames(3);
+    EXPECT_LT(locked.object().localPosition.y, 0);  // the press feedback plays
+    map.harness->seconds(0.5);
+    EXPECT_EQ(map.harness->scene->objectCount(), objects);
+    EXPECT_EQ(map.harness->scene->routines().count(), routines);
+    EXPECT_FALSE(store.hasKey("LastPlayed"));
+}
+
+TEST(LevelSelect, TappingAnUnlockedPlanetStartsTheSwitchToItsLevelOnTheButton) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, twoLevels());
+    GameManager& manager = map.harness->scene->create("Game Manager").addComponent<GameManager>();
+    for (int n : {1, 2}) map.button(n).object().addComponent<engine::CircleCollider>().radius = 1.1f;
+    map.startAndRestore();
+    engine::Object& camera = map.harness->scene->mainCamera()->object();
+
+    // Locked: the manager is never asked.
+    camera.localPosition = map.button(2).object().position() + engine::Vec3{0, 0, -50};
+    map.harness->tapWorld(map.button(2).object().position());
+    EXPECT_FALSE(manager.busy);
+
+    camera.localPosition = map.button(1).object().position() + engine::Vec3{0, 0, -50};
+    map.harness->tapWorld(map.button(1).object().position());
+    EXPECT_TRUE(manager.busy);  // the switch's first step runs at the tap
+    map.harness->seconds(2);
+    EXPECT_FALSE(manager.busy);
+    EXPECT_EQ(store.getInt("LastPlayed"), 1);
+    EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
+}
+
+TEST(LevelSelect, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, twoLevels());
+    map.harness->scene->deferAwake(true);
+    engine::Object& o = map.harness->scene->create("Hexagon Button");
+    LevelSelect& button = o.addComponent<LevelSelect>();
+    button.LevelFile = "levels/starmap-hexagon.json";
+    map.harness->scene->deferAwake(false);
+    map.harness->scene->awakeTree(o);
+    ASSERT_TRUE(button.Level);
+    const LevelManager* level = button.Level.prototype<LevelManager>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Bases.size(), 6u);
+}
+
+TEST(LevelSelect, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "moonshift-progress-levels";
+    std::filesystem::create_directories(data / "levels");
+    std::ofstream(data / "levels" / "broken.json") << R"({"normalLineColor": "Blue", "bases": 3})";
+    struct Case {
+        const char* file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"levels/broken.json", "bases"},
+        {"levels/missing.json", "cannot read the file"},
+        {"../levels/broken.json", "relative to the data folder"},
+    };
+    for (const Case& c : cases) {
+        engine::HeadlessHarness h(data.string());
+        h.scene->deferAwake(true);
+        engine::Object& o = h.scene->create("Planet Seven");
+        LevelSelect& button = o.addComponent<LevelSelect>();
+        button.LevelNumber = 7;
+        button.LevelFile = c.file;
+        h.scene->deferAwake(false);
+        try {
+            h.scene->awakeTree(o);
+            ADD_FAILURE() << "accepted " << c.file;
+        } catch (const engine::SceneDataError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_NE(text.find("\"Planet Seven\" (level 7)"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.fault), std::string::npos) << text;
+        }
+    }
+    std::filesystem::remove_all(data);
+}

@@ -1,0 +1,182 @@
+// The shipped star map: its buttons, levels, constellations, layout and borders, and a whole run of
+// progress through it that a second start restores.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "audio/sound_sources.h"
+#include "board/level_manager.h"
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+#include "engine/platform/log.h"
+#include "engine/platform/memory_settings_store.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "progress/formation_check.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
+#include "progress/smooth_follow.h"
+#include "scene/board_components.h"
+#include "scene/progress_components.h"
+
+namespace {
+
+constexpr const char* kStarMap = "scenes/starmap.json";
+
+struct ShippedStarMap {
+    engine::HeadlessHarness h;
+    GameProgress* progress = nullptr;
+
+    explicit ShippedStarMap(engine::SettingsStore* store) : h(MOONSHIFT_DATA_DIR, store) {
+        registerBoardComponents(h.registry);
+        registerProgressComponents(h.registry);
+        engine::Object& camera = h.scene->create("Main Camera");
+        camera.tag = "MainCamera";
+        camera.addComponent<engine::Camera>().halfHeight = 8;
+        engine::instantiate(*h.scene, h.templates->get(kStarMap, "StarMap"));
+        progress = GameProgress::instance.get();
+    }
+    std::vector<LevelSelect*> buttons() const {
+        std::vector<LevelSelect*> out;
+        for (std::size_t k = 1; k < progress->LevelButtons.size(); ++k) out.push_back(progress->LevelButtons[k].get());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
+    ShippedStarMap map(nullptr);
+    ASSERT_NE(map.progress, nullptr);
+    ASSERT_GE(map.progress->LevelButtons.size(), 13u);
+    EXPECT_EQ(map.progress->LevelButtons[0].get(), nullptr);  // the first tutorial level's slot
+    std::set<std::string> files;
+    for (std::size_t k = 1; k < map.progress->LevelButtons.size(); ++k) {
+        const LevelSelect* b = map.progress->LevelButtons[k].get();
+        ASSERT_NE(b, nullptr) << k;
+        EXPECT_EQ(b->LevelNumber, static_cast<int>(k));
+        EXPECT_EQ(b->unlocked, k == 1) << k;
+        ASSERT_TRUE(b->Level) << k;
+        EXPECT_NE(b->Level.prototype<LevelManager>(), nullptr) << k;
+        EXPECT_TRUE(b->PlanetPrefab) << k;
+        EXPECT_TRUE(b->LockedObj) << k;
+        ASSERT_EQ(b->AwardPlaces.size(), 3u) << k;
+        for (const auto& slot : b->AwardPlaces) EXPECT_EQ(slot->picture, "award-empty.svg") << k;
+        EXPECT_GT(b->timeFaktor, 0) << k;
+        EXPECT_GE(b->stepsFaktor, 0) << k;
+        files.insert(b->LevelFile);
+    }
+    EXPECT_GE(files.size(), 8u);
+}
+
+TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
+    ShippedStarMap map(nullptr);
+    const std::vector<LevelSelect*> buttons = map.buttons();
+    std::set<const LevelSelect*> reached{buttons[0]};
+    std::vector<const LevelSelect*> open{buttons[0]};
+    while (!open.empty()) {
+        const LevelSelect* b = open.back();
+        open.pop_back();
+        for (const auto& next : b->UnlockOnSuccess) {
+            ASSERT_TRUE(next);
+            // The map goes upward: a successor stands higher than the level that unlocks it.
+            EXPECT_GT(next->object().position().y, b->object().position().y) << b->LevelNumber << " -> " << next->LevelNumber;
+            if (reached.insert(next.get()).second) open.push_back(next.get());
+        }
+    }
+    EXPECT_EQ(reached.size(), buttons.size());
+
+    ASSERT_GE(map.progress->Formations.size(), 2u);
+    std::map<const LevelSelect*, int> memberships;
+    for (const auto& f : map.progress->Formations) {
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(f->neededLevels.empty());
+        EXPECT_FALSE(f->Name.empty());
+        EXPECT_FALSE(f->GameCenterKey.empty());
+        EXPECT_TRUE(f->TextObj);
+        for (const auto& l : f->neededLevels) ++memberships[l.get()];
+    }
+    for (const LevelSelect* b : buttons) EXPECT_EQ(memberships[b], 1) << b->LevelNumber;
+}
+
+TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
+    ShippedStarMap map(nullptr);
+    engine::Object& group = engine::instantiate(*map.h.scene, map.h.templates->get(kStarMap, "StarMapCameraGroup"));
+    const SmoothFollow* follow = group.getComponent<SmoothFollow>();
+    ASSERT_NE(follow, nullptr);
+    ASSERT_EQ(follow->Borders.size(), 4u);
+    EXPECT_GT(follow->speed, 0);
+    const std::vector<LevelSelect*> buttons = map.buttons();
+    float lowest = 1e9f, highest = -1e9f;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Vec3 p = buttons[i]->object().position();
+        // A planet is 2.4 wide with its labels; the portrait view is 9 wide.
+        EXPECT_LE(std::fabs(p.x), 2.8f) << buttons[i]->LevelNumber;
+        EXPECT_EQ(p.z, 0);
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const engine::Vec3 q = buttons[j]->object().position();
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 3.0f) << buttons[i]->LevelNumber << " and " << buttons[j]->LevelNumber;
+        }
+    }
+    EXPECT_GE(highest - lowest, 30.0f);  // several screens of sky
+    // The camera can be centred on every planet and no farther.
+    EXPECT_EQ(follow->Borders[2], highest);
+    EXPECT_EQ(follow->Borders[3], lowest);
+    EXPECT_EQ(follow->Borders[0], follow->Borders[1]);
+    // The drag area lies behind the planets (depth 0) as seen from the camera group at -50.
+    bool dragArea = false;
+    for (const engine::Object* child : group.children())
+        if (child->getComponent<engine::Collider>()) dragArea = child->position().z > 0;
+    EXPECT_TRUE(dragArea);
+}
+
+TEST(ShippedStarMap, TheMusicTemplateCarriesThePlaylistAndBothPieces) {
+    ShippedStarMap map(nullptr);
+    engine::Object& music = engine::instantiate(*map.h.scene, map.h.templates->get(kStarMap, "Music"));
+    const SoundSources* sources = music.getComponent<SoundSources>();
+    ASSERT_NE(sources, nullptr);
+    EXPECT_TRUE(sources->musicSource);
+    EXPECT_EQ(sources->musicTracks, (std::vector<std::string>{"music-1.ogg", "music-2.ogg", "music-3.ogg"}));
+    EXPECT_EQ(sources->starmapClip, "music-starmap.ogg");
+    EXPECT_EQ(sources->tutorialClip, "music-tutorial.ogg");
+    EXPECT_GT(sources->musicVolume, 0);
+}
+
+TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
+    engine::MemorySettingsStore store;
+    std::size_t levelCount = 0;
+    {
+        ShippedStarMap map(&store);
+        map.h.seconds(1.1);
+        for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, "?");
+        const std::vector<LevelSelect*> buttons = map.buttons();
+        levelCount = buttons.size();
+        for (LevelSelect* b : buttons) {
+            ASSERT_TRUE(b->unlocked) << b->LevelNumber;  // unlocked by the levels before it
+            map.progress->SetLastPlanetPlayed(*b);
+            map.progress->SaveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
+        }
+        for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, f->Name);
+        EXPECT_TRUE(map.progress->randomModeOpen());
+    }
+    engine::LogCapture log;
+    ShippedStarMap next(&store);
+    next.h.seconds(1.1);
+    const std::vector<LevelSelect*> buttons = next.buttons();
+    for (const LevelSelect* b : buttons) {
+        EXPECT_TRUE(b->Finished) << b->LevelNumber;
+        EXPECT_EQ(b->FinishedTime, b->LevelNumber % 2 == 0) << b->LevelNumber;
+        EXPECT_EQ(b->FinishedSteps, b->LevelNumber % 3 == 0) << b->LevelNumber;
+        EXPECT_EQ(b->AwardPlaces[0]->picture, "award-complete.svg");
+    }
+    EXPECT_EQ(next.progress->lastPlanet.get(), buttons.back());
+    EXPECT_TRUE(next.progress->randomModeOpen());
+    int lines = 0;
+    for (const LevelSelect* b : buttons) lines += static_cast<int>(b->UnlockOnSuccess.size());
+    EXPECT_EQ(static_cast<int>(next.progress->PlanetLines.size()), lines);
+    EXPECT_TRUE(log.contains("Number Of Levels Completed:  " + std::to_string(levelCount)));
+}

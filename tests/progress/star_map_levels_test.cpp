@@ -1,0 +1,47 @@
+// Every level of the shipped star map builds in the play scene from its button and lets play begin.
+#include <gtest/gtest.h>
+
+#include "board/level_manager.h"
+#include "board/level_template.h"
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/input/camera.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "flow/game_manager.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
+#include "scene/board_components.h"
+#include "scene/progress_components.h"
+
+TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins) {
+    engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
+    registerBoardComponents(h.registry);
+    registerProgressComponents(h.registry);
+    engine::LogCapture log;
+    engine::random().reseed(7);
+    h.templates->loadScene("scenes/level-play.json", *h.scene);
+    engine::instantiate(*h.scene, h.templates->get("scenes/starmap.json", "StarMap"));
+    h.frames(1);
+    GameManager* manager = GameManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(GameProgress::instance, nullptr);
+    const engine::Object* at = manager->LevelCamPos.get();
+    for (const auto& ref : GameProgress::instance->LevelButtons) {
+        LevelSelect* button = ref.get();
+        if (!button) continue;
+        // As the game manager spawns a level from its button.
+        LevelManager& level =
+            instantiateLevel(*h.scene, button->Level, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
+        level.currentLevelSelect = button;
+        level.SetValues(button->Parameters());
+        level.BuildLevel();
+        EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->LevelNumber;
+        EXPECT_EQ(level.stepsFactor(), button->stepsFaktor) << button->LevelNumber;
+        EXPECT_EQ(level.currentSteps, level.stepsRequired + button->stepsFaktor) << button->LevelNumber;
+        EXPECT_GE(level.timeRequired, 5.0f) << button->LevelNumber;
+        h.loop->run(3.5, 0.05f);  // coarse frames: only the start of play matters here
+        EXPECT_TRUE(level.timeRunning) << button->LevelNumber << " " << button->LevelFile;
+        level.object().destroy();
+        h.frames(1);
+    }
+}
