@@ -4,6 +4,7 @@
 
 #include "app/demo.h"
 #include "app/gallery.h"
+#include "app/game_mode.h"
 #include "app/level_mode.h"
 #include "app/options.h"
 #include "app/session.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+// The engine's own demo: a robot that glides where you tap (kept for checking a new platform).
 int runDemo(const app::Options& options) {
     auto session = app::openSession(options, app::addDemoComponents);
     session->templates->loadScene("scenes/demo.json", *session->scene);
@@ -36,7 +38,8 @@ int runGallery(const app::Options& options) {
 int run(const app::Options& options) {
     if (options.gallery) return runGallery(options);
     if (!options.level.empty()) return app::runLevelMode(options);
-    return runDemo(options);
+    if (options.demo) return runDemo(options);
+    return app::runGameMode(options);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ const char* usageText() {
            "  --replay FILE          play back a recording exactly\n"
            "  --data DIR             the data folder (scenes, levels, art, fonts list)\n"
            "  --level FILE           play one level file straight away\n"
-           "  --gallery              show every picture and play every clip\n";
+           "  --gallery              show every picture and play every clip\n"
+           "  --demo                 the engine's demo scene: a robot glides where you tap\n";
 }
 
 namespace {
@@ -47,6 +48,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--version") o.version = true;
         else if (a == "--fixed-step") o.fixedStep = true;
         else if (a == "--gallery") o.gallery = true;
+        else if (a == "--demo") o.demo = true;
         else if (a == "--seed") {
             if (!(v = value(i, "--seed"))) return std::nullopt;
             char* end = nullptr;

@@ -19,6 +19,7 @@ struct Options {
     std::string dataDir;
     std::string level;  // a level file to play straight away
     bool gallery = false;
+    bool demo = false;  // the engine's small demo scene instead of the game
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error`.
