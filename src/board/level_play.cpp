@@ -7,6 +7,11 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
+#include "flow/gui_awards_and_buttons.h"
+#include "flow/gui_counter.h"
+#include "flow/menu.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
 
 void LevelManager::MinusStep() {
     --currentSteps;
@@ -67,15 +72,17 @@ engine::Routine LevelManager::ResumeTime(float delay) {
 engine::Routine LevelManager::EndLevel() {
     ended_ = true;
     if (GameManager::instance) GameManager::instance->canPlay = false;
-    // The in-level menu hides its buttons here (over 0.4 s) once the menus exist.
+    if (GameManager::instance && GameManager::instance->GameScreenMenu)
+        GameManager::instance->GameScreenMenu->DisableAll(0.4f);
     timeRunning = false;
     co_await engine::wait(1.0f);
     FadeLines();
     UpdateLevelProgressOnSuccess(!fromMode());
     if (showAwards) {
-        // The awards panel (and its ShowAwards as a routine of this level) comes with the screens
-        // of the game flow; the manager makes none yet.
-        if (GameManager::instance) GameManager::instance->GetGUIAwards();
+        // The panel's show runs on the level, so it ends if the player leaves first.
+        if (GameManager::instance)
+            if (GUIAwardsAndButtons* panel = GameManager::instance->GetGUIAwards())
+                scene().startRoutine(object(), panel->ShowAwards(timeSuccess, stepsSuccess));
     } else if (isTutorial) {
         // The next text of the in-level tutorial follows here once tutorials exist.
     }
@@ -90,13 +97,13 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
         stepsSuccess = true;
         engine::log("stepsSuccess true");
     }
-    // With saveSuccess the progress tracker stores the record of the level button's LevelNumber
-    // (levelParameters_.LevelNumber) once the star map's progress exists.
-    (void)saveSuccess;
+    if (saveSuccess && currentLevelSelect && GameProgress::instance)
+        GameProgress::instance->SaveSuccess(currentLevelSelect->LevelNumber, timeSuccess, stepsSuccess);
 }
 
 void LevelManager::showCounters(::counterType counters) const {
-    if (GameManager::instance) GameManager::instance->GetCounter(counters, lineColorOfLevel());
+    GameManager* gm = GameManager::instance.get();
+    if (gm && gm->GUICounter && gm->GUICounter->object().activeInHierarchy()) gm->GetCounter(counters, lineColorOfLevel());
 }
 
 void LevelManager::RestartLevel() {
@@ -104,6 +111,8 @@ void LevelManager::RestartLevel() {
     // lines that come back now.
     endRoutine_.stop();
     ended_ = false;
+    if (GameManager::instance)
+        if (GUIAwardsAndButtons* panel = GameManager::instance->GUIAwards.get()) panel->object().destroy();
     timeRunning = false;
     for (const auto& ref : Bases) {
         Base* base = ref.get();
@@ -126,7 +135,7 @@ void LevelManager::RestartLevel() {
     }
     ShowLines();
     CheckBaseAnimations();
-    // The counters come back only while their group is shown; the group arrives with the counters.
+    // The counters come back only while their group is shown.
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (GameManager::instance) GameManager::instance->enableGameScreenMenu(true);

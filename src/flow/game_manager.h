@@ -1,15 +1,28 @@
-// The one scene-wide controller of the game flow: the camera rig, the level on screen, the flags
-// that guard screen changes and taps, and the calls a level makes on the screens around it.
+// The one scene-wide controller of the game flow: the camera rig, the level on screen, the curtain,
+// the menus, the counters and the awards panel, and every change of screen between them.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "board/level_parameters.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
-class LevelManager;
+class Counter;
 class GUIAwardsAndButtons;
+class GUICounter;
+class LevelManager;
+class LevelSelect;
+class Menu;
+class ModeSelect;
+class SmoothFollow;
+class Vorhang;
 
 namespace engine {
 class TextRenderer;
@@ -20,36 +33,120 @@ public:
     MOONSHIFT_COMPONENT(GameManager)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // becomes the instance
-    void start() override;  // finds the camera rig
+    void start() override;  // finds the camera rig and takes the star-map menu under the camera group
     void onDestroy() override;
 
     engine::Ref<engine::Object> camGroup;  // the camera's parent; filled when first started
 
 private:
     engine::Ref<engine::Object> cam;  // the object tagged "MainCamera"
+    engine::Ref<SmoothFollow> camSmoothFollow;
 
 public:
     static inline engine::Ref<GameManager> instance;
 
-    bool busy = false;     // a screen change runs; further requests are dropped
+    bool busy = false;  // a screen change runs; further requests are dropped
+
+private:
+    bool inStarsMenu = false;
+
+public:
     bool canPlay = false;  // taps on pieces act; only the level sets and clears it
     engine::Ref<LevelManager> CurrentLevel;
+    engine::Ref<engine::Object> MenuCamPos;   // its x is the star map's column
     engine::Ref<engine::Object> LevelCamPos;  // where levels are made and the camera group stands
-    engine::Ref<engine::Object> PlanetPos;    // where a level's planet picture goes
+    engine::Ref<Menu> MainScreenMenu;
+    // The star map's shortcut to the random mode (its sprite is faded); the button's class arrives with
+    // the random mode, so the object is held.
+    engine::Ref<engine::Object> GoToRandomButton;
+    engine::Ref<Menu> GameScreenMenu;
+    engine::Ref<::GUICounter> GUICounter;
+    std::vector<engine::Ref<Counter>> Counters;  // 0 score, 1 time, 2 steps
+    engine::TemplateRef GUIAwardsPrefab;
+    engine::Ref<GUIAwardsAndButtons> GUIAwards;
+    engine::TemplateRef VorhangPrefab;
+
+private:
+    engine::Ref<Vorhang> CurrentVorhang;
+
+public:
+    std::vector<engine::Color> standardVorhangColors;  // A and B
+    // The curve of the camera's menu moves; scene data gives its key frames (time, value, in-tangent,
+    // out-tangent for each key).
+    engine::Easing CamMenuMoveEase{engine::Ease::InOutCubic};
+    std::vector<float> CamMenuMoveEaseKeys;
+    engine::Ref<engine::Object> PlanetPos;  // where a level's planet picture goes
     engine::Ref<engine::TextRenderer> LevelName;
+    // The intro tutorial screens and the random mode come with their own classes; until then these
+    // stay empty and every use of them is skipped.
+    engine::Ref<engine::Object> TutorialScreenIntro;
+    engine::TemplateRef TutorialScreenPrefab;
+    engine::Ref<ModeSelect> RandomMode;
 
-    // A short shake of the camera after `delay`, run as a routine of the caller; `amount` is not used.
-    // The operations a level calls are virtual so that the screens still to come, and tests, can
-    // stand in for them.
-    virtual engine::Routine SweetCameraShake(float amount, float delay);
+private:
+    engine::TweenRef tween;  // the last time-shake of the camera
 
-    // The counters and the awards panel arrive with the screens of the next stage; until then these
-    // show nothing, and a level plays without counters or panel.
+public:
+    // Star map and levels.
+    engine::Routine InitializeGame();
+    void allowCamMovement(bool allow);
+    void SpawnGame(LevelSelect& levelSelect);
+    // The operations a level calls are virtual so that tests can watch them.
+    virtual void enableGameScreenMenu(bool canRestart);
+    void enableMainMenu();
+    void DisableAllMenus();
+
+    // Counters and awards panel.
     virtual void GetCounter(::counterType counters, engine::Color color);
     virtual void DisableAllCounters();
-    virtual void enableGameScreenMenu(bool canRestart);
     virtual GUIAwardsAndButtons* GetGUIAwards();
+
+    // Screen changes. Requests while busy are dropped.
+    void ReturnToMenuFromLevel(bool fromTutorial);
+    // Star map to a level; the caller runs it as its own routine (a level button on itself).
+    engine::Routine SwitchToLevelFromMenu(LevelSelect& L);
+    void DoSwitchToLevelFromMenu(LevelSelect& L);  // the same, run on the manager
+    void ContinueToNextLevel();
+    void RestartSameLevel();
+    void GoToLastPlayedOrMenu();  // the 4 s glide at start-up; returns at once
+    engine::Routine DoReturnToMenuFromLevel(bool fromTutorial);
+    engine::Routine DoContinueToNextLevel();
+    engine::Routine DoContinueToNextLevel(LevelSelect& nextTutorial);
+    engine::Routine DoRestartSameLevel();
+
+    // Camera.
+    void MoveCameraGroup(engine::Vec3 newPos);
+    void MoveCameraSmooth(engine::Vec3 newPos);
+    void MoveCameraSmooth(engine::Vec3 newPos, bool camMovement);
+    void MoveCameraSmoothBackToNormal();
+    void MoveCameraWithFollowObj(float y);
+    // A short shake of the camera after `delay`, run as a routine of the caller; `amount` is not used.
+    virtual engine::Routine SweetCameraShake(float amount, float delay);
+    void TimeCameraShake();
+    void StopCameraShake();
+
+    // Curtain.
+    void DoVorhang(engine::Color color1, engine::Color color2);
+    void DoVorhang(engine::Color color1, engine::Color color2, const std::string& levelNr);
 
     // The camera, found when first needed (a level may be built before the manager has started).
     engine::Object* camera();
+    Vorhang* currentVorhang() const { return CurrentVorhang.get(); }
+    bool isInStarsMenu() const { return inStarsMenu; }
+    const engine::TweenRef& timeShake() const { return tween; }
+
+private:
+    engine::Routine switchToLevel(engine::Ref<LevelSelect> L);
+    engine::Routine continueTo(engine::Ref<LevelSelect> next, std::string label);
+    engine::Color curtainColor(std::size_t i) const;
+    float curtainTime() const;  // T of the curtain now on screen
+    void openCurtain();
+    void destroyLevel();
+    void hideCounterGroup();
+    // Where the star map stands for the level played last, if one is stored and has a button.
+    bool lastPlayedHeight(float& y) const;
+    bool randomModeUnlocked() const;
+    void showRandomButton();
+    void hideRandomButton();
+    void startRoutine(engine::Routine routine);
 };

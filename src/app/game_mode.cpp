@@ -1,0 +1,15 @@
+#include "app/game_mode.h"
+
+#include "app/session.h"
+#include "flow/game_start.h"
+#include "scene/game_components.h"
+
+namespace app {
+
+int runGameMode(const Options& options) {
+    auto session = openSession(options, registerGameComponents);
+    startMainScene(*session->scene, *session->templates);
+    return session->run();
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "flow/counter.h"
+
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "board/colors.h"
+#include "board/level_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/fields.h"
+#include "flow/game_manager.h"
+#include "flow/gui_counter.h"
+
+void Counter::fields(engine::FieldVisitor& v) {
+    v.field("GameManager", GameManager);
+    v.field("GUICounter", GUICounter);
+    v.field("countTime", countTime);
+    v.field("countSteps", countSteps);
+    v.field("countScore", countScore);
+    v.field("ScoreText", ScoreText);
+}
+
+void Counter::awake() {
+    text = object().getComponent<engine::TextRenderer>();
+    sprite = object().getComponentInChildren<engine::SpriteRenderer>(true);
+}
+
+::GameManager* Counter::manager() const { return GameManager ? GameManager.get() : ::GameManager::instance.get(); }
+
+float Counter::clockVolume(float t, bool inGroup) { return inGroup ? t / -10.0f + 0.8f : t / -14.0f + 0.8f; }
+
+void Counter::enable(engine::Color levelColor) {
+    disabled = false;
+    ChangeColors(levelColor.withAlpha(1));
+}
+
+void Counter::ChangeColors(engine::Color c) {
+    if (engine::TextRenderer* t = text.get()) t->color = c;
+    if (engine::SpriteRenderer* s = sprite.get()) s->color = c;
+    if (engine::TextRenderer* caption = ScoreText.get()) caption->color = c;
+}
+
+void Counter::disable() {
+    if (disabled) return;
+    engine::Color c;
+    if (const LevelManager* level = LevelManager::instance.get(); level && Colors::instance)
+        Colors::instance->colorOf(level->normalLineColor, c);
+    disabled = true;
+    ChangeColors(c.withAlpha(0.2f));
+}
+
+void Counter::update() {
+    const ::GameManager* gm = manager();
+    if (disabled || !gm || !gm->CurrentLevel || !LevelManager::instance) return;
+    // A score counter (countScore) shows the random mode's score; the levels of the star map have
+    // none, and the mode's levels arrive with the mode.
+    if (countTime) showTime();
+    else if (countSteps) showSteps();
+}
+
+void Counter::showTime() {
+    const LevelManager& level = *LevelManager::instance;
+    const float t = level.currentTime;
+    if (t < 0) {
+        disable();
+        return;
+    }
+    const std::string s = std::to_string(static_cast<int>(t));
+    engine::TextRenderer* shown = text.get();
+    if (!shown || shown->text == s) return;
+    shown->text = s;
+    // The starting value never ticks.
+    if (s == std::to_string(static_cast<int>(level.timeRequired))) return;
+    SoundEffects* sounds = SoundEffects::instance.get();
+    if (!sounds) return;
+    if (const ::GUICounter* group = GUICounter.get()) {
+        if (group->showingCounters && t < 6) sounds->PlayClockSound(clockVolume(t, true));
+    } else {
+        // More than 11.2 s left gives no volume at all: the tick stays silent.
+        const float volume = clockVolume(t, false);
+        if (volume > 0) sounds->PlayClockSound(volume);
+    }
+}
+
+void Counter::showSteps() {
+    const int steps = LevelManager::instance->currentSteps;
+    if (steps < 0) {
+        disable();
+        return;
+    }
+    const std::string s = std::to_string(steps);
+    if (engine::TextRenderer* shown = text.get(); shown && shown->text != s) shown->text = s;
+}

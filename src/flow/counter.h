@@ -1,0 +1,46 @@
+// One number shown during play, read from the running level every frame: the time left, the steps
+// left or the random mode's score. The time ticks the clock in the last seconds; a value below zero
+// dims the counter and freezes it.
+#pragma once
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+class GameManager;
+class GUICounter;
+
+namespace engine {
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace engine
+
+class Counter : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(Counter)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // finds its text and sprite
+    void update() override;
+
+    engine::Ref<::GameManager> GameManager;
+    engine::Ref<::GUICounter> GUICounter;  // none for a stand-alone counter
+    engine::Ref<engine::TextRenderer> text;
+    bool countTime = false;
+    bool countSteps = false;
+    bool countScore = false;
+    bool disabled = false;
+    engine::Ref<engine::SpriteRenderer> sprite;
+    engine::Ref<engine::TextRenderer> ScoreText;
+
+    void enable(engine::Color levelColor);
+    void ChangeColors(engine::Color c);
+
+    // The clock's volume for a whole second `t` in a counter of a group (true) or a stand-alone one.
+    static float clockVolume(float t, bool inGroup);
+
+private:
+    void disable();
+    void showTime();
+    void showSteps();
+    ::GameManager* manager() const;
+};

@@ -1,0 +1,209 @@
+// The game manager's changes of screen. Each marks the manager busy, closes the curtain over the
+// camera, changes the scene under it, waits a little, opens the curtain and clears busy.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "audio/sound_sources.h"
+#include "board/level_manager.h"
+#include "engine/audio/music_player.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/animate.h"
+#include "flow/game_manager.h"
+#include "flow/vorhang.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
+#include "progress/saved_progress.h"
+
+namespace {
+
+// The level button of a level number, or null.
+LevelSelect* buttonOf(int nr) {
+    const GameProgress* progress = GameProgress::instance.get();
+    return progress ? progress->Button(nr) : nullptr;
+}
+
+std::string written(engine::Vec3 p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    return text;
+}
+
+int buttonCount() {
+    const GameProgress* progress = GameProgress::instance.get();
+    return progress ? static_cast<int>(progress->LevelButtons.size()) : 0;
+}
+
+}  // namespace
+
+void GameManager::destroyLevel() {
+    if (LevelManager* level = CurrentLevel.get()) level->object().destroy();
+    CurrentLevel.reset();
+}
+
+bool GameManager::lastPlayedHeight(float& y) const {
+    const std::optional<int> stored = SavedProgress(scene().settings()).LastPlayed();
+    const LevelSelect* button = stored ? buttonOf(*stored) : nullptr;
+    if (!button) return false;
+    y = button->object().position().y;
+    return true;
+}
+
+engine::Routine GameManager::SwitchToLevelFromMenu(LevelSelect& L) { return switchToLevel(engine::Ref<LevelSelect>(&L)); }
+
+void GameManager::DoSwitchToLevelFromMenu(LevelSelect& L) { startRoutine(SwitchToLevelFromMenu(L)); }
+
+engine::Routine GameManager::switchToLevel(engine::Ref<LevelSelect> L) {
+    engine::Ref<GameManager> self(this);
+    allowCamMovement(false);
+    if (busy || !L) co_return;
+    busy = true;
+    // Named as its planet is: the custom name, else the number.
+    DoVorhang(curtainColor(0), curtainColor(1), L->LabelText());
+    co_await engine::wait(curtainTime());
+    if (!self) co_return;
+    if (L) {
+        const engine::Object* at = LevelCamPos.get();
+        MoveCameraGroup(at ? at->position() : engine::Vec3{});
+        destroyLevel();
+        if (SoundSources* music = SoundSources::instance.get()) music->StartMusic(L->isTutorial);
+        SpawnGame(*L);
+        if (GameProgress* progress = GameProgress::instance.get()) progress->SetLastPlanetPlayed(*L);
+        co_await engine::wait(0.6f);
+        if (!self) co_return;
+    }
+    openCurtain();
+    busy = false;
+}
+
+void GameManager::ContinueToNextLevel() {
+    if (busy) return;
+    const LevelManager* level = CurrentLevel.get();
+    if (!level) return;
+    // A level of the random mode goes on with the next random level once the mode exists; until then
+    // no level has a mode.
+    const LevelSelect* current = level->currentLevelSelect.get();
+    const int n = current ? current->LevelNumber : -1;
+    const LevelSelect* next = current && n + 1 < buttonCount() ? buttonOf(n + 1) : nullptr;
+    if (next && next->unlocked && !current->backToMenuAfterComplete) {
+        // The chain of tutorial levels (on to the next one with "?", or back to the intro screens)
+        // joins here with the in-level tutorial.
+        startRoutine(DoContinueToNextLevel());
+        return;
+    }
+    ReturnToMenuFromLevel(false);
+}
+
+engine::Routine GameManager::DoContinueToNextLevel() {
+    const LevelManager* level = CurrentLevel.get();
+    LevelSelect* current = level ? level->currentLevelSelect.get() : nullptr;
+    LevelSelect* next = nullptr;
+    if (current) next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(current->LevelNumber + 1);
+    return continueTo(next, next ? next->LabelText() : std::string());
+}
+
+engine::Routine GameManager::DoContinueToNextLevel(LevelSelect& nextTutorial) { return continueTo(&nextTutorial, "?"); }
+
+engine::Routine GameManager::continueTo(engine::Ref<LevelSelect> next, std::string label) {
+    engine::Ref<GameManager> self(this);
+    busy = true;
+    DoVorhang(curtainColor(0), curtainColor(1), label);
+    co_await engine::wait(curtainTime());
+    if (!self) co_return;
+    destroyLevel();
+    co_await engine::wait(0.1f);
+    if (!self) co_return;
+    if (next) SpawnGame(*next);
+    openCurtain();
+    busy = false;
+}
+
+void GameManager::RestartSameLevel() {
+    if (busy || !CurrentLevel) return;
+    startRoutine(DoRestartSameLevel());
+}
+
+engine::Routine GameManager::DoRestartSameLevel() {
+    engine::Ref<GameManager> self(this);
+    engine::Ref<LevelManager> level = CurrentLevel;
+    busy = true;
+    const LevelSelect* button = level ? level->currentLevelSelect.get() : nullptr;
+    if (!level || level->fromMode() || !button) DoVorhang(curtainColor(0), curtainColor(1));
+    else DoVorhang(curtainColor(0), curtainColor(1), button->LabelText());
+    co_await engine::wait(curtainTime());
+    if (!self) co_return;
+    if (level && level->isTutorial) {
+        // A tutorial level starts afresh, its tutorial with it.
+        engine::Ref<LevelSelect> again = level->currentLevelSelect;
+        destroyLevel();
+        if (again) SpawnGame(*again);
+    } else if (level) {
+        level->RestartLevel();
+    }
+    if (engine::Object* c = camera()) c->localPosition = {};
+    openCurtain();
+    co_await engine::wait(curtainTime());
+    if (!self) co_return;
+    busy = false;
+}
+
+void GameManager::ReturnToMenuFromLevel(bool fromTutorial) {
+    if (busy) return;
+    // A tutorial level leads back to the intro screens once they exist; without them the way back is
+    // the star map.
+    startRoutine(DoReturnToMenuFromLevel(fromTutorial));
+}
+
+engine::Routine GameManager::DoReturnToMenuFromLevel(bool fromTutorial) {
+    engine::Ref<GameManager> self(this);
+    busy = true;
+    // The way back closes with the colours swapped against every other change.
+    DoVorhang(curtainColor(1), curtainColor(0));
+    co_await engine::wait(curtainTime());
+    if (!self) co_return;
+    float y = MenuCamPos ? MenuCamPos->position().y : 0;
+    lastPlayedHeight(y);
+    MoveCameraGroup({MenuCamPos ? MenuCamPos->position().x : 0, y, -50});
+    enableMainMenu();
+    destroyLevel();
+    if (SoundSources* music = SoundSources::instance.get()) {
+        if (!fromTutorial) {
+            startRoutine(music->StartStarmapMusic());
+        } else if (!music->isMuted && music->musicSource) {
+            engine::Ref<engine::MusicPlayer> player = music->musicSource;
+            engine::tween::value(
+                player->object(), [player] { return player ? player->volume : 0.0f; },
+                [player](float v) {
+                    if (player) player->volume = v;
+                },
+                music->musicVolume, 3.0f);
+        }
+    }
+    co_await engine::wait(0.6f);
+    if (!self) co_return;
+    openCurtain();
+    busy = false;
+    allowCamMovement(true);
+    if (!fromTutorial) co_return;
+    startRoutine(InitializeGame());
+    co_await engine::wait(1.0f);
+    if (!self) co_return;
+    if (engine::Object* intro = TutorialScreenIntro.get()) intro->destroy();
+}
+
+void GameManager::GoToLastPlayedOrMenu() {
+    camera();
+    if (!camGroup) return;
+    engine::Vec3 target{MenuCamPos ? MenuCamPos->position().x : 0, 0, -50};
+    float y = 0;
+    if (lastPlayedHeight(y)) {
+        target.y = y;
+    } else {
+        const LevelSelect* second = buttonOf(1);
+        target.y = second ? second->object().position().y : 0;
+        engine::log("no level played yet: the camera glides to " + written(target));
+    }
+    engine::tween::move(*camGroup, target, 4.0f).setEase(engine::Ease::InOutCubic);
+}

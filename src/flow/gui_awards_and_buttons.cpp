@@ -1,0 +1,69 @@
+#include "flow/gui_awards_and_buttons.h"
+
+#include "audio/sound_effects.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/animate.h"
+
+void GUIAwardsAndButtons::fields(engine::FieldVisitor& v) {
+    v.field("NormalAward", NormalAward);
+    v.field("TimeAward", TimeAward);
+    v.field("StepsAward", StepsAward);
+    v.field("yPos", yPos);
+    v.field("NextButton", NextButton);
+    v.field("xPosNextButton", xPosNextButton);
+    v.field("MenuButton", MenuButton);
+    v.field("xPosMenuButton", xPosMenuButton);
+}
+
+void GUIAwardsAndButtons::awake() {
+    orgPos = object().localPosition;
+    if (NextButton) orgPosNextButton = NextButton->localPosition;
+    if (MenuButton) orgPosMenuButton = MenuButton->localPosition;
+    Reset();
+}
+
+void GUIAwardsAndButtons::Reset() {
+    object().localPosition = orgPos;
+    for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
+        if (badge) badge->setActive(false);
+    if (NextButton) NextButton->localPosition = orgPosNextButton;
+    if (MenuButton) MenuButton->localPosition = orgPosMenuButton;
+}
+
+void GUIAwardsAndButtons::SingleAwardShow(engine::Object& badge) {
+    // From 0.2 above its place in the template down onto it, overshooting on the way.
+    const float y = badge.localPosition.y;
+    badge.localPosition.y = y + 0.2f;
+    badge.setActive(true);
+    engine::tween::moveLocalY(badge, y, 1.0f).setEase(engine::Ease::OutBack);
+}
+
+engine::Routine GUIAwardsAndButtons::ShowAwards(bool time, bool steps) {
+    SoundEffects* sounds = SoundEffects::instance.get();
+    for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
+        if (badge) badge->setActive(false);
+    engine::tween::moveLocalY(object(), yPos, 0.5f);
+    if (sounds) sounds->PlayAwardMenuSound();
+    co_await engine::wait(0.5f);
+
+    sounds = SoundEffects::instance.get();
+    if (NormalAward) SingleAwardShow(*NormalAward);
+    if (sounds) sounds->PlayAwardSound(0);
+    co_await engine::wait(0.2f);
+    if (time) {
+        sounds = SoundEffects::instance.get();
+        if (TimeAward) SingleAwardShow(*TimeAward);
+        if (sounds) sounds->PlayAwardSound(1);
+        co_await engine::wait(0.2f);
+    }
+    if (steps) {
+        sounds = SoundEffects::instance.get();
+        if (StepsAward) SingleAwardShow(*StepsAward);
+        if (sounds) sounds->PlayAwardSound(2);
+        co_await engine::wait(0.2f);
+    }
+    co_await engine::wait(0.5f);
+
+    if (NextButton) engine::tween::moveLocalX(*NextButton, xPosNextButton, 0.5f).setEase(engine::Ease::OutBack);
+    if (MenuButton) engine::tween::moveLocalX(*MenuButton, xPosMenuButton, 0.5f).setEase(engine::Ease::OutBack);
+}

@@ -1,0 +1,45 @@
+// The awards panel of a solved level: it slides into view, drops in the badges earned one after
+// another, each with its sound, then slides in its two buttons (go on, back to the star map).
+#pragma once
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+
+class GUIAwardsAndButtons : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(GUIAwardsAndButtons)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // remembers where the panel and its buttons stand, then Reset
+
+    engine::Ref<engine::Object> NormalAward;
+    engine::Ref<engine::Object> TimeAward;
+    engine::Ref<engine::Object> StepsAward;
+
+private:
+    engine::Vec3 orgPos{0, 0, -15};
+
+public:
+    float yPos = 0;
+    engine::Ref<engine::Object> NextButton;
+
+private:
+    engine::Vec3 orgPosNextButton;
+
+public:
+    float xPosNextButton = 0;
+    engine::Ref<engine::Object> MenuButton;
+
+private:
+    engine::Vec3 orgPosMenuButton;
+
+public:
+    float xPosMenuButton = 0;
+
+    void Reset();
+    engine::Routine ShowAwards(bool time, bool steps);
+
+private:
+    void SingleAwardShow(engine::Object& badge);
+};

@@ -1,0 +1,107 @@
+#include "flow/gui_counter.h"
+
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_data_error.h"
+#include "engine/tween/animate.h"
+#include "flow/counter.h"
+
+void GUICounter::fields(engine::FieldVisitor& v) {
+    v.field("showingCounters", showingCounters);
+    v.field("Objects", Objects);
+    v.field("PositionsShow", positionsShowData_);
+    v.field("PositionsHide", positionsHideData_);
+    v.field("PlusLineSprite", PlusLineSprite);
+    v.field("PlusSprite", PlusSprite);
+}
+
+namespace {
+
+std::vector<engine::Vec2> points(const std::vector<float>& numbers, const std::string& where) {
+    if (numbers.size() % 2 != 0)
+        throw engine::SceneDataError("(scene)", where, "expected pairs of numbers x, y; found " + std::to_string(numbers.size()) + " numbers");
+    std::vector<engine::Vec2> out;
+    for (std::size_t i = 0; i < numbers.size(); i += 2) out.push_back({numbers[i], numbers[i + 1]});
+    return out;
+}
+
+}  // namespace
+
+void GUICounter::awake() {
+    const std::string owner = "GUICounter of \"" + object().name + "\"";
+    if (!positionsShowData_.empty()) PositionsShow = points(positionsShowData_, owner + ".PositionsShow");
+    if (!positionsHideData_.empty()) PositionsHide = points(positionsHideData_, owner + ".PositionsHide");
+}
+
+engine::Object* GUICounter::objectAt(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < Objects.size() ? Objects[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+void GUICounter::changeColor(engine::Color c) {
+    for (int i = 0; i < 2; ++i) {
+        engine::Object* o = objectAt(i);
+        if (!o) continue;
+        if (auto* s = o->getComponentInChildren<engine::SpriteRenderer>(true)) s->color = c;
+        if (auto* t = o->getComponentInChildren<engine::TextRenderer>(true)) t->color = c;
+    }
+    if (engine::Object* bar = PlusLineSprite.get())
+        if (auto* s = bar->getComponent<engine::SpriteRenderer>()) s->color = c;
+    if (engine::SpriteRenderer* plus = PlusSprite.get()) plus->color = c;
+}
+
+void GUICounter::EnableCounters(engine::Color c) {
+    // Neither the slide state nor the positions change: the pair stays as the player left it.
+    for (int i = 0; i < 2; ++i) {
+        engine::Object* o = objectAt(i);
+        if (!o) continue;
+        o->setActive(true);
+        if (Counter* counter = o->getComponent<Counter>()) counter->enable(c);
+    }
+    if (engine::Object* third = objectAt(2)) third->setActive(true);
+    changeColor(c);
+}
+
+void GUICounter::DisableCounters() {
+    for (int i = 0; i < 3; ++i)
+        if (engine::Object* o = objectAt(i)) o->setActive(false);
+}
+
+void GUICounter::slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing) {
+    engine::Object* o = objectAt(counter);
+    if (!o || counter < 0 || static_cast<std::size_t>(counter) >= to.size()) return;
+    const engine::Vec2 p = to[static_cast<std::size_t>(counter)];
+    engine::tween::moveLocal(*o, {p.x, p.y, 0}, 0.5f)
+        .setDelay(delay)
+        .setEase(showing ? engine::Ease::OutBack : engine::Ease::InBack);
+}
+
+void GUICounter::ShowCounter(int counter, float delay) { slide(counter, PositionsShow, delay, true); }
+
+void GUICounter::HideCounter(int counter, float delay) { slide(counter, PositionsHide, delay, false); }
+
+void GUICounter::ShowCounters() {
+    showingCounters = true;
+    // The bar goes: the sign reads minus while the counters are in.
+    if (engine::Object* bar = PlusLineSprite.get()) engine::tween::scaleY(*bar, 0, 0.3f).setDelay(0.2f);
+    ShowCounter(0, 0);
+    ShowCounter(1, 0.1f);
+}
+
+void GUICounter::HideCounters() {
+    showingCounters = false;
+    if (engine::Object* bar = PlusLineSprite.get()) engine::tween::scaleY(*bar, 1, 0.3f).setDelay(0.2f);
+    HideCounter(0, 0.1f);
+    HideCounter(1, 0);
+}
+
+engine::Routine GUICounter::ButtonClicked() {
+    if (busy) co_return;
+    busy = true;
+    if (showingCounters) HideCounters();
+    else ShowCounters();
+    co_await engine::wait(0.4f);
+    busy = false;
+}

@@ -1,0 +1,127 @@
+#include "flow/menu.h"
+
+#include "board/level_manager.h"
+#include "engine/input/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/animate.h"
+#include "flow/game_manager.h"
+
+void Menu::fields(engine::FieldVisitor& v) {
+    v.field("inMenu", inMenu);
+    v.field("mainMenu", mainMenu);
+    v.field("MenuPos", MenuPos);
+    v.field("Buttons", Buttons);
+    v.field("textButtons", textButtons);
+    v.field("otherSprites", otherSprites);
+    v.field("RestartButton", RestartButton);
+}
+
+Menu::ButtonMotion& Menu::motionOf(const engine::SpriteRenderer& btn) {
+    // Entries of buttons that are gone are dropped as we go, so the map stays as small as the menu.
+    std::erase_if(motions_, [](const auto& entry) { return !entry.second.fade.isPlaying() && entry.second.enable.done(); });
+    return motions_[&btn];
+}
+
+void Menu::button(std::size_t i, void (Menu::*change)(engine::SpriteRenderer&, float), float value) {
+    if (i >= Buttons.size()) return;
+    if (engine::SpriteRenderer* b = Buttons[i].get()) (this->*change)(*b, value);
+}
+
+bool Menu::colliderOn(const engine::Object& btn) {
+    for (const auto& c : btn.components())
+        if (auto* collider = dynamic_cast<engine::Collider*>(c.get()); collider && collider->enabled) return true;
+    return false;
+}
+
+void Menu::DisableColliderOfButton(engine::Object& btn) {
+    for (const auto& c : btn.components())
+        if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) collider->enabled = false;
+}
+
+engine::Routine Menu::EnableColliderOfButton(engine::Object& btn, float delay) {
+    engine::Ref<engine::Object> target(&btn);
+    co_await engine::wait(delay);
+    if (!target) co_return;
+    for (const auto& c : target->components())
+        if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) collider->enabled = true;
+}
+
+void Menu::DisableButton(engine::SpriteRenderer& btn, float time) {
+    ButtonMotion& m = motionOf(btn);
+    m.fade.kill();
+    m.enable.stop();
+    DisableColliderOfButton(btn.object());
+    if (time <= 0) {
+        btn.color.a = 0;
+        m.fade = {};
+    } else {
+        m.fade = engine::tween::fade(btn, 0, time);
+    }
+}
+
+void Menu::EnableButton(engine::SpriteRenderer& btn, float delay) {
+    ButtonMotion& m = motionOf(btn);
+    m.fade.kill();
+    m.enable.stop();
+    m.fade = engine::tween::fade(btn, 1, 0.5f).setDelay(delay);
+    m.enable = scene().startRoutine(object(), EnableColliderOfButton(btn.object(), delay));
+}
+
+void Menu::Reset() {
+    for (const auto& b : Buttons)
+        if (engine::SpriteRenderer* s = b.get()) EnableButton(*s, 0);
+    inMenu = false;
+}
+
+void Menu::DisableAll(float time) {
+    for (const auto& b : Buttons)
+        if (engine::SpriteRenderer* s = b.get()) DisableButton(*s, time);
+}
+
+void Menu::ChangeColors(engine::Color c) {
+    // Colour only: each button keeps the alpha it has, half faded or not.
+    for (const auto& t : textButtons)
+        if (engine::TextRenderer* text = t.get()) text->color = {c.r, c.g, c.b, text->color.a};
+    for (const auto& b : Buttons)
+        if (engine::SpriteRenderer* s = b.get()) s->color = {c.r, c.g, c.b, s->color.a};
+    for (const auto& o : otherSprites)
+        if (engine::SpriteRenderer* s = o.get()) s->color = {c.r, c.g, c.b, s->color.a};
+}
+
+void Menu::OnGameStart(float delay, bool hasRestart) {
+    DisableAll(0);
+    button(0, &Menu::EnableButton, delay);
+    if (Buttons.size() >= 3) button(2, &Menu::EnableButton, delay);
+    for (const auto& r : RestartButton)
+        if (engine::Object* o = r.get()) o->setActive(hasRestart);
+}
+
+void Menu::GoToMenu(bool stopTime) {
+    if (GameManager* gm = GameManager::instance.get(); gm && MenuPos) {
+        const engine::Vec3 at = MenuPos->position();
+        if (mainMenu) gm->MoveCameraSmooth(at, false);
+        else gm->MoveCameraSmooth(at);
+    }
+    inMenu = true;
+    button(0, &Menu::DisableButton, 0.3f);
+    if (Buttons.size() >= 3) button(2, &Menu::DisableButton, 0.3f);
+    button(1, &Menu::EnableButton, 0.5f);
+    if (stopTime)
+        if (LevelManager* level = LevelManager::instance.get()) level->timeRunning = false;
+}
+
+void Menu::BackFromMenu(bool stopTime) {
+    if (GameManager* gm = GameManager::instance.get()) gm->MoveCameraSmoothBackToNormal();
+    inMenu = false;
+    button(1, &Menu::DisableButton, 0.3f);
+    button(0, &Menu::EnableButton, 0.5f);
+    if (Buttons.size() >= 3) button(2, &Menu::EnableButton, 0.5f);
+    // 1 s here and the 0.8 s the level adds: the clock runs 1.8 s after the tap. The routine is the
+    // level's own code, so it is tied to the level's life: a level left in the meantime is not resumed.
+    if (stopTime)
+        if (LevelManager* level = LevelManager::instance.get())
+            scene().startRoutine(level->object(), level->ResumeTime(1));
+}

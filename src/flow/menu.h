@@ -1,0 +1,58 @@
+// A menu: sprite buttons that fade in and out (losing their tap area while hidden) and a place the
+// camera glides to while the menu is open; opening the in-level menu can pause the level's clock.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace engine
+
+class Menu : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(Menu)
+    void fields(engine::FieldVisitor& v) override;
+
+    bool inMenu = false;
+    bool mainMenu = false;  // the star-map menu: the map's drag is off during the camera move
+    engine::Ref<engine::Object> MenuPos;
+    // 0 opens the menu, 1 closes it, 2 (optional) is shown together with 0 while the menu is closed.
+    std::vector<engine::Ref<engine::SpriteRenderer>> Buttons;
+    std::vector<engine::Ref<engine::TextRenderer>> textButtons;
+    std::vector<engine::Ref<engine::SpriteRenderer>> otherSprites;
+    std::vector<engine::Ref<engine::Object>> RestartButton;  // shown only when the level may be restarted
+
+    void GoToMenu(bool stopTime);
+    void BackFromMenu(bool stopTime);
+    void DisableButton(engine::SpriteRenderer& btn, float time);
+    void EnableButton(engine::SpriteRenderer& btn, float delay);
+    engine::Routine EnableColliderOfButton(engine::Object& btn, float delay);
+    void DisableColliderOfButton(engine::Object& btn);
+    void Reset();
+    void DisableAll(float time);
+    void ChangeColors(engine::Color c);
+    void OnGameStart(float delay, bool hasRestart);
+
+    // Whether a button's tap area is on now.
+    static bool colliderOn(const engine::Object& btn);
+
+private:
+    // The fade and the pending switch-on of one button: a newer call replaces both, so a button that
+    // was hidden again is not brought back by an older fade-in.
+    struct ButtonMotion {
+        engine::TweenRef fade;
+        engine::RoutineHandle enable;
+    };
+    ButtonMotion& motionOf(const engine::SpriteRenderer& btn);
+    void button(std::size_t i, void (Menu::*change)(engine::SpriteRenderer&, float), float value);
+
+    std::map<const engine::SpriteRenderer*, ButtonMotion> motions_;
+};

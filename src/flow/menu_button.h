@@ -1,0 +1,19 @@
+// The button that opens or closes its menu, pausing and resuming the level's clock when asked to.
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "progress/button_class.h"
+
+class Menu;
+
+class MenuButton : public ButtonClass {
+public:
+    MOONSHIFT_COMPONENT(MenuButton)
+    void fields(engine::FieldVisitor& v) override;
+    void DoButton() override;
+
+    engine::Ref<::Menu> Menu;
+    bool to = false;
+    bool back = false;
+    bool stopTime = false;
+};

@@ -1,0 +1,11 @@
+#include "scene/game_components.h"
+
+#include "scene/board_components.h"
+#include "scene/flow_components.h"
+#include "scene/progress_components.h"
+
+void registerGameComponents(engine::ComponentRegistry& registry) {
+    registerBoardComponents(registry);
+    registerFlowComponents(registry);
+    registerProgressComponents(registry);
+}

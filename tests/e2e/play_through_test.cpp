@@ -1,0 +1,179 @@
+// The whole game on the headless backend through the shipped scene data: the start and its glide, a
+// tap on planet 1, the level solved by the solver's shortest solution tapped through the camera, the
+// awards, on to level 2, back to the star map; then the next start of the game on the same store.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/base.h"
+#include "board/item.h"
+#include "board/level_manager.h"
+#include "board/rules/solve.h"
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/input/camera.h"
+#include "engine/platform/log.h"
+#include "engine/platform/memory_settings_store.h"
+#include "engine/platform/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "flow/game_manager.h"
+#include "flow/game_start.h"
+#include "flow/gui_awards_and_buttons.h"
+#include "flow/menu.h"
+#include "flow/vorhang.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
+#include "progress/smooth_follow.h"
+#include "scene/game_components.h"
+
+namespace {
+
+// One run of the game: a fresh scene on the store, which outlives it as the database outlives a run.
+struct GameRun {
+    engine::HeadlessHarness h;
+    GameManager* gm = nullptr;
+
+    explicit GameRun(engine::SettingsStore& store) : h(MOONSHIFT_DATA_DIR, &store) {
+        registerGameComponents(h.registry);
+        gm = &startMainScene(*h.scene, *h.templates);
+    }
+
+    // Steps frames until `done` holds; false when `limit` seconds pass first.
+    bool stepUntil(const std::function<bool()>& done, double limit) {
+        const double end = h.now() + limit;
+        while (!done()) {
+            if (h.now() > end) return false;
+            h.frames(1);
+        }
+        return true;
+    }
+    engine::Object& cameraGroup() { return *gm->camGroup; }
+    LevelSelect& button(int nr) { return *GameProgress::instance->Button(nr); }
+    void tap(const engine::Object& o) { h.tapWorld(o.position()); }
+};
+
+// The shortest solution from the level's position now, as the bases whose piece moves.
+std::vector<int> shortestSolution(const LevelManager& level) {
+    std::vector<std::int32_t> position;
+    for (const auto& ref : level.Bases) {
+        const Base* base = ref.get();
+        const Item* item = base && !base->isFree ? base->curItem.get() : nullptr;
+        position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
+    }
+    board::SolveOptions options;
+    options.wantPath = true;
+    return board::solve(level.board(), position, options).path;
+}
+
+}  // namespace
+
+TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
+    engine::MemorySettingsStore store;
+    engine::LogCapture log;
+    engine::random().reseed(5);
+    {
+        GameRun run(store);
+        GameManager& gm = *run.gm;
+
+        // The start: 1 s, then the 4 s glide with the manager busy; the star map is set up after it.
+        run.h.seconds(1.05);
+        EXPECT_TRUE(gm.busy);
+        EXPECT_TRUE(log.contains("no level played yet"));
+        run.h.seconds(4.1);  // and the 0.1 s of the star map's set-up
+        EXPECT_FALSE(gm.busy);
+        EXPECT_TRUE(gm.isInStarsMenu());
+        run.h.seconds(1.6);  // the star-map menu's button fades in after 1 s
+        const engine::SpriteRenderer* menuButton = gm.MainScreenMenu->Buttons[0].get();
+        EXPECT_FLOAT_EQ(menuButton->color.a, 1.0f);
+
+        // Planet 1: the curtain closes with its label, the level is built at the level position.
+        run.tap(run.button(1).object());
+        ASSERT_NE(gm.currentVorhang(), nullptr);
+        EXPECT_TRUE(gm.busy);
+        EXPECT_EQ(gm.currentVorhang()->levelNr->text, "1");
+        ASSERT_TRUE(run.stepUntil([&] { return gm.CurrentLevel.get() != nullptr; }, 2.0));
+        LevelManager& level1 = *gm.CurrentLevel;
+        EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{gm.LevelCamPos->position().x, gm.LevelCamPos->position().y, -50}));
+        EXPECT_EQ(store.getInt("LastPlayed"), 1);
+        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay; }, 5.0));
+        EXPECT_FALSE(gm.busy);
+        EXPECT_EQ(gm.currentVorhang(), nullptr);  // opened and gone
+
+        // The solver's shortest solution, tapped piece by piece through the camera.
+        const std::vector<int> solution = shortestSolution(level1);
+        ASSERT_FALSE(solution.empty());
+        EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
+        for (int k : solution) {
+            const Item* piece = level1.Bases[static_cast<std::size_t>(k)]->curItem.get();
+            ASSERT_NE(piece, nullptr);
+            run.tap(piece->object());
+            run.h.seconds(0.6);
+        }
+        EXPECT_TRUE(level1.hasEnded());
+        EXPECT_FALSE(gm.canPlay);
+
+        // 1 s after the solving move the success is saved and the awards panel comes.
+        ASSERT_TRUE(run.stepUntil([&] { return gm.GUIAwards.get() != nullptr; }, 2.0));
+        GUIAwardsAndButtons& panel = *gm.GUIAwards;
+        EXPECT_TRUE(level1.timeAwardEarned());
+        EXPECT_TRUE(level1.stepsAwardEarned());
+        EXPECT_EQ(store.getString("lA1"), "111");
+        EXPECT_EQ(store.getString("lA2"), "000");
+        EXPECT_TRUE(run.button(2).unlocked);
+        run.h.seconds(2.2);
+        EXPECT_TRUE(panel.NormalAward->activeSelf());
+        EXPECT_TRUE(panel.TimeAward->activeSelf());
+        EXPECT_TRUE(panel.StepsAward->activeSelf());
+        EXPECT_NEAR(panel.NextButton->localPosition.x, panel.xPosNextButton, 1e-3);
+
+        // On to level 2, labelled with its number.
+        run.tap(*panel.NextButton);
+        ASSERT_NE(gm.currentVorhang(), nullptr);
+        EXPECT_EQ(gm.currentVorhang()->levelNr->text, "2");
+        // (The new level may well take the old one's memory: it is told apart by its button.)
+        ASSERT_TRUE(run.stepUntil([&] {
+            return gm.CurrentLevel && gm.CurrentLevel->currentLevelSelect.get() == &run.button(2);
+        }, 2.0));
+        LevelManager& level2 = *gm.CurrentLevel;
+        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay; }, 5.0));
+        EXPECT_EQ(store.getInt("LastPlayed"), 2);
+
+        // The in-level menu, then back to the star map, which stands at level 2's height.
+        Menu& levelMenu = *gm.GameScreenMenu;
+        run.tap(levelMenu.Buttons[0]->object());
+        EXPECT_TRUE(levelMenu.inMenu);
+        EXPECT_FALSE(level2.timeRunning);
+        run.h.seconds(0.8);
+        engine::Object* back = levelMenu.object().findDescendant("Back Button");
+        ASSERT_NE(back, nullptr);
+        run.tap(*back);
+        EXPECT_TRUE(gm.busy);
+        ASSERT_TRUE(run.stepUntil([&] { return !gm.busy; }, 3.0));
+        EXPECT_EQ(gm.CurrentLevel.get(), nullptr);
+        EXPECT_NEAR(run.cameraGroup().position().y, run.button(2).object().position().y, 1e-4);
+        EXPECT_TRUE(gm.isInStarsMenu());
+        EXPECT_TRUE(gm.MainScreenMenu->object().activeInHierarchy());
+        EXPECT_FALSE(gm.GameScreenMenu->object().activeInHierarchy());
+    }
+
+    // The next start on the same store: progress, awards and the unlocked planet come back, and the
+    // camera glides to level 2, the one played last.
+    GameRun next(store);
+    next.h.seconds(6.0);
+    const LevelSelect& first = next.button(1);
+    EXPECT_TRUE(first.Finished);
+    EXPECT_TRUE(first.FinishedTime);
+    EXPECT_TRUE(first.FinishedSteps);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(first.AwardPlaces[static_cast<std::size_t>(slot)]->picture,
+                  GameProgress::instance->AwardsForLevels[static_cast<std::size_t>(slot)]);
+    EXPECT_TRUE(next.button(2).unlocked);
+    EXPECT_FALSE(next.button(3).unlocked);
+    EXPECT_EQ(GameProgress::instance->PlanetLines.size(), 1u);
+    EXPECT_EQ(GameProgress::instance->completedLevels, 1);
+    EXPECT_NEAR(next.cameraGroup().position().y, next.button(2).object().position().y, 1e-4);
+    EXPECT_FALSE(next.gm->busy);
+}

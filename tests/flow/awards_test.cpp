@@ -1,0 +1,111 @@
+// The awards panel of a solved level: one panel at a time, the badges earned dropping in one after
+// another with their sounds, and the buttons sliding in 0.7 s after the last badge.
+#include <algorithm>
+#include <string>
+
+#include "flow/gui_awards_and_buttons.h"
+#include "main_scene_fixture.h"
+
+namespace {
+
+struct AwardsCase {
+    const char* name;
+    bool time, steps;
+    double buttonsAt;  // seconds after the show starts
+};
+
+class AwardsTimeline : public MainScene, public ::testing::WithParamInterface<AwardsCase> {};
+
+// When a clip was first played, from `from`.
+std::optional<double> playedAt(engine::RecordingAudio& audio, const std::string& clip, double from) {
+    const auto played = audio.effects(clip);
+    if (played.empty()) return std::nullopt;
+    return played.front().time - from;
+}
+
+}  // namespace
+
+TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAfterTheLast) {
+    const AwardsCase& c = GetParam();
+    toStarMap();
+    LevelManager& level = toLevel(1);
+    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    const float normalY = panel.NormalAward->localPosition.y;
+    const float nextX = panel.NextButton->localPosition.x;
+    h.audio().clear();
+    const double t0 = h.now();
+    h.scene->startRoutine(level.object(), panel.ShowAwards(c.time, c.steps));
+    EXPECT_TRUE(playedAt(h.audio(), "awards-panel.ogg", t0));
+    const auto first = watch(2.5, t0,
+                             {[&] { return panel.NormalAward->activeSelf(); }, [&] { return panel.TimeAward->activeSelf(); },
+                              [&] { return panel.StepsAward->activeSelf(); },
+                              [&] { return panel.NextButton->localPosition.x != nextX; }});
+    ASSERT_TRUE(first[0]) << c.name;
+    EXPECT_NEAR(*first[0], 0.5, kFrame) << c.name;
+    EXPECT_EQ(first[1].has_value(), c.time) << c.name;
+    EXPECT_EQ(first[2].has_value(), c.steps) << c.name;
+    if (c.time) {
+        EXPECT_NEAR(*first[1], 0.7, kFrame) << c.name;
+    }
+    if (c.steps) {
+        EXPECT_NEAR(*first[2], c.time ? 0.9 : 0.7, kFrame) << c.name;
+    }
+    ASSERT_TRUE(first[3]) << c.name;
+    EXPECT_NEAR(*first[3], c.buttonsAt, kFrame) << c.name;
+
+    // Each badge sounds its own clip; the panel has slid to its height and the buttons to theirs.
+    EXPECT_TRUE(playedAt(h.audio(), "award-complete.ogg", t0));
+    EXPECT_EQ(playedAt(h.audio(), "award-time.ogg", t0).has_value(), c.time) << c.name;
+    EXPECT_EQ(playedAt(h.audio(), "award-steps.ogg", t0).has_value(), c.steps) << c.name;
+    EXPECT_NEAR(panel.object().localPosition.y, panel.yPos, 1e-4);
+    EXPECT_NEAR(panel.NextButton->localPosition.x, panel.xPosNextButton, 1e-4);
+    EXPECT_NEAR(panel.MenuButton->localPosition.x, panel.xPosMenuButton, 1e-4);
+    EXPECT_NEAR(panel.NormalAward->localPosition.y, normalY, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
+                         ::testing::Values(AwardsCase{"CompletionOnly", false, false, 1.2},
+                                           AwardsCase{"AndTime", true, false, 1.4},
+                                           AwardsCase{"AndSteps", false, true, 1.4},
+                                           AwardsCase{"AllThree", true, true, 1.6}),
+                         [](const ::testing::TestParamInfo<AwardsCase>& param) { return std::string(param.param.name); });
+
+TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
+    toStarMap();
+    LevelManager& level = toLevel(1);
+    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    engine::Object& badge = *panel.NormalAward;
+    const float place = badge.localPosition.y;
+    h.scene->startRoutine(level.object(), panel.ShowAwards(false, false));
+    stepUntil([&] { return badge.activeSelf(); }, 1.0);
+    EXPECT_NEAR(badge.localPosition.y, place + 0.2f, 0.02f);
+    float lowest = badge.localPosition.y;
+    for (int i = 0; i < 70; ++i) {
+        h.frames(1);
+        lowest = std::min(lowest, badge.localPosition.y);
+    }
+    EXPECT_LT(lowest, place - 0.01f);  // out-back passes its place on the way
+    EXPECT_NEAR(badge.localPosition.y, place, 1e-4);
+}
+
+TEST_F(MainScene, GetGUIAwardsTwiceLeavesOnePanelUnderTheLevel) {
+    toStarMap();
+    LevelManager& level = toLevel(1);
+    gm->GetGUIAwards();
+    GUIAwardsAndButtons* second = gm->GetGUIAwards();
+    h.frames(1);
+    int panels = 0;
+    for (engine::Component* c : h.scene->components())
+        if (dynamic_cast<GUIAwardsAndButtons*>(c) && !c->object().isDestroyed()) ++panels;
+    EXPECT_EQ(panels, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(gm->GUIAwards.get(), second);
+    EXPECT_EQ(second->object().parent(), &level.object());
+    EXPECT_EQ(second->object().localPosition, (engine::Vec3{0, 0, -15}));
+    // The badges wait hidden until the show.
+    EXPECT_FALSE(second->NormalAward->activeSelf());
+    // Leaving the level takes the panel with it.
+    gm->ReturnToMenuFromLevel(false);
+    stepUntil([&] { return !gm->busy; }, 3.0);
+    EXPECT_FALSE(gm->GUIAwards);
+}

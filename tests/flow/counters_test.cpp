@@ -1,0 +1,229 @@
+// The counters shown during play: the clock's ticks in the last seconds, dimming below zero, which
+// counters a level asks for, and the plus button that slides the pair out and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sound_effects.h"
+#include "board/colors.h"
+#include "board/level_manager.h"
+#include "engine/audio/effects_player.h"
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "flow/counter.h"
+#include "flow/game_manager.h"
+#include "flow/gui_counter.h"
+#include "flow/ingame_plus_counter.h"
+
+namespace {
+
+const engine::Color kLevelBlue{0.25f, 0.6f, 1.0f, 1.0f};
+
+// A level that is only its clock and steps, the counter group with its two counters and plus button,
+// three stand-alone counters, the palette and the effects.
+class Counters : public ::testing::Test {
+protected:
+    engine::HeadlessHarness h;
+    GameManager* gm = nullptr;
+    LevelManager* level = nullptr;
+    GUICounter* group = nullptr;
+    Counter* time = nullptr;
+    Counter* steps = nullptr;
+    std::vector<Counter*> standAlone;
+    engine::Object* plus = nullptr;
+
+    Counters() {
+        engine::Scene& s = *h.scene;
+        engine::Object& camera = s.create("Main Camera");
+        camera.tag = "MainCamera";
+        camera.localPosition = {0, 0, -50};
+        camera.addComponent<engine::Camera>().halfHeight = 10;
+
+        Colors& palette = s.create("Palette").addComponent<Colors>();
+        palette.colors.assign(8, engine::Color{});
+        palette.colors[1] = kLevelBlue;
+        engine::Object& sounds = s.create("Sound Effects");
+        sounds.addComponent<engine::EffectsPlayer>();
+        sounds.addComponent<SoundEffects>().clockSound = "clock.ogg";
+
+        engine::Object& levelObject = s.create("Level");
+        level = &levelObject.addComponent<LevelManager>();
+        level->normalLineColor = colorType::Blue;
+        gm = &s.create("Game Manager").addComponent<GameManager>();
+        gm->CurrentLevel = level;
+
+        engine::Object& groupObject = s.create("Counters");
+        group = &groupObject.addComponent<GUICounter>();
+        time = &counterObject("Time", &groupObject).addComponent<Counter>();
+        time->countTime = true;
+        steps = &counterObject("Steps", &groupObject).addComponent<Counter>();
+        steps->countSteps = true;
+        plus = &s.create("Plus", &groupObject);
+        plus->localPosition = {4, -8, 0};
+        plus->addComponent<engine::CircleCollider>().radius = 0.6f;
+        plus->addComponent<engine::SpriteRenderer>();
+        plus->addComponent<Ingame_PlusCounter>().GUICounter = group;
+        engine::Object& bar = s.create("Bar", plus);
+        bar.localScale.y = 0;
+        bar.addComponent<engine::SpriteRenderer>();
+        group->Objects = {&time->object(), &steps->object(), plus};
+        group->PositionsShow = {{-4, -8}, {-2, -8}};
+        group->PositionsHide = {{-4, -12}, {-2, -12}};
+        group->PlusLineSprite = &bar;
+        group->PlusSprite = plus->getComponent<engine::SpriteRenderer>();
+        time->GUICounter = group;
+        steps->GUICounter = group;
+        for (const char* name : {"Score", "Mode Time", "Mode Steps"}) {
+            engine::Object& o = counterObject(name, nullptr);
+            o.setActive(false);
+            standAlone.push_back(&o.addComponent<Counter>());
+        }
+        standAlone[1]->countTime = true;
+        standAlone[2]->countSteps = true;
+        gm->GUICounter = group;
+        gm->Counters = {standAlone[0], standAlone[1], standAlone[2]};
+    }
+
+    engine::Object& counterObject(const std::string& name, engine::Object* parent) {
+        engine::Object& o = h.scene->create(name, parent);
+        o.addComponent<engine::TextRenderer>();
+        h.scene->create(name + " Icon", &o).addComponent<engine::SpriteRenderer>();
+        return o;
+    }
+
+    void startClock(float seconds) {
+        level->timeRequired = seconds;
+        level->currentTime = seconds;
+        level->timeRunning = true;
+    }
+    std::vector<engine::AudioEvent> ticks() { return h.audio().effects("clock.ogg"); }
+    const std::string& shown(const Counter* c) const { return c->text->text; }
+};
+
+}  // namespace
+
+TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart) {
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    startClock(30);
+    // Shown before the clock runs, as while the pieces drop in: the starting value makes no tick.
+    level->timeRunning = false;
+    h.frames(3);
+    EXPECT_EQ(shown(time), "30");
+    EXPECT_TRUE(ticks().empty());
+    level->timeRunning = true;
+    std::vector<std::string> tickedAt;
+    std::size_t heard = 0;
+    while (level->currentTime > -0.5f) {
+        h.frames(1);
+        if (ticks().size() > heard) {
+            heard = ticks().size();
+            tickedAt.push_back(shown(time));
+        }
+    }
+    EXPECT_EQ(tickedAt, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    const auto all = ticks();
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_NEAR(all.front().volume, 0.2f, 0.01f);
+    EXPECT_NEAR(all.back().volume, 0.7f, 0.01f);
+    for (std::size_t i = 1; i < all.size(); ++i) EXPECT_GT(all[i].volume, all[i - 1].volume);
+}
+
+TEST_F(Counters, SlidOutTheTimeCounterKeepsCountingInSilence) {
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    group->showingCounters = false;
+    startClock(6);
+    h.seconds(5.5);
+    EXPECT_EQ(shown(time), "0");
+    EXPECT_TRUE(ticks().empty());
+}
+
+TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) {
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    startClock(5);
+    level->currentSteps = 0;
+    h.seconds(5.2);
+    EXPECT_TRUE(time->disabled);
+    EXPECT_EQ(shown(time), "0");
+    EXPECT_EQ(time->text->color, kLevelBlue.withAlpha(0.2f));
+    EXPECT_EQ(time->sprite->color, kLevelBlue.withAlpha(0.2f));
+    EXPECT_FALSE(steps->disabled);
+    level->currentSteps = -1;
+    h.frames(1);
+    EXPECT_TRUE(steps->disabled);
+    EXPECT_EQ(shown(steps), "0");
+    EXPECT_EQ(steps->text->color.a, 0.2f);
+    // Frozen: a later value is not shown until the next GetCounter.
+    level->currentTime = 20;
+    h.frames(2);
+    EXPECT_EQ(shown(time), "0");
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    h.frames(1);
+    EXPECT_FALSE(time->disabled);
+    EXPECT_EQ(time->text->color.a, 1.0f);
+    EXPECT_EQ(shown(time), "19");
+}
+
+TEST_F(Counters, AStandAloneTimeCounterTicksAtEverySecondItCanBeHeard) {
+    gm->GetCounter(counterType::TimeAndScore, kLevelBlue);
+    startClock(15);
+    h.seconds(15.2);
+    // t / -14 + 0.8 is above zero from 11.2 s left on: the ticks are those of 10 down to 0.
+    const auto all = ticks();
+    ASSERT_EQ(all.size(), 11u);
+    EXPECT_NEAR(all.front().volume, 11.0f / -14.0f + 0.8f, 0.01f);
+    EXPECT_NEAR(all.back().volume, 1.0f / -14.0f + 0.8f, 0.01f);
+}
+
+TEST_F(Counters, EachCounterTypeShowsItsCountersAndNoneLeavesTheStandAloneOnes) {
+    struct Case {
+        counterType type;
+        bool groupShown;
+        bool score, time, steps;  // stand-alone counters shown afterwards
+    };
+    // In order: each case starts where the one before left the counters.
+    for (const Case& c : {Case{counterType::Both, true, false, false, false},
+                          Case{counterType::TimeAndScore, false, true, true, false},
+                          Case{counterType::None, false, true, true, false},
+                          Case{counterType::StepsAndScore, false, true, true, true}}) {
+        gm->GetCounter(c.type, kLevelBlue);
+        const int type = static_cast<int>(c.type);
+        EXPECT_EQ(group->object().activeSelf(), c.groupShown) << type;
+        EXPECT_EQ(standAlone[0]->object().activeSelf(), c.score) << type;
+        EXPECT_EQ(standAlone[1]->object().activeSelf(), c.time) << type;
+        EXPECT_EQ(standAlone[2]->object().activeSelf(), c.steps) << type;
+    }
+    // The group's counters and buttons take the level's colour at full alpha.
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    EXPECT_EQ(time->text->color, kLevelBlue);
+    EXPECT_EQ(group->PlusSprite->color, kLevelBlue);
+    EXPECT_EQ(group->PlusLineSprite->getComponent<engine::SpriteRenderer>()->color, kLevelBlue);
+}
+
+TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    h.frames(1);
+    h.tapWorld(plus->position());
+    EXPECT_FALSE(group->showingCounters);
+    h.seconds(0.1);
+    h.tapWorld(plus->position());
+    EXPECT_FALSE(group->showingCounters);
+    h.seconds(0.7);
+    EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
+    EXPECT_EQ(steps->object().localPosition, (engine::Vec3{-2, -12, 0}));
+    EXPECT_FLOAT_EQ(group->PlusLineSprite->localScale.y, 1.0f);  // the sign reads plus
+    h.tapWorld(plus->position());
+    EXPECT_TRUE(group->showingCounters);
+    h.seconds(0.7);
+    EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -8, 0}));
+    EXPECT_FLOAT_EQ(group->PlusLineSprite->localScale.y, 0.0f);
+    // The slide state and the places carry over to the next level's counters.
+    group->HideCounters();
+    h.seconds(0.7);
+    gm->GetCounter(counterType::Both, kLevelBlue);
+    EXPECT_FALSE(group->showingCounters);
+    EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
+}

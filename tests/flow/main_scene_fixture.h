@@ -1,0 +1,87 @@
+// The shipped main scene on the headless backend with a memory settings store, started as the game
+// starts, and helpers to reach the star map or a level and to watch when things happen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/level_manager.h"
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/platform/log.h"
+#include "engine/platform/memory_settings_store.h"
+#include "engine/platform/random.h"
+#include "flow/game_manager.h"
+#include "flow/game_start.h"
+#include "flow/vorhang.h"
+#include "progress/game_progress.h"
+#include "progress/level_select.h"
+#include "scene/game_components.h"
+
+class MainScene : public ::testing::Test {
+protected:
+    engine::MemorySettingsStore store;
+    engine::LogCapture log;
+    engine::HeadlessHarness h{MOONSHIFT_DATA_DIR, &store};
+    GameManager* gm = nullptr;
+
+    MainScene() {
+        engine::random().reseed(11);
+        registerGameComponents(h.registry);
+        gm = &startMainScene(*h.scene, *h.templates);
+    }
+
+    // Through the start's 1 s, the 4 s glide and the star map's set-up.
+    void toStarMap() {
+        h.seconds(5.3);
+        ASSERT_FALSE(gm->busy);
+    }
+    LevelSelect& button(int nr) { return *GameProgress::instance->Button(nr); }
+
+    // Level `nr` from the star map, run on the manager, until its play has begun.
+    LevelManager& toLevel(int nr) {
+        gm->DoSwitchToLevelFromMenu(button(nr));
+        stepUntil([&] { return gm->canPlay && !gm->busy; }, 6.0);
+        return *gm->CurrentLevel;
+    }
+
+    // Steps frames until `done` holds; fails the test when `limit` seconds pass first.
+    void stepUntil(const std::function<bool()>& done, double limit) {
+        const double end = h.now() + limit;
+        while (!done()) {
+            if (h.now() > end) {
+                ADD_FAILURE() << "still waiting after " << limit << " s";
+                return;
+            }
+            h.frames(1);
+        }
+    }
+
+    // Steps `seconds` and returns, for each watched condition, the game time (from `from`) at which
+    // it first held, if it did.
+    std::vector<std::optional<double>> watch(double seconds, double from, const std::vector<std::function<bool()>>& conditions) {
+        std::vector<std::optional<double>> first(conditions.size());
+        const double end = h.now() + seconds;
+        while (h.now() < end) {
+            h.frames(1);
+            for (std::size_t i = 0; i < conditions.size(); ++i)
+                if (!first[i] && conditions[i]()) first[i] = h.now() - from;
+        }
+        return first;
+    }
+
+    // Every curtain object in the scene.
+    int curtainsInScene() const {
+        int n = 0;
+        for (engine::Component* c : h.scene->components())
+            if (dynamic_cast<Vorhang*>(c) && !c->object().isDestroyed()) ++n;
+        return n;
+    }
+
+    engine::Color colorA() const { return gm->standardVorhangColors[0]; }
+    engine::Color colorB() const { return gm->standardVorhangColors[1]; }
+    static constexpr double kFrame = 1.0 / 60.0 + 1e-6;
+};

@@ -1,0 +1,183 @@
+// The menus: taps refused until a button's fade-in begins, the level clock paused and resumed 1.8 s
+// after the tap, colours that keep each button's alpha, restart objects, and which menu each screen shows.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/input/camera.h"
+#include "engine/input/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "flow/game_manager.h"
+#include "flow/menu.h"
+#include "main_scene_fixture.h"
+
+namespace {
+
+// A menu of three buttons built in code, with a camera and a manager for its camera moves.
+class ThreeButtonMenu : public ::testing::Test {
+protected:
+    engine::HeadlessHarness h;
+    Menu* menu = nullptr;
+    std::vector<engine::SpriteRenderer*> sprites;
+    engine::Object* restart = nullptr;
+
+    ThreeButtonMenu() {
+        engine::Object& group = h.scene->create("Camera Group");
+        group.localPosition = {0, 0, -50};
+        engine::Object& camera = h.scene->create("Main Camera", &group);
+        camera.tag = "MainCamera";
+        camera.addComponent<engine::Camera>();
+        h.scene->create("Game Manager").addComponent<GameManager>();
+        engine::Object& root = h.scene->create("Menu");
+        menu = &root.addComponent<Menu>();
+        menu->MenuPos = &h.scene->create("Menu Page", &root);
+        menu->MenuPos->localPosition = {0, -17, 0};
+        for (int i = 0; i < 3; ++i) {
+            engine::Object& b = h.scene->create("Button " + std::to_string(i), &root);
+            b.addComponent<engine::CircleCollider>();
+            sprites.push_back(&b.addComponent<engine::SpriteRenderer>());
+            menu->Buttons.push_back(sprites.back());
+        }
+        restart = &h.scene->create("Restart", &root);
+        menu->RestartButton = {restart};
+        h.frames(1);
+    }
+    bool tappable(int i) const { return Menu::colliderOn(sprites[static_cast<std::size_t>(i)]->object()); }
+    float alpha(int i) const { return sprites[static_cast<std::size_t>(i)]->color.a; }
+};
+
+}  // namespace
+
+TEST_F(ThreeButtonMenu, OpeningHidesZeroAndTwoAtOnceAndOffersOneFromHalfASecond) {
+    menu->OnGameStart(0, true);
+    h.seconds(0.6);
+    menu->GoToMenu(false);
+    EXPECT_TRUE(menu->inMenu);
+    // Buttons that have begun to fade out cannot be tapped at all.
+    EXPECT_FALSE(tappable(0));
+    EXPECT_FALSE(tappable(2));
+    EXPECT_FALSE(tappable(1));
+    h.seconds(0.45);
+    EXPECT_FALSE(tappable(1));
+    EXPECT_EQ(alpha(1), 0.0f);
+    h.seconds(0.1);
+    EXPECT_TRUE(tappable(1));
+    h.seconds(0.5);
+    EXPECT_FLOAT_EQ(alpha(1), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(0), 0.0f);
+    EXPECT_FLOAT_EQ(alpha(2), 0.0f);
+    // The camera is at the menu's place.
+    EXPECT_NEAR(h.scene->findWithTag("MainCamera")->position().y, -17, 1e-4);
+
+    menu->BackFromMenu(false);
+    EXPECT_FALSE(menu->inMenu);
+    EXPECT_FALSE(tappable(1));
+    h.seconds(0.55);
+    EXPECT_TRUE(tappable(0));
+    EXPECT_TRUE(tappable(2));
+    h.seconds(0.6);
+    EXPECT_FLOAT_EQ(alpha(0), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(2), 1.0f);
+    EXPECT_NEAR(h.scene->findWithTag("MainCamera")->localPosition.y, 0, 1e-4);
+}
+
+TEST_F(ThreeButtonMenu, AButtonHiddenAgainIsNotBroughtBackByAnEarlierFadeIn) {
+    menu->OnGameStart(3, true);
+    h.seconds(1.0);
+    menu->DisableAll(0.4f);
+    h.seconds(3.0);
+    EXPECT_FALSE(tappable(0));
+    EXPECT_FLOAT_EQ(alpha(0), 0.0f);
+}
+
+TEST_F(ThreeButtonMenu, ChangeColorsKeepsTheAlphaOfAHalfFadedButton) {
+    menu->DisableAll(0);
+    menu->Reset();
+    h.seconds(0.25);
+    const float half = alpha(0);
+    ASSERT_GT(half, 0.05f);
+    ASSERT_LT(half, 0.95f);
+    menu->ChangeColors({1.0f, 0.33f, 0.36f, 1.0f});
+    EXPECT_EQ(sprites[0]->color, (engine::Color{1.0f, 0.33f, 0.36f, half}));
+}
+
+TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnoresIt) {
+    menu->OnGameStart(3, false);
+    EXPECT_FALSE(restart->activeSelf());
+    menu->OnGameStart(3, true);
+    EXPECT_TRUE(restart->activeSelf());
+    menu->RestartButton.clear();
+    menu->OnGameStart(3, false);
+    EXPECT_TRUE(restart->activeSelf());
+    // OnGameStart hides all at once and brings back 0 and 2 only after the delay.
+    EXPECT_EQ(alpha(0), 0.0f);
+    h.seconds(2.9);
+    EXPECT_FALSE(tappable(0));
+    h.seconds(0.2);
+    EXPECT_TRUE(tappable(0));
+    EXPECT_TRUE(tappable(2));
+    EXPECT_FALSE(tappable(1));
+}
+
+TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
+    toStarMap();
+    LevelManager& level = toLevel(1);
+    Menu& menu = *gm->GameScreenMenu;
+    ASSERT_EQ(menu.Buttons.size(), 2u);  // a menu of two buttons never looks for a third
+    h.seconds(3.0);                      // its button has faded in
+    h.tapWorld(menu.Buttons[0]->object().position());
+    EXPECT_TRUE(menu.inMenu);
+    EXPECT_FALSE(level.timeRunning);
+    const float stopped = level.currentTime;
+    // Tapping the close button before its fade-in begins does nothing.
+    h.seconds(0.2);
+    h.tapWorld(menu.Buttons[1]->object().position());
+    EXPECT_TRUE(menu.inMenu);
+    h.seconds(0.5);
+    h.tapWorld(menu.Buttons[1]->object().position());
+    EXPECT_FALSE(menu.inMenu);
+    const double closedAt = h.now();
+    EXPECT_EQ(level.currentTime, stopped);
+    stepUntil([&] { return level.timeRunning; }, 3.0);
+    EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
+    EXPECT_TRUE(gm->canPlay);
+}
+
+TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
+    toStarMap();
+    EXPECT_TRUE(gm->MainScreenMenu->object().activeInHierarchy());
+    EXPECT_FALSE(gm->GameScreenMenu->object().activeInHierarchy());
+    // The star-map menu travels with the map.
+    EXPECT_EQ(gm->MainScreenMenu->object().parent(), gm->camGroup.get());
+
+    LevelManager& level = toLevel(1);
+    EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
+    ASSERT_TRUE(gm->GameScreenMenu->object().activeInHierarchy());
+    engine::Color lineColor;
+    ASSERT_TRUE(Colors::instance->colorOf(level.normalLineColor, lineColor));
+    const engine::Color c = gm->GameScreenMenu->Buttons[0]->color;
+    EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
+    for (const auto& r : gm->GameScreenMenu->RestartButton) EXPECT_TRUE(r->activeSelf());
+
+    // A tutorial level shows no menu at all.
+    gm->DisableAllMenus();
+    EXPECT_FALSE(gm->GameScreenMenu->object().activeInHierarchy());
+    EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
+}
+
+TEST_F(MainScene, TheRandomModesShortcutStaysHiddenWhileTheModeIsLocked) {
+    engine::Object& shortcut = h.scene->create("Random Mode Shortcut");
+    shortcut.addComponent<engine::SpriteRenderer>();
+    gm->GoToRandomButton = &shortcut;
+    toStarMap();
+    ASSERT_FALSE(GameProgress::instance->randomModeOpen());
+    toLevel(1);
+    EXPECT_FALSE(shortcut.activeSelf());
+    EXPECT_EQ(shortcut.getComponent<engine::SpriteRenderer>()->color.a, 0.0f);
+    gm->ReturnToMenuFromLevel(false);
+    stepUntil([&] { return !gm->busy; }, 3.0);
+    EXPECT_TRUE(gm->MainScreenMenu->object().activeInHierarchy());
+    EXPECT_FALSE(shortcut.activeSelf());
+}

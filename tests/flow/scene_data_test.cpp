@@ -1,0 +1,57 @@
+// Broken scene data for the game flow is refused when it is loaded, with the field and the fault named.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/backend/headless/headless_harness.h"
+#include "engine/scene/scene_data_error.h"
+#include "engine/scene/template.h"
+#include "scene/game_components.h"
+
+namespace {
+
+struct BadCase {
+    const char* name;
+    nlohmann::json components;
+    const char* field;  // named in the error
+    const char* fault;  // part of the error
+};
+
+class BadFlowData : public ::testing::TestWithParam<BadCase> {};
+
+}  // namespace
+
+TEST_P(BadFlowData, IsRefusedNamingTheFieldAndTheFault) {
+    const BadCase& c = GetParam();
+    engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
+    registerGameComponents(h.registry);
+    const engine::TemplateRef t = h.templates->fromJson(c.name, {{"name", c.name}, {"components", c.components}});
+    try {
+        engine::instantiate(*h.scene, t);
+        ADD_FAILURE() << c.name << ": no error";
+    } catch (const engine::SceneDataError& e) {
+        EXPECT_NE(e.path().find(c.field), std::string::npos) << e.what();
+        EXPECT_NE(e.fault().find(c.fault), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFlowData,
+    ::testing::Values(
+        BadCase{"EaseKeysNotInFours", {{{"type", "GameManager"}, {"CamMenuMoveEase", {0, 0, 0, 0, 1, 1}}}},
+                "CamMenuMoveEase", "4 numbers"},
+        BadCase{"EaseKeysGoingBack", {{{"type", "GameManager"}, {"CamMenuMoveEase", {0.5, 0, 0, 0, 0.2, 1, 0, 0}}}},
+                "CamMenuMoveEase", "rise"},
+        BadCase{"OneCurtainColour",
+                {{{"type", "GameManager"}, {"VorhangPrefab", "scenes/main.json#curtain"}, {"standardVorhangColors", {{1, 1, 1, 1}}}}},
+                "standardVorhangColors", "two colours"},
+        BadCase{"CurtainWithoutVorhang",
+                {{{"type", "GameManager"},
+                  {"VorhangPrefab", "scenes/main.json#awards-panel"},
+                  {"standardVorhangColors", {{1, 1, 1, 1}, {0, 0, 0, 1}}}}},
+                "VorhangPrefab", "has no Vorhang"},
+        BadCase{"PanelWithoutAwards", {{{"type", "GameManager"}, {"GUIAwardsPrefab", "scenes/main.json#curtain"}}},
+                "GUIAwardsPrefab", "has no GUIAwardsAndButtons"},
+        BadCase{"HalfAPoint", {{{"type", "GUICounter"}, {"PositionsShow", {1, 0, 3}}}}, "PositionsShow", "pairs"}),
+    [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });
