@@ -41,7 +41,12 @@ void ButtonClass::CheckMouse() {
 
 void ButtonClass::OnClickAnimation() {
     if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
-    engine::tween::moveLocalY(object(), AnimationFloat * 1.35f, 0.35f).setRelative();
+    pressTween = engine::tween::moveLocalY(object(), AnimationFloat * 1.35f, 0.35f).setRelative();
 }
 
-void ButtonClass::OnReleaseAnimation() { engine::tween::moveLocalY(object(), orgPos.y, 0.3f); }
+void ButtonClass::OnReleaseAnimation() {
+    // A quick tap releases before the 0.35 s sink is over; left running, the sink would win after
+    // the 0.3 s return and leave the button sunk.
+    pressTween.kill();
+    engine::tween::moveLocalY(object(), orgPos.y, 0.3f);
+}

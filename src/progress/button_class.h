@@ -4,6 +4,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 class ButtonClass : public engine::Component {
 public:
@@ -18,7 +19,8 @@ protected:
     engine::Vec3 orgPos;  // the local position at start; the release returns to its height
 
 private:
-    bool clicked = false;  // a press began on this button and is not released yet
+    bool clicked = false;
+    engine::TweenRef pressTween;  // a press began on this button and is not released yet
 
 public:
     bool doAnimation = true;

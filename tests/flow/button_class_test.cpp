@@ -103,3 +103,13 @@ TEST_F(Press, OnlyTheButtonInFrontAlongTheRayReacts) {
     EXPECT_EQ(played[1].clip, "button-2.ogg");
     EXPECT_EQ(played[2].clip, "button-1.ogg");
 }
+
+TEST_F(Press, AQuickTapReturnsTheButtonToItsRest) {
+    // The release comes before the 0.35 s sink is over.
+    CountingButton& b = makeButton("Button", {0, 2, 0});
+    h.frames(1);
+    h.tapScreen(screen({0, 2, 0}));
+    EXPECT_EQ(b.taps, 1);
+    h.seconds(0.5);
+    EXPECT_NEAR(b.object().localPosition.y, 2, 1e-4);
+}
