@@ -57,7 +57,18 @@ public:
             left -= count[static_cast<std::size_t>(c)];
         }
         rank.arrangements_ = placeValue;
-        for (int b = 0; b < n; ++b) rank.lowBits_ |= std::uint64_t{1} << (b * bits);
+        for (int b = 0; b < n; ++b) {
+            rank.lowBits_ |= std::uint64_t{1} << (b * bits);
+            for (int k = 0; k < bits; ++k) rank.baseOfBit_[b * bits + k] = static_cast<unsigned char>(b);
+        }
+        // Fields per group: as many as fit in a byte, so the table has at most 256 entries.
+        rank.groupFields_ = 8 / bits;
+        rank.groupCounts_.assign(std::size_t{1} << (rank.groupFields_ * bits), 0);
+        for (std::size_t value = 0; value < rank.groupCounts_.size(); ++value)
+            for (int f = 0; f < rank.groupFields_; ++f) {
+                const std::size_t fieldCode = (value >> (f * bits)) & ((std::size_t{1} << bits) - 1);
+                rank.groupCounts_[value] += std::uint64_t{1} << (8 * fieldCode);
+            }
         return rank;
     }
 
@@ -86,8 +97,10 @@ public:
     }
 
     // The number after the piece of `code` on base `from` moves into the free base `to`, from the
-    // number before. Only bases from the lower of the two to the higher change their terms, so
-    // those are summed again in both positions; the counts below the first come from popcounts.
+    // number before. Terms change only from the lower of the two bases to the higher, and between
+    // them only for bases whose code is at most `code` (the counts that others' terms read do not
+    // change), so only those are summed again, in both positions. The counts below the first base
+    // come from a table per group of fields.
     template <typename Word>
     std::uint64_t afterMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         const int low = to < from ? to : from;
@@ -95,25 +108,22 @@ public:
         const Word mask = static_cast<Word>((Word{1} << bits_) - 1);
         const std::uint64_t* table = table_.data();
 
-        // Counts of each code on the bases below `low`, as bytes of one word.
-        const Word lowBits = static_cast<Word>(lowBits_);
-        const Word under = static_cast<Word>(lowBits & ((Word{1} << (low * bits_)) - 1));  // low * bits_ < word size
+        // Counts of each code on the bases below `low`, as bytes of one word; a group cut short
+        // reads its missing fields as code 0, taken off again.
         std::uint64_t seen = 0;
-        for (int c = 0; c <= lastCode_; ++c) {
-            Word differs = static_cast<Word>(key ^ static_cast<Word>(lowBits * static_cast<Word>(c)));
-            Word nonZero = differs;
-            for (int k = 1; k < bits_; ++k) nonZero = static_cast<Word>(nonZero | (differs >> k));
-            const Word equal = static_cast<Word>(~nonZero & under);
-            seen |= bitCount(static_cast<std::uint64_t>(equal)) << (8 * c);
+        const int groups = low / groupFields_;
+        const int rest = low % groupFields_;
+        const int groupBits = groupFields_ * bits_;
+        const Word groupMask = static_cast<Word>((Word{1} << groupBits) - 1);
+        for (int g = 0; g < groups; ++g) seen += groupCounts_[static_cast<std::size_t>((key >> (g * groupBits)) & groupMask)];
+        if (rest > 0) {
+            const Word part = static_cast<Word>((key >> (groups * groupBits)) & ((Word{1} << (rest * bits_)) - 1));
+            seen += groupCounts_[static_cast<std::size_t>(part)] - static_cast<std::uint64_t>(groupFields_ - rest);
         }
         constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-        const std::uint64_t below = (seen * kOnes) << 8;
-
-        std::uint64_t seenOld = seen, belowOld = below, seenNew = seen, belowNew = below;
+        std::uint64_t seenOld = seen, belowOld = (seen * kOnes) << 8, seenNew = seenOld, belowNew = belowOld;
         std::uint64_t removed = 0, added = 0;
-        for (int b = low; b <= high; ++b) {
-            const unsigned old = static_cast<unsigned>((key >> (b * bits_)) & mask);
-            const unsigned now = b == to ? code : b == from ? 0u : old;
+        auto sumTerm = [&](int b, unsigned old, unsigned now) {
             const unsigned shiftOld = 8 * old, shiftNew = 8 * now;
             removed += table[(old * stride_ + static_cast<std::size_t>(b) - ((belowOld >> shiftOld) & 0xff)) * stride_ +
                              ((seenOld >> shiftOld) & 0xff)];
@@ -123,19 +133,32 @@ public:
             belowOld += (kOnes << 8) << shiftOld;
             seenNew += std::uint64_t{1} << shiftNew;
             belowNew += (kOnes << 8) << shiftNew;
+        };
+
+        const auto fieldOf = [&](int b) { return static_cast<unsigned>((key >> (b * bits_)) & mask); };
+        sumTerm(low, fieldOf(low), low == to ? code : 0u);
+        // Fields strictly between, with a code at most `code` and not the last one (whose terms are 0).
+        const std::uint64_t wide = static_cast<std::uint64_t>(key);
+        std::uint64_t between = lowBits_ & ~((std::uint64_t{2} << (low * bits_)) - 1) & ((std::uint64_t{1} << (high * bits_)) - 1);
+        std::uint64_t chosen = 0;
+        const unsigned top = code < static_cast<unsigned>(lastCode_) ? code : static_cast<unsigned>(lastCode_) - 1;
+        for (unsigned c = 0; c <= top && between; ++c) {
+            const std::uint64_t differs = wide ^ (lowBits_ * c);
+            std::uint64_t nonZero = differs;
+            for (int k = 1; k < bits_; ++k) nonZero |= differs >> k;
+            chosen |= ~nonZero & between;
         }
+        while (chosen) {
+            const int b = baseOfBit_[static_cast<std::size_t>(__builtin_ctzll(chosen))];
+            const unsigned old = fieldOf(b);
+            sumTerm(b, old, old);
+            chosen &= chosen - 1;
+        }
+        sumTerm(high, fieldOf(high), high == to ? code : 0u);
         return number - removed + added;
     }
 
 private:
-    // Portable population count (the builtin becomes a library call without a newer instruction set).
-    static std::uint64_t bitCount(std::uint64_t x) {
-        x = x - ((x >> 1) & 0x5555555555555555ull);
-        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-        return (x * 0x0101010101010101ull) >> 56;
-    }
-
     std::size_t at(int code, int position, int seen) const {
         return (static_cast<std::size_t>(code) * stride_ + static_cast<std::size_t>(position)) * stride_ +
                static_cast<std::size_t>(seen);
@@ -147,7 +170,10 @@ private:
     std::size_t stride_ = 1;
     std::vector<std::uint64_t> table_;
     std::uint64_t arrangements_ = 0;
-    std::uint64_t lowBits_ = 0;  // the lowest bit of every base's field
+    std::uint64_t lowBits_ = 0;     // the lowest bit of every base's field
+    unsigned char baseOfBit_[64] = {};  // the base whose field holds a bit
+    int groupFields_ = 1;
+    std::vector<std::uint64_t> groupCounts_;  // per group of fields: how many of each code, as bytes
 };
 
 // One bit per arrangement number.

@@ -1,4 +1,4 @@
-// The breadth-first search over packed positions, for keys of W words.
+// The breadth-first search over packed positions, for keys of W words of type Word.
 #pragma once
 
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/rules/detail/position_code.h"
 #include "board/rules/detail/key_mix.h"
+#include "board/rules/detail/position_code.h"
 #include "board/rules/detail/state_queue.h"
 #include "board/rules/detail/visited_positions.h"
 #include "board/rules/solve.h"
@@ -28,7 +28,7 @@ PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
 // States are taken from the queue in the order found and tested for the solved position as they are
 // taken; each one's successors are the moves of the bases that may move into its free base, in base
 // order, without the base that moved last. A batch of states is expanded first and its successors
-// are then looked up in order, so the table lines they need are fetched while earlier ones are tested.
+// are then looked up in order, so the memory they need is fetched while earlier ones are tested.
 // `rank` numbers the arrangements of the start's colours, when they can be numbered.
 template <typename Word, std::size_t W>
 SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::uint64_t>& startWords,
@@ -37,10 +37,10 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
     using Key = PositionKey<Word, W>;
     struct Successor {
         Key key;
-        std::uint64_t probe;
         std::uint32_t parent;
         std::uint8_t freeBase;
         std::uint8_t lastBase;
+        std::uint64_t probe;  // hash or arrangement number
     };
     constexpr std::size_t kBatchStates = 32;
     constexpr std::size_t kPrefetchAhead = 16;
@@ -54,8 +54,9 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
     VisitedPositions<Word, W> seen(std::move(rank));
     StateQueue<Word, W> queue(options.wantPath);
     std::vector<std::uint32_t> parents;  // only for the solution path
-    std::vector<Successor> batch;
-    batch.reserve(kBatchStates * 8);
+    std::size_t mostMovers = 1;
+    for (const auto& movers : code.moversInto) mostMovers = std::max(mostMovers, movers.size());
+    std::vector<Successor> batch(kBatchStates * mostMovers);
 
     seen.insert(start, seen.probeOf(start));
     queue.push(start, startFree, startFree, 0);
@@ -69,6 +70,16 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
         result.peakBytes = seen.peakBytes() + otherPeak;
     };
 
+    // One position more than the limit was found: it is not kept, and the search ends.
+    auto stoppedAtLimit = [&] {
+        engine::log("Solver: stopped at the state limit of " + std::to_string(limit) +
+                    " positions; the board counts as unsolvable");
+        result.status = SolveStatus::limit;
+        result.statesKept = limit;
+        notePeak();
+        return result;
+    };
+
     std::size_t layerEnd = 1;  // number of the first state one step further
     int step = 0;
     bool solved = false;
@@ -79,8 +90,39 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             ++step;
             layerEnd = queue.pushed();
         }
+        const bool dense = seen.dense();
+        if (dense && !options.wantPath) {
+            // The bitset is small and near: look each successor up at once, no batch needed.
+            const std::size_t index = queue.head();
+            const Key key = queue.key(index);
+            if (sameKey<Word, W>(key, finished)) {
+                solved = true;
+                solvedIndex = index;
+                break;
+            }
+            const std::uint64_t number = queue.number(index);
+            const int freeBase = queue.freeBase(index);
+            const int lastBase = queue.lastBase(index);
+            queue.pop();
+            const std::size_t freeWord = static_cast<std::size_t>(code.wordOf(freeBase));
+            const int freeShift = code.shiftOf(freeBase);
+            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
+                if (mover.base == lastBase) continue;
+                const Word color = static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
+                if (!((mover.allowedCodes >> color) & 1u)) continue;
+                const std::uint64_t next = seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color));
+                if (!seen.insert(key, next)) continue;
+                if (seen.size() > limit) return stoppedAtLimit();
+                Key moved = key;
+                moved[freeWord] ^= static_cast<Word>(color << freeShift);
+                moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
+                queue.push(moved, mover.base, freeBase, next);
+            }
+            if ((queue.head() & 1023) == 0) notePeak();
+            continue;
+        }
         // Expand up to a batch of states of this step.
-        batch.clear();
+        std::size_t count = 0;
         const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
         for (std::size_t t = 0; t < take; ++t) {
             const std::size_t index = queue.head();
@@ -90,41 +132,34 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 solvedIndex = index;
                 break;
             }
-            const bool dense = seen.dense();
             const std::uint64_t number = dense ? queue.number(index) : 0;
             const int freeBase = queue.freeBase(index);
             const int lastBase = queue.lastBase(index);
-            const int freeWord = code.wordOf(freeBase);
+            const std::size_t freeWord = static_cast<std::size_t>(code.wordOf(freeBase));
             const int freeShift = code.shiftOf(freeBase);
             for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
                 if (mover.base == lastBase) continue;
                 const Word color = static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                 if (!((mover.allowedCodes >> color) & 1u)) continue;
-                Successor next{key, 0, static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(mover.base),
-                               static_cast<std::uint8_t>(freeBase)};
-                next.key[static_cast<std::size_t>(freeWord)] ^= static_cast<Word>(color << freeShift);
+                Successor& next = batch[count++];
+                next.key = key;
+                next.key[freeWord] ^= static_cast<Word>(color << freeShift);
                 next.key[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
+                next.parent = static_cast<std::uint32_t>(index);
+                next.freeBase = static_cast<std::uint8_t>(mover.base);
+                next.lastBase = static_cast<std::uint8_t>(freeBase);
                 next.probe = dense ? seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color))
                                    : seen.probeOf(next.key);
-                batch.push_back(next);
             }
             queue.pop();
         }
         // Keep the new ones, in the order found.
-        const std::size_t count = batch.size();
         for (std::size_t i = 0; i < count && i < kPrefetchAhead; ++i) seen.prefetch(batch[i].probe);
         for (std::size_t i = 0; i < count; ++i) {
             if (i + kPrefetchAhead < count) seen.prefetch(batch[i + kPrefetchAhead].probe);
             const Successor& next = batch[i];
             if (!seen.insert(next.key, next.probe)) continue;
-            if (seen.size() > limit) {
-                engine::log("Solver: stopped at the state limit of " + std::to_string(limit) +
-                            " positions; the board counts as unsolvable");
-                result.status = SolveStatus::limit;
-                result.statesKept = limit;
-                notePeak();
-                return result;
-            }
+            if (seen.size() > limit) return stoppedAtLimit();
             queue.push(next.key, next.freeBase, next.lastBase, next.probe);
             if (options.wantPath) parents.push_back(next.parent);
         }

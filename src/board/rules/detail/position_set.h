@@ -1,6 +1,7 @@
 // The solver's set of positions found, as a hash table: packed keys kept sorted by their hash in
-// open-addressed segments (linear probing in Robin Hood order, no wrap-around), each grown by half
-// at 90 % load, so each stays at least 60 % full and a growth never copies more than one segment.
+// 16 open-addressed segments (linear probing in Robin Hood order, no wrap-around), each grown by a
+// quarter at 90 % load, so each stays at least 72 % full and a growth never copies more than one
+// segment.
 // The first word of a key is stored mixed by a bijection, so the stored word is its own hash.
 #pragma once
 
@@ -21,8 +22,11 @@ public:
     static constexpr int kSegmentBits = 4;
     static constexpr std::size_t kSegments = std::size_t{1} << kSegmentBits;
 
+    // The segments start at sizes spread over one growth step (64 to 80 slots), so they grow at
+    // different moments and the table as a whole stays near its average fill, about 80 %, instead
+    // of swinging between 72 and 90 % together.
     PositionSet() {
-        for (Segment& segment : segments_) reset(segment, 64);
+        for (std::size_t s = 0; s < kSegments; ++s) reset(segments_[s], 64 + 64 * s / (4 * kSegments));
         notePeak(0);
     }
 
@@ -141,7 +145,7 @@ private:
         const std::size_t oldBytes = old.capacity() * sizeof(Key);
         bytes_ -= oldBytes;
         const std::size_t count = segment.size;
-        std::size_t capacity = segment.capacity + segment.capacity / 2;
+        std::size_t capacity = segment.capacity + segment.capacity / 4;
         for (;;) {
             reset(segment, capacity);
             notePeak(oldBytes);  // both copies are alive while the keys move over
@@ -158,7 +162,7 @@ private:
                 next = at + 1;
             }
             if (fits) break;
-            capacity += capacity / 2;
+            capacity += capacity / 4;
         }
         segment.size = count;
     }

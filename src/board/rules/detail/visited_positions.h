@@ -38,11 +38,15 @@ public:
         else table_.prefetch(static_cast<Word>(probe));
     }
 
-    // Adds the position unless it is there; true when it was new.
+    // Adds the position unless it is there; true when it was new. The bitset's path is the short
+    // one and is kept apart so that it can be inlined.
     bool insert(const Key& key, std::uint64_t probe) {
-        const bool added = bits_ ? bits_->insert(probe) : table_.insert(key, static_cast<Word>(probe));
-        size_ += added ? 1 : 0;
-        return added;
+        if (bits_) {
+            const bool added = bits_->insert(probe);
+            size_ += added ? 1 : 0;
+            return added;
+        }
+        return insertInTable(key, probe);
     }
 
     // Between batches of lookups: moves to the bitset when it has become the smaller by half.
@@ -64,6 +68,12 @@ public:
     }
 
 private:
+    bool insertInTable(const Key& key, std::uint64_t probe) {
+        const bool added = table_.insert(key, static_cast<Word>(probe));
+        size_ += added ? 1 : 0;
+        return added;
+    }
+
     PositionSet<Word, W> table_;
     std::optional<ArrangementRank> rank_;
     std::optional<ArrangementBits> bits_;

@@ -1,0 +1,213 @@
+// Loading level files: a good file reads completely; each kind of bad file is refused with the
+// file, the field's JSON path and the fault.
+#include "board/rules/level_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace board {
+namespace {
+
+using nlohmann::json;
+using C = colorType;
+
+json validLevel() {
+    return json::parse(R"({
+        "normalLineColor": "White",
+        "bases": [
+            {"id": "a", "position": [-3, 0], "color": "NONE", "connectionsToBases": ["b", "c"]},
+            {"id": "b", "position": [0, 2.5], "color": "Blue", "connectionsToBases": ["a", "c"], "basesColor": ["NONE", "Red"]},
+            {"id": "c", "position": [3, 0], "color": "Red", "connectionsToBases": ["a"]}
+        ]
+    })");
+}
+
+TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
+    json level = validLevel();
+    level["description"] = "three bases";
+    level["ItemLayout"] = {1, 2, 0};
+    level["dontRandomize"] = true;
+    level["dontSolve"] = true;
+    level["stepsRequiredPreset"] = 7;
+    level["isTutorial"] = true;
+    level["isLastTutorial"] = true;
+    level["tutorialSequence"] = "first";
+    level["solverStateLimit"] = 5000;
+    level["expectUnsolvable"] = true;
+    const LevelData data = loadLevel(level.dump(), "good.json");
+    EXPECT_EQ(data.file, "good.json");
+    EXPECT_EQ(data.description, "three bases");
+    EXPECT_EQ(data.normalLineColor, C::White);
+    ASSERT_EQ(data.bases.size(), 3u);
+    EXPECT_EQ(data.bases[1].id, "b");
+    EXPECT_FLOAT_EQ(data.bases[1].x, 0.0f);
+    EXPECT_FLOAT_EQ(data.bases[1].y, 2.5f);
+    EXPECT_EQ(data.bases[1].color, C::Blue);
+    EXPECT_EQ(data.bases[1].connectionsToBases, (std::vector<int>{0, 2}));
+    EXPECT_EQ(data.bases[1].basesColor, (std::vector<C>{C::NONE, C::Red}));
+    EXPECT_TRUE(data.bases[2].basesColor.empty());
+    EXPECT_EQ(data.ItemLayout, (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_TRUE(data.dontRandomize);
+    EXPECT_TRUE(data.dontSolve);
+    EXPECT_EQ(data.stepsRequiredPreset, 7);
+    EXPECT_TRUE(data.isTutorial);
+    EXPECT_TRUE(data.isLastTutorial);
+    EXPECT_EQ(data.tutorialSequence, "first");
+    EXPECT_EQ(data.solverStateLimit, 5000u);
+    EXPECT_TRUE(data.expectUnsolvable);
+    EXPECT_EQ(data.indexOf("c"), 2);
+    EXPECT_EQ(data.indexOf("zz"), -1);
+}
+
+TEST(LevelLoader, OptionalFieldsHaveTheirDefaults) {
+    const LevelData data = loadLevel(validLevel().dump(), "plain.json");
+    EXPECT_TRUE(data.ItemLayout.empty());
+    EXPECT_FALSE(data.dontRandomize);
+    EXPECT_FALSE(data.dontSolve);
+    EXPECT_EQ(data.stepsRequiredPreset, 0);
+    EXPECT_FALSE(data.isTutorial);
+    EXPECT_FALSE(data.expectUnsolvable);
+    EXPECT_EQ(data.solverStateLimit, kDefaultStateLimit);
+    json noConnections = validLevel();
+    noConnections["bases"][2].erase("connectionsToBases");
+    EXPECT_TRUE(loadLevel(noConnections.dump(), "x.json").bases[2].connectionsToBases.empty());
+    json emptyLayout = validLevel();
+    emptyLayout["ItemLayout"] = json::array();
+    EXPECT_TRUE(readLevel(emptyLayout.dump(), "x.json").ok());
+}
+
+struct BadCase {
+    const char* name;
+    std::function<void(json&)> spoil;
+    const char* field;
+    const char* fault;
+};
+
+TEST(LevelLoader, RefusesEachFaultNamingFileFieldAndFault) {
+    const BadCase cases[] = {
+        {"unknown colour", [](json& l) { l["bases"][1]["color"] = "Purple"; }, "bases[1].color", "unknown colour \"Purple\""},
+        {"unknown line colour", [](json& l) { l["bases"][1]["basesColor"][1] = "red"; }, "bases[1].basesColor[1]", "unknown colour \"red\""},
+        {"unknown level colour", [](json& l) { l["normalLineColor"] = "Pink"; }, "normalLineColor", "unknown colour"},
+        {"connection to nothing", [](json& l) { l["bases"][0]["connectionsToBases"][1] = "q"; }, "bases[0].connectionsToBases[1]", "connects to \"q\", which is not a base"},
+        {"connection to itself", [](json& l) { l["bases"][2]["connectionsToBases"] = {"c"}; }, "bases[2].connectionsToBases[0]", "cannot connect to itself"},
+        {"basesColor too short", [](json& l) { l["bases"][1]["basesColor"] = {"Red"}; }, "bases[1].basesColor", "has 1 entries; it must be empty or have one per connection (2)"},
+        {"basesColor too long", [](json& l) { l["bases"][2]["basesColor"] = {"Red", "NONE"}; }, "bases[2].basesColor", "one per connection (1)"},
+        {"no NONE base", [](json& l) { l["bases"][0]["color"] = "Green"; }, "bases", "no base has colour NONE"},
+        {"two NONE bases", [](json& l) { l["bases"][2]["color"] = "NONE"; }, "bases[2].color", "a second NONE base (bases[0] is NONE)"},
+        {"one base", [](json& l) { l["bases"] = {l["bases"][0]}; l["bases"][0]["connectionsToBases"] = json::array(); }, "bases", "at least two bases, found 1"},
+        {"no bases at all", [](json& l) { l["bases"] = json::array(); }, "bases", "at least two bases, found 0"},
+        {"layout names a base twice", [](json& l) { l["ItemLayout"] = {0, 1, 0}; }, "ItemLayout[2]", "names base 0 again (also ItemLayout[0])"},
+        {"layout one short", [](json& l) { l["ItemLayout"] = {0, 1}; }, "ItemLayout", "has 2 entries for 3 bases"},
+        {"layout one long", [](json& l) { l["ItemLayout"] = {0, 1, 2, 0}; }, "ItemLayout", "has 4 entries for 3 bases"},
+        {"layout past the bases", [](json& l) { l["ItemLayout"] = {0, 3, 1}; }, "ItemLayout[1]", "must be from 0 to 2, found 3"},
+        {"layout of text", [](json& l) { l["ItemLayout"] = {0, "b", 1}; }, "ItemLayout[1]", "expected an integer, found a string"},
+        {"duplicate id", [](json& l) { l["bases"][2]["id"] = "a"; }, "bases[2].id", "duplicate id \"a\" (also bases[0])"},
+        {"id with a space", [](json& l) { l["bases"][2]["id"] = "c d"; }, "bases[2].id", "must be letters, digits"},
+        {"id missing", [](json& l) { l["bases"][1].erase("id"); }, "bases[1].id", "is missing"},
+        {"id a number", [](json& l) { l["bases"][1]["id"] = 4; }, "bases[1].id", "expected a string, found an integer"},
+        {"flag not a boolean", [](json& l) { l["dontSolve"] = "yes"; }, "dontSolve", "expected true or false, found a string"},
+        {"preset a fraction", [](json& l) { l["stepsRequiredPreset"] = 2.5; }, "stepsRequiredPreset", "expected an integer, found a number"},
+        {"preset negative", [](json& l) { l["stepsRequiredPreset"] = -1; }, "stepsRequiredPreset", "must be from 0"},
+        {"dontSolve without preset", [](json& l) { l["dontSolve"] = true; }, "stepsRequiredPreset", "required when dontSolve is set"},
+        {"state limit zero", [](json& l) { l["solverStateLimit"] = 0; }, "solverStateLimit", "must be from 1 to 100000000, found 0"},
+        {"state limit huge", [](json& l) { l["solverStateLimit"] = 1e12; }, "solverStateLimit", "expected an integer"},
+        {"position of text", [](json& l) { l["bases"][0]["position"] = "left"; }, "bases[0].position", "expected [x, y], found a string"},
+        {"position of three", [](json& l) { l["bases"][0]["position"] = {1, 2, 3}; }, "bases[0].position", "found an array of 3"},
+        {"coordinate of text", [](json& l) { l["bases"][0]["position"][1] = "up"; }, "bases[0].position[1]", "expected a number"},
+        {"coordinate far out", [](json& l) { l["bases"][0]["position"][0] = 1e30; }, "bases[0].position[0]", "too far out"},
+        {"position missing", [](json& l) { l["bases"][0].erase("position"); }, "bases[0].position", "is missing"},
+        {"colour missing", [](json& l) { l["bases"][1].erase("color"); }, "bases[1].color", "is missing"},
+        {"connections not a list", [](json& l) { l["bases"][0]["connectionsToBases"] = "b"; }, "bases[0].connectionsToBases", "expected an array of base ids"},
+        {"connection not an id", [](json& l) { l["bases"][0]["connectionsToBases"][0] = 1; }, "bases[0].connectionsToBases[0]", "expected a base id, found an integer"},
+        {"basesColor not a list", [](json& l) { l["bases"][1]["basesColor"] = "Red"; }, "bases[1].basesColor", "expected an array of colour names"},
+        {"base not an object", [](json& l) { l["bases"][1] = 5; }, "bases[1]", "expected a base object, found an integer"},
+        {"bases not a list", [](json& l) { l["bases"] = {{"id", "a"}}; }, "bases", "expected an array of bases, found an object"},
+        {"bases missing", [](json& l) { l.erase("bases"); }, "bases", "is missing"},
+        {"line colour missing", [](json& l) { l.erase("normalLineColor"); }, "normalLineColor", "is missing"},
+        {"misspelt level field", [](json& l) { l["dontRandomise"] = true; }, "dontRandomise", "unknown field"},
+        {"misspelt base field", [](json& l) { l["bases"][0]["colour"] = "Red"; }, "bases[0].colour", "unknown field"},
+        {"description not text", [](json& l) { l["description"] = 3; }, "description", "expected a string"},
+    };
+    for (const BadCase& c : cases) {
+        json level = validLevel();
+        c.spoil(level);
+        const LevelReadResult result = readLevel(level.dump(), "levels/bad.json");
+        ASSERT_FALSE(result.ok()) << c.name;
+        bool found = false;
+        for (const LevelFault& fault : result.faults) {
+            EXPECT_EQ(fault.file, "levels/bad.json") << c.name;
+            if (fault.field == c.field && fault.message.find(c.fault) != std::string::npos) found = true;
+        }
+        std::string all;
+        for (const LevelFault& fault : result.faults) all += "\n  " + fault.text();
+        EXPECT_TRUE(found) << c.name << ": expected " << c.field << ": " << c.fault << ", got" << all;
+        EXPECT_THROW(loadLevel(level.dump(), "levels/bad.json"), LevelFormatError) << c.name;
+    }
+}
+
+TEST(LevelLoader, ReportsEveryFaultOfAFileNotJustTheFirst) {
+    json level = validLevel();
+    level["bases"][0]["color"] = "Purple";
+    level["bases"][1]["connectionsToBases"][0] = "nowhere";
+    level["dontSolve"] = 1;
+    const LevelReadResult result = readLevel(level.dump(), "many.json");
+    ASSERT_EQ(result.faults.size(), 3u);
+    try {
+        loadLevel(level.dump(), "many.json");
+        FAIL() << "a bad file loaded";
+    } catch (const LevelFormatError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("many.json: bases[0].color: unknown colour \"Purple\""), std::string::npos) << text;
+        EXPECT_NE(text.find("many.json: bases[1].connectionsToBases[0]: connects to \"nowhere\""), std::string::npos);
+        EXPECT_NE(text.find("many.json: dontSolve: expected true or false"), std::string::npos);
+        EXPECT_EQ(error.faults().size(), 3u);
+    }
+}
+
+TEST(LevelLoader, MalformedJsonNamesTheLine) {
+    const std::string text = "{\n  \"normalLineColor\": \"White\",\n  \"bases\": [\n    {\"id\": \"a\",, \"color\": \"NONE\"}\n  ]\n}\n";
+    const LevelReadResult result = readLevel(text, "broken.json");
+    ASSERT_EQ(result.faults.size(), 1u);
+    EXPECT_EQ(result.faults[0].line, 4);
+    EXPECT_NE(result.faults[0].message.find("malformed JSON"), std::string::npos);
+    EXPECT_EQ(result.faults[0].text().rfind("broken.json:4: malformed JSON", 0), 0u) << result.faults[0].text();
+
+    for (const std::string bad : {"", "   ", "{", "[1, 2", "{\"bases\": }", "nul", "{\"a\": 1e999}"}) {
+        const LevelReadResult r = readLevel(bad, "x.json");
+        ASSERT_FALSE(r.ok()) << bad;
+        EXPECT_NE(r.faults[0].text().find("x.json"), std::string::npos);
+    }
+}
+
+TEST(LevelLoader, AKeyGivenTwiceIsAFault) {
+    const std::string text = R"({"normalLineColor": "White", "bases": [
+        {"id": "a", "position": [0, 0], "color": "NONE", "color": "Red", "connectionsToBases": []},
+        {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": ["a"]}]})";
+    const LevelReadResult result = readLevel(text, "twice.json");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.faults[0].field, "bases[0].color");
+    EXPECT_NE(result.faults[0].message.find("appears twice"), std::string::npos);
+    const std::string root = R"({"normalLineColor": "White", "normalLineColor": "Red", "bases": []})";
+    EXPECT_EQ(readLevel(root, "r.json").faults[0].field, "normalLineColor");
+}
+
+TEST(LevelLoader, RootThatIsNotAnObject) {
+    for (const char* text : {"[]", "3", "\"level\"", "null", "true"}) {
+        const LevelReadResult result = readLevel(text, "root.json");
+        ASSERT_EQ(result.faults.size(), 1u) << text;
+        EXPECT_NE(result.faults[0].message.find("must be a JSON object"), std::string::npos) << text;
+    }
+}
+
+TEST(LevelLoader, MissingFileIsAFaultNamingIt) {
+    const LevelReadResult result = readLevelFile("/nonexistent/level-that-is-not-there.json");
+    ASSERT_EQ(result.faults.size(), 1u);
+    EXPECT_NE(result.faults[0].text().find("level-that-is-not-there.json"), std::string::npos);
+    EXPECT_THROW(loadLevelFile("/nonexistent/level-that-is-not-there.json"), LevelFormatError);
+    EXPECT_FALSE(readLevelFile("/").ok());  // a folder is not a level
+}
+
+}  // namespace
+}  // namespace board

@@ -1,0 +1,167 @@
+// moonshift-levels end to end: its output lines, exit codes and messages.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "board/rules/level_board.h"
+#include "board/rules/level_loader.h"
+#include "board/rules/move_rule.h"
+#include "engine/platform/random.h"
+
+#ifdef MOONSHIFT_LEVELS_TOOL
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LevelTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("moonshift-levels-test-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ToolRun run(const std::string& arguments) {
+        const fs::path out = folder_ / "out.txt", err = folder_ / "err.txt";
+        const std::string command = std::string(MOONSHIFT_LEVELS_TOOL) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(out), readAll(err)};
+    }
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path path = folder_ / "levels" / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    fs::path folder_;
+};
+
+const std::string kLevels = MOONSHIFT_LEVELS_DIR;
+
+TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
+    const std::string file = kLevels + "/05-crossing.json";
+    const ToolRun result = run("solve " + file + " --moves");
+    ASSERT_EQ(result.exit, 0) << result.err;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(result.out, match, std::regex("min_moves ([0-9]+) states ([0-9]+)\nmoves((?: [a-z0-9_-]+)*)\n")))
+        << result.out;
+    const int moves = std::stoi(match[1]);
+
+    // Replay the listed bases with the move rule on the level's start.
+    const board::LevelData level = board::loadLevelFile(file);
+    engine::Random random(1);
+    const board::LevelStart start = board::prepareLevelStart(level, false, random);
+    std::vector<std::int32_t> colors = start.colorsOnBases;
+    std::istringstream ids(match[3].str());
+    std::string id;
+    int played = 0;
+    while (ids >> id) {
+        const int from = start.sorted.NrInLMBaseList[static_cast<std::size_t>(level.indexOf(id))];
+        const int free = static_cast<int>(std::find(colors.begin(), colors.end(), 0) - colors.begin());
+        ASSERT_TRUE(board::canMoveToFree(start.sorted.board, from, free,
+                                         static_cast<board::colorType>(colors[static_cast<std::size_t>(from)])))
+            << "move " << played << " from " << id;
+        std::swap(colors[static_cast<std::size_t>(from)], colors[static_cast<std::size_t>(free)]);
+        ++played;
+    }
+    EXPECT_EQ(played, moves);
+    for (int k = 0; k < start.sorted.board.size(); ++k)
+        EXPECT_EQ(colors[static_cast<std::size_t>(k)], static_cast<std::int32_t>(start.sorted.board.bases[static_cast<std::size_t>(k)].color));
+}
+
+TEST_F(LevelTool, SolveExitCodesAndMessages) {
+    const ToolRun unsolvable = run("solve " + kLevels + "/08-no-way-back.json --moves");
+    EXPECT_EQ(unsolvable.exit, 1);
+    EXPECT_TRUE(std::regex_match(unsolvable.out, std::regex("unsolvable states [0-9]+\n"))) << unsolvable.out;
+
+    const fs::path bad = write("bad.json", R"({"normalLineColor": "White", "bases": [{"id": "a"}]})");
+    const ToolRun broken = run("solve " + bad.string());
+    EXPECT_EQ(broken.exit, 3);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_NE(broken.err.find(bad.string() + ": bases[0].position: is missing"), std::string::npos) << broken.err;
+
+    const fs::path tight = write("tight.json", R"({"normalLineColor": "White", "solverStateLimit": 3, "dontRandomize": true,
+        "ItemLayout": [0, 3, 2, 1],
+        "bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "c", "d"]},
+                  {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": ["a", "c"]},
+                  {"id": "c", "position": [0, 3], "color": "Red", "connectionsToBases": ["a", "b", "d"]},
+                  {"id": "d", "position": [-3, 0], "color": "Green", "connectionsToBases": ["a", "c"]}]})");
+    const ToolRun limited = run("solve " + tight.string());
+    EXPECT_EQ(limited.exit, 1);
+    EXPECT_EQ(limited.out, "unsolvable states 3\n");
+    EXPECT_NE(limited.err.find("state limit of 3"), std::string::npos) << limited.err;
+
+    for (const char* usage : {"", "frobnicate", "solve", "solve a.json b.json", "solve x.json --seed", "solve x.json --seed -4",
+                              "solve x.json --fast", "check", "check a b", "check . --seeds 0"}) {
+        const ToolRun wrong = run(usage);
+        EXPECT_EQ(wrong.exit, 2) << usage;
+        EXPECT_NE(wrong.err.find("usage: moonshift-levels"), std::string::npos) << usage;
+    }
+    EXPECT_EQ(run("--help").exit, 0);
+}
+
+TEST_F(LevelTool, SeedsChooseTheShuffle) {
+    const std::string file = kLevels + "/03-roundabout.json";
+    EXPECT_EQ(run("solve " + file + " --seed 7").out, run("solve " + file + " --seed 7").out);
+    std::set<std::string> answers;
+    for (int seed = 1; seed <= 12; ++seed) answers.insert(run("solve " + file + " --seed " + std::to_string(seed)).out);
+    EXPECT_GT(answers.size(), 3u);
+}
+
+TEST_F(LevelTool, CheckPassesTheShippedLevels) {
+    const ToolRun result = run("check " + kLevels);
+    EXPECT_EQ(result.exit, 0) << result.out;
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("checked [0-9]+ level files: 0 faults\n$"))) << result.out;
+}
+
+TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
+    const std::string board = R"("bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b"]},
+                                           {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": []},
+                                           {"id": "c", "position": [0, 3], "color": "Red", "connectionsToBases": ["a"]}])";
+    write("1-broken.json", R"({"normalLineColor": "Pink", )" + board + "}");
+    // b lists nothing: a blue piece on c can never reach b.
+    write("2-stuck.json", R"({"normalLineColor": "White", "dontRandomize": true, "ItemLayout": [1, 2, 0], )" + board + "}");
+    write("3-marked.json", R"({"normalLineColor": "White", "dontRandomize": true, "expectUnsolvable": true, "ItemLayout": [1, 2, 0], )" + board + "}");
+    write("4-wrongly-marked.json", R"({"normalLineColor": "White", "dontRandomize": true, "expectUnsolvable": true, "ItemLayout": [0, 1, 2], )" + board + "}");
+    write("notes.txt", "not a level");
+    const ToolRun result = run("check " + (folder_ / "levels").string());
+    EXPECT_EQ(result.exit, 1);
+    const std::string folder = (folder_ / "levels").string();
+    EXPECT_NE(result.out.find(folder + "/1-broken.json: normalLineColor: unknown colour \"Pink\""), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(folder + "/2-stuck.json: unsolvable from its ItemLayout"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("3-marked.json"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(folder + "/4-wrongly-marked.json: expectUnsolvable is set but the board is solved"),
+              std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("checked 4 level files: 3 faults"), std::string::npos) << result.out;
+
+    EXPECT_EQ(run("check " + (folder_ / "missing").string()).exit, 2);
+}
+
+}  // namespace
+
+#endif  // MOONSHIFT_LEVELS_TOOL

@@ -1,0 +1,63 @@
+// The move rule: connections, one-way links, coloured connections, a base listed twice.
+#include "board/rules/move_rule.h"
+
+#include <gtest/gtest.h>
+
+namespace board {
+namespace {
+
+using C = colorType;
+
+struct MoveCase {
+    const char* name;
+    BoardBase from;
+    int freeBase;
+    C piece;
+    bool allowed;
+};
+
+TEST(MoveRule, TableOfCases) {
+    const MoveCase cases[] = {
+        {"open list lets every colour pass", {C::Red, {1, 2}, {}}, 2, C::Blue, true},
+        {"not listed", {C::Red, {1}, {}}, 2, C::Red, false},
+        {"NONE entry is open", {C::Red, {1, 2}, {C::Blue, C::NONE}}, 2, C::Green, true},
+        {"coloured entry admits its colour", {C::Red, {1, 2}, {C::NONE, C::Green}}, 2, C::Green, true},
+        {"coloured entry refuses others", {C::Red, {1, 2}, {C::NONE, C::Green}}, 2, C::Red, false},
+        {"listed twice: first entry refuses", {C::Red, {2, 2}, {C::Blue, C::NONE}}, 2, C::Red, false},
+        {"listed twice: first entry admits", {C::Red, {2, 2}, {C::NONE, C::Blue}}, 2, C::Red, true},
+        {"short basesColor counts as NONE", {C::Red, {1, 2}, {C::Blue}}, 2, C::Red, true},
+        {"a base never moves into itself", {C::Red, {0}, {}}, 0, C::Red, false},
+    };
+    for (const MoveCase& c : cases) {
+        Board b;
+        b.bases = {c.from, {C::NONE, {}, {}}, {C::Blue, {}, {}}};
+        EXPECT_EQ(canMoveToFree(b, 0, c.freeBase, c.piece), c.allowed) << c.name;
+    }
+}
+
+TEST(MoveRule, OneWayConnectionWorksOnlyInItsDirection) {
+    Board b;
+    b.bases = {{C::NONE, {1}, {}}, {C::Red, {}, {}}};  // 0 lists 1, 1 does not list 0
+    EXPECT_TRUE(canMoveToFree(b, 0, 1, C::Red));
+    EXPECT_FALSE(canMoveToFree(b, 1, 0, C::Red));
+}
+
+TEST(MoveRule, CouldMoveTriesEveryListingButTheTapOnlyTheFirst) {
+    Board b;
+    b.bases = {{C::Red, {1, 1}, {C::Blue, C::Red}}, {C::NONE, {}, {}}};
+    EXPECT_FALSE(canMoveToFree(b, 0, 1, C::Red));
+    EXPECT_TRUE(couldMove(b, 0, 1, C::Red));
+    EXPECT_EQ(firstConnectionIndex(b.bases[0], 1), 0);
+    EXPECT_EQ(firstConnectionIndex(b.bases[0], 7), -1);
+}
+
+TEST(MoveRule, OutOfRangeBasesNeverMove) {
+    Board b;
+    b.bases = {{C::Red, {1}, {}}, {C::NONE, {0}, {}}};
+    EXPECT_FALSE(canMoveToFree(b, -1, 1, C::Red));
+    EXPECT_FALSE(canMoveToFree(b, 0, 5, C::Red));
+    EXPECT_FALSE(couldMove(b, 3, 1, C::Red));
+}
+
+}  // namespace
+}  // namespace board

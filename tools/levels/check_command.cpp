@@ -1,0 +1,134 @@
+// Checking every level file of a folder: it loads, and its starts are solvable unless marked not to be.
+#include "check_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "board/rules/level_loader.h"
+#include "level_starts.h"
+#include "usage.h"
+
+namespace levels {
+
+namespace {
+
+struct Options {
+    std::string folder;
+    std::uint64_t seeds = 20;
+    bool randomize = false;
+    bool verbose = false;
+};
+
+// Prints the file's faults and verdicts; returns how many faults it has.
+int checkLevel(const std::filesystem::path& path, const Options& options) {
+    const std::string name = path.string();
+    const board::LevelReadResult read = board::readLevelFile(path);
+    if (!read.ok()) {
+        for (const board::LevelFault& fault : read.faults) std::printf("%s\n", fault.text().c_str());
+        return static_cast<int>(read.faults.size());
+    }
+    const board::LevelData& level = read.level;
+    const bool fixed = hasFixedStart(level, options.randomize);
+    const std::uint64_t seeds = fixed ? 1 : std::max<std::uint64_t>(options.seeds, 1);
+
+    int faults = 0;
+    int fewest = -1, most = -1;
+    std::size_t mostStates = 0;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        const CheckedStart checked = solveLevelStart(level, seed, options.randomize, false, false);
+        const board::SolveResult& result = checked.result;
+        mostStates = std::max(mostStates, result.statesKept);
+        const std::string where = fixed ? "from its ItemLayout" : "from the shuffle of seed " + std::to_string(seed);
+        if (result.status == board::SolveStatus::limit) {
+            std::printf("%s: %s the search passes the solver state limit of %zu positions\n", name.c_str(),
+                        where.c_str(), level.solverStateLimit);
+            ++faults;
+            break;
+        }
+        const bool solved = result.status == board::SolveStatus::solved;
+        if (!solved && !level.expectUnsolvable) {
+            std::printf("%s: unsolvable %s (%zu positions reachable)\n", name.c_str(), where.c_str(), result.statesKept);
+            ++faults;
+            break;
+        }
+        if (solved && level.expectUnsolvable) {
+            std::printf("%s: expectUnsolvable is set but the board is solved %s in %d moves\n", name.c_str(),
+                        where.c_str(), result.minMoves);
+            ++faults;
+            break;
+        }
+        if (solved) {
+            fewest = fewest < 0 ? result.minMoves : std::min(fewest, result.minMoves);
+            most = std::max(most, result.minMoves);
+        }
+    }
+    if (faults == 0 && level.dontSolve && most >= 0 && level.stepsRequiredPreset < fewest)
+        std::printf("%s: note: stepsRequiredPreset %d is below the minimum of %d moves\n", name.c_str(),
+                    level.stepsRequiredPreset, fewest);
+    if (faults == 0 && options.verbose) {
+        if (level.expectUnsolvable)
+            std::printf("%s: ok, unsolvable as marked (%zu positions)\n", name.c_str(), mostStates);
+        else
+            std::printf("%s: ok, min_moves %d..%d over %llu start%s, up to %zu positions\n", name.c_str(), fewest, most,
+                        static_cast<unsigned long long>(seeds), seeds == 1 ? "" : "s", mostStates);
+    }
+    return faults;
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& arguments) {
+    Options options;
+    bool haveFolder = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--randomize") {
+            options.randomize = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--seeds") {
+            const auto value = i + 1 < arguments.size() ? parseCount(arguments[i + 1]) : std::nullopt;
+            if (!value || *value == 0 || *value > 100000) {
+                std::fprintf(stderr, "moonshift-levels check: --seeds needs a number from 1 to 100000\n%s", kUsage);
+                return 2;
+            }
+            options.seeds = *value;
+            ++i;
+        } else if (!argument.empty() && argument[0] == '-') {
+            std::fprintf(stderr, "moonshift-levels check: unknown option '%s'\n%s", argument.c_str(), kUsage);
+            return 2;
+        } else if (haveFolder) {
+            std::fprintf(stderr, "moonshift-levels check: one folder at a time\n%s", kUsage);
+            return 2;
+        } else {
+            options.folder = argument;
+            haveFolder = true;
+        }
+    }
+    if (!haveFolder) {
+        std::fprintf(stderr, "moonshift-levels check: which folder?\n%s", kUsage);
+        return 2;
+    }
+
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(options.folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    if (error) {
+        std::fprintf(stderr, "moonshift-levels check: cannot read the folder %s: %s\n", options.folder.c_str(),
+                     error.message().c_str());
+        return 2;
+    }
+    std::sort(files.begin(), files.end());
+
+    int faults = 0;
+    for (const auto& file : files) faults += checkLevel(file, options);
+    std::printf("checked %zu level file%s: %d fault%s\n", files.size(), files.size() == 1 ? "" : "s", faults,
+                faults == 1 ? "" : "s");
+    return faults == 0 ? 0 : 1;
+}
+
+}  // namespace levels
