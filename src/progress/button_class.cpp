@@ -42,11 +42,12 @@ void ButtonClass::CheckMouse() {
 void ButtonClass::OnClickAnimation() {
     if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
     pressTween = engine::tween::moveLocalY(object(), AnimationFloat * 1.35f, 0.35f).setRelative();
+    pressedAt = clock().now;
 }
 
 void ButtonClass::OnReleaseAnimation() {
-    // A quick tap releases before the 0.35 s sink is over; left running, the sink would win after
-    // the 0.3 s return and leave the button sunk.
-    pressTween.kill();
-    engine::tween::moveLocalY(object(), orgPos.y, 0.3f);
+    // A quick tap releases before the 0.35 s sink is over; both at once, the sink would outlast the
+    // 0.3 s return and leave the button sunk. The return waits for the sink to end instead.
+    const double sinkLeft = pressTween.isPlaying() ? 0.35 - (clock().now - pressedAt) : 0.0;
+    engine::tween::moveLocalY(object(), orgPos.y, 0.3f).setDelay(static_cast<float>(sinkLeft > 0 ? sinkLeft : 0));
 }

@@ -20,7 +20,8 @@ protected:
 
 private:
     bool clicked = false;
-    engine::TweenRef pressTween;  // a press began on this button and is not released yet
+    engine::TweenRef pressTween;
+    double pressedAt = 0;  // a press began on this button and is not released yet
 
 public:
     bool doAnimation = true;

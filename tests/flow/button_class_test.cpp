@@ -110,6 +110,8 @@ TEST_F(Press, AQuickTapReturnsTheButtonToItsRest) {
     h.frames(1);
     h.tapScreen(screen({0, 2, 0}));
     EXPECT_EQ(b.taps, 1);
-    h.seconds(0.5);
+    h.seconds(0.3);
+    EXPECT_LT(b.object().localPosition.y, 2 - 0.12f);  // the sink still shows
+    h.seconds(0.4);
     EXPECT_NEAR(b.object().localPosition.y, 2, 1e-4);
 }
