@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../support/test_files.h"
 #include "engine/backend/sdl/sdl_window_backend.h"
 #include "engine/input/camera.h"
 #include "engine/scene/scene.h"
@@ -21,45 +22,8 @@ namespace sdl_test {
 inline std::string testData(const std::string& name) { return std::string(MOONSHIFT_TEST_DATA) + "/" + name; }
 inline std::string gameData(const std::string& name) { return std::string(MOONSHIFT_DATA) + "/" + name; }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "moonshift-sdl-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous_) setenv(name_.c_str(), previous_->c_str(), 1);
-        else unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> previous_;
-};
+using test_support::ScopedEnv;
+using test_support::TempFolder;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
