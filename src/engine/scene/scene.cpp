@@ -13,7 +13,7 @@ LifeToken lifeOf(const Component& component) { return component.object().life();
 Scene& Component::scene() const { return object_->scene(); }
 const Clock& Component::clock() const { return object_->scene().clock(); }
 
-Scene::Scene(SceneServices services) : services_(services) {}
+Scene::Scene(SceneServices services) : outside_(services) {}
 
 Scene::~Scene() {
     for (auto& o : objects_) o->life()->alive = false;

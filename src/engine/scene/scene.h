@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/services.h"
 #include "engine/time/clock.h"
 #include "engine/time/routine.h"
 #include "engine/tween/tweens.h"
@@ -20,6 +21,7 @@ class SettingsStore;
 class TemplateLibrary;
 
 // What the scene needs from outside; any may be missing in tests (then the scene makes do).
+// (The game's own services, provided by its components, are in Scene::services().)
 struct SceneServices {
     AudioDevice* audio = nullptr;
     SettingsStore* settings = nullptr;
@@ -55,9 +57,16 @@ public:
     Vec2 screenSize() const { return screenSize_; }
     Routines& routines() { return routines_; }
     Tweens& tweens() { return tweens_; }
-    AudioDevice* audio() const { return services_.audio; }
-    SettingsStore* settings() const { return services_.settings; }
-    TemplateLibrary* templates() const { return services_.templates; }
+    AudioDevice* audio() const { return outside_.audio; }
+    SettingsStore* settings() const { return outside_.settings; }
+    TemplateLibrary* templates() const { return outside_.templates; }
+
+    // Services that components provide to the scene (usually in awake), in place of globals.
+    Services& services() { return provided_; }
+    template <class T>
+    T* service() const {
+        return provided_.get<T>();
+    }
 
     // Starts a routine owned by `owner`.
     RoutineHandle startRoutine(Object& owner, Routine routine) { return routines_.start(owner.life(), std::move(routine)); }
@@ -77,7 +86,8 @@ private:
     void markDestroyed(Object& o);
     void freeDestroyed();
 
-    SceneServices services_;
+    SceneServices outside_;
+    Services provided_;
     Clock clock_;
     PointerState pointer_;
     Vec2 screenSize_{540, 960};
