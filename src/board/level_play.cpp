@@ -56,33 +56,51 @@ void LevelManager::SetTimeAndSteps() {
     currentTime = t;
 }
 
+void LevelManager::allowTaps(bool allow) {
+    if (GameManager::instance) GameManager::instance->canPlay = allow;
+}
+
+void LevelManager::beginPlay(std::uint64_t ticket) {
+    // A pause, a restart or the end of the level since this start was asked for has called it off.
+    if (ticket != playTicket_ || ended_) return;
+    timeRunning = true;
+    allowTaps(true);
+}
+
 engine::Routine LevelManager::StartTime(float delay) {
+    const std::uint64_t ticket = ++playTicket_;
     DropItems();
     co_await engine::wait(delay + 0.8f);
-    timeRunning = true;
-    if (GameManager::instance) GameManager::instance->canPlay = true;
+    beginPlay(ticket);
 }
 
 engine::Routine LevelManager::ResumeTime(float delay) {
+    const std::uint64_t ticket = ++playTicket_;
     co_await engine::wait(delay + 0.8f);
-    timeRunning = true;
-    if (GameManager::instance) GameManager::instance->canPlay = true;
+    beginPlay(ticket);
+}
+
+void LevelManager::PauseTime() {
+    ++playTicket_;
+    timeRunning = false;
 }
 
 engine::Routine LevelManager::EndLevel() {
     ended_ = true;
-    if (GameManager::instance) GameManager::instance->canPlay = false;
+    ++playTicket_;
+    allowTaps(false);
     if (GameManager::instance && GameManager::instance->GameScreenMenu)
-        GameManager::instance->GameScreenMenu->DisableAll(0.4f);
+        GameManager::instance->GameScreenMenu->DisableAllButTheWayBack(0.4f);
     timeRunning = false;
     co_await engine::wait(1.0f);
     FadeLines();
     UpdateLevelProgressOnSuccess(!fromMode());
     if (showAwards) {
-        // The panel's show runs on the level, so it ends if the player leaves first.
+        // The show belongs to the panel, which sits under the level: it ends when a restart takes
+        // the panel away as well as when the player leaves the level.
         if (GameManager::instance)
             if (GUIAwardsAndButtons* panel = GameManager::instance->GetGUIAwards())
-                scene().startRoutine(object(), panel->ShowAwards(timeSuccess, stepsSuccess));
+                scene().startRoutine(panel->object(), panel->ShowAwards(timeSuccess, stepsSuccess));
     } else if (isTutorial) {
         // The next text of the in-level tutorial follows here once tutorials exist.
     }
