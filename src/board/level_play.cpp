@@ -8,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
 #include "flow/gui_awards_and_buttons.h"
-#include "flow/gui_counter.h"
 #include "flow/menu.h"
 #include "progress/game_progress.h"
 #include "progress/level_select.h"
@@ -120,8 +119,10 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
 }
 
 void LevelManager::showCounters(::counterType counters) const {
+    // The level's own counters, pair or stand-alone, come back (and out of their dimming) unless
+    // they were hidden, as for a level the solver could not solve.
     GameManager* gm = GameManager::instance.get();
-    if (gm && gm->GUICounter && gm->GUICounter->object().activeInHierarchy()) gm->GetCounter(counters, lineColorOfLevel());
+    if (gm && gm->countersShown()) gm->GetCounter(counters, lineColorOfLevel());
 }
 
 void LevelManager::RestartLevel() {
@@ -153,7 +154,6 @@ void LevelManager::RestartLevel() {
     }
     ShowLines();
     CheckBaseAnimations();
-    // The counters come back only while their group is shown.
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (GameManager::instance) GameManager::instance->enableGameScreenMenu(true);
