@@ -31,15 +31,25 @@ void SoundSources::onDestroy() {
 engine::TweenRef SoundSources::fadeVolume(float to, float duration, float delay) {
     engine::MusicPlayer* player = musicSource.get();
     if (!player) return {};
-    // The fade dies with the player; fades already running go on beside it.
+    // The fade dies with the player; fades of the same change already running go on beside it.
     engine::Ref<engine::MusicPlayer> target = player;
-    return engine::tween::value(
-               player->object(), [target] { return target ? target->volume : 0.0f; },
-               [target](float volume) {
-                   if (target) target->volume = volume;
-               },
-               to, duration)
-        .setDelay(delay);
+    engine::TweenRef fade = engine::tween::value(
+                                player->object(), [target] { return target ? target->volume : 0.0f; },
+                                [target](float volume) {
+                                    if (target) target->volume = volume;
+                                },
+                                to, duration)
+                                .setDelay(delay);
+    std::erase_if(fades_, [](const engine::TweenRef& f) { return !f.isPlaying(); });
+    fades_.push_back(fade);
+    return fade;
+}
+
+std::uint64_t SoundSources::newChange() {
+    cancelScheduledChange();
+    for (auto& fade : fades_) fade.kill();
+    fades_.clear();
+    return ++change_;
 }
 
 void SoundSources::cancelScheduledChange() {
@@ -64,7 +74,7 @@ bool SoundSources::changeScheduled() const {
 }
 
 void SoundSources::StartMusic(bool tutorial) {
-    cancelScheduledChange();
+    newChange();
     clipNr = tutorial ? 0 : engine::random().range(static_cast<int>(musicTracks.size()));
     playNextMusicTrack();
 }
@@ -96,18 +106,21 @@ void SoundSources::GetNextSong() {
 
 engine::Routine SoundSources::StopMusic(float time) {
     engine::Ref<SoundSources> self = this;
+    const std::uint64_t change = change_;
     cancelScheduledChange();
     fadeVolume(0.0f, time);
     co_await engine::wait(time + 0.1f);
-    if (self && musicSource) musicSource->pause();
+    // Music started in the meantime is not paused.
+    if (self && change_ == change && musicSource) musicSource->pause();
 }
 
 engine::Routine SoundSources::StartStarmapMusic() {
     if (isMuted) co_return;
     engine::Ref<SoundSources> self = this;
-    cancelScheduledChange();
+    const std::uint64_t change = newChange();
     co_await StopMusic(3.0f);
-    if (!self || !musicSource) co_return;
+    // A level entered during the fade-out keeps its playlist.
+    if (!self || change_ != change || !musicSource) co_return;
     fadeVolume(musicVolume, 6.0f);
     musicSource->clip = starmapClip;
     musicSource->play();
@@ -118,9 +131,9 @@ engine::Routine SoundSources::StartStarmapMusic() {
 
 engine::Routine SoundSources::StartTutorialSound() {
     engine::Ref<SoundSources> self = this;
-    cancelScheduledChange();
+    const std::uint64_t change = newChange();
     co_await StopMusic(3.0f);
-    if (!self || !musicSource) co_return;
+    if (!self || change_ != change || !musicSource) co_return;
     fadeVolume(musicVolume, 6.0f);
     musicSource->clip = tutorialClip;
     musicSource->play();
@@ -136,6 +149,7 @@ void SoundSources::showMuteState(float alpha) {
 }
 
 void SoundSources::muteMusic() {
+    newChange();
     if (isMuted) {
         isMuted = false;
         // Inside a level the playlist goes on with its next track; elsewhere the star-map piece starts.

@@ -2,6 +2,7 @@
 // tutorial piece, every change a fade, and the music's mute (sound effects are never muted).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,16 @@ public:
     bool changeScheduled() const;
 
 private:
+    // Every change of music (a level's playlist, the star-map or tutorial piece, mute and unmute)
+    // replaces the one before: its fades, its scheduled track change and the rest of its routine.
+    // Returns the new change's number, which a routine compares after each wait.
+    std::uint64_t newChange();
     void cancelScheduledChange();
     void scheduleNextChange(float seconds);
     engine::TweenRef fadeVolume(float to, float duration, float delay = 0);
     void showMuteState(float alpha);
 
     std::vector<engine::RoutineHandle> scheduled_;
+    std::vector<engine::TweenRef> fades_;  // the volume fades of the current change
+    std::uint64_t change_ = 0;
 };

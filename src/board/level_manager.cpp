@@ -38,6 +38,8 @@ void LevelManager::awake() { instance = this; }
 
 void LevelManager::onDestroy() {
     if (instance.get() == this) instance.reset();
+    // A level left midway takes its taps with it; the next one opens them when its clock starts.
+    allowTaps(false);
 }
 
 void LevelManager::update() {
@@ -81,6 +83,8 @@ void LevelManager::SetValues(const ModeParameters& modeSelect) {
 }
 
 void LevelManager::BuildLevel() {
+    // The robots wait for the clock, whatever the level before left behind.
+    allowTaps(false);
     SortBaseList();
     SortItemList();
     GenerateLines();

@@ -108,6 +108,9 @@ public:
     void SetTimeAndSteps();
     engine::Routine StartTime(float delay);
     engine::Routine ResumeTime(float delay);
+    // The menu's pause: the clock stops, and a start or resume still pending is called off (the
+    // menu's way back resumes play).
+    void PauseTime();
     engine::Routine EndLevel();
     void UpdateLevelProgressOnSuccess(bool saveSuccess);
     void RestartLevel();
@@ -136,6 +139,10 @@ private:
     void applyPlacement(const std::vector<int>& slotOnBase);
     void rebuildBoardView();
     void showCounters(::counterType counters) const;
+    // Play (the clock and the taps on pieces) comes on only here, for the latest start or resume of
+    // a level that has not ended.
+    void beginPlay(std::uint64_t ticket);
+    static void allowTaps(bool allow);
     engine::Color lineColorOfLevel() const;
 
     // board::SolverLevel: what the rules' solver reads from this level and hands back.
@@ -152,4 +159,5 @@ private:
     bool modeLevel_ = false;            // started from a mode's parameters
     bool ended_ = false;
     engine::RoutineHandle endRoutine_;
+    std::uint64_t playTicket_ = 0;  // each start, resume, pause and end takes a new one
 };

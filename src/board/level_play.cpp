@@ -8,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
 #include "flow/gui_awards_and_buttons.h"
-#include "flow/gui_counter.h"
 #include "flow/menu.h"
 #include "progress/game_progress.h"
 #include "progress/level_select.h"
@@ -56,33 +55,51 @@ void LevelManager::SetTimeAndSteps() {
     currentTime = t;
 }
 
+void LevelManager::allowTaps(bool allow) {
+    if (GameManager::instance) GameManager::instance->canPlay = allow;
+}
+
+void LevelManager::beginPlay(std::uint64_t ticket) {
+    // A pause, a restart or the end of the level since this start was asked for has called it off.
+    if (ticket != playTicket_ || ended_) return;
+    timeRunning = true;
+    allowTaps(true);
+}
+
 engine::Routine LevelManager::StartTime(float delay) {
+    const std::uint64_t ticket = ++playTicket_;
     DropItems();
     co_await engine::wait(delay + 0.8f);
-    timeRunning = true;
-    if (GameManager::instance) GameManager::instance->canPlay = true;
+    beginPlay(ticket);
 }
 
 engine::Routine LevelManager::ResumeTime(float delay) {
+    const std::uint64_t ticket = ++playTicket_;
     co_await engine::wait(delay + 0.8f);
-    timeRunning = true;
-    if (GameManager::instance) GameManager::instance->canPlay = true;
+    beginPlay(ticket);
+}
+
+void LevelManager::PauseTime() {
+    ++playTicket_;
+    timeRunning = false;
 }
 
 engine::Routine LevelManager::EndLevel() {
     ended_ = true;
-    if (GameManager::instance) GameManager::instance->canPlay = false;
+    ++playTicket_;
+    allowTaps(false);
     if (GameManager::instance && GameManager::instance->GameScreenMenu)
-        GameManager::instance->GameScreenMenu->DisableAll(0.4f);
+        GameManager::instance->GameScreenMenu->DisableAllButTheWayBack(0.4f);
     timeRunning = false;
     co_await engine::wait(1.0f);
     FadeLines();
     UpdateLevelProgressOnSuccess(!fromMode());
     if (showAwards) {
-        // The panel's show runs on the level, so it ends if the player leaves first.
+        // The show belongs to the panel, which sits under the level: it ends when a restart takes
+        // the panel away as well as when the player leaves the level.
         if (GameManager::instance)
             if (GUIAwardsAndButtons* panel = GameManager::instance->GetGUIAwards())
-                scene().startRoutine(object(), panel->ShowAwards(timeSuccess, stepsSuccess));
+                scene().startRoutine(panel->object(), panel->ShowAwards(timeSuccess, stepsSuccess));
     } else if (isTutorial) {
         // The next text of the in-level tutorial follows here once tutorials exist.
     }
@@ -102,8 +119,10 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
 }
 
 void LevelManager::showCounters(::counterType counters) const {
+    // The level's own counters, pair or stand-alone, come back (and out of their dimming) unless
+    // they were hidden, as for a level the solver could not solve.
     GameManager* gm = GameManager::instance.get();
-    if (gm && gm->GUICounter && gm->GUICounter->object().activeInHierarchy()) gm->GetCounter(counters, lineColorOfLevel());
+    if (gm && gm->countersShown()) gm->GetCounter(counters, lineColorOfLevel());
 }
 
 void LevelManager::RestartLevel() {
@@ -135,7 +154,6 @@ void LevelManager::RestartLevel() {
     }
     ShowLines();
     CheckBaseAnimations();
-    // The counters come back only while their group is shown.
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (GameManager::instance) GameManager::instance->enableGameScreenMenu(true);

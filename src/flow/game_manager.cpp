@@ -193,16 +193,27 @@ void GameManager::DisableAllMenus() {
     hideRandomButton();
 }
 
-void GameManager::DisableAllCounters() { hideCounterGroup(); }
+void GameManager::DisableAllCounters() { hideCounters(); }
 
-void GameManager::hideCounterGroup() {
+void GameManager::hideCounters() {
     if (::GUICounter* group = GUICounter.get()) group->object().setActive(false);
+    // The stand-alone counters go too: a level that showed them must not leave them standing over
+    // the next level's pair.
+    for (const auto& ref : Counters)
+        if (Counter* counter = ref.get()) counter->object().setActive(false);
+}
+
+bool GameManager::countersShown() const {
+    if (const ::GUICounter* group = GUICounter.get(); group && group->object().activeInHierarchy()) return true;
+    for (const auto& ref : Counters)
+        if (const Counter* counter = ref.get(); counter && counter->object().activeInHierarchy()) return true;
+    return false;
 }
 
 void GameManager::GetCounter(::counterType counters, engine::Color color) {
     // DisableAllCounters' own step; called directly so that watching the calls a level makes sees
     // only the level's.
-    hideCounterGroup();
+    hideCounters();
     auto standAlone = [&](std::size_t i) {
         Counter* counter = i < Counters.size() ? Counters[i].get() : nullptr;
         if (!counter) return;

@@ -97,8 +97,10 @@ public:
     void DisableAllMenus();
 
     // Counters and awards panel.
+    // Shows exactly the counters of a level: whatever another level showed is hidden first.
     virtual void GetCounter(::counterType counters, engine::Color color);
-    virtual void DisableAllCounters();
+    virtual void DisableAllCounters();  // the counter pair and the stand-alone counters
+    bool countersShown() const;         // the pair or a stand-alone counter is on screen
     virtual GUIAwardsAndButtons* GetGUIAwards();
 
     // Screen changes. Requests while busy are dropped.
@@ -142,7 +144,7 @@ private:
     float curtainTime() const;  // T of the curtain now on screen
     void openCurtain();
     void destroyLevel();
-    void hideCounterGroup();
+    void hideCounters();
     // Where the star map stands for the level played last, if one is stored and has a button.
     bool lastPlayedHeight(float& y) const;
     bool randomModeUnlocked() const;

@@ -81,6 +81,11 @@ void Menu::DisableAll(float time) {
         if (engine::SpriteRenderer* s = b.get()) DisableButton(*s, time);
 }
 
+void Menu::DisableAllButTheWayBack(float time) {
+    for (std::size_t i = 0; i < Buttons.size(); ++i)
+        if (!(inMenu && i == 1)) button(i, &Menu::DisableButton, time);
+}
+
 void Menu::ChangeColors(engine::Color c) {
     // Colour only: each button keeps the alpha it has, half faded or not.
     for (const auto& t : textButtons)
@@ -110,18 +115,20 @@ void Menu::GoToMenu(bool stopTime) {
     if (Buttons.size() >= 3) button(2, &Menu::DisableButton, 0.3f);
     button(1, &Menu::EnableButton, 0.5f);
     if (stopTime)
-        if (LevelManager* level = LevelManager::instance.get()) level->timeRunning = false;
+        if (LevelManager* level = LevelManager::instance.get()) level->PauseTime();
 }
 
 void Menu::BackFromMenu(bool stopTime) {
     if (GameManager* gm = GameManager::instance.get()) gm->MoveCameraSmoothBackToNormal();
     inMenu = false;
     button(1, &Menu::DisableButton, 0.3f);
+    // Back on a level that ended while the menu was open: the awards panel is the way on, and the
+    // menu stays hidden as at every level's end.
+    LevelManager* level = LevelManager::instance.get();
+    if (level && level->hasEnded()) return;
     button(0, &Menu::EnableButton, 0.5f);
     if (Buttons.size() >= 3) button(2, &Menu::EnableButton, 0.5f);
     // 1 s here and the 0.8 s the level adds: the clock runs 1.8 s after the tap. The routine is the
     // level's own code, so it is tied to the level's life: a level left in the meantime is not resumed.
-    if (stopTime)
-        if (LevelManager* level = LevelManager::instance.get())
-            scene().startRoutine(level->object(), level->ResumeTime(1));
+    if (stopTime && level) scene().startRoutine(level->object(), level->ResumeTime(1));
 }

@@ -38,6 +38,9 @@ public:
     void DisableColliderOfButton(engine::Object& btn);
     void Reset();
     void DisableAll(float time);
+    // DisableAll at the end of a level: a menu that is open, or opening, keeps its close button, so
+    // the player is never left on the menu page without a way back to the board.
+    void DisableAllButTheWayBack(float time);
     void ChangeColors(engine::Color c);
     void OnGameStart(float delay, bool hasRestart);
 

@@ -103,6 +103,20 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     EXPECT_NEAR(level.currentTime, before - 6.0f / 60.0f, 1e-4);
 }
 
+TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
+    GameManager::instance->canPlay = true;  // as a level left midway would leave it
+    LevelManager& level = spawn(levels::kOneMove, still());
+    EXPECT_FALSE(GameManager::instance->canPlay);
+    Item& piece = *baseAt(level, 0, 0).curItem;
+    h.frames(1);
+    tap(piece);
+    EXPECT_EQ(piece.curBase.get(), &baseAt(level, 0, 0));
+    h.seconds(3.3);
+    ASSERT_TRUE(GameManager::instance->canPlay);
+    level.object().destroy();
+    EXPECT_FALSE(GameManager::instance->canPlay);
+}
+
 struct AwardCase {
     const char* name;
     int stepsBefore;   // steps left before the solving move

@@ -18,6 +18,7 @@
 #include "flow/game_manager.h"
 #include "flow/gui_counter.h"
 #include "flow/ingame_plus_counter.h"
+#include "main_scene_fixture.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(Counters, AStandAloneTimeCounterTicksAtEverySecondItCanBeHeard) {
     EXPECT_NEAR(all.back().volume, 1.0f / -14.0f + 0.8f, 0.01f);
 }
 
-TEST_F(Counters, EachCounterTypeShowsItsCountersAndNoneLeavesTheStandAloneOnes) {
+TEST_F(Counters, EachCounterTypeShowsExactlyItsCountersWhateverTheLevelBeforeShowed) {
     struct Case {
         counterType type;
         bool groupShown;
@@ -187,15 +188,23 @@ TEST_F(Counters, EachCounterTypeShowsItsCountersAndNoneLeavesTheStandAloneOnes) 
     // In order: each case starts where the one before left the counters.
     for (const Case& c : {Case{counterType::Both, true, false, false, false},
                           Case{counterType::TimeAndScore, false, true, true, false},
-                          Case{counterType::None, false, true, true, false},
-                          Case{counterType::StepsAndScore, false, true, true, true}}) {
+                          Case{counterType::None, false, false, false, false},
+                          Case{counterType::TimeAndScore, false, true, true, false},
+                          Case{counterType::StepsAndScore, false, true, false, true},
+                          Case{counterType::Both, true, false, false, false}}) {
         gm->GetCounter(c.type, kLevelBlue);
         const int type = static_cast<int>(c.type);
         EXPECT_EQ(group->object().activeSelf(), c.groupShown) << type;
         EXPECT_EQ(standAlone[0]->object().activeSelf(), c.score) << type;
         EXPECT_EQ(standAlone[1]->object().activeSelf(), c.time) << type;
         EXPECT_EQ(standAlone[2]->object().activeSelf(), c.steps) << type;
+        EXPECT_EQ(gm->countersShown(), c.groupShown || c.score || c.time || c.steps) << type;
     }
+    // Hiding the counters hides the stand-alone ones as well.
+    gm->GetCounter(counterType::StepsAndScore, kLevelBlue);
+    gm->DisableAllCounters();
+    EXPECT_FALSE(gm->countersShown());
+    for (const Counter* c : standAlone) EXPECT_FALSE(c->object().activeSelf());
     // The group's counters and buttons take the level's colour at full alpha.
     gm->GetCounter(counterType::Both, kLevelBlue);
     EXPECT_EQ(time->text->color, kLevelBlue);
@@ -226,4 +235,56 @@ TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
     gm->GetCounter(counterType::Both, kLevelBlue);
     EXPECT_FALSE(group->showingCounters);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
+}
+
+namespace {
+
+// Levels 5 and 6 of the star map show stand-alone counters instead of the pair.
+class CountersAfterLevel : public MainScene, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyInTheLastSeconds) {
+    toStarMap();
+    const int standAloneLevel = GetParam();
+    button(standAloneLevel).Unlock();
+    toLevel(standAloneLevel);
+    int shown = 0;
+    for (const auto& c : gm->Counters) shown += c->object().activeInHierarchy();
+    ASSERT_EQ(shown, 2);
+    gm->ReturnToMenuFromLevel(false);
+    stepUntil([&] { return !gm->busy; }, 3.0);
+
+    h.audio().clear();
+    LevelManager& level = toLevel(1);
+    EXPECT_TRUE(gm->GUICounter->object().activeInHierarchy());
+    for (const auto& c : gm->Counters) EXPECT_FALSE(c->object().activeInHierarchy()) << c->object().name;
+    // Only the pair counts: no tick while more than 6 s are left, none while the pair is slid out.
+    ASSERT_GT(level.timeRequired, 7.0f);
+    stepUntil([&] { return level.currentTime < 6.5f; }, level.timeRequired);
+    EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
+    gm->GUICounter->HideCounters();
+    stepUntil([&] { return level.currentTime < 0.5f; }, 6.0);
+    EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 6),
+                         [](const ::testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
+
+TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
+    toStarMap();
+    button(5).Unlock();
+    LevelManager& level = toLevel(5);
+    Counter& time = *gm->Counters[1];
+    ASSERT_TRUE(time.object().activeInHierarchy());
+    stepUntil([&] { return time.disabled; }, level.timeRequired + 1);
+    EXPECT_FLOAT_EQ(time.text->color.a, 0.2f);
+    gm->RestartSameLevel();
+    stepUntil([&] { return !gm->busy; }, 3.0);
+    EXPECT_FALSE(time.disabled);
+    EXPECT_FLOAT_EQ(time.text->color.a, 1.0f);
+    EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.timeRequired)));
+    stepUntil([&] { return level.timeRunning; }, 3.0);
+    h.seconds(1.5);
+    EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.currentTime)));
 }

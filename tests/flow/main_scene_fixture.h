@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "board/base.h"
+#include "board/item.h"
 #include "board/level_manager.h"
+#include "board/rules/solve.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_settings_store.h"
@@ -46,6 +49,33 @@ protected:
         gm->DoSwitchToLevelFromMenu(button(nr));
         stepUntil([&] { return gm->canPlay && !gm->busy; }, 6.0);
         return *gm->CurrentLevel;
+    }
+
+    // The solver's shortest solution from the level's position now, as the bases whose robot moves.
+    static std::vector<int> shortestSolution(const LevelManager& level) {
+        std::vector<std::int32_t> position;
+        for (const auto& ref : level.Bases) {
+            const Base* base = ref.get();
+            const Item* item = base && !base->isFree ? base->curItem.get() : nullptr;
+            position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
+        }
+        board::SolveOptions options;
+        options.wantPath = true;
+        return board::solve(level.board(), position, options).path;
+    }
+    // A tap through the camera on the robot that stands on base `k`.
+    void tapRobotOn(const LevelManager& level, int k) {
+        const Item* robot = level.Bases[static_cast<std::size_t>(k)]->curItem.get();
+        ASSERT_NE(robot, nullptr) << "no robot on base " << k;
+        h.tapWorld(robot->object().position());
+    }
+    // Every robot on the base it started the level on.
+    static bool robotsAtTheStart(const LevelManager& level) {
+        for (const auto& ref : level.Bases) {
+            const Base* base = ref.get();
+            if (base && base->startingItem && base->curItem.get() != base->startingItem.get()) return false;
+        }
+        return true;
     }
 
     // Steps frames until `done` holds; fails the test when `limit` seconds pass first.

@@ -1,8 +1,11 @@
 // The changes of screen on the shipped main scene: the busy guard, each change's timing, curtain
-// colours and label, never two curtains, and where "continue" leads.
+// colours and label, never two curtains, where "continue" leads, and the music a level keeps.
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "audio/sound_sources.h"
+#include "engine/audio/music_player.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/menu.h"
@@ -248,4 +251,21 @@ TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     EXPECT_NEAR(follow->target->position().y, y, 1e-4);
     h.seconds(1.0);
     EXPECT_NEAR(gm->camGroup->position().y, y, 1e-4);
+}
+
+TEST_F(MainScene, ALevelEnteredWhileTheStarMapPieceIsStillComingKeepsItsPlaylist) {
+    toStarMap();
+    toLevel(1);
+    gm->ReturnToMenuFromLevel(false);
+    stepUntil([&] { return !gm->busy; }, 3.0);
+    // Straight back into a level: the star-map piece had not begun yet.
+    gm->DoSwitchToLevelFromMenu(button(1));
+    h.seconds(10.0);
+    const SoundSources& music = *SoundSources::instance;
+    const engine::MusicPlayer& player = *music.musicSource;
+    EXPECT_NE(player.clip, music.starmapClip);
+    EXPECT_NE(std::find(music.musicTracks.begin(), music.musicTracks.end(), player.clip), music.musicTracks.end())
+        << player.clip;
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_NEAR(player.volume, music.musicVolume, 1e-3);
 }

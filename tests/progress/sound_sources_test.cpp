@@ -1,8 +1,10 @@
 // The music: playlist order and its scheduled changes, the star-map and tutorial pieces, the fades
-// and the mute.
+// and the mute, and a later change of music winning over one still under way.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 
 #include "audio/mute_button.h"
 #include "audio/sound_sources.h"
@@ -223,3 +225,59 @@ TEST_F(Music, AnEmptyPlaylistLeavesThePlayerSilent) {
     EXPECT_FALSE(player->isPlaying());
     EXPECT_TRUE(h.audio().musicPaused());
 }
+
+namespace {
+
+// A change of music made while an earlier one is still under way: the later one is what plays.
+struct LaterChangeCase {
+    const char* name;
+    std::function<void(Music&)> first;
+    double after;  // seconds between the two changes
+    std::function<void(Music&)> then;
+    const char* plays;      // the clip playing 10 s later, at full volume
+    const char* neverPlays;  // a clip of the earlier change that must not start, if any
+};
+
+class LaterChange : public Music, public ::testing::WithParamInterface<LaterChangeCase> {};
+
+void starMapPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->StartStarmapMusic()); }
+void tutorialPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->StartTutorialSound()); }
+void tutorialPlaylist(Music& m) { m.sources->StartMusic(true); }
+
+}  // namespace
+
+TEST_P(LaterChange, TheLaterChangeIsWhatPlays) {
+    const LaterChangeCase& c = GetParam();
+    c.first(*this);
+    h.seconds(c.after);
+    c.then(*this);
+    h.seconds(10);
+    EXPECT_EQ(h.audio().music(), c.plays);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_FALSE(h.audio().musicPaused());
+    EXPECT_NEAR(player->volume, 0.8f, 1e-4f);
+    if (c.neverPlays) {
+        for (const Played& p : played()) EXPECT_NE(p.clip, c.neverPlays) << p.at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaterChange,
+    ::testing::Values(
+        LaterChangeCase{"PlaylistEarlyInTheStarMapFadeOut", starMapPiece, 0.5, tutorialPlaylist, "music-1.ogg",
+                        "music-starmap.ogg"},
+        LaterChangeCase{"PlaylistLateInTheStarMapFadeOut", starMapPiece, 2.9, tutorialPlaylist, "music-1.ogg",
+                        "music-starmap.ogg"},
+        LaterChangeCase{"PlaylistDuringTheTutorialFadeOut", tutorialPiece, 1.0, tutorialPlaylist, "music-1.ogg",
+                        "music-tutorial.ogg"},
+        LaterChangeCase{"StarMapDuringTheTutorialFadeOut", tutorialPiece, 1.0, starMapPiece, "music-starmap.ogg",
+                        "music-tutorial.ogg"},
+        LaterChangeCase{"UnmutedInALevelRightAfterMuting",
+                        [](Music& m) {
+                            m.levelOnScreen();
+                            m.sources->StartMusic(true);
+                            m.h.seconds(3);
+                            m.sources->muteMusic();
+                        },
+                        0.05, [](Music& m) { m.sources->muteMusic(); }, "music-2.ogg", nullptr}),
+    [](const ::testing::TestParamInfo<LaterChangeCase>& param) { return std::string(param.param.name); });
