@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/colors_contrast.h"
+#include "board/objects_manager.h"
 #include "board_scene_fixture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
@@ -86,6 +87,26 @@ TEST_F(SpotMarks, TheBadgeSitsAtTheSpotsFootClearOfThePiecesShell) {
         EXPECT_LT(at.y, centre.y);                                   // below the piece,
         EXPECT_LT(engine::distance({at.x, at.y, 0}, {centre.x, centre.y, 0}), 0.8f);  // on the spot
     }
+}
+
+TEST_F(SpotMarks, NoDecorationPartCoversTheBadge) {
+    const engine::Object& base = *h.templates->get("scenes/board.json", "base").prototype();
+    ASSERT_NE(base.findChild("Badge"), nullptr);
+    const engine::Object& badgeObject = *base.findChild("Badge");
+    const engine::Vec3 at = badgeObject.localPosition;
+    const float half = badgeObject.getComponent<engine::SpriteRenderer>()->size.x / 2;
+    int parts = 0;
+    for (const auto& pool : ObjectsManager::instance->DoodadsList)
+        for (const auto& decoration : pool)
+            for (const engine::Object* part : decoration.prototype()->children()) {
+                const auto* sprite = part->getComponent<engine::SpriteRenderer>();
+                const engine::Vec3 p = part->localPosition;  // the decoration's root sits on the base centre
+                const bool apart = std::abs(p.x - at.x) >= half + sprite->size.x / 2 ||
+                                   std::abs(p.y - at.y) >= half + sprite->size.y / 2;
+                EXPECT_TRUE(apart) << decoration.name() << " / " << part->name;
+                ++parts;
+            }
+    EXPECT_GT(parts, 30);
 }
 
 TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsTheLevel) {
