@@ -34,7 +34,7 @@ public:
     std::vector<engine::Color> colors;  // indexed by colorType value
     // The night sky behind the board: its plain colour first, then its lightest patches.
     std::vector<engine::Color> sky;
-    // The mark picture of each colour (by colorType value), so colours tell apart without colour vision.
+    // The mark picture of each colour (by colorType value), so colours can be told apart by shape.
     std::vector<std::string> marks;
     // A colour's mark on a dark plate, shown on connections open to one colour only.
     engine::TemplateRef lineMark;
@@ -47,7 +47,7 @@ public:
     // The palette colour of a value, if it has one.
     bool colorOf(colorType c, engine::Color& out) const;
     // The palette colour lifted just enough to read against the sky (colors::readableOnSky):
-    // what lines, arrows, marks on plates, the empty home and the counters are painted with.
+    // what lines, arrows, the empty home and the counters are painted with.
     bool readableColorOf(colorType c, engine::Color& out) const;
     // The palette colour lifted just enough that a mark in it reads on a plate of this colour.
     bool markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const;
