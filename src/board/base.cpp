@@ -14,11 +14,13 @@ void Base::fields(engine::FieldVisitor& v) {
     v.field("basesColor", basesColor, colorTypeNames());
     v.field("NrInLMBaseList", NrInLMBaseList);
     v.field("mark", mark);
-    v.field("marks", marks);
+    v.field("badge", badge);
+    v.field("badgeMark", badgeMark);
 }
 
 void Base::awake() {
     rename();
+    paintColor_ = color;
     showMark();
 }
 
@@ -34,15 +36,25 @@ engine::Routine Base::paintWhenStarted() {
 void Base::rename() { object().name = std::string("Base ") + board::colorName(color); }
 
 void Base::showMark() {
-    auto* m = mark.get();
-    if (!m) return;
-    const auto value = static_cast<std::size_t>(color);
-    if (value < marks.size()) m->picture = marks[value];
-    if (auto* sprite = object().getComponent<engine::SpriteRenderer>()) m->color = sprite->color;
+    const Colors* palette = Colors::instance.get();
+    const std::string picture = palette ? palette->markOf(color) : std::string();
+    if (auto* m = mark.get()) {
+        if (!picture.empty()) m->picture = picture;
+        if (auto* sprite = object().getComponent<engine::SpriteRenderer>()) m->color = sprite->color;
+    }
+    if (auto* b = badgeMark.get()) {
+        if (!picture.empty()) b->picture = picture;
+        const engine::Color plate = badge ? badge->color : engine::Color{0, 0, 0, 1};
+        if (palette) palette->markColorOf(paintColor_, plate, b->color);
+    }
 }
 
 void Base::repaint(colorType paintColor) {
-    if (Colors::instance) Colors::instance->SetColor(object(), paintColor);
+    paintColor_ = paintColor;
+    if (const Colors* palette = Colors::instance.get()) {
+        if (color == colorType::NONE) palette->SetReadableColor(object(), paintColor);
+        else palette->SetColor(object(), paintColor);
+    }
     showMark();
 }
 

@@ -36,16 +36,21 @@ public:
     int NrInLMBaseList = 0;
     engine::Ref<Item> startingItem;
 
-    // Scene data: the mark child and the picture it shows for each colour (by colorType value).
+    // Scene data: the mark child on the spot's floor, shown while the spot is free, and the badge
+    // at the spot's foot, a dark plate whose mark stays in sight while a piece stands here. The
+    // pictures are the palette's marks; the floor mark takes the spot's tint, the badge's mark
+    // that tint made readable on the plate.
     engine::Ref<engine::SpriteRenderer> mark;
-    std::vector<std::string> marks;
+    engine::Ref<engine::SpriteRenderer> badge;
+    engine::Ref<engine::SpriteRenderer> badgeMark;
 
     // The first index j whose connected base is free; -1 when none is.
     int CheckNearbyForFree() const;
     // Whether the piece standing here could move now (the move rule over every free neighbour).
     bool couldMove() const;
 
-    // Paints the sprite through the palette and shows the mark of the base's colour in the same tint.
+    // Paints the sprite through the palette (the empty home in the readable colour, as it stands
+    // for the level's lines) and shows the mark of the base's colour on the floor and the badge.
     void repaint(colorType paintColor);
     // "Base " and the colour's name.
     void rename();
@@ -56,4 +61,6 @@ public:
 private:
     engine::Routine paintWhenStarted();
     void showMark();
+
+    colorType paintColor_ = colorType::NONE;
 };

@@ -1,5 +1,6 @@
 #include "board/colors.h"
 
+#include "board/colors_contrast.h"
 #include "board/line.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,6 +20,9 @@ void Colors::fields(engine::FieldVisitor& v) {
     v.field("arrow", arrow);
     v.field("line", line);
     v.field("colors", colors);
+    v.field("sky", sky);
+    v.field("marks", marks);
+    v.field("lineMark", lineMark);
 }
 
 void Colors::awake() { instance = this; }
@@ -34,15 +38,53 @@ bool Colors::colorOf(colorType c, engine::Color& out) const {
     return true;
 }
 
+bool Colors::readableColorOf(colorType c, engine::Color& out) const {
+    engine::Color full;
+    if (!colorOf(c, full)) return false;
+    out = colors::readableOnSky(full, sky);
+    return true;
+}
+
+bool Colors::markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const {
+    engine::Color full;
+    if (!colorOf(c, full)) return false;
+    out = colors::readableOnSky(full, {plate}, colors::kMarkContrast);
+    return true;
+}
+
+std::string Colors::markOf(colorType c) const {
+    const int value = static_cast<int>(c);
+    if (!board::isColorValue(value) || static_cast<std::size_t>(value) >= marks.size()) return {};
+    return marks[static_cast<std::size_t>(value)];
+}
+
+namespace {
+void paintSprite(engine::Object& o, const engine::Color& c) {
+    if (auto* sprite = o.getComponent<engine::SpriteRenderer>()) sprite->color = c;
+}
+
+void paintLine(engine::LineRenderer& lineRenderer, const engine::Color& c) {
+    lineRenderer.setColor(c);
+    if (auto* record = lineRenderer.object().getComponent<Line>()) record->color = c;
+}
+}  // namespace
+
 void Colors::SetColor(engine::Object& Obj, colorType ObjColor) const {
     engine::Color c;
-    if (!colorOf(ObjColor, c)) return;
-    if (auto* sprite = Obj.getComponent<engine::SpriteRenderer>()) sprite->color = c;
+    if (colorOf(ObjColor, c)) paintSprite(Obj, c);
 }
 
 void Colors::SetLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
     engine::Color c;
-    if (!colorOf(ObjColor, c)) return;
-    lineRenderer.setColor(c);
-    if (auto* record = lineRenderer.object().getComponent<Line>()) record->color = c;
+    if (colorOf(ObjColor, c)) paintLine(lineRenderer, c);
+}
+
+void Colors::SetReadableColor(engine::Object& Obj, colorType ObjColor) const {
+    engine::Color c;
+    if (readableColorOf(ObjColor, c)) paintSprite(Obj, c);
+}
+
+void Colors::SetReadableLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
+    engine::Color c;
+    if (readableColorOf(ObjColor, c)) paintLine(lineRenderer, c);
 }

@@ -32,6 +32,12 @@ public:
     engine::TemplateRef arrow;         // the arrow head of one-way connections
     engine::TemplateRef line;          // the drawn connection line, carrying a Line
     std::vector<engine::Color> colors;  // indexed by colorType value
+    // The night sky behind the board: its plain colour first, then its lightest patches.
+    std::vector<engine::Color> sky;
+    // The mark picture of each colour (by colorType value), so colours can be told apart by shape.
+    std::vector<std::string> marks;
+    // A colour's mark on a dark plate, shown on connections open to one colour only.
+    engine::TemplateRef lineMark;
 
     // Paints the object's sprite; a value outside 0..7 (or without a palette entry) changes nothing.
     void SetColor(engine::Object& Obj, colorType ObjColor) const;
@@ -40,4 +46,14 @@ public:
 
     // The palette colour of a value, if it has one.
     bool colorOf(colorType c, engine::Color& out) const;
+    // The palette colour lifted just enough to read against the sky (colors::readableOnSky):
+    // what lines, arrows, the empty home and the counters are painted with.
+    bool readableColorOf(colorType c, engine::Color& out) const;
+    // The palette colour lifted just enough that a mark in it reads on a plate of this colour.
+    bool markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const;
+    // SetColor and SetLineColor with the readable colour.
+    void SetReadableColor(engine::Object& Obj, colorType ObjColor) const;
+    void SetReadableLineColor(engine::LineRenderer& line, colorType ObjColor) const;
+    // The mark picture of a colour; empty when the palette has none for it.
+    std::string markOf(colorType c) const;
 };

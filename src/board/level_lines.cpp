@@ -1,4 +1,6 @@
 // The level's connection lines: drawn once at set-up, faded at the end, shown again on a restart.
+// Every rule of a link shows: an open stroke in the level's line colour, a stroke for one colour
+// in that colour with the colour's mark, and an arrow into the base wherever a direction differs.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -6,46 +8,26 @@
 #include "board/base.h"
 #include "board/level_manager.h"
 #include "board/line.h"
+#include "board/line_strokes.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
 namespace {
+// An arrowed stroke ends this far before its target, where the arrow head sits.
+constexpr float kStopShort = 1.1f;
+// A one-colour mark sits this far behind the arrow head, clear of its tail.
+constexpr float kMarkBehindArrow = 0.38f;
+// Marks lie over the lines and bases, behind the pieces.
+constexpr float kMarkDepth = -0.5f;
+const engine::Vec3 kTowardsViewer{0, 0, -1};
+
 const Colors& palette() {
     if (!Colors::instance) throw std::runtime_error("the scene has no Colors palette: the board's lines cannot be drawn");
     return *Colors::instance;
 }
-}  // namespace
 
-void LevelManager::GenerateLines() {
-    std::vector<const Base*> visited;
-    for (const auto& ref : Bases) {
-        Base* thisBase = ref.get();
-        if (!thisBase) continue;
-        for (std::size_t j = 0; j < thisBase->connectionsToBases.size(); ++j) {
-            Base* target = thisBase->connectionsToBases[j].get();
-            if (!target) continue;
-            colorType lineColor = normalLineColor;
-            if (j < thisBase->basesColor.size() && thisBase->basesColor[j] != colorType::NONE)
-                lineColor = thisBase->basesColor[j];
-            if (isOneWay(*thisBase, *target)) {
-                GenerateOneWayLine(*thisBase, *target, lineColor);
-            } else if (std::find(visited.begin(), visited.end(), target) == visited.end()) {
-                GenerateNormalLine(*thisBase, *target, lineColor);
-            }
-        }
-        visited.push_back(thisBase);
-    }
-}
-
-bool LevelManager::isOneWay(const Base& thisBase, const Base& BaseToCheck) const {
-    for (const auto& back : BaseToCheck.connectionsToBases)
-        if (back.get() == &thisBase) return false;
-    return true;
-}
-
-namespace {
 // A copy of the palette's line template under the level, its points in world coordinates.
 Line& newLine(engine::Scene& scene, engine::Object& level) {
     const Colors& colors = palette();
@@ -57,35 +39,93 @@ Line& newLine(engine::Scene& scene, engine::Object& level) {
     line->renderer()->useWorldSpace = true;
     return *line;
 }
+
+// A stroke from `start` that ends `stopShort` before the target with an arrow head turned towards it.
+void drawArrowed(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 start, engine::Vec3 from,
+                 engine::Vec3 to, float stopShort, colorType lineColor) {
+    engine::LineRenderer& drawn = *line.renderer();
+    const engine::Vec3 d = (from - to).normalized();
+    const engine::Vec3 e = to + stopShort * d + kTowardsViewer;
+    drawn.points[0] = start;
+    drawn.points[1] = e;
+
+    const engine::Vec3 v = to - from;
+    const float a = std::atan2(v.x, v.y);
+    engine::Object& arrow = engine::instantiate(scene, palette().arrow, e, 0, &level);
+    arrow.setRotation(a * -57.29578f);
+
+    palette().SetReadableLineColor(drawn, lineColor);
+    palette().SetReadableColor(arrow, lineColor);
+    line.arrow = arrow.getComponent<engine::SpriteRenderer>();
+}
+
+// The mark of the one colour a stroke admits, at `at` on the board's plane.
+void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 at, float planeZ, colorType rule) {
+    const Colors& colors = palette();
+    if (!colors.lineMark) return;
+    engine::Object& mark = engine::instantiate(scene, colors.lineMark, {at.x, at.y, planeZ + kMarkDepth}, 0, &level);
+    const auto* plate = mark.getComponent<engine::SpriteRenderer>();
+    const engine::Color plateColor = plate ? plate->color : engine::Color{0, 0, 0, 1};
+    for (engine::SpriteRenderer* s : mark.getComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (s == plate) continue;  // the plate keeps its own dark colour
+        s->picture = colors.markOf(rule);
+        colors.markColorOf(rule, plateColor, s->color);
+    }
+    line.attachMark(mark);
+}
 }  // namespace
+
+void LevelManager::GenerateLines() {
+    for (const board::Stroke& stroke : board::planStrokes(board_, normalLineColor)) {
+        Base* from = Bases[static_cast<std::size_t>(stroke.from)].get();
+        Base* to = Bases[static_cast<std::size_t>(stroke.to)].get();
+        if (!from || !to) continue;
+        const engine::Vec3 a = from->object().position();
+        const engine::Vec3 b = to->object().position();
+        const float length = std::max(engine::distance(a, b), 1e-4f);
+        engine::Vec3 markAt = engine::lerp(a, b, 0.5f);
+        switch (stroke.kind) {
+        case board::StrokeKind::Whole:
+            GenerateNormalLine(*from, *to, stroke.color);
+            break;
+        case board::StrokeKind::OneWay:
+            GenerateOneWayLine(*from, *to, stroke.color);
+            markAt = engine::lerp(b, a, std::min(kStopShort + kMarkBehindArrow, length) / length);
+            break;
+        case board::StrokeKind::Half: {
+            // The half next to the target; the other direction draws the half next to `from`.
+            Line& line = newLine(scene(), object());
+            const float stop = std::min(kStopShort, length / 2);
+            drawArrowed(scene(), object(), line, engine::lerp(a, b, 0.5f), a, b, stop, stroke.color);
+            Lines.emplace_back(&line);
+            markAt = engine::lerp(b, a, std::min(stop + kMarkBehindArrow, length / 2) / length);
+            break;
+        }
+        }
+        if (stroke.rule != colorType::NONE && !Lines.empty() && Lines.back())
+            addMark(scene(), object(), *Lines.back(), markAt, a.z, stroke.rule);
+    }
+}
+
+bool LevelManager::isOneWay(const Base& thisBase, const Base& BaseToCheck) const {
+    for (const auto& back : BaseToCheck.connectionsToBases)
+        if (back.get() == &thisBase) return false;
+    return true;
+}
 
 void LevelManager::GenerateNormalLine(Base& thisBase, Base& targetBase, colorType lineColor) {
     Line& line = newLine(scene(), object());
     engine::LineRenderer& drawn = *line.renderer();
     drawn.points[0] = thisBase.object().position();
-    drawn.points[1] = targetBase.object().position() + engine::Vec3{0, 0, -1};
-    palette().SetLineColor(drawn, lineColor);
+    drawn.points[1] = targetBase.object().position() + kTowardsViewer;
+    palette().SetReadableLineColor(drawn, lineColor);
     Lines.emplace_back(&line);
 }
 
 void LevelManager::GenerateOneWayLine(Base& thisBase, Base& targetBase, colorType lineColor) {
     Line& line = newLine(scene(), object());
-    engine::LineRenderer& drawn = *line.renderer();
     const engine::Vec3 from = thisBase.object().position();
-    const engine::Vec3 to = targetBase.object().position();
-    const engine::Vec3 d = (from - to).normalized();
-    const engine::Vec3 e = to + 1.1f * d + engine::Vec3{0, 0, -1};
-    drawn.points[0] = from;
-    drawn.points[1] = e;
-
-    const engine::Vec3 v = to - from;
-    const float a = std::atan2(v.x, v.y);
-    engine::Object& arrow = engine::instantiate(scene(), palette().arrow, e, 0, &object());
-    arrow.setRotation(a * -57.29578f);
-
-    palette().SetLineColor(drawn, lineColor);
-    palette().SetColor(arrow, lineColor);
-    line.arrow = arrow.getComponent<engine::SpriteRenderer>();
+    drawArrowed(scene(), object(), line, from, from, targetBase.object().position(), kStopShort, lineColor);
     Lines.emplace_back(&line);
 }
 

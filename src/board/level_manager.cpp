@@ -48,7 +48,7 @@ void LevelManager::update() {
 
 engine::Color LevelManager::lineColorOfLevel() const {
     engine::Color c;
-    if (Colors::instance) Colors::instance->colorOf(normalLineColor, c);
+    if (Colors::instance) Colors::instance->readableColorOf(normalLineColor, c);
     return c;
 }
 

@@ -23,7 +23,7 @@ std::string seconds(float t) { return std::to_string(static_cast<long>(std::ceil
 void LevelStatusText::update() {
     const LevelManager* level = LevelManager::instance.get();
     engine::Color c{1, 1, 1, 1};
-    if (level && Colors::instance) Colors::instance->colorOf(level->normalLineColor, c);
+    if (level && Colors::instance) Colors::instance->readableColorOf(level->normalLineColor, c);
     if (auto* t = timeText.get()) {
         t->text = level ? "Time " + seconds(level->currentTime) : "";
         t->color = c.withAlpha(level && level->currentTime < 0 ? spentAlpha : 1);

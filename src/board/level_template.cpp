@@ -32,8 +32,10 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
                             {"basesColor", lineColors}}}};
         // The base shows its colour from the start, as a level designer would have set it.
         engine::Color paint;
-        const colorType shown = base.color == colorType::NONE ? level.normalLineColor : base.color;
-        if (palette && palette->colorOf(shown, paint)) overrides["SpriteRenderer"] = {{"color", colorJson(paint)}};
+        const bool emptyHome = base.color == colorType::NONE;
+        const colorType shown = emptyHome ? level.normalLineColor : base.color;
+        if (palette && (emptyHome ? palette->readableColorOf(shown, paint) : palette->colorOf(shown, paint)))
+            overrides["SpriteRenderer"] = {{"color", colorJson(paint)}};
 
         baseIds.push_back(baseId(base));
         bases.push_back({{"template", baseTemplate},

@@ -12,9 +12,18 @@ void Line::fields(engine::FieldVisitor& v) {
 
 void Line::awake() { lineRenderer = object().getComponent<engine::LineRenderer>(); }
 
+void Line::attachMark(engine::Object& markObject) {
+    mark = &markObject;
+    markParts_.clear();
+    for (engine::SpriteRenderer* s : markObject.getComponentsInChildren<engine::SpriteRenderer>(true))
+        markParts_.push_back({s, s->color});
+}
+
 void Line::stopFades() {
     lineTween_.kill();
     arrowTween_.kill();
+    for (auto& t : markTweens_) t.kill();
+    markTweens_.clear();
 }
 
 void Line::FadeOut() {
@@ -25,6 +34,8 @@ void Line::FadeOut() {
         lineTween_ = engine::tween::color(*l, clear, 0.6f);
     }
     if (auto* a = arrow.get()) arrowTween_ = engine::tween::color(*a, clear, 0.6f);
+    for (const MarkPart& part : markParts_)
+        if (auto* s = part.sprite.get()) markTweens_.push_back(engine::tween::color(*s, part.full.withAlpha(0), 0.6f));
 }
 
 void Line::FadeInstant() {
@@ -32,12 +43,16 @@ void Line::FadeInstant() {
     const engine::Color clear = color.withAlpha(0);
     if (auto* l = lineRenderer.get()) l->setColor(clear);
     if (auto* a = arrow.get()) a->color = clear;
+    for (const MarkPart& part : markParts_)
+        if (auto* s = part.sprite.get()) s->color = part.full.withAlpha(0);
 }
 
 void Line::Show() {
     stopFades();
     if (auto* l = lineRenderer.get()) l->setColor(color);
     if (auto* a = arrow.get()) a->color = color;
+    for (const MarkPart& part : markParts_)
+        if (auto* s = part.sprite.get()) s->color = part.full;
 }
 
 void Line::FadeIn() {
@@ -47,4 +62,6 @@ void Line::FadeIn() {
         lineTween_ = engine::tween::color(*l, color, 2.0f).setEase(engine::Ease::InOutBounce);
     }
     if (auto* a = arrow.get()) arrowTween_ = engine::tween::color(*a, color, 1.0f);
+    for (const MarkPart& part : markParts_)
+        if (auto* s = part.sprite.get()) markTweens_.push_back(engine::tween::color(*s, part.full, 1.0f));
 }

@@ -29,6 +29,14 @@ TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
         EXPECT_FLOAT_EQ(have.b, rgba[2].get<float>()) << c;
         EXPECT_FLOAT_EQ(have.a, rgba[3].get<float>()) << c;
     }
+    // The sky behind the board, which lines and counters must read against.
+    const auto& sky = art.at("sky");
+    ASSERT_EQ(colors.sky.size(), sky.size());
+    for (std::size_t i = 0; i < sky.size(); ++i) {
+        EXPECT_FLOAT_EQ(colors.sky[i].r, sky[i][0].get<float>()) << i;
+        EXPECT_FLOAT_EQ(colors.sky[i].g, sky[i][1].get<float>()) << i;
+        EXPECT_FLOAT_EQ(colors.sky[i].b, sky[i][2].get<float>()) << i;
+    }
     ASSERT_TRUE(colors.line.prototype<Line>());
     ASSERT_TRUE(colors.line.prototype<engine::LineRenderer>());
     EXPECT_EQ(colors.arrow.prototype<engine::SpriteRenderer>()->picture, "arrow.svg");

@@ -28,6 +28,7 @@ public:
     };
     std::vector<Shake> shakes;
     std::vector<counterType> countersShown;
+    std::vector<engine::Color> counterColors;  // the colour each of those was shown in
     int countersHidden = 0;
     int awardPanels = 0;
 
@@ -37,6 +38,7 @@ public:
     }
     void GetCounter(counterType counters, engine::Color color) override {
         countersShown.push_back(counters);
+        counterColors.push_back(color);
         GameManager::GetCounter(counters, color);
     }
     GUIAwardsAndButtons* GetGUIAwards() override {

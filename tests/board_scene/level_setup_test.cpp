@@ -124,7 +124,7 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
         ++colours[base->color];
         EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
         EXPECT_EQ(spriteColor(base->object()), palette(base->color));  // NONE too: palette entry 0 for now
-        EXPECT_EQ(base->mark->picture, base->marks[static_cast<std::size_t>(base->color)]);
+        EXPECT_EQ(base->mark->picture, Colors::instance->markOf(base->color));
         EXPECT_EQ(base->mark->color, spriteColor(base->object()));
     }
     EXPECT_EQ(colours, (std::map<colorType, int>{

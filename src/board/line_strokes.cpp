@@ -1,0 +1,44 @@
+#include "board/line_strokes.h"
+
+
+#include "board/rules/move_rule.h"
+
+namespace board {
+
+bool linkRule(const Board& board, int from, int to, colorType& rule) {
+    if (!board.isBase(from)) return false;
+    const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
+    const int j = firstConnectionIndex(base, to);
+    if (j < 0) return false;
+    const auto k = static_cast<std::size_t>(j);
+    rule = k < base.basesColor.size() ? base.basesColor[k] : colorType::NONE;
+    return true;
+}
+
+std::vector<Stroke> planStrokes(const Board& board, colorType normalLineColor) {
+    const auto shown = [&](colorType rule) { return rule == colorType::NONE ? normalLineColor : rule; };
+    std::vector<Stroke> strokes;
+    for (int from = 0; from < board.size(); ++from) {
+        const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
+        for (std::size_t j = 0; j < base.connectionsToBases.size(); ++j) {
+            const int to = base.connectionsToBases[j];
+            if (!board.isBase(to) || to == from) continue;
+            if (firstConnectionIndex(base, to) != static_cast<int>(j)) continue;  // a later listing
+            colorType there = colorType::NONE, back = colorType::NONE;
+            linkRule(board, from, to, there);
+            if (!linkRule(board, to, from, back)) {
+                strokes.push_back({from, to, StrokeKind::OneWay, there, shown(there)});
+            } else if (to < from) {
+                continue;  // drawn from the other side, which comes first
+            } else if (there == back) {
+                strokes.push_back({from, to, StrokeKind::Whole, there, shown(there)});
+            } else {
+                strokes.push_back({from, to, StrokeKind::Half, there, shown(there)});
+                strokes.push_back({to, from, StrokeKind::Half, back, shown(back)});
+            }
+        }
+    }
+    return strokes;
+}
+
+}  // namespace board
