@@ -173,8 +173,9 @@ void GameManager::enableGameScreenMenu(bool canRestart) {
     if (!menu) return;
     menu->object().setActive(true);
     engine::Color c;
-    if (const LevelManager* level = CurrentLevel.get(); level && Colors::instance && Colors::instance->colorOf(level->normalLineColor, c))
-        menu->ChangeColors(c);
+    if (const LevelManager* level = CurrentLevel.get(); level && Colors::instance &&
+        Colors::instance->readableColorOf(level->normalLineColor, c))
+        menu->ChangeColors(c);  // the menu reads against the sky like the counters
     menu->OnGameStart(3, canRestart);
 }
 
