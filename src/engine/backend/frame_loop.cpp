@@ -52,7 +52,7 @@ bool FrameLoop::step(float dt) {
     if (onKey)
         for (const auto& k : in.keys) onKey(k);
 
-    scene_.frame(frameDt, pointer_, backend_.screenSize());
+    scene_.frame(frameDt, pointer_, backend_.screenSize(), in.keys);
     backend_.present(collectDrawList(scene_), scene_.mainCamera());
     if (afterPresent) afterPresent(scene_.clock().now);
     return true;
