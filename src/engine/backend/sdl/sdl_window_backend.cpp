@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/backend/sdl/font_list.h"
+#include "engine/backend/sdl/window_keys.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
 
@@ -47,7 +48,8 @@ SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCou
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options.width), std::max(1, options.height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     renderer_.reset(createRenderer(window_.get(), options.vsync));
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -88,9 +90,22 @@ InputFrame SdlBackend::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT) updateScreenScale();
+        if (togglesFullscreen(e)) {
+            toggleFullscreen();
+            continue;
+        }
         translator_.translate(e, frame);
     }
     return frame;
+}
+
+bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+// The desktop's resolution stays as it is: the window covers the screen, no mode change.
+void SdlBackend::toggleFullscreen() {
+    const Uint32 to = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_.get(), to) != 0) log(std::string("video: cannot switch full screen: ") + SDL_GetError());
+    updateScreenScale();
 }
 
 void SdlBackend::present(const DrawList& list, const Camera* camera) {

@@ -31,6 +31,8 @@ public:
     float frameTime() override { return timer_.next(SDL_GetPerformanceCounter()); }
 
     SDL_Window* window() const { return window_.get(); }
+    bool fullscreen() const;
+    void toggleFullscreen();
     const PictureCache& pictures() const { return *pictures_; }
     const TextCache& texts() const { return *texts_; }
 
