@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/frame_drawer.h"
 #include "engine/backend/sdl/frame_timer.h"
 #include "engine/backend/sdl/picture_cache.h"
+#include "engine/backend/sdl/present_pacing.h"
 #include "engine/backend/sdl/pointer_translator.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
@@ -38,6 +39,7 @@ public:
 
 private:
     void updateScreenScale();
+    int refreshRate() const;  // of the window's display; 0 when unknown
 
     // Members go in reverse order: sound, caches (textures, fonts), renderer, window, then the
     // libraries they belong to.
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     PointerTranslator translator_;
     FrameTimer timer_;
+    std::optional<PresentPacing> pacing_;  // set once the renderer is known
     // The frame last presented, kept to draw it again for a screenshot.
     DrawList lastList_;
     std::optional<ViewTransform> lastView_;
