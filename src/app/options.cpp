@@ -16,7 +16,7 @@ const char* usageText() {
            "  --at SECONDS           game time of the screenshot (default 0)\n"
            "  --quit-after SECONDS   quit at this game time\n"
            "  --fixed-step           advance exactly 1/60 s per frame (reproducible runs)\n"
-           "  --record FILE          record pointer events with their frame times\n"
+           "  --record FILE          record pointer events and keys with their frame times\n"
            "  --replay FILE          play back a recording exactly\n"
            "  --data DIR             the data folder (scenes, levels, art, fonts list)\n"
            "  --level FILE           play one level file straight away\n"
