@@ -81,9 +81,8 @@ int runLevelMode(const Options& options) {
                 std::to_string(level.stepsRequired));
 
     session->onKey = [manager](const std::string& key) {
-        if (key != "R") return false;
+        if (key != "R") return;
         if (LevelManager* current = manager->CurrentLevel.get()) current->RestartLevel();
-        return true;
     };
     return session->run();
 }

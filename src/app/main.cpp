@@ -30,7 +30,6 @@ int runGallery(const app::Options& options) {
     app::buildGallery(*session->scene, content);
     session->onKey = [&](const std::string& key) {
         if (key == "Left" || key == "Right") app::turnGalleryPage(*session->scene, key == "Left" ? -1 : 1);
-        return false;
     };
     return session->run();
 }

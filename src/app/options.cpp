@@ -11,16 +11,24 @@ const char* usageText() {
            "  --version              show the version\n"
            "  --seed N               seed the random generator (default: from the clock)\n"
            "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --fullscreen           start on the whole screen\n"
            "  --screenshot FILE      save a PNG of the frame at the game time given by --at\n"
            "  --at SECONDS           game time of the screenshot (default 0)\n"
            "  --quit-after SECONDS   quit at this game time\n"
            "  --fixed-step           advance exactly 1/60 s per frame (reproducible runs)\n"
-           "  --record FILE          record pointer events with their frame times\n"
+           "  --record FILE          record pointer events and keys with their frame times\n"
            "  --replay FILE          play back a recording exactly\n"
            "  --data DIR             the data folder (scenes, levels, art, fonts list)\n"
            "  --level FILE           play one level file straight away\n"
            "  --gallery              show every picture and play every clip\n"
-           "  --demo                 the engine's demo scene: a robot glides where you tap\n";
+           "  --demo                 the engine's demo scene: a robot glides where you tap\n"
+           "\n"
+           "Keys:\n"
+           "  Escape, phone's Back   open the menu; close it when it is open\n"
+           "  F11, Alt+Enter         full screen on and off\n"
+           "  R                      restart the level (--level)\n"
+           "  Left, Right            turn the pages (--gallery)\n"
+           "Quit with the window's close button.\n";
 }
 
 namespace {
@@ -47,6 +55,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--fixed-step") o.fixedStep = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--seed") {

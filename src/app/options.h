@@ -14,6 +14,7 @@ struct Options {
     std::string screenshot;
     double screenshotAt = 0;
     std::optional<double> quitAfter;
+    bool fullscreen = false;  // starts on the whole screen (F11 or Alt+Enter switch back)
     bool fixedStep = false;  // 1/60 s per frame whatever the real time (reproducible screenshots)
     std::string record, replay;
     std::string dataDir;

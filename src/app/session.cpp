@@ -38,6 +38,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     engine::SdlOptions so;
     so.width = options.width;
     so.height = options.height;
+    so.fullscreen = options.fullscreen;
     so.artDir = s->dataDir + "/art";
     so.soundDirs = {s->generatedDir + "/sound", s->dataDir + "/sound"};
     so.fontsFile = s->dataDir + "/fonts.json";
@@ -51,10 +52,7 @@ int Session::run() {
     engine::FrameLoop loop(*backend, *scene);
     if (!options.replay.empty()) loop.replay(engine::loadRecording(options.replay));
     loop.record(!options.record.empty());
-    loop.onKey = [this](const std::string& key) {
-        const bool handled = onKey && onKey(key);
-        if (!handled && key == "Escape") quit();
-    };
+    loop.onKey = onKey;
 
     bool shotTaken = options.screenshot.empty();
     loop.afterPresent = [&](double now) {
@@ -65,7 +63,7 @@ int Session::run() {
     };
     // A replay runs on its recorded frame times; --fixed-step on 1/60 s; otherwise real time.
     const float step = options.fixedStep ? 1.0f / 60.0f : -1.0f;
-    while (!quitRequested_ && loop.step(step)) {
+    while (loop.step(step)) {
         if (options.quitAfter && scene->clock().now + engine::kTimeEpsilon >= *options.quitAfter) break;
     }
     if (!options.record.empty()) {

@@ -25,15 +25,12 @@ struct Session {
     std::unique_ptr<engine::Backend> backend;
     std::unique_ptr<engine::Scene> scene;
 
-    // Key presses, by name ("R", "Escape", "Left", ...); Escape quits unless this returns true.
-    std::function<bool(const std::string&)> onKey;
+    // Key presses, by name ("R", "Left", ...), for the mode; the scene sees them too. No key quits:
+    // the window's close button does.
+    std::function<void(const std::string&)> onKey;
 
-    // Runs frames until the window closes, Escape, or --quit-after. Returns the exit code.
+    // Runs frames until the window closes or --quit-after. Returns the exit code.
     int run();
-    void quit() { quitRequested_ = true; }
-
-private:
-    bool quitRequested_ = false;
 };
 
 // Seeds the generator, opens the settings store, the window and an empty scene. `registerComponents`

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 #include "flow/game_manager.h"
+#include "progress/saved_progress.h"
 
 void SoundSources::fields(engine::FieldVisitor& v) {
     v.field("musicSource", musicSource);
@@ -17,11 +18,20 @@ void SoundSources::fields(engine::FieldVisitor& v) {
     v.field("tutorialClip", tutorialClip);
     v.field("muteButtons", muteButtons);
     v.field("muteButtonSprites", muteButtonSprites);
+    v.field("soundOnPicture", soundOnPicture);
+    v.field("soundOffPicture", soundOffPicture);
 }
 
 void SoundSources::awake() {
     instance = this;
     if (!musicSource) musicSource = object().getComponent<engine::MusicPlayer>();
+    // Muted from the first frame: the music player starts silent and nothing starts it while muted.
+    isMuted = SavedProgress(scene().settings()).MusicMuted();
+}
+
+void SoundSources::start() {
+    // Unmuted, the buttons keep the look the scene gives them.
+    if (isMuted) showMuteState();
 }
 
 void SoundSources::onDestroy() {
@@ -141,11 +151,16 @@ engine::Routine SoundSources::StartTutorialSound() {
 
 void SoundSources::StartTutorialSoundEnd() { playNextMusicTrack(); }
 
-void SoundSources::showMuteState(float alpha) {
+void SoundSources::showMuteState() {
+    const float alpha = isMuted ? 0.6f : 1.0f;
+    const std::string& picture = isMuted ? soundOffPicture : soundOnPicture;
     for (const auto& ref : muteButtons)
         if (engine::TextRenderer* label = ref.get()) label->color.a = alpha;
     for (const auto& ref : muteButtonSprites)
-        if (engine::SpriteRenderer* picture = ref.get()) picture->color.a = alpha;
+        if (engine::SpriteRenderer* sprite = ref.get()) {
+            sprite->color.a = alpha;
+            if (!picture.empty()) sprite->picture = picture;
+        }
 }
 
 void SoundSources::muteMusic() {
@@ -155,11 +170,11 @@ void SoundSources::muteMusic() {
         // Inside a level the playlist goes on with its next track; elsewhere the star-map piece starts.
         if (GameManager::instance && GameManager::instance->CurrentLevel) playNextMusicTrack();
         else scene().startRoutine(object(), StartStarmapMusic());
-        showMuteState(1.0f);
     } else {
         isMuted = true;
         fadeVolume(0.0f, 1.0f);
         scene().startRoutine(object(), StopMusic(1.0f));
-        showMuteState(0.6f);
     }
+    showMuteState();
+    SavedProgress(scene().settings()).SetMusicMuted(isMuted);
 }

@@ -1,5 +1,6 @@
 // The game's music on its one music player: the playlist during levels, the star-map piece and the
-// tutorial piece, every change a fade, and the music's mute (sound effects are never muted).
+// tutorial piece, every change a fade, and the music's mute (sound effects are never muted), which is
+// kept across starts.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ class SoundSources : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(SoundSources)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // becomes the instance
+    void awake() override;  // becomes the instance; starts muted when the player left it muted
+    void start() override;  // the mute buttons show a mute kept from the last run
     void onDestroy() override;
 
     static inline engine::Ref<SoundSources> instance;
@@ -34,6 +36,9 @@ public:
     std::string tutorialClip;
     std::vector<engine::Ref<engine::TextRenderer>> muteButtons;
     std::vector<engine::Ref<engine::SpriteRenderer>> muteButtonSprites;
+    // The mute buttons' pictures for music on and off; an empty name leaves the picture as it is.
+    std::string soundOnPicture;
+    std::string soundOffPicture;
     bool isMuted = false;
 
     // A level entered from the star map: the playlist from its first track for a tutorial level,
@@ -50,6 +55,7 @@ public:
     // Over to the tutorial piece, muted or not; nothing follows it.
     engine::Routine StartTutorialSound();
     void StartTutorialSoundEnd();
+    // Toggles the mute and stores it for the next start.
     void muteMusic();
 
     // The next change of track still pending, if any.
@@ -63,7 +69,7 @@ private:
     void cancelScheduledChange();
     void scheduleNextChange(float seconds);
     engine::TweenRef fadeVolume(float to, float duration, float delay = 0);
-    void showMuteState(float alpha);
+    void showMuteState();
 
     std::vector<engine::RoutineHandle> scheduled_;
     std::vector<engine::TweenRef> fades_;  // the volume fades of the current change

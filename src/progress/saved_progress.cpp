@@ -52,6 +52,12 @@ void SavedProgress::MarkIntroTutorialDone() {
     if (store_) store_->setInt(kFirstTimeTutorialKey, 1);
 }
 
+bool SavedProgress::MusicMuted() const { return intAt(kMusicMutedKey).value_or(0) != 0; }
+
+void SavedProgress::SetMusicMuted(bool muted) {
+    if (store_) store_->setInt(kMusicMutedKey, muted ? 1 : 0);
+}
+
 std::optional<int> SavedProgress::Language(const std::string& languageKey) const { return intAt(languageKey); }
 
 void SavedProgress::SetLanguage(int index, const std::string& languageKey) {

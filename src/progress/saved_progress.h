@@ -1,5 +1,6 @@
 // Every key the game keeps in the settings store, with its value format, default and meaning:
-// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language").
+// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language",
+// and the music's mute, "MusicMuted").
 #pragma once
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
     static constexpr const char* kDefaultLanguageKey = "language";
     static constexpr const char* kUnlockedRecord = "000";
+    // 1 while the player has the music muted, 0 once unmuted; absent until the first toggle.
+    static constexpr const char* kMusicMutedKey = "MusicMuted";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
     static std::string LevelKey(int levelNumber);
@@ -49,6 +52,9 @@ public:
 
     std::optional<int> Language(const std::string& languageKey = kDefaultLanguageKey) const;
     void SetLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
+
+    bool MusicMuted() const;  // false when absent
+    void SetMusicMuted(bool muted);
 
     // Erases every key at once.
     void EraseAll();

@@ -1,5 +1,6 @@
 #include "scene/flow_components.h"
 
+#include "flow/back_key.h"
 #include "flow/camera_resize.h"
 #include "flow/camera_shake.h"
 #include "flow/change_position.h"
@@ -22,6 +23,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<CameraShake>();
     registry.add<Menu>();
     registry.add<MenuButton>();
+    registry.add<BackKey>();
     registry.add<Ingame_BackToMenu>();
     registry.add<Ingame_ContinueToNextLevel>();
     registry.add<Ingame_RestartSameLevel>();

@@ -19,7 +19,7 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = parse({"--seed", "42", "--size", "1080x1920", "--screenshot", "a.png", "--at", "2.5", "--quit-after", "3",
-                    "--fixed-step", "--record", "r.txt", "--data", "d", "--level", "l.json", "--gallery"},
+                    "--fixed-step", "--record", "r.txt", "--data", "d", "--level", "l.json", "--gallery", "--fullscreen"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->seed, 42u);
@@ -33,6 +33,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->level, "l.json");
     EXPECT_TRUE(o->gallery);
+    EXPECT_TRUE(o->fullscreen);
 }
 
 struct BadCase {

@@ -106,6 +106,31 @@ TEST(Replay, RecordedFramesReplayToTheSameState) {
     EXPECT_FLOAT_EQ(h.loop->pointer().position.x, 12);
 }
 
+TEST(Replay, KeyNamesWithSpacesOrPercentSignsComeBackWholeAndReachTheScene) {
+    const std::string path = ::testing::TempDir() + "moonshift-replay-keys.txt";
+    const std::vector<std::string> keys = {"AC Back", "Left Shift", "%", "5%20", "Escape"};
+    ASSERT_TRUE(saveRecording(path, {{1.0f / 60, {}, keys}, {1.0f / 60, {}, {}}}));
+    const auto back = loadRecording(path);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].keys, keys);
+
+    HeadlessHarness h;
+    h.loop->replay(back);
+    h.frames(1);
+    EXPECT_EQ(h.scene->keys(), keys);
+    h.frames(1);
+    EXPECT_TRUE(h.scene->keys().empty());  // a key is pressed in its own frame only
+}
+
+TEST(Replay, APercentSignThatEncodesNothingStandsForItself) {
+    const std::string path = ::testing::TempDir() + "moonshift-replay-percent.txt";
+    {
+        std::ofstream out(path);
+        out << "moonshift-replay 1\n0.016 k % k 5% k %4 k %zz k AC%20Back\n";
+    }
+    EXPECT_EQ(loadRecording(path).at(0).keys, (std::vector<std::string>{"%", "5%", "%4", "%zz", "AC Back"}));
+}
+
 TEST(FrameLoop, APressAndReleaseInOneFrameReachTheGameInTwoFrames) {
     HeadlessHarness h;
     h.loop->replay({{1.0f / 60, {{PointerEvent::Kind::Down, {5, 5}}, {PointerEvent::Kind::Up, {6, 6}}}, {}}});

@@ -11,6 +11,7 @@
 #include "board/level_manager.h"
 #include "engine/audio/music_player.h"
 #include "engine/backend/headless/headless_harness.h"
+#include "engine/platform/memory_settings_store.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -19,7 +20,8 @@
 namespace {
 
 struct Music : ::testing::Test {
-    engine::HeadlessHarness h;
+    engine::MemorySettingsStore store;
+    engine::HeadlessHarness h{"", &store};
     engine::MusicPlayer* player = nullptr;
     SoundSources* sources = nullptr;
 
@@ -281,3 +283,69 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         0.05, [](Music& m) { m.sources->muteMusic(); }, "music-2.ogg", nullptr}),
     [](const ::testing::TestParamInfo<LaterChangeCase>& param) { return std::string(param.param.name); });
+
+TEST_F(Music, EachToggleStoresTheMuteAndSwapsTheButtonsPicture) {
+    engine::Object& button = h.scene->create("Mute Button");
+    auto& picture = button.addComponent<engine::SpriteRenderer>();
+    picture.picture = "button-sound-on.svg";
+    sources->muteButtonSprites = {&picture};
+    sources->soundOnPicture = "button-sound-on.svg";
+    sources->soundOffPicture = "button-sound-off.svg";
+    ASSERT_FALSE(store.hasKey("MusicMuted"));
+
+    struct Expected {
+        int stored;
+        const char* picture;
+        float alpha;
+    };
+    const Expected afterToggle[] = {{1, "button-sound-off.svg", 0.6f}, {0, "button-sound-on.svg", 1.0f},
+                                    {1, "button-sound-off.svg", 0.6f}};
+    for (const Expected& e : afterToggle) {
+        sources->muteMusic();
+        EXPECT_EQ(store.getInt("MusicMuted", -1), e.stored);
+        EXPECT_EQ(picture.picture, e.picture);
+        EXPECT_FLOAT_EQ(picture.color.a, e.alpha);
+        h.seconds(0.5);
+    }
+}
+
+TEST(MusicKept, AStoredMuteStartsSilentWithTheSoundOffPictureAndUnmutingStartsTheMusic) {
+    struct Case {
+        const char* name;
+        bool storedMuted;
+        bool hasKey;
+    };
+    const Case cases[] = {{"muted", true, true}, {"unmuted", false, true}, {"never toggled", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::MemorySettingsStore store;
+        if (c.hasKey) store.setInt("MusicMuted", c.storedMuted ? 1 : 0);
+        engine::HeadlessHarness h{"", &store};
+        h.audio().lengths = {{"music-starmap.ogg", 40}};
+        engine::Object& o = h.scene->create("Music");
+        o.addComponent<engine::MusicPlayer>();
+        auto& sources = o.addComponent<SoundSources>();
+        sources.starmapClip = "music-starmap.ogg";
+        sources.soundOnPicture = "button-sound-on.svg";
+        sources.soundOffPicture = "button-sound-off.svg";
+        auto& picture = h.scene->create("Mute Button").addComponent<engine::SpriteRenderer>();
+        picture.picture = "button-sound-on.svg";
+        sources.muteButtonSprites = {&picture};
+        h.frames(1);
+
+        EXPECT_EQ(sources.isMuted, c.storedMuted);
+        EXPECT_EQ(picture.picture, c.storedMuted ? "button-sound-off.svg" : "button-sound-on.svg");
+        EXPECT_FLOAT_EQ(picture.color.a, c.storedMuted ? 0.6f : 1.0f);
+        // The star map's music at start: held back while the kept mute lasts.
+        h.scene->startRoutine(o, sources.StartStarmapMusic());
+        h.seconds(3.2);
+        EXPECT_EQ(h.audio().music().empty(), c.storedMuted);
+        if (!c.storedMuted) continue;
+
+        sources.muteMusic();
+        EXPECT_EQ(store.getInt("MusicMuted", -1), 0);
+        EXPECT_EQ(picture.picture, "button-sound-on.svg");
+        h.seconds(3.2);
+        EXPECT_EQ(h.audio().music(), "music-starmap.ogg");
+    }
+}

@@ -9,6 +9,49 @@
 
 namespace engine {
 
+namespace {
+
+// Key names may hold spaces ("AC Back", "Left Shift"); in a replay file they are written with
+// spaces (and the escape character itself) as %XX, so each name stays one word.
+std::string encodeKey(const std::string& name) {
+    std::string out;
+    for (const char c : name) {
+        if (c == ' ' || c == '%' || static_cast<unsigned char>(c) < 0x20) {
+            static const char* const kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// A "%" not followed by two hex digits stands for itself.
+std::string decodeKey(const std::string& word) {
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '%' && i + 2 < word.size() && hexDigit(word[i + 1]) >= 0 && hexDigit(word[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(word[i + 1]) * 16 + hexDigit(word[i + 2]));
+            i += 2;
+        } else {
+            out += word[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 bool FrameLoop::step(float dt) {
     InputFrame in = backend_.poll();
     float frameDt = dt >= 0 ? dt : backend_.frameTime();
@@ -52,7 +95,7 @@ bool FrameLoop::step(float dt) {
     if (onKey)
         for (const auto& k : in.keys) onKey(k);
 
-    scene_.frame(frameDt, pointer_, backend_.screenSize());
+    scene_.frame(frameDt, pointer_, backend_.screenSize(), in.keys);
     backend_.present(collectDrawList(scene_), scene_.mainCamera());
     if (afterPresent) afterPresent(scene_.clock().now);
     return true;
@@ -75,7 +118,7 @@ bool saveRecording(const std::string& path, const std::vector<RecordedFrame>& fr
             const char k = e.kind == PointerEvent::Kind::Down ? 'd' : e.kind == PointerEvent::Kind::Up ? 'u' : 'm';
             out << ' ' << k << ' ' << e.position.x << ' ' << e.position.y;
         }
-        for (const auto& k : f.keys) out << " k " << k;
+        for (const auto& k : f.keys) out << " k " << encodeKey(k);
         out << '\n';
     }
     return static_cast<bool>(out);
@@ -103,7 +146,7 @@ std::vector<RecordedFrame> loadRecording(const std::string& path) {
             if (tok == "k") {
                 std::string name;
                 if (!(ls >> name)) throw bad("a key without a name");
-                f.keys.push_back(name);
+                f.keys.push_back(decodeKey(name));
             } else if (tok == "d" || tok == "m" || tok == "u") {
                 PointerEvent e;
                 e.kind = tok == "d" ? PointerEvent::Kind::Down : tok == "u" ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;

@@ -20,6 +20,7 @@ struct RecordedFrame {
 
 // Replay files are text: a header line "moonshift-replay 1", then one line per frame:
 //   <dt> [d|m|u <x> <y>]... [k <name>]...
+// with spaces and "%" in a key's name written as %20 and %25 ("k AC%20Back").
 bool saveRecording(const std::string& path, const std::vector<RecordedFrame>& frames);
 // Throws std::runtime_error naming the file and line on a malformed file.
 std::vector<RecordedFrame> loadRecording(const std::string& path);

@@ -92,9 +92,10 @@ void Scene::awakeTree(Object& root) {
     for (Object* child : root.children()) awakeTree(*child);
 }
 
-void Scene::frame(float dt, const PointerState& pointer, Vec2 screenSize) {
+void Scene::frame(float dt, const PointerState& pointer, Vec2 screenSize, const std::vector<std::string>& keys) {
     clock_.advance(dt);
     pointer_ = pointer;
+    keys_ = keys;
     screenSize_ = screenSize;
     for (Component* c : components_)
         if (auto* cam = dynamic_cast<Camera*>(c)) cam->screenSize = screenSize;

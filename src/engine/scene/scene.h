@@ -49,11 +49,13 @@ public:
     // The camera of the object tagged "MainCamera".
     Camera* mainCamera() const;
 
-    // Runs one frame of `dt` seconds with the pointer as it is this frame.
-    void frame(float dt, const PointerState& pointer, Vec2 screenSize);
+    // Runs one frame of `dt` seconds with the pointer as it is this frame and the keys pressed in it.
+    void frame(float dt, const PointerState& pointer, Vec2 screenSize, const std::vector<std::string>& keys = {});
 
     const Clock& clock() const { return clock_; }
     const PointerState& pointer() const { return pointer_; }
+    // The keys pressed this frame, by name ("Escape", "AC Back", ...), in the order they came.
+    const std::vector<std::string>& keys() const { return keys_; }
     Vec2 screenSize() const { return screenSize_; }
     Routines& routines() { return routines_; }
     Tweens& tweens() { return tweens_; }
@@ -90,6 +92,7 @@ private:
     Services provided_;
     Clock clock_;
     PointerState pointer_;
+    std::vector<std::string> keys_;
     Vec2 screenSize_{540, 960};
     Routines routines_{clock_};
     Tweens tweens_{clock_};

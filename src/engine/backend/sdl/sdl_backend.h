@@ -11,6 +11,7 @@ namespace engine {
 
 struct SdlOptions {
     int width = 540, height = 960;  // window size in screen coordinates (portrait)
+    bool fullscreen = false;        // the whole screen from the start (F11 and Alt+Enter toggle it)
     std::string title = "Moonshift";
     std::string artDir;                  // SVG pictures
     std::vector<std::string> soundDirs;  // searched in order for clips

@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/backend/sdl/font_list.h"
+#include "engine/backend/sdl/window_keys.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
 
@@ -47,7 +50,8 @@ SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCou
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options.width), std::max(1, options.height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     renderer_.reset(createRenderer(window_.get(), options.vsync));
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -64,6 +68,18 @@ SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCou
     const Vec2 size = screenSize();
     log(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") + ", " +
         std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " px");
+
+    const PresentPacing::Renderer kind = dummyVideo() ? PresentPacing::Renderer::NoDisplay
+                                         : (info.flags & SDL_RENDERER_PRESENTVSYNC) ? PresentPacing::Renderer::Vsync
+                                                                                     : PresentPacing::Renderer::NoVsync;
+    pacing_.emplace(kind, frameInterval(refreshRate()));
+}
+
+int SdlBackend::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -87,10 +103,26 @@ InputFrame SdlBackend::poll() {
     updateScreenScale();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT) updateScreenScale();
+        if (e.type == SDL_WINDOWEVENT) {
+            updateScreenScale();
+            pacing_->setInterval(frameInterval(refreshRate()));  // the window may be on another display now
+        }
+        if (togglesFullscreen(e)) {
+            toggleFullscreen();
+            continue;
+        }
         translator_.translate(e, frame);
     }
     return frame;
+}
+
+bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+// The desktop's resolution stays as it is: the window covers the screen, no mode change.
+void SdlBackend::toggleFullscreen() {
+    const Uint32 to = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_.get(), to) != 0) log(std::string("video: cannot switch full screen: ") + SDL_GetError());
+    updateScreenScale();
 }
 
 void SdlBackend::present(const DrawList& list, const Camera* camera) {
@@ -100,6 +132,11 @@ void SdlBackend::present(const DrawList& list, const Camera* camera) {
     presented_ = true;
     drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
     SDL_RenderPresent(renderer_.get());
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const bool hidden = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (const double sleep = pacing_->afterPresent(now, hidden); sleep > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 
 // After a present the back buffer holds nothing reliable, so the kept frame is drawn again (same

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/frame_drawer.h"
 #include "engine/backend/sdl/frame_timer.h"
 #include "engine/backend/sdl/picture_cache.h"
+#include "engine/backend/sdl/present_pacing.h"
 #include "engine/backend/sdl/pointer_translator.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
@@ -31,11 +32,14 @@ public:
     float frameTime() override { return timer_.next(SDL_GetPerformanceCounter()); }
 
     SDL_Window* window() const { return window_.get(); }
+    bool fullscreen() const;
+    void toggleFullscreen();
     const PictureCache& pictures() const { return *pictures_; }
     const TextCache& texts() const { return *texts_; }
 
 private:
     void updateScreenScale();
+    int refreshRate() const;  // of the window's display; 0 when unknown
 
     // Members go in reverse order: sound, caches (textures, fonts), renderer, window, then the
     // libraries they belong to.
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     PointerTranslator translator_;
     FrameTimer timer_;
+    std::optional<PresentPacing> pacing_;  // set once the renderer is known
     // The frame last presented, kept to draw it again for a screenshot.
     DrawList lastList_;
     std::optional<ViewTransform> lastView_;

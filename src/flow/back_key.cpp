@@ -1,0 +1,46 @@
+#include "flow/back_key.h"
+
+#include <algorithm>
+
+#include "audio/sound_effects.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "flow/game_manager.h"
+#include "flow/menu.h"
+#include "flow/menu_button.h"
+
+void BackKey::fields(engine::FieldVisitor& v) { v.field("keys", keys); }
+
+void BackKey::update() {
+    for (const std::string& key : scene().keys())
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) press();
+}
+
+Menu* BackKey::menuOnShow() const {
+    const GameManager* gm = GameManager::instance.get();
+    if (!gm) return nullptr;
+    // The manager shows at most one of its menus at a time.
+    for (Menu* menu : {gm->GameScreenMenu.get(), gm->MainScreenMenu.get()})
+        if (menu && menu->object().activeInHierarchy()) return menu;
+    return nullptr;
+}
+
+MenuButton* BackKey::tappableButton(const Menu& menu) const {
+    for (engine::Component* c : scene().components()) {
+        auto* button = dynamic_cast<MenuButton*>(c);
+        if (!button || !button->isLive() || button->Menu.get() != &menu) continue;
+        if (!(menu.inMenu ? button->back : button->to)) continue;
+        if (Menu::colliderOn(button->object())) return button;
+    }
+    return nullptr;
+}
+
+void BackKey::press() {
+    const GameManager* gm = GameManager::instance.get();
+    if (!gm || gm->busy) return;
+    Menu* menu = menuOnShow();
+    MenuButton* button = menu ? tappableButton(*menu) : nullptr;
+    if (!button) return;
+    if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
+    button->DoButton();
+}

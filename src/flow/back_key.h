@@ -1,0 +1,29 @@
+// Escape on the desktop and the phone's back button: opens the menu of the screen on show, or closes
+// it when it is open, exactly as a tap on the menu's own button would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Menu;
+class MenuButton;
+
+class BackKey : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(BackKey)
+    void fields(engine::FieldVisitor& v) override;
+    void update() override;
+
+    // Key names as the backend reports them; SDL calls the phone's back button "AC Back".
+    std::vector<std::string> keys{"Escape", "AC Back"};
+
+    // What one press does; dropped while a change of screen runs or while the button a tap would
+    // need is hidden (fading, or not shown on this screen at all).
+    void press();
+
+private:
+    Menu* menuOnShow() const;
+    MenuButton* tappableButton(const Menu& menu) const;
+};
