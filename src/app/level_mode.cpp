@@ -67,7 +67,7 @@ int runLevelMode(const Options& options) {
     if (!manager) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a GameManager");
 
     const engine::TemplateRef levelTemplate =
-        makeLevelTemplate(*session->templates, data, kBaseTemplate, Colors::instance.get());
+        makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<Colors>());
 
     // As the game manager spawns a level from its button: a copy at the level position, its
     // parameters, then the build, all in this frame.
@@ -75,6 +75,7 @@ int runLevelMode(const Options& options) {
     LevelManager& level = instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
                                            at ? at->rotation() : 0);
     manager->CurrentLevel = &level;
+    level.setHost(*manager);
     level.SetValues(playParameters(*session, data));
     level.BuildLevel();
     engine::log("level " + data.file + ": " + std::to_string(data.bases.size()) + " bases, stepsRequired " +

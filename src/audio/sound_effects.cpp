@@ -19,12 +19,8 @@ void SoundEffects::fields(engine::FieldVisitor& v) {
 }
 
 void SoundEffects::awake() {
-    instance = this;
+    scene().services().provide<SoundEffects>(*this);
     if (!audioPlayer) audioPlayer = object().getComponent<engine::EffectsPlayer>();
-}
-
-void SoundEffects::onDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void SoundEffects::play(const std::string& clip, float volume) {

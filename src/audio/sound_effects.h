@@ -17,9 +17,7 @@ public:
     MOONSHIFT_COMPONENT(SoundEffects)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;
-    void onDestroy() override;
 
-    static inline engine::Ref<SoundEffects> instance;
 
     engine::Ref<engine::EffectsPlayer> audioPlayer;  // the object's own effects player when not set
     std::string moveSound;

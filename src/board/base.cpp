@@ -28,7 +28,7 @@ void Base::start() { scene().startRoutine(object(), paintWhenStarted()); }
 
 engine::Routine Base::paintWhenStarted() {
     co_await engine::wait(0.1f);
-    LevelManager = ::LevelManager::instance;
+    LevelManager = scene().service<::LevelManager>();
     const colorType paint = color == colorType::NONE && LevelManager ? LevelManager->normalLineColor : color;
     repaint(paint);
 }
@@ -36,7 +36,7 @@ engine::Routine Base::paintWhenStarted() {
 void Base::rename() { object().name = std::string("Base ") + board::colorName(color); }
 
 void Base::showMark() {
-    const Colors* palette = Colors::instance.get();
+    const Colors* palette = scene().service<Colors>();
     const std::string picture = palette ? palette->markOf(color) : std::string();
     if (auto* m = mark.get()) {
         if (!picture.empty()) m->picture = picture;
@@ -51,7 +51,7 @@ void Base::showMark() {
 
 void Base::repaint(colorType paintColor) {
     paintColor_ = paintColor;
-    if (const Colors* palette = Colors::instance.get()) {
+    if (const Colors* palette = scene().service<Colors>()) {
         if (color == colorType::NONE) palette->SetReadableColor(object(), paintColor);
         else palette->SetColor(object(), paintColor);
     }

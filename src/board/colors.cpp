@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 
 const std::vector<std::string>& colorTypeNames() {
     static const std::vector<std::string> names = [] {
@@ -25,11 +26,7 @@ void Colors::fields(engine::FieldVisitor& v) {
     v.field("lineMark", lineMark);
 }
 
-void Colors::awake() { instance = this; }
-
-void Colors::onDestroy() {
-    if (instance.get() == this) instance.reset();
-}
+void Colors::awake() { scene().services().provide<Colors>(*this); }
 
 bool Colors::colorOf(colorType c, engine::Color& out) const {
     const int value = static_cast<int>(c);

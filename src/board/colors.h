@@ -25,9 +25,7 @@ public:
     MOONSHIFT_COMPONENT(Colors)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;
-    void onDestroy() override;
 
-    static inline engine::Ref<Colors> instance;
 
     engine::TemplateRef arrow;         // the arrow head of one-way connections
     engine::TemplateRef line;          // the drawn connection line, carrying a Line

@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 #include "engine/tween/sequence.h"
-#include "flow/game_manager.h"
 
 namespace {
 engine::Animator* animatorOf(const engine::Ref<engine::Object>& body) {
@@ -26,7 +25,7 @@ void Item::fields(engine::FieldVisitor& v) {
 
 void Item::awake() {
     object().name = std::string("Robot ") + board::colorName(color);
-    LevelManager = ::LevelManager::instance;
+    LevelManager = scene().service<::LevelManager>();
 }
 
 bool Item::isLineColor(int i) const {
@@ -49,7 +48,8 @@ void Item::disableAnimator() {
 }
 
 void Item::onPress() {
-    if (!GameManager::instance || !GameManager::instance->canPlay) return;
+    const ::LevelManager* level = scene().service<::LevelManager>();
+    if (!level || !level->tapsAct()) return;
     Base* base = curBase.get();
     if (!base) return;
     const int j = base->CheckNearbyForFree();
@@ -70,9 +70,9 @@ void Item::moveSmoothly(Base& targetBase) {
     glide_.kill();
     glide_ = engine::tween::move(object(), targetBase.object().position() + engine::Vec3{0, 0, -3}, 0.5f)
                  .setEase(engine::Ease::OutQuad);
-    if (SoundEffects::instance) SoundEffects::instance->PlayMoveSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayMoveSound();
 
-    ::LevelManager* level = ::LevelManager::instance.get();
+    ::LevelManager* level = scene().service<::LevelManager>();
     if (Base* old = curBase.get()) {
         old->curItem = nullptr;
         old->isFree = true;
@@ -93,7 +93,7 @@ void Item::moveQuick(Base& targetBase) {
     if (Base* old = curBase.get()) {
         old->curItem = nullptr;
         old->isFree = true;
-        if (::LevelManager* level = ::LevelManager::instance.get()) level->freeBase = old;
+        if (::LevelManager* level = scene().service<::LevelManager>()) level->freeBase = old;
     }
     curBase = &targetBase;
     targetBase.curItem = this;
@@ -111,7 +111,7 @@ void Item::changeBase(Base& targetBase) {
 engine::Routine Item::NoMoveAnimation() {
     if (isPlaying) co_return;
     isPlaying = true;
-    if (SoundEffects::instance) SoundEffects::instance->PlayNogoSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayNogoSound();
     engine::Object& o = object();
     engine::Sequence wobble(o);
     wobble.append(engine::tween::moveLocalX(o, 0.1f, 0.1f).setRelative().setEase(engine::Ease::OutBack));

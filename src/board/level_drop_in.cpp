@@ -1,11 +1,11 @@
 // The drop-in of the pieces at the start of a level: a bouncing fall with a camera shake per landing.
 #include "board/item.h"
+#include "board/level_host.h"
 #include "board/level_manager.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
-#include "flow/game_manager.h"
 
 namespace {
 // Hidden ten units above the piece, animator off, shadow clear.
@@ -29,9 +29,9 @@ void LevelManager::DropItems() {
         if (!item) continue;
         const float r = engine::random().range(0.0f, 0.65f);
         const float d = r + 0.45f;
-        if (GameManager* gm = GameManager::instance.get()) {
-            scene().startRoutine(object(), gm->SweetCameraShake(r, d + 0.4f));
-            scene().startRoutine(object(), gm->SweetCameraShake(r, d + 0.8f));
+        if (host_) {
+            scene().startRoutine(object(), host_->shakeCamera(d + 0.4f));
+            scene().startRoutine(object(), host_->shakeCamera(d + 0.8f));
         }
         liftForDrop(*item);
         if (engine::Object* body = item->Body.get()) {

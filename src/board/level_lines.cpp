@@ -23,14 +23,15 @@ constexpr float kMarkBehindArrow = 0.38f;
 constexpr float kMarkDepth = -0.5f;
 const engine::Vec3 kTowardsViewer{0, 0, -1};
 
-const Colors& palette() {
-    if (!Colors::instance) throw std::runtime_error("the scene has no Colors palette: the board's lines cannot be drawn");
-    return *Colors::instance;
+const Colors& palette(const engine::Scene& scene) {
+    const Colors* palette = scene.service<Colors>();
+    if (!palette) throw std::runtime_error("the scene has no Colors palette: the board's lines cannot be drawn");
+    return *palette;
 }
 
 // A copy of the palette's line template under the level, its points in world coordinates.
 Line& newLine(engine::Scene& scene, engine::Object& level) {
-    const Colors& colors = palette();
+    const Colors& colors = palette(scene);
     engine::Object& copy = engine::instantiate(scene, colors.line, level.position(), level.rotation(), &level);
     copy.localPosition = {0, 0, -0.2f};
     Line* line = copy.getComponent<Line>();
@@ -51,17 +52,17 @@ void drawArrowed(engine::Scene& scene, engine::Object& level, Line& line, engine
 
     const engine::Vec3 v = to - from;
     const float a = std::atan2(v.x, v.y);
-    engine::Object& arrow = engine::instantiate(scene, palette().arrow, e, 0, &level);
+    engine::Object& arrow = engine::instantiate(scene, palette(scene).arrow, e, 0, &level);
     arrow.setRotation(a * -57.29578f);
 
-    palette().SetReadableLineColor(drawn, lineColor);
-    palette().SetReadableColor(arrow, lineColor);
+    palette(scene).SetReadableLineColor(drawn, lineColor);
+    palette(scene).SetReadableColor(arrow, lineColor);
     line.arrow = arrow.getComponent<engine::SpriteRenderer>();
 }
 
 // The mark of the one colour a stroke admits, at `at` on the board's plane.
 void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 at, float planeZ, colorType rule) {
-    const Colors& colors = palette();
+    const Colors& colors = palette(scene);
     if (!colors.lineMark) return;
     engine::Object& mark = engine::instantiate(scene, colors.lineMark, {at.x, at.y, planeZ + kMarkDepth}, 0, &level);
     const auto* plate = mark.getComponent<engine::SpriteRenderer>();
@@ -118,7 +119,7 @@ void LevelManager::GenerateNormalLine(Base& thisBase, Base& targetBase, colorTyp
     engine::LineRenderer& drawn = *line.renderer();
     drawn.points[0] = thisBase.object().position();
     drawn.points[1] = targetBase.object().position() + kTowardsViewer;
-    palette().SetReadableLineColor(drawn, lineColor);
+    palette(scene()).SetReadableLineColor(drawn, lineColor);
     Lines.emplace_back(&line);
 }
 

@@ -6,18 +6,19 @@
 #include "board/base.h"
 #include "board/doodads.h"
 #include "board/item.h"
+#include "board/level_host.h"
 #include "board/line.h"
 #include "board/objects_manager.h"
 #include "board/rules/base_order.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
-#include "flow/game_manager.h"
 
-LevelManager::LevelManager() : Solver(*this) {}
+LevelManager::LevelManager() = default;
 
 LevelManager::~LevelManager() = default;
 
@@ -34,10 +35,9 @@ void LevelManager::fields(engine::FieldVisitor& v) {
     v.field("solverStateLimit", solverLimit);
 }
 
-void LevelManager::awake() { instance = this; }
+void LevelManager::awake() { scene().services().provide<LevelManager>(*this); }
 
 void LevelManager::onDestroy() {
-    if (instance.get() == this) instance.reset();
     // A level left midway takes its taps with it; the next one opens them when its clock starts.
     allowTaps(false);
 }
@@ -48,38 +48,38 @@ void LevelManager::update() {
 
 engine::Color LevelManager::lineColorOfLevel() const {
     engine::Color c;
-    if (Colors::instance) Colors::instance->readableColorOf(normalLineColor, c);
+    if (const Colors* palette = scene().service<Colors>()) palette->readableColorOf(normalLineColor, c);
     return c;
 }
 
 void LevelManager::SetValues(const LevelParameters& levelSelect) {
     levelParameters_ = levelSelect;
     fromLevelParameters_ = true;
-    GameManager* gm = GameManager::instance.get();
-    if (gm && gm->LevelName) gm->LevelName->text = levelSelect.customLevelName;
+    if (host_) host_->showLevelName(levelSelect.customLevelName);
     randomize = dontRandomize ? false : levelSelect.randomize;
     timeFaktor = levelSelect.timeFaktor;
     stepsFaktor = levelSelect.stepsFaktor;
     dropItems = levelSelect.dropItems;
     showAwards = levelSelect.showAwards;
-    if (gm) gm->GetCounter(levelSelect.counterType, lineColorOfLevel());
-    if (levelSelect.PlanetPrefab && gm && gm->PlanetPos)
-        engine::instantiate(scene(), levelSelect.PlanetPrefab, gm->PlanetPos->position(), 0, &object());
+    if (host_) host_->showCounters(levelSelect.counterType, lineColorOfLevel());
+    const engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
+    if (levelSelect.PlanetPrefab && planetSpot)
+        engine::instantiate(scene(), levelSelect.PlanetPrefab, planetSpot->position(), 0, &object());
     // Recording the level as the last one played belongs to the progress tracker of the star map.
 }
 
 void LevelManager::SetValues(const ModeParameters& modeSelect) {
     modeParameters_ = modeSelect;
     modeLevel_ = true;
-    GameManager* gm = GameManager::instance.get();
-    if (gm && gm->LevelName) gm->LevelName->text.clear();
-    if (modeSelect.QuestionMark && gm && gm->PlanetPos)
-        engine::instantiate(scene(), modeSelect.QuestionMark, gm->PlanetPos->position(), 0, &object());
+    if (host_) host_->showLevelName("");
+    const engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
+    if (modeSelect.QuestionMark && planetSpot)
+        engine::instantiate(scene(), modeSelect.QuestionMark, planetSpot->position(), 0, &object());
     dropItems = false;
     timeFaktor = 2.0f;
     randomize = !dontRandomize;
     showAwards = modeSelect.RandomMode;
-    if (gm) gm->GetCounter(modeSelect.counterType, lineColorOfLevel());
+    if (host_) host_->showCounters(modeSelect.counterType, lineColorOfLevel());
 }
 
 void LevelManager::BuildLevel() {
@@ -90,7 +90,7 @@ void LevelManager::BuildLevel() {
     GenerateLines();
     GenerateDoodads();
     RearrangeItems();
-    if (!dontSolve) Solver.GoThroughTree();
+    if (!dontSolve) solve();
     PrepareDropItems();
     SetTimeAndSteps();
     CheckBaseAnimations();
@@ -130,7 +130,7 @@ void LevelManager::rebuildBoardView() {
 }
 
 void LevelManager::SortItemList() {
-    ObjectsManager* pools = ObjectsManager::instance.get();
+    const ObjectsManager* pools = scene().service<ObjectsManager>();
     if (!pools) throw std::runtime_error("the scene has no ObjectsManager: the pieces of a level cannot be made");
     Items.clear();
     for (std::size_t k = 0; k < Bases.size(); ++k) {
@@ -155,7 +155,7 @@ void LevelManager::SortItemList() {
 }
 
 void LevelManager::GenerateDoodads() {
-    ObjectsManager* pools = ObjectsManager::instance.get();
+    const ObjectsManager* pools = scene().service<ObjectsManager>();
     Doodads.clear();
     for (const auto& ref : Bases) {
         Base* base = ref.get();
@@ -184,16 +184,21 @@ std::vector<std::int32_t> LevelManager::solverPosition() const {
     return position;
 }
 
-std::size_t LevelManager::solverStateLimit() const {
-    return solverLimit > 0 ? static_cast<std::size_t>(solverLimit) : board::kDefaultStateLimit;
-}
-
-void LevelManager::setStepsRequired(int steps) {
-    stepsRequired = steps;
-    currentSteps = steps;
-}
-
-void LevelManager::solverFoundNoSolution(const board::SolveResult&) {
+void LevelManager::solve() {
+    const std::size_t limit = solverLimit > 0 ? static_cast<std::size_t>(solverLimit) : board::kDefaultStateLimit;
+    board::SolveResult result;
+    try {
+        result = board::solve(board_, solverPosition(), board::SolveOptions{limit, false});
+    } catch (const std::invalid_argument& fault) {
+        // A board the level could not have built; it is played like an unsolvable one.
+        engine::log(std::string("Solver: ") + fault.what());
+        result = board::SolveResult{};
+    }
+    if (result.status == board::SolveStatus::solved) {
+        stepsRequired = result.minMoves;
+        currentSteps = result.minMoves;
+        return;
+    }
     // Unsolvable, or too large to search within the limit: the level is played without counters.
-    if (GameManager::instance) GameManager::instance->DisableAllCounters();
+    if (host_) host_->hideCounters();
 }

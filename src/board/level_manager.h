@@ -8,7 +8,7 @@
 #include "board/colors.h"
 #include "board/level_parameters.h"
 #include "board/rules/board.h"
-#include "board/rules/solver.h"
+#include "board/rules/solve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
@@ -16,31 +16,27 @@
 class Base;
 class Doodads;
 class Item;
+class LevelHost;
 class Line;
-// Parts of the game flow that a level refers to; they join with the level buttons, the modes and
-// the in-level tutorial, and stay null until then.
-class LevelSelect;
-class ModeSelect;
-class Tutorial;
 
-class LevelManager : public engine::Component, private board::SolverLevel {
+class LevelManager : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(LevelManager)
     LevelManager();
     ~LevelManager() override;
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;   // becomes the current level
+    void awake() override;   // serves the scene as its level
     void update() override;  // the level clock
     void onDestroy() override;
 
-    static inline engine::Ref<LevelManager> instance;
+    // The game around the level; set by whoever spawns it, before SetValues. Without one nothing is
+    // shown or saved and taps never act.
+    void setHost(LevelHost& host) { host_ = &host; }
+    LevelHost* host() const { return host_; }
+    bool tapsAct() const;  // the host lets taps on robots act now
+    // The star map's number of the level, saved when it is solved; -1 for a level of no button.
+    int levelNumber = -1;
 
-    engine::Ref<LevelSelect> currentLevelSelect;
-
-private:
-    board::Solver Solver;
-
-public:
     std::vector<engine::Ref<Base>> Bases;
 
 private:
@@ -71,8 +67,6 @@ public:
     colorType normalLineColor = colorType::NONE;
     bool isTutorial = false;
     bool isLastTutorial = false;
-    engine::Ref<Tutorial> tutorialSequence;
-    engine::Ref<ModeSelect> curMode;
     int solverLimit = static_cast<int>(board::kDefaultStateLimit);  // level data "solverStateLimit": most positions searched
 
 private:
@@ -132,7 +126,7 @@ public:
     bool timeAwardEarned() const { return timeSuccess; }
     bool stepsAwardEarned() const { return stepsSuccess; }
     bool hasEnded() const { return ended_; }  // the end routine has begun and no restart followed
-    bool fromMode() const { return curMode || modeLevel_; }
+    bool fromMode() const { return modeLevel_; }
 
 private:
     void GenerateDoodads();
@@ -142,16 +136,15 @@ private:
     // Play (the clock and the taps on pieces) comes on only here, for the latest start or resume of
     // a level that has not ended.
     void beginPlay(std::uint64_t ticket);
-    static void allowTaps(bool allow);
+    void allowTaps(bool allow);
+    // The search for the fewest steps from the start; a start it cannot solve within the limit is
+    // played without counters.
+    void solve();
     engine::Color lineColorOfLevel() const;
 
-    // board::SolverLevel: what the rules' solver reads from this level and hands back.
-    const board::Board& solverBoard() const override { return board_; }
-    std::vector<std::int32_t> solverPosition() const override;
-    std::size_t solverStateLimit() const override;
-    void setStepsRequired(int steps) override;
-    void solverFoundNoSolution(const board::SolveResult& result) override;
+    std::vector<std::int32_t> solverPosition() const;
 
+    LevelHost* host_ = nullptr;
     board::Board board_;  // the bases as the rules see them, in sorted order
     LevelParameters levelParameters_;
     ModeParameters modeParameters_;

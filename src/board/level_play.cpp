@@ -2,15 +2,11 @@
 #include "board/base.h"
 #include "board/doodads.h"
 #include "board/item.h"
+#include "board/level_host.h"
 #include "board/level_manager.h"
 #include "board/line.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
-#include "flow/game_manager.h"
-#include "flow/gui_awards_and_buttons.h"
-#include "flow/menu.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
 
 void LevelManager::MinusStep() {
     --currentSteps;
@@ -56,8 +52,10 @@ void LevelManager::SetTimeAndSteps() {
 }
 
 void LevelManager::allowTaps(bool allow) {
-    if (GameManager::instance) GameManager::instance->canPlay = allow;
+    if (host_) host_->setCanPlay(allow);
 }
+
+bool LevelManager::tapsAct() const { return host_ && host_->canPlay(); }
 
 void LevelManager::beginPlay(std::uint64_t ticket) {
     // A pause, a restart or the end of the level since this start was asked for has called it off.
@@ -88,8 +86,7 @@ engine::Routine LevelManager::EndLevel() {
     ended_ = true;
     ++playTicket_;
     allowTaps(false);
-    if (GameManager::instance && GameManager::instance->GameScreenMenu)
-        GameManager::instance->GameScreenMenu->DisableAllButTheWayBack(0.4f);
+    if (host_) host_->menuForEnd();
     timeRunning = false;
     co_await engine::wait(1.0f);
     FadeLines();
@@ -97,9 +94,7 @@ engine::Routine LevelManager::EndLevel() {
     if (showAwards) {
         // The show belongs to the panel, which sits under the level: it ends when a restart takes
         // the panel away as well as when the player leaves the level.
-        if (GameManager::instance)
-            if (GUIAwardsAndButtons* panel = GameManager::instance->GetGUIAwards())
-                scene().startRoutine(panel->object(), panel->ShowAwards(timeSuccess, stepsSuccess));
+        if (host_) host_->showAwards(timeSuccess, stepsSuccess);
     } else if (isTutorial) {
         // The next text of the in-level tutorial follows here once tutorials exist.
     }
@@ -114,15 +109,13 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
         stepsSuccess = true;
         engine::log("stepsSuccess true");
     }
-    if (saveSuccess && currentLevelSelect && GameProgress::instance)
-        GameProgress::instance->SaveSuccess(currentLevelSelect->LevelNumber, timeSuccess, stepsSuccess);
+    if (saveSuccess && levelNumber >= 0 && host_) host_->levelSolved(levelNumber, timeSuccess, stepsSuccess);
 }
 
 void LevelManager::showCounters(::counterType counters) const {
     // The level's own counters, pair or stand-alone, come back (and out of their dimming) unless
     // they were hidden, as for a level the solver could not solve.
-    GameManager* gm = GameManager::instance.get();
-    if (gm && gm->countersShown()) gm->GetCounter(counters, lineColorOfLevel());
+    if (host_ && host_->countersShown()) host_->showCounters(counters, lineColorOfLevel());
 }
 
 void LevelManager::RestartLevel() {
@@ -130,8 +123,7 @@ void LevelManager::RestartLevel() {
     // lines that come back now.
     endRoutine_.stop();
     ended_ = false;
-    if (GameManager::instance)
-        if (GUIAwardsAndButtons* panel = GameManager::instance->GUIAwards.get()) panel->object().destroy();
+    if (host_) host_->removeAwards();
     timeRunning = false;
     for (const auto& ref : Bases) {
         Base* base = ref.get();
@@ -156,7 +148,7 @@ void LevelManager::RestartLevel() {
     CheckBaseAnimations();
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
-    if (GameManager::instance) GameManager::instance->enableGameScreenMenu(true);
+    if (host_) host_->menuForPlay();
     SetTimeAndSteps();
     scene().startRoutine(object(), ResumeTime(2.0f));
 }

@@ -7,6 +7,7 @@
 #include "board/level_manager.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 
 void LevelStatusText::fields(engine::FieldVisitor& v) {
     v.field("timeText", timeText);
@@ -21,9 +22,10 @@ std::string seconds(float t) { return std::to_string(static_cast<long>(std::ceil
 }  // namespace
 
 void LevelStatusText::update() {
-    const LevelManager* level = LevelManager::instance.get();
+    const LevelManager* level = scene().service<LevelManager>();
     engine::Color c{1, 1, 1, 1};
-    if (level && Colors::instance) Colors::instance->readableColorOf(level->normalLineColor, c);
+    const Colors* palette = scene().service<Colors>();
+    if (level && palette) palette->readableColorOf(level->normalLineColor, c);
     if (auto* t = timeText.get()) {
         t->text = level ? "Time " + seconds(level->currentTime) : "";
         t->color = c.withAlpha(level && level->currentTime < 0 ? spentAlpha : 1);

@@ -4,6 +4,7 @@
 
 #include "board/item.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace {
@@ -26,15 +27,11 @@ void ObjectsManager::fields(engine::FieldVisitor& v) {
 }
 
 void ObjectsManager::awake() {
-    instance = this;
+    scene().services().provide<ObjectsManager>(*this);
     std::stable_sort(Robots.begin(), Robots.end(), [](const engine::TemplateRef& a, const engine::TemplateRef& b) {
         return colorValueOf(a) < colorValueOf(b);
     });
     AddDoodadsToMajorList();
-}
-
-void ObjectsManager::onDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void ObjectsManager::AddDoodadsToMajorList() {

@@ -12,10 +12,8 @@ class ObjectsManager : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(ObjectsManager)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // instance, Robots sorted by colour, the pools by colour
-    void onDestroy() override;
+    void awake() override;  // serves the scene, Robots sorted by colour, the pools by colour
 
-    static inline engine::Ref<ObjectsManager> instance;
 
     std::vector<std::vector<engine::TemplateRef>> DoodadsList;  // by colorType value
     std::vector<engine::TemplateRef> NONEDoodads, BlueDoodads, RedDoodads, GreenDoodads, OrangeDoodads,

@@ -41,6 +41,6 @@ void BackKey::press() {
     Menu* menu = menuOnShow();
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
     if (!button) return;
-    if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayButtonSound();
     button->DoButton();
 }

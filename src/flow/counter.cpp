@@ -4,6 +4,7 @@
 
 #include "audio/sound_effects.h"
 #include "board/colors.h"
+#include "engine/scene/scene.h"
 #include "board/level_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -43,15 +44,16 @@ void Counter::ChangeColors(engine::Color c) {
 void Counter::disable() {
     if (disabled) return;
     engine::Color c;
-    if (const LevelManager* level = LevelManager::instance.get(); level && Colors::instance)
-        Colors::instance->colorOf(level->normalLineColor, c);
+    const Colors* palette = scene().service<Colors>();
+    if (const LevelManager* level = scene().service<LevelManager>(); level && palette)
+        palette->colorOf(level->normalLineColor, c);
     disabled = true;
     ChangeColors(c.withAlpha(0.2f));
 }
 
 void Counter::update() {
     const ::GameManager* gm = manager();
-    if (disabled || !gm || !gm->CurrentLevel || !LevelManager::instance) return;
+    if (disabled || !gm || !gm->CurrentLevel || !scene().service<LevelManager>()) return;
     // A score counter (countScore) shows the random mode's score; the levels of the star map have
     // none, and the mode's levels arrive with the mode.
     if (countTime) showTime();
@@ -59,7 +61,7 @@ void Counter::update() {
 }
 
 void Counter::showTime() {
-    const LevelManager& level = *LevelManager::instance;
+    const LevelManager& level = *scene().service<LevelManager>();
     const float t = level.currentTime;
     if (t < 0) {
         disable();
@@ -71,7 +73,7 @@ void Counter::showTime() {
     shown->text = s;
     // The starting value never ticks.
     if (s == std::to_string(static_cast<int>(level.timeRequired))) return;
-    SoundEffects* sounds = SoundEffects::instance.get();
+    SoundEffects* sounds = scene().service<SoundEffects>();
     if (!sounds) return;
     if (const ::GUICounter* group = GUICounter.get()) {
         if (group->showingCounters && t < 6) sounds->PlayClockSound(clockVolume(t, true));
@@ -83,7 +85,7 @@ void Counter::showTime() {
 }
 
 void Counter::showSteps() {
-    const int steps = LevelManager::instance->currentSteps;
+    const int steps = scene().service<LevelManager>()->currentSteps;
     if (steps < 0) {
         disable();
         return;

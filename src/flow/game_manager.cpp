@@ -27,7 +27,7 @@
 
 void GameManager::fields(engine::FieldVisitor& v) {
     v.field("busy", busy);
-    v.field("canPlay", canPlay);
+    v.field("canPlay", canPlay_);
     v.field("MenuCamPos", MenuCamPos);
     v.field("LevelCamPos", LevelCamPos);
     v.field("MainScreenMenu", MainScreenMenu);
@@ -156,7 +156,9 @@ void GameManager::SpawnGame(LevelSelect& levelSelect) {
     LevelManager& level = instantiateLevel(scene(), levelSelect.Level, at ? at->position() : engine::Vec3{},
                                            at ? at->rotation() : 0);
     CurrentLevel = &level;
-    level.currentLevelSelect = &levelSelect;
+    currentLevelSelect = &levelSelect;
+    level.setHost(*this);
+    level.levelNumber = levelSelect.LevelNumber;
     level.SetValues(levelSelect.Parameters());
     // The level takes its button's parameters rather than the button, so the level played last is
     // recorded here, where the button is known.
@@ -173,8 +175,9 @@ void GameManager::enableGameScreenMenu(bool canRestart) {
     if (!menu) return;
     menu->object().setActive(true);
     engine::Color c;
-    if (const LevelManager* level = CurrentLevel.get(); level && Colors::instance &&
-        Colors::instance->readableColorOf(level->normalLineColor, c))
+    const Colors* palette = scene().service<Colors>();
+    if (const LevelManager* level = CurrentLevel.get(); level && palette &&
+        palette->readableColorOf(level->normalLineColor, c))
         menu->ChangeColors(c);  // the menu reads against the sky like the counters
     menu->OnGameStart(3, canRestart);
 }
@@ -194,9 +197,9 @@ void GameManager::DisableAllMenus() {
     hideRandomButton();
 }
 
-void GameManager::DisableAllCounters() { hideCounters(); }
+void GameManager::DisableAllCounters() { hideAllCounters(); }
 
-void GameManager::hideCounters() {
+void GameManager::hideAllCounters() {
     if (::GUICounter* group = GUICounter.get()) group->object().setActive(false);
     // The stand-alone counters go too: a level that showed them must not leave them standing over
     // the next level's pair.
@@ -214,7 +217,7 @@ bool GameManager::countersShown() const {
 void GameManager::GetCounter(::counterType counters, engine::Color color) {
     // DisableAllCounters' own step; called directly so that watching the calls a level makes sees
     // only the level's.
-    hideCounters();
+    hideAllCounters();
     auto standAlone = [&](std::size_t i) {
         Counter* counter = i < Counters.size() ? Counters[i].get() : nullptr;
         if (!counter) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/level_host.h"
 #include "board/level_parameters.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
@@ -28,7 +29,7 @@ namespace engine {
 class TextRenderer;
 }
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public LevelHost {
 public:
     MOONSHIFT_COMPONENT(GameManager)
     void fields(engine::FieldVisitor& v) override;
@@ -49,10 +50,11 @@ public:
 
 private:
     bool inStarsMenu = false;
+    bool canPlay_ = false;  // taps on robots act; only the level sets and clears it
 
 public:
-    bool canPlay = false;  // taps on pieces act; only the level sets and clears it
     engine::Ref<LevelManager> CurrentLevel;
+    engine::Ref<LevelSelect> currentLevelSelect;  // the button of the level on screen; null for none
     engine::Ref<engine::Object> MenuCamPos;   // its x is the star map's column
     engine::Ref<engine::Object> LevelCamPos;  // where levels are made and the camera group stands
     engine::Ref<Menu> MainScreenMenu;
@@ -137,6 +139,20 @@ public:
     bool isInStarsMenu() const { return inStarsMenu; }
     const engine::TweenRef& timeShake() const { return tween; }
 
+    // LevelHost: what the level on screen asks of the game.
+    void setCanPlay(bool allowed) override { canPlay_ = allowed; }
+    bool canPlay() const override { return canPlay_; }
+    void showCounters(::counterType counters, engine::Color color) override { GetCounter(counters, color); }
+    void hideCounters() override { DisableAllCounters(); }
+    void showAwards(bool timeAward, bool stepsAward) override;
+    void removeAwards() override;
+    void levelSolved(int levelNumber, bool timeAward, bool stepsAward) override;
+    engine::Routine shakeCamera(float delay) override { return SweetCameraShake(0, delay); }
+    void menuForPlay() override { enableGameScreenMenu(true); }
+    void menuForEnd() override;
+    void showLevelName(const std::string& name) override;
+    const engine::Object* planetSpot() const override { return PlanetPos.get(); }
+
 private:
     engine::Routine switchToLevel(engine::Ref<LevelSelect> L);
     engine::Routine continueTo(engine::Ref<LevelSelect> next, std::string label);
@@ -144,7 +160,7 @@ private:
     float curtainTime() const;  // T of the curtain now on screen
     void openCurtain();
     void destroyLevel();
-    void hideCounters();
+    void hideAllCounters();
     // Where the star map stands for the level played last, if one is stored and has a button.
     bool lastPlayedHeight(float& y) const;
     bool randomModeUnlocked() const;

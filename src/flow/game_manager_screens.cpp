@@ -84,7 +84,7 @@ void GameManager::ContinueToNextLevel() {
     if (!level) return;
     // A level of the random mode goes on with the next random level once the mode exists; until then
     // no level has a mode.
-    const LevelSelect* current = level->currentLevelSelect.get();
+    const LevelSelect* current = currentLevelSelect.get();
     const int n = current ? current->LevelNumber : -1;
     const LevelSelect* next = current && n + 1 < buttonCount() ? buttonOf(n + 1) : nullptr;
     if (next && next->unlocked && !current->backToMenuAfterComplete) {
@@ -98,7 +98,7 @@ void GameManager::ContinueToNextLevel() {
 
 engine::Routine GameManager::DoContinueToNextLevel() {
     const LevelManager* level = CurrentLevel.get();
-    LevelSelect* current = level ? level->currentLevelSelect.get() : nullptr;
+    LevelSelect* current = level ? currentLevelSelect.get() : nullptr;
     LevelSelect* next = nullptr;
     if (current) next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(current->LevelNumber + 1);
     return continueTo(next, next ? next->LabelText() : std::string());
@@ -129,14 +129,14 @@ engine::Routine GameManager::DoRestartSameLevel() {
     engine::Ref<GameManager> self(this);
     engine::Ref<LevelManager> level = CurrentLevel;
     busy = true;
-    const LevelSelect* button = level ? level->currentLevelSelect.get() : nullptr;
+    const LevelSelect* button = level ? currentLevelSelect.get() : nullptr;
     if (!level || level->fromMode() || !button) DoVorhang(curtainColor(0), curtainColor(1));
     else DoVorhang(curtainColor(0), curtainColor(1), button->LabelText());
     co_await engine::wait(curtainTime());
     if (!self) co_return;
     if (level && level->isTutorial) {
         // A tutorial level starts afresh, its tutorial with it.
-        engine::Ref<LevelSelect> again = level->currentLevelSelect;
+        engine::Ref<LevelSelect> again = currentLevelSelect;
         destroyLevel();
         if (again) SpawnGame(*again);
     } else if (level) {

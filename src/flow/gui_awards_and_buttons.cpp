@@ -1,6 +1,7 @@
 #include "flow/gui_awards_and_buttons.h"
 
 #include "audio/sound_effects.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
 
@@ -39,25 +40,25 @@ void GUIAwardsAndButtons::SingleAwardShow(engine::Object& badge) {
 }
 
 engine::Routine GUIAwardsAndButtons::ShowAwards(bool time, bool steps) {
-    SoundEffects* sounds = SoundEffects::instance.get();
+    SoundEffects* sounds = scene().service<SoundEffects>();
     for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
         if (badge) badge->setActive(false);
     engine::tween::moveLocalY(object(), yPos, 0.5f);
     if (sounds) sounds->PlayAwardMenuSound();
     co_await engine::wait(0.5f);
 
-    sounds = SoundEffects::instance.get();
+    sounds = scene().service<SoundEffects>();
     if (NormalAward) SingleAwardShow(*NormalAward);
     if (sounds) sounds->PlayAwardSound(0);
     co_await engine::wait(0.2f);
     if (time) {
-        sounds = SoundEffects::instance.get();
+        sounds = scene().service<SoundEffects>();
         if (TimeAward) SingleAwardShow(*TimeAward);
         if (sounds) sounds->PlayAwardSound(1);
         co_await engine::wait(0.2f);
     }
     if (steps) {
-        sounds = SoundEffects::instance.get();
+        sounds = scene().service<SoundEffects>();
         if (StepsAward) SingleAwardShow(*StepsAward);
         if (sounds) sounds->PlayAwardSound(2);
         co_await engine::wait(0.2f);

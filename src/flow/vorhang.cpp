@@ -21,8 +21,8 @@ void tint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites,
     }
 }
 
-void playCurtainSound() {
-    if (SoundEffects::instance) SoundEffects::instance->PlayVorhangSound();
+void playCurtainSound(const engine::Scene& scene) {
+    if (SoundEffects* sounds = scene.service<SoundEffects>()) sounds->PlayVorhangSound();
 }
 
 }  // namespace
@@ -61,11 +61,11 @@ void Vorhang::In() {
         engine::tween::moveLocalX(*first, xIn - 5, VorhangTimeIn).setRelative();
     if (engine::Object* second = Vorhang2Obj.get())
         engine::tween::moveLocalX(*second, xIn, VorhangTimeIn).setRelative();
-    playCurtainSound();
+    playCurtainSound(scene());
 }
 
 void Vorhang::Out() {
-    playCurtainSound();
+    playCurtainSound(scene());
     opening_ = true;
     if (engine::Object* first = Vorhang1Obj.get())
         engine::tween::moveLocalX(*first, xOut, VorhangTimeIn).setRelative();

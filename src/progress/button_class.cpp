@@ -30,7 +30,8 @@ void ButtonClass::CheckMouse() {
         if (!hitsMe()) return;
         clicked = true;
         if (doAnimation) OnClickAnimation();
-        else if (doSound && SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
+        else if (SoundEffects* sounds = scene().service<SoundEffects>(); doSound && sounds)
+            sounds->PlayButtonSound();
     } else if (pointer.up && clicked) {
         // The release counts only over the button; the animation returns either way.
         if (hitsMe()) DoButton();
@@ -40,7 +41,7 @@ void ButtonClass::CheckMouse() {
 }
 
 void ButtonClass::OnClickAnimation() {
-    if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayButtonSound();
     pressTween = engine::tween::moveLocalY(object(), AnimationFloat * 1.35f, 0.35f).setRelative();
     pressedAt = clock().now;
 }

@@ -7,14 +7,15 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 
-engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy) {
+engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
+                                      const Colors* palette) {
     if (file.find("..") != std::string::npos || (!file.empty() && file[0] == '/'))
         throw engine::SceneDataError(file, usedBy, "level files are named relative to the data folder");
     try {
         board::LevelData level = board::loadLevelFile(library.dataDir() + "/" + file);
         // Named as the scene data names it, so that messages and template names stay short.
         level.file = file;
-        return makeLevelTemplate(library, level, "scenes/board.json#base", Colors::instance.get());
+        return makeLevelTemplate(library, level, "scenes/board.json#base", palette);
     } catch (const board::LevelFormatError& e) {
         throw engine::SceneDataError(file, usedBy, e.what());
     }

@@ -1,5 +1,6 @@
 #include "progress/level_select.h"
 
+#include "board/colors.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
@@ -48,7 +49,8 @@ void LevelSelect::awake() {
     // instead of at the tap.
     if (!Level && !LevelFile.empty() && scene().templates())
         Level = loadLevelTemplate(*scene().templates(), LevelFile,
-                                  "LevelSelect.Level of \"" + object().name + "\" (level " + std::to_string(LevelNumber) + ")");
+                                  "LevelSelect.Level of \"" + object().name + "\" (level " + std::to_string(LevelNumber) + ")",
+                                  scene().service<Colors>());
 }
 
 void LevelSelect::start() {

@@ -19,7 +19,7 @@ using BoardData = BoardScene;
 TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
     std::ifstream in(std::string(MOONSHIFT_DATA_DIR) + "/art/palette.json");
     const nlohmann::json art = nlohmann::json::parse(in);
-    const Colors& colors = *Colors::instance;
+    const Colors& colors = *h.scene->service<Colors>();
     ASSERT_EQ(colors.colors.size(), 8u);
     for (int c = 0; c < 8; ++c) {
         const auto& rgba = art.at(board::colorName(static_cast<colorType>(c)));
@@ -43,7 +43,7 @@ TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
 }
 
 TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
-    const ObjectsManager& pools = *ObjectsManager::instance;
+    const ObjectsManager& pools = *h.scene->service<ObjectsManager>();
     ASSERT_EQ(pools.Robots.size(), 8u);
     ASSERT_EQ(pools.DoodadsList.size(), 8u);
     for (int c = 0; c < 8; ++c) {
@@ -94,7 +94,7 @@ struct PaintCase {
 class Painting : public BoardScene, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
-    const Colors& colors = *Colors::instance;
+    const Colors& colors = *h.scene->service<Colors>();
     engine::Object& o = h.scene->create("Painted");
     auto& sprite = o.addComponent<engine::SpriteRenderer>();
     const engine::Color before{0.1f, 0.2f, 0.3f, 0.4f};

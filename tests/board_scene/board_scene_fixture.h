@@ -19,7 +19,8 @@
 #include "flow/game_manager.h"
 #include "scene/board_components.h"
 
-// The game manager with a memory of the calls a level makes on it; the real shake still runs.
+// The game manager as the level's host, with a memory of the calls a level makes on it; the real
+// shake still runs.
 class RecordingGameManager : public GameManager {
 public:
     struct Shake {
@@ -107,10 +108,11 @@ private:
     LevelManager& instantiateFile(const std::string& levelText) {
         const board::LevelData data = board::loadLevel(levelText, "test-level.json");
         const engine::TemplateRef t =
-            makeLevelTemplate(*h.templates, data, "scenes/board.json#base", Colors::instance.get());
+            makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<Colors>());
         GameManager& gm = *GameManager::instance;
         LevelManager& level = instantiateLevel(*h.scene, t, gm.LevelCamPos->position(), gm.LevelCamPos->rotation());
         gm.CurrentLevel = &level;
+        level.setHost(gm);
         return level;
     }
 };

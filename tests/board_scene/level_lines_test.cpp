@@ -13,9 +13,9 @@ namespace {
 
 using LevelLines = BoardScene;
 
-engine::Color palette(colorType c) {
+engine::Color palette(const engine::Scene& scene, colorType c) {
     engine::Color out;
-    Colors::instance->colorOf(c, out);
+    scene.service<Colors>()->colorOf(c, out);
     return out;
 }
 
@@ -55,9 +55,9 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
         const engine::LineRenderer& drawn = *line.renderer();
         const Expected& e = expected[i];
         EXPECT_EQ(line.object().parent(), &level.object());
-        EXPECT_EQ(drawn.startColor, palette(e.color)) << i;
-        EXPECT_EQ(drawn.endColor, palette(e.color)) << i;
-        EXPECT_EQ(line.color, palette(e.color)) << i;
+        EXPECT_EQ(drawn.startColor, palette(*h.scene, e.color)) << i;
+        EXPECT_EQ(drawn.endColor, palette(*h.scene, e.color)) << i;
+        EXPECT_EQ(line.color, palette(*h.scene, e.color)) << i;
         const engine::Vec3 start = e.shape == Half ? engine::lerp(e.from, e.to, 0.5f) : e.from;
         EXPECT_NEAR(engine::distance(drawn.points[0], start), 0, 1e-5) << i;
         if (e.shape == Whole) {
@@ -71,7 +71,7 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
         ASSERT_TRUE(line.arrow) << i;
         EXPECT_NEAR(engine::distance(line.arrow->object().position(), end), 0, 1e-5) << i;
         EXPECT_NEAR(angleBetween(line.arrow->object().rotation(), e.arrowTurn), 0, 1e-3) << i;
-        EXPECT_EQ(line.arrow->color, palette(e.color)) << i;
+        EXPECT_EQ(line.arrow->color, palette(*h.scene, e.color)) << i;
 
         ASSERT_EQ(static_cast<bool>(line.mark), e.marked) << i;
         if (!e.marked) continue;
@@ -81,7 +81,7 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
         EXPECT_GT(engine::distance({at.x, at.y, 0}, {end.x, end.y, 0}), 0.25f) << i;
         EXPECT_LT(at.z, drawn.points[0].z) << i;
         const auto* picture = line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();
-        EXPECT_EQ(picture->picture, Colors::instance->markOf(e.color)) << i;
+        EXPECT_EQ(picture->picture, h.scene->service<Colors>()->markOf(e.color)) << i;
     }
 }
 
@@ -98,10 +98,10 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
     ASSERT_EQ(level.lines().size(), 2u);
     const Line& open = *level.lines()[0];
     const Line& red = *level.lines()[1];
-    EXPECT_EQ(open.color, palette(colorType::Green));
+    EXPECT_EQ(open.color, palette(*h.scene, colorType::Green));
     EXPECT_FALSE(open.arrow);
     EXPECT_FALSE(open.mark);
-    EXPECT_EQ(red.color, palette(colorType::Red));
+    EXPECT_EQ(red.color, palette(*h.scene, colorType::Red));
     EXPECT_FALSE(red.arrow);
     ASSERT_TRUE(red.mark);
     const engine::Vec3 middle = engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, -3, 0).object().position(), 0.5f);
@@ -132,7 +132,7 @@ TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
 TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsImmediate) {
     LevelManager& level = spawn(levels::kStar, still());
     Line& line = *level.lines()[1];  // red, with an arrow and the red mark on its plate
-    const engine::Color full = palette(colorType::Red);
+    const engine::Color full = palette(*h.scene, colorType::Red);
     ASSERT_TRUE(line.mark);
     auto& plate = *line.mark->getComponent<engine::SpriteRenderer>();
     auto& mark = *line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();

@@ -25,7 +25,7 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     const TapCase& c = GetParam();
     LevelManager& level = spawn(levels::kJunction, still());
     h.frames(1);
-    GameManager::instance->canPlay = c.canPlay;
+    GameManager::instance->setCanPlay(c.canPlay);
     Base& from = baseAt(level, c.x, c.y);
     Base& free = baseAt(level, 0, 0);
     Item& piece = *from.curItem;
@@ -91,12 +91,12 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     LevelManager& level = spawn(levels::kOneMove, still());
     Item& piece = *baseAt(level, 0, 0).curItem;
     h.seconds(3.3 - 1.0 / 60);
-    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(GameManager::instance->canPlay());
     EXPECT_FALSE(level.timeRunning);
     EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
     tap(piece);
     EXPECT_EQ(piece.curBase.get(), &baseAt(level, 0, 0));  // refused: the tap came a frame too early
-    EXPECT_TRUE(GameManager::instance->canPlay);
+    EXPECT_TRUE(GameManager::instance->canPlay());
     EXPECT_TRUE(level.timeRunning);
     const float before = level.currentTime;
     h.frames(6);
@@ -104,17 +104,17 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
 }
 
 TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
-    GameManager::instance->canPlay = true;  // as a level left midway would leave it
+    GameManager::instance->setCanPlay(true);  // as a level left midway would leave it
     LevelManager& level = spawn(levels::kOneMove, still());
-    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(GameManager::instance->canPlay());
     Item& piece = *baseAt(level, 0, 0).curItem;
     h.frames(1);
     tap(piece);
     EXPECT_EQ(piece.curBase.get(), &baseAt(level, 0, 0));
     h.seconds(3.3);
-    ASSERT_TRUE(GameManager::instance->canPlay);
+    ASSERT_TRUE(GameManager::instance->canPlay());
     level.object().destroy();
-    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(GameManager::instance->canPlay());
 }
 
 struct AwardCase {
@@ -130,7 +130,7 @@ class Awards : public BoardScene, public ::testing::WithParamInterface<AwardCase
 TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
     LevelManager& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    ASSERT_TRUE(GameManager::instance->canPlay);
+    ASSERT_TRUE(GameManager::instance->canPlay());
     level.currentSteps = GetParam().stepsBefore;
     level.currentTime = GetParam().timeLeft;
     tap(*baseAt(level, 0, 0).curItem);
@@ -160,7 +160,7 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
 
     tap(piece);
     EXPECT_TRUE(level.hasEnded());
-    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(GameManager::instance->canPlay());
     EXPECT_FALSE(level.timeRunning);
     EXPECT_TRUE(piece.isGliding());  // the end routine began while the glide runs
     const float frozen = level.currentTime;
@@ -210,14 +210,14 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     EXPECT_EQ(level.currentSteps, 1);
     EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_FALSE(GameManager::instance->canPlay);  // as the end left it
+    EXPECT_FALSE(GameManager::instance->canPlay());  // as the end left it
 
     h.seconds(2.8 - 1.0 / 60);
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(GameManager::instance->canPlay());
     h.frames(1);
     EXPECT_TRUE(level.timeRunning);
-    EXPECT_TRUE(GameManager::instance->canPlay);
+    EXPECT_TRUE(GameManager::instance->canPlay());
 
     // Awards earned before the restart are still reported at the next completion.
     log.clear();

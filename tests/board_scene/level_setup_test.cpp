@@ -14,9 +14,9 @@
 
 namespace {
 
-engine::Color palette(colorType c) {
+engine::Color palette(const engine::Scene& scene, colorType c) {
     engine::Color out;
-    EXPECT_TRUE(Colors::instance->colorOf(c, out));
+    EXPECT_TRUE(scene.service<Colors>()->colorOf(c, out));
     return out;
 }
 
@@ -123,8 +123,8 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
     for (const auto& base : level.Bases) {
         ++colours[base->color];
         EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
-        EXPECT_EQ(spriteColor(base->object()), palette(base->color));  // NONE too: palette entry 0 for now
-        EXPECT_EQ(base->mark->picture, Colors::instance->markOf(base->color));
+        EXPECT_EQ(spriteColor(base->object()), palette(*h.scene, base->color));  // NONE too: palette entry 0 for now
+        EXPECT_EQ(base->mark->picture, h.scene->service<Colors>()->markOf(base->color));
         EXPECT_EQ(base->mark->color, spriteColor(base->object()));
     }
     EXPECT_EQ(colours, (std::map<colorType, int>{
@@ -133,15 +133,15 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
     ASSERT_EQ(none.color, colorType::NONE);
     // Its start routine runs the frame after the build and waits 0.1 s.
     h.seconds(0.1);
-    EXPECT_EQ(spriteColor(none.object()), palette(colorType::NONE));
+    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, colorType::NONE));
     h.frames(1);
-    EXPECT_EQ(spriteColor(none.object()), palette(colorType::Violet));
+    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, colorType::Violet));
     EXPECT_EQ(none.mark->picture, "mark-none.svg");
-    EXPECT_EQ(none.mark->color, palette(colorType::Violet));
+    EXPECT_EQ(none.mark->color, palette(*h.scene, colorType::Violet));
 }
 
 TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
-    engine::Object& o = engine::instantiate(*h.scene, ObjectsManager::instance->robotOf(colorType::Red));
+    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<ObjectsManager>()->robotOf(colorType::Red));
     Item& item = *o.getComponent<Item>();
     auto& animator = *item.Body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
@@ -260,7 +260,7 @@ TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     LevelManager& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_FALSE(GameManager::instance->canPlay);
+    EXPECT_FALSE(GameManager::instance->canPlay());
     EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
 }
 
@@ -275,10 +275,10 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
                             {"BlueDoodads", {"scenes/board.json#deco-blue-bubbles"}},
                             {"RedDoodads", {"scenes/board.json#deco-red-critters", "scenes/board.json#deco-red-boulders"}},
                             {"GreenDoodads", {"scenes/board.json#deco-green-sprouts"}}};
-    ObjectsManager::instance->object().destroy();
+    h.scene->service<ObjectsManager>()->object().destroy();
     engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("pools.json", {{"components", {pools}}}));
     auto* manager = o.getComponent<ObjectsManager>();
-    ASSERT_EQ(ObjectsManager::instance.get(), manager);
+    ASSERT_EQ(h.scene->service<ObjectsManager>(), manager);
     for (std::size_t c = 0; c < manager->Robots.size(); ++c)
         EXPECT_EQ(static_cast<std::size_t>(manager->Robots[c].prototype<Item>()->color), c);
 

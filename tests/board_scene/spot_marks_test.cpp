@@ -35,7 +35,7 @@ void expectBadgesOverPieces(const LevelManager& level, const engine::Scene& scen
         SCOPED_TRACE(base.object().name);
         ASSERT_TRUE(base.badge);
         ASSERT_TRUE(base.badgeMark);
-        EXPECT_EQ(base.badgeMark->picture, Colors::instance->markOf(base.color));
+        EXPECT_EQ(base.badgeMark->picture, scene.service<Colors>()->markOf(base.color));
         const int badge = drawIndex(list, *base.badge);
         const int mark = drawIndex(list, *base.badgeMark);
         ASSERT_GE(badge, 0);
@@ -59,7 +59,7 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
     p.dropItems = true;  // the drop-in brings the pieces far nearer the viewer than a move does
     LevelManager& level = spawn(levels::kOneMove, p);
     h.seconds(4.5);
-    ASSERT_TRUE(manager().canPlay);
+    ASSERT_TRUE(manager().canPlay());
     expectBadgesOverPieces(level, *h.scene);
 
     Base& home = baseAt(level, 0, 0);  // the empty home, with the blue piece on it
@@ -96,7 +96,7 @@ TEST_F(SpotMarks, NoDecorationPartCoversTheBadge) {
     const engine::Vec3 at = badgeObject.localPosition;
     const float half = badgeObject.getComponent<engine::SpriteRenderer>()->size.x / 2;
     int parts = 0;
-    for (const auto& pool : ObjectsManager::instance->DoodadsList)
+    for (const auto& pool : h.scene->service<ObjectsManager>()->DoodadsList)
         for (const auto& decoration : pool)
             for (const engine::Object* part : decoration.prototype()->children()) {
                 const auto* sprite = part->getComponent<engine::SpriteRenderer>();
@@ -122,7 +122,7 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
             SCOPED_TRACE(std::string(board::colorName(lineColor)) + " level, " + base.object().name);
             EXPECT_GE(colors::contrastRatio(base.badgeMark->color, base.badge->color), colors::kMarkContrast);
             engine::Color shown;
-            Colors::instance->colorOf(base.color == colorType::NONE ? lineColor : base.color, shown);
+            h.scene->service<Colors>()->colorOf(base.color == colorType::NONE ? lineColor : base.color, shown);
             // The badge's mark is the spot's own colour wherever that already reads on the plate.
             if (colors::contrastRatio(shown, base.badge->color) >= colors::kMarkContrast) {
                 EXPECT_EQ(base.badgeMark->color, shown);
@@ -136,7 +136,7 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
 TEST_F(SpotMarks, EveryColourHasAMarkOfItsOwnSoTheEmptyHomeLooksLikeNoPiecesHome) {
     std::set<std::string> seen;
     for (int value = 0; value < board::kColorCount; ++value) {
-        const std::string mark = Colors::instance->markOf(static_cast<colorType>(value));
+        const std::string mark = h.scene->service<Colors>()->markOf(static_cast<colorType>(value));
         EXPECT_FALSE(mark.empty()) << value;
         EXPECT_TRUE(seen.insert(mark).second) << mark << " serves two colours";
     }

@@ -98,7 +98,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         LevelManager& level1 = *gm.CurrentLevel;
         EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{gm.LevelCamPos->position().x, gm.LevelCamPos->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
-        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay; }, 5.0));
+        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay(); }, 5.0));
         EXPECT_FALSE(gm.busy);
         EXPECT_EQ(gm.currentVorhang(), nullptr);  // opened and gone
 
@@ -113,7 +113,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
             run.h.seconds(0.6);
         }
         EXPECT_TRUE(level1.hasEnded());
-        EXPECT_FALSE(gm.canPlay);
+        EXPECT_FALSE(gm.canPlay());
 
         // 1 s after the solving move the success is saved and the awards panel comes.
         ASSERT_TRUE(run.stepUntil([&] { return gm.GUIAwards.get() != nullptr; }, 2.0));
@@ -135,10 +135,10 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_EQ(gm.currentVorhang()->levelNr->text, "2");
         // (The new level may well take the old one's memory: it is told apart by its button.)
         ASSERT_TRUE(run.stepUntil([&] {
-            return gm.CurrentLevel && gm.CurrentLevel->currentLevelSelect.get() == &run.button(2);
+            return gm.CurrentLevel && gm.currentLevelSelect.get() == &run.button(2);
         }, 2.0));
         LevelManager& level2 = *gm.CurrentLevel;
-        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay; }, 5.0));
+        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay(); }, 5.0));
         EXPECT_EQ(store.getInt("LastPlayed"), 2);
 
         // The in-level menu, then back to the star map, which stands at level 2's height.

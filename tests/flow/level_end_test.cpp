@@ -63,7 +63,7 @@ TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsS
     EXPECT_NEAR(panel->NextButton->localPosition.x, panel->xPosNextButton, 1e-3);
     EXPECT_FALSE(level->timeRunning);
     EXPECT_EQ(level->currentTime, stopped);
-    EXPECT_FALSE(gm->canPlay);
+    EXPECT_FALSE(gm->canPlay());
     // The ended level offers no menu: its button stays away.
     EXPECT_FALSE(Menu::colliderOn(menu->Buttons[0]->object()));
     EXPECT_FLOAT_EQ(menu->Buttons[0]->color.a, 0.0f);
@@ -80,7 +80,7 @@ TEST_F(SolvedWhileTheMenuOpens, RestartFromTheMenuPageWhileTheBadgesDropInBrings
     EXPECT_TRUE(robotsAtTheStart(*level));
     EXPECT_EQ(level->currentSteps, level->stepsRequired + level->stepsFactor());
     EXPECT_EQ(gm->camera()->localPosition, (engine::Vec3{0, 0, 0}));
-    stepUntil([&] { return level->timeRunning && gm->canPlay; }, 3.0);
+    stepUntil([&] { return level->timeRunning && gm->canPlay(); }, 3.0);
     // And the level plays to its end again.
     for (int k : shortestSolution(*level)) {
         tapRobotOn(*level, k);

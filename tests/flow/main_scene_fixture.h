@@ -47,7 +47,7 @@ protected:
     // Level `nr` from the star map, run on the manager, until its play has begun.
     LevelManager& toLevel(int nr) {
         gm->DoSwitchToLevelFromMenu(button(nr));
-        stepUntil([&] { return gm->canPlay && !gm->busy; }, 6.0);
+        stepUntil([&] { return gm->canPlay() && !gm->busy; }, 6.0);
         return *gm->CurrentLevel;
     }
 

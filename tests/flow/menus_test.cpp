@@ -142,7 +142,7 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     EXPECT_EQ(level.currentTime, stopped);
     stepUntil([&] { return level.timeRunning; }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
-    EXPECT_TRUE(gm->canPlay);
+    EXPECT_TRUE(gm->canPlay());
 }
 
 TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
@@ -156,7 +156,7 @@ TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
     ASSERT_TRUE(gm->GameScreenMenu->object().activeInHierarchy());
     engine::Color lineColor;
-    ASSERT_TRUE(Colors::instance->colorOf(level.normalLineColor, lineColor));
+    ASSERT_TRUE(h.scene->service<Colors>()->colorOf(level.normalLineColor, lineColor));
     const engine::Color c = gm->GameScreenMenu->Buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
     for (const auto& r : gm->GameScreenMenu->RestartButton) EXPECT_TRUE(r->activeSelf());

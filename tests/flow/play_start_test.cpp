@@ -30,7 +30,7 @@ protected:
         const double closedAt = h.now();
         stepUntil([&] { return level.timeRunning; }, 3.0);
         EXPECT_NEAR(h.now() - closedAt, 1.8, 2 * kFrame);
-        EXPECT_TRUE(gm->canPlay);
+        EXPECT_TRUE(gm->canPlay());
     }
     int fullSteps(const LevelManager& level) const { return level.stepsRequired + level.stepsFactor(); }
 };
@@ -61,11 +61,11 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     for (double at : {1.0, 2.0, 3.2}) {
         h.seconds(at - (h.now() - builtAt));
         tapRobotOn(next, k);
-        EXPECT_FALSE(gm->canPlay) << at;
+        EXPECT_FALSE(gm->canPlay()) << at;
         EXPECT_EQ(next.currentSteps, fullSteps(next)) << at;
         EXPECT_TRUE(robotsAtTheStart(next)) << at;
     }
-    stepUntil([&] { return gm->canPlay; }, 1.0);
+    stepUntil([&] { return gm->canPlay(); }, 1.0);
     EXPECT_NEAR(h.now() - builtAt, 3.3, 2 * kFrame);
     tapRobotOn(next, k);
     EXPECT_EQ(next.currentSteps, fullSteps(next) - 1);
@@ -90,7 +90,7 @@ TEST_F(PlayStart, OpeningTheMenuInTheLastMomentsBeforePlayKeepsTheClockAndTapsOf
     openMenu();
     ASSERT_LT(h.now() - builtAt, 3.3);  // the start of play is still to come
     h.seconds(1.0);
-    EXPECT_FALSE(gm->canPlay);
+    EXPECT_FALSE(gm->canPlay());
     EXPECT_EQ(level.currentTime, level.timeRequired);
     expectPausedUntilClosed(level, 2.0);
 }
@@ -113,5 +113,5 @@ TEST_F(PlayStart, ALevelSolvedWhileAResumeIsPendingStaysStopped) {
     h.seconds(3.0);
     EXPECT_FALSE(level.timeRunning);
     EXPECT_EQ(level.currentTime, stopped);
-    EXPECT_FALSE(gm->canPlay);
+    EXPECT_FALSE(gm->canPlay());
 }

@@ -27,8 +27,8 @@ struct ChangeCase {
 };
 
 bool levelOf(GameManager& gm, int nr) {
-    return gm.CurrentLevel && gm.CurrentLevel->currentLevelSelect &&
-           gm.CurrentLevel->currentLevelSelect->LevelNumber == nr;
+    return gm.CurrentLevel && gm.currentLevelSelect &&
+           gm.currentLevelSelect->LevelNumber == nr;
 }
 
 class ScreenChange : public MainScene, public ::testing::WithParamInterface<ChangeCase> {};
@@ -173,7 +173,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
         EXPECT_EQ(gm->currentVorhang()->levelNr->text, c.label) << c.name;
         stepUntil([&] { return !gm->busy; }, 3.0);
         ASSERT_TRUE(gm->CurrentLevel) << c.name;
-        EXPECT_EQ(gm->CurrentLevel->currentLevelSelect->LevelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
+        EXPECT_EQ(gm->currentLevelSelect->LevelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
             << c.name;
     } else {
         // The way back: swapped colours, no label, no level.

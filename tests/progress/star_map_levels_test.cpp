@@ -32,7 +32,8 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         // As the game manager spawns a level from its button.
         LevelManager& level =
             instantiateLevel(*h.scene, button->Level, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
-        level.currentLevelSelect = button;
+        level.setHost(*manager);
+        level.levelNumber = button->LevelNumber;
         level.SetValues(button->Parameters());
         level.BuildLevel();
         EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->LevelNumber;
