@@ -2,14 +2,12 @@
 
 #include "board/item.h"
 #include "board/level_manager.h"
-#include "board/rules/move_rule.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
 void Base::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
-    v.field("isFree", isFree);
     v.field("connectionsToBases", connectionsToBases);
     v.field("basesColor", basesColor, colorTypeNames());
     v.field("NrInLMBaseList", NrInLMBaseList);
@@ -28,8 +26,9 @@ void Base::start() { scene().startRoutine(object(), paintWhenStarted()); }
 
 engine::Routine Base::paintWhenStarted() {
     co_await engine::wait(0.1f);
-    LevelManager = scene().service<::LevelManager>();
-    const colorType paint = color == colorType::NONE && LevelManager ? LevelManager->normalLineColor : color;
+    // A spot outside a level takes the line colour of the level in the scene.
+    const ::LevelManager* level = level_ ? level_.get() : scene().service<::LevelManager>();
+    const colorType paint = color == colorType::NONE && level ? level->normalLineColor : color;
     repaint(paint);
 }
 
@@ -66,18 +65,12 @@ board::BoardBase Base::ruleView() const {
     return view;
 }
 
-int Base::CheckNearbyForFree() const {
-    for (std::size_t j = 0; j < connectionsToBases.size(); ++j)
-        if (const Base* target = connectionsToBases[j].get(); target && target->isFree) return static_cast<int>(j);
-    return -1;
+Item* Base::robot() const {
+    const ::LevelManager* level = level_.get();
+    return level ? level->robotOn(NrInLMBaseList) : nullptr;
 }
 
-bool Base::couldMove() const {
-    if (isFree || !curItem) return false;
-    const board::BoardBase view = ruleView();
-    for (std::size_t j = 0; j < connectionsToBases.size(); ++j) {
-        const Base* target = connectionsToBases[j].get();
-        if (target && target->isFree && board::isLineColor(view, static_cast<int>(j), curItem->color)) return true;
-    }
-    return false;
+bool Base::isFree() const {
+    const ::LevelManager* level = level_.get();
+    return level && level->freeSpot() == this;
 }

@@ -1,4 +1,4 @@
-// One spot of the board: its colour, the connections a piece standing here may use, and its piece.
+// One spot of the board: its colour, the connections a piece standing here may use, its marks.
 #pragma once
 
 #include <string>
@@ -24,17 +24,17 @@ public:
     void awake() override;  // names the object after its colour and shows its mark
     void start() override;  // paints itself 0.1 s later
 
-private:
-    engine::Ref<::LevelManager> LevelManager;
-
 public:
     colorType color = colorType::NONE;
-    bool isFree = false;
-    engine::Ref<Item> curItem;
     std::vector<engine::Ref<Base>> connectionsToBases;
     std::vector<colorType> basesColor;
-    int NrInLMBaseList = 0;
-    engine::Ref<Item> startingItem;
+    int NrInLMBaseList = 0;  // the spot's place in its level's sorted list
+
+    // The level this spot belongs to; set when the level sorts its spots.
+    void joinLevel(::LevelManager& level) { level_ = &level; }
+    // The robot the level's play state has here; null on the free spot or outside a level in play.
+    Item* robot() const;
+    bool isFree() const;  // the free spot of a level in play
 
     // Scene data: the mark child on the spot's floor, shown while the spot is free, and the badge
     // at the spot's foot, a dark plate whose mark stays in sight while a piece stands here. The
@@ -43,11 +43,6 @@ public:
     engine::Ref<engine::SpriteRenderer> mark;
     engine::Ref<engine::SpriteRenderer> badge;
     engine::Ref<engine::SpriteRenderer> badgeMark;
-
-    // The first index j whose connected base is free; -1 when none is.
-    int CheckNearbyForFree() const;
-    // Whether the piece standing here could move now (the move rule over every free neighbour).
-    bool couldMove() const;
 
     // Paints the sprite through the palette (the empty home in the readable colour, as it stands
     // for the level's lines) and shows the mark of the base's colour on the floor and the badge.
@@ -60,6 +55,7 @@ public:
 
 private:
     engine::Routine paintWhenStarted();
+    engine::Ref<::LevelManager> level_;
     void showMark();
 
     colorType paintColor_ = colorType::NONE;

@@ -3,7 +3,6 @@
 #include "audio/sound_effects.h"
 #include "board/base.h"
 #include "board/level_manager.h"
-#include "board/rules/move_rule.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -23,18 +22,20 @@ void Item::fields(engine::FieldVisitor& v) {
     v.field("Shadow", Shadow);
 }
 
-void Item::awake() {
-    object().name = std::string("Robot ") + board::colorName(color);
-    LevelManager = scene().service<::LevelManager>();
+void Item::awake() { object().name = std::string("Robot ") + board::colorName(color); }
+
+void Item::joinLevel(::LevelManager& level, int number) {
+    level_ = &level;
+    number_ = number;
 }
 
-bool Item::isLineColor(int i) const {
-    const Base* base = curBase.get();
-    return base && board::isLineColor(base->ruleView(), i, color);
+Base* Item::spot() const {
+    const ::LevelManager* level = level_.get();
+    return level ? level->spotOf(number_) : nullptr;
 }
 
 void Item::checkHappy() {
-    const Base* base = curBase.get();
+    const Base* base = spot();
     if (!base) return;
     if (auto* animator = animatorOf(Body)) animator->setBool("happy", base->color == color);
 }
@@ -48,17 +49,7 @@ void Item::disableAnimator() {
 }
 
 void Item::onPress() {
-    const ::LevelManager* level = scene().service<::LevelManager>();
-    if (!level || !level->tapsAct()) return;
-    Base* base = curBase.get();
-    if (!base) return;
-    const int j = base->CheckNearbyForFree();
-    Base* target = j >= 0 ? base->connectionsToBases[static_cast<std::size_t>(j)].get() : nullptr;
-    if (target && isLineColor(j)) {
-        moveSmoothly(*target);
-    } else {
-        scene().startRoutine(object(), NoMoveAnimation());
-    }
+    if (::LevelManager* level = level_.get()) level->tap(*this);
 }
 
 void Item::placeOn(const Base& base) {
@@ -66,46 +57,11 @@ void Item::placeOn(const Base& base) {
     object().setPosition(base.object().position() + engine::Vec3{0, 0, -1});
 }
 
-void Item::moveSmoothly(Base& targetBase) {
+void Item::glideTo(const Base& target) {
     glide_.kill();
-    glide_ = engine::tween::move(object(), targetBase.object().position() + engine::Vec3{0, 0, -3}, 0.5f)
+    glide_ = engine::tween::move(object(), target.object().position() + engine::Vec3{0, 0, -3}, 0.5f)
                  .setEase(engine::Ease::OutQuad);
     if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayMoveSound();
-
-    ::LevelManager* level = scene().service<::LevelManager>();
-    if (Base* old = curBase.get()) {
-        old->curItem = nullptr;
-        old->isFree = true;
-        if (level) level->freeBase = old;
-    }
-    curBase = &targetBase;
-    targetBase.curItem = this;
-    targetBase.isFree = false;
-    if (level) {
-        level->MinusStep();
-        level->CheckIfFinished();
-    }
-    checkHappy();
-}
-
-void Item::moveQuick(Base& targetBase) {
-    placeOn(targetBase);
-    if (Base* old = curBase.get()) {
-        old->curItem = nullptr;
-        old->isFree = true;
-        if (::LevelManager* level = scene().service<::LevelManager>()) level->freeBase = old;
-    }
-    curBase = &targetBase;
-    targetBase.curItem = this;
-    targetBase.isFree = false;
-}
-
-void Item::changeBase(Base& targetBase) {
-    placeOn(targetBase);
-    curBase = &targetBase;
-    targetBase.curItem = this;
-    targetBase.isFree = false;
-    targetBase.startingItem = this;
 }
 
 engine::Routine Item::NoMoveAnimation() {

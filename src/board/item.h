@@ -1,4 +1,5 @@
-// One coloured piece (a robot): where it stands, how it moves, and its no-move wobble.
+// One coloured piece (a robot): how it shows where the level's play state has it, its glide and its
+// no-move wobble.
 #pragma once
 
 #include "board/colors.h"
@@ -18,32 +19,28 @@ class Item : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Item)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;    // names the object after its colour and finds its level
-    void onPress() override;  // a tap on the piece
+    void awake() override;    // names the object after its colour
+    void onPress() override;  // a tap on the piece: the level decides
 
-private:
-    engine::Ref<::LevelManager> LevelManager;
-
-public:
     colorType color = colorType::NONE;
-    engine::Ref<Base> curBase;
     engine::Ref<engine::Object> Body;             // the animated body; its animator has the flag "happy"
     engine::Ref<engine::SpriteRenderer> Shadow;
     bool isPlaying = false;  // the no-move wobble plays
 
-    // Whether this piece may use connection i of its current base.
-    bool isLineColor(int i) const;
+    // The level this robot plays in and its number there (its slot in the level's list); set when
+    // the level makes it.
+    void joinLevel(::LevelManager& level, int number);
+    int number() const { return number_; }
+    // The spot the level's play state has it on; null outside a level in play.
+    Base* spot() const;
+
     // The body's "happy" flag: standing on a base of its own colour.
     void checkHappy();
     void enableAnimator();
     void disableAnimator();
 
-    // A move by the player: glide, sound, step, checks.
-    void moveSmoothly(Base& targetBase);
-    // At once; the old base becomes the free one.
-    void moveQuick(Base& targetBase);
-    // At once onto the starting layout's base; the old base is left as it is.
-    void changeBase(Base& targetBase);
+    // The glide of a move into the spot, with its sound.
+    void glideTo(const Base& target);
     engine::Routine NoMoveAnimation();
 
     // Puts the piece at once at the base's position plus (0, 0, -1), ending a glide still under way.
@@ -51,5 +48,7 @@ public:
     bool isGliding() const { return glide_.isPlaying(); }
 
 private:
+    engine::Ref<::LevelManager> level_;
+    int number_ = 0;
     engine::TweenRef glide_;
 };

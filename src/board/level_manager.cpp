@@ -43,7 +43,7 @@ void LevelManager::onDestroy() {
 }
 
 void LevelManager::update() {
-    if (timeRunning) currentTime -= clock().delta;
+    if (timeRunning && play_) play_->advanceTime(clock().delta);
 }
 
 engine::Color LevelManager::lineColorOfLevel() const {
@@ -118,9 +118,11 @@ void LevelManager::SortBaseList() {
     std::vector<engine::Ref<Base>> sorted;
     for (int from : order) sorted.push_back(Bases[static_cast<std::size_t>(from)]);
     Bases = std::move(sorted);
-    for (std::size_t k = 0; k < Bases.size(); ++k)
-        if (Bases[k]) Bases[k]->NrInLMBaseList = static_cast<int>(k);
-    freeBase = Bases.empty() ? nullptr : Bases[0];
+    for (std::size_t k = 0; k < Bases.size(); ++k) {
+        if (!Bases[k]) continue;
+        Bases[k]->NrInLMBaseList = static_cast<int>(k);
+        Bases[k]->joinLevel(*this);
+    }
     rebuildBoardView();
 }
 
@@ -148,8 +150,7 @@ void LevelManager::SortItemList() {
         if (!item)
             throw engine::SceneDataError("ObjectsManager on \"" + pools->object().name + "\"", "Robots",
                                          "the template \"" + robot.name() + "\" has no Item");
-        item->curBase = base;
-        base->curItem = item;
+        item->joinLevel(*this, static_cast<int>(k));
         Items.emplace_back(item);
     }
 }
@@ -174,21 +175,12 @@ void LevelManager::GenerateDoodads() {
     }
 }
 
-std::vector<std::int32_t> LevelManager::solverPosition() const {
-    std::vector<std::int32_t> position;
-    for (const auto& ref : Bases) {
-        const Base* base = ref.get();
-        const Item* item = base && !base->isFree ? base->curItem.get() : nullptr;
-        position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
-    }
-    return position;
-}
-
 void LevelManager::solve() {
     const std::size_t limit = solverLimit > 0 ? static_cast<std::size_t>(solverLimit) : board::kDefaultStateLimit;
     board::SolveResult result;
     try {
-        result = board::solve(board_, solverPosition(), board::SolveOptions{limit, false});
+        if (!play_) throw std::invalid_argument("the level has no start position");
+        result = board::solve(board_, play_->colorsOnSpots(), board::SolveOptions{limit, false});
     } catch (const std::invalid_argument& fault) {
         // A board the level could not have built; it is played like an unsolvable one.
         engine::log(std::string("Solver: ") + fault.what());
@@ -196,7 +188,6 @@ void LevelManager::solve() {
     }
     if (result.status == board::SolveStatus::solved) {
         stepsRequired = result.minMoves;
-        currentSteps = result.minMoves;
         return;
     }
     // Unsolvable, or too large to search within the limit: the level is played without counters.

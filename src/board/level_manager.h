@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/colors.h"
 #include "board/level_parameters.h"
 #include "board/rules/board.h"
+#include "board/rules/play_state.h"
 #include "board/rules/solve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -33,7 +35,6 @@ public:
     // shown or saved and taps never act.
     void setHost(LevelHost& host) { host_ = &host; }
     LevelHost* host() const { return host_; }
-    bool tapsAct() const;  // the host lets taps on robots act now
     // The star map's number of the level, saved when it is solved; -1 for a level of no button.
     int levelNumber = -1;
 
@@ -57,13 +58,9 @@ private:
     bool showAwards = true;
 
 public:
-    engine::Ref<Base> freeBase;
     int stepsRequiredPreset = 0;
-    int stepsRequired = 0;
-    int currentSteps = 0;
-    float timeRequired = 0;
-    float currentTime = 0;
-    bool timeRunning = false;
+    int stepsRequired = 0;  // the fewest moves from the start, as the search found them
+    bool timeRunning = false;  // the level clock runs
     colorType normalLineColor = colorType::NONE;
     bool isTutorial = false;
     bool isLastTutorial = false;
@@ -94,12 +91,24 @@ public:
     void RearrangeItems();
     void switchItems();
 
-    // Play.
-    void MinusStep();
+    // Play. Who stands where, the steps and the time live in the play state; the spots and robots
+    // show it.
+    const board::PlayState* play() const { return play_ ? &*play_ : nullptr; }
+    // The play state to show in place of the one the level made from its start (the start of a
+    // test, for one); the budgets are the level's own again only at the next SetTimeAndSteps.
+    void setPlayState(board::PlayState state);
+    Base* freeSpot() const;
+    Item* robotOn(int spot) const;
+    Base* spotOf(int robot) const;
+    // A tap on a robot: the move through the play state, its glide, or the wobble of a refusal.
+    void tap(Item& robot);
+    int currentSteps() const;    // steps left in the budget, negative past it
+    float currentTime() const;   // seconds left on the clock, negative past it
+    float timeRequired() const;  // the time budget
     void CheckBaseAnimations();
-    void CheckIfFinished();
-    int numberOfMatches() const;
+    // The budgets from stepsRequired (or the preset) and the level's factors, with nothing used.
     void SetTimeAndSteps();
+    void setBudget(board::PlayBudget budget);
     engine::Routine StartTime(float delay);
     engine::Routine ResumeTime(float delay);
     // The menu's pause: the clock stops, and a start or resume still pending is called off (the
@@ -130,7 +139,7 @@ public:
 
 private:
     void GenerateDoodads();
-    void applyPlacement(const std::vector<int>& slotOnBase);
+    void applyPlacement(const board::SlotOnBase& slotOnBase);
     void rebuildBoardView();
     void showCounters(::counterType counters) const;
     // Play (the clock and the taps on pieces) comes on only here, for the latest start or resume of
@@ -145,6 +154,7 @@ private:
     std::vector<std::int32_t> solverPosition() const;
 
     LevelHost* host_ = nullptr;
+    std::optional<board::PlayState> play_;
     board::Board board_;  // the bases as the rules see them, in sorted order
     LevelParameters levelParameters_;
     ModeParameters modeParameters_;

@@ -5,12 +5,49 @@
 #include "board/level_host.h"
 #include "board/level_manager.h"
 #include "board/line.h"
+#include "board/rules/play_budget.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 
-void LevelManager::MinusStep() {
-    --currentSteps;
-    CheckBaseAnimations();
+void LevelManager::setPlayState(board::PlayState state) { play_.emplace(std::move(state)); }
+
+Base* LevelManager::freeSpot() const {
+    if (!play_) return nullptr;
+    const auto s = static_cast<std::size_t>(play_->freeSpot());
+    return s < Bases.size() ? Bases[s].get() : nullptr;
+}
+
+Item* LevelManager::robotOn(int spot) const {
+    if (!play_) return nullptr;
+    const int robot = play_->robotOn(spot);
+    return robot >= 1 && static_cast<std::size_t>(robot) < Items.size() ? Items[static_cast<std::size_t>(robot)].get()
+                                                                          : nullptr;
+}
+
+Base* LevelManager::spotOf(int robot) const {
+    if (!play_) return nullptr;
+    const int spot = play_->spotOf(robot);
+    return spot >= 0 && static_cast<std::size_t>(spot) < Bases.size() ? Bases[static_cast<std::size_t>(spot)].get()
+                                                                        : nullptr;
+}
+
+int LevelManager::currentSteps() const { return play_ ? play_->stepsLeft() : 0; }
+float LevelManager::currentTime() const { return play_ ? play_->timeLeft() : 0; }
+float LevelManager::timeRequired() const { return play_ ? play_->budget().seconds : 0; }
+
+void LevelManager::tap(Item& robot) {
+    if (!play_) return;
+    const Base* from = robot.spot();
+    if (!from) return;
+    const board::MoveResult result = play_->tryMove(from->NrInLMBaseList);
+    if (result.moved()) {
+        robot.glideTo(*Bases[static_cast<std::size_t>(result.to)]);
+        CheckBaseAnimations();
+        if (result.solved) endRoutine_ = scene().startRoutine(object(), EndLevel());
+        robot.checkHappy();
+    } else if (board::refusedByMoveRule(result.outcome)) {
+        scene().startRoutine(robot.object(), robot.NoMoveAnimation());
+    }
 }
 
 void LevelManager::CheckBaseAnimations() {
@@ -18,7 +55,7 @@ void LevelManager::CheckBaseAnimations() {
         Item* item = Items[k].get();
         if (!item) continue;
         ::Doodads* doodad = k < Doodads.size() ? Doodads[k].get() : nullptr;
-        const Base* on = item->curBase.get();
+        const Base* on = spotOf(static_cast<int>(k));
         if (on && on->color == item->color) {
             if (doodad) scene().startRoutine(object(), doodad->Animate());
         } else if (doodad) {
@@ -28,34 +65,19 @@ void LevelManager::CheckBaseAnimations() {
     }
 }
 
-int LevelManager::numberOfMatches() const {
-    int matches = 0;
-    for (std::size_t k = 1; k < Items.size(); ++k) {
-        const Item* item = Items[k].get();
-        const Base* on = item ? item->curBase.get() : nullptr;
-        if (on && on->color == item->color) ++matches;
-    }
-    return matches;
-}
-
-void LevelManager::CheckIfFinished() {
-    if (static_cast<int>(Items.size()) == numberOfMatches() + 1) endRoutine_ = scene().startRoutine(object(), EndLevel());
-}
-
 void LevelManager::SetTimeAndSteps() {
     if (dontSolve) stepsRequired = stepsRequiredPreset;
-    currentSteps = stepsRequired + stepsFaktor;
-    float t = timeFaktor * static_cast<float>(stepsRequired);
-    if (t < 5) t = 5;
-    timeRequired = t;
-    currentTime = t;
+    setBudget(board::budgetFor(stepsRequired, stepsFaktor, timeFaktor));
+}
+
+void LevelManager::setBudget(board::PlayBudget budget) {
+    if (play_) play_->setBudget(budget);
 }
 
 void LevelManager::allowTaps(bool allow) {
     if (host_) host_->setCanPlay(allow);
+    if (play_) play_->allowPlay(allow);
 }
-
-bool LevelManager::tapsAct() const { return host_ && host_->canPlay(); }
 
 void LevelManager::beginPlay(std::uint64_t ticket) {
     // A pause, a restart or the end of the level since this start was asked for has called it off.
@@ -101,11 +123,11 @@ engine::Routine LevelManager::EndLevel() {
 }
 
 void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
-    if (currentTime >= 0) {
+    if (play_ && play_->withinTimeBudget()) {
         timeSuccess = true;
         engine::log("timeSuccess true");
     }
-    if (currentSteps >= 0) {
+    if (play_ && play_->withinStepBudget()) {
         stepsSuccess = true;
         engine::log("stepsSuccess true");
     }
@@ -125,24 +147,11 @@ void LevelManager::RestartLevel() {
     ended_ = false;
     if (host_) host_->removeAwards();
     timeRunning = false;
-    for (const auto& ref : Bases) {
-        Base* base = ref.get();
-        Item* piece = base ? base->startingItem.get() : nullptr;
-        if (!piece) continue;
-        piece->curBase = base;
-        base->isFree = false;
-        base->curItem = piece;
-        piece->placeOn(*base);
-    }
-    for (const auto& ref : Bases) {
-        Base* base = ref.get();
-        if (!base) continue;
-        if (base->startingItem) {
-            base->isFree = false;
-        } else {
-            base->isFree = true;
-            freeBase = base;
-        }
+    if (play_) play_->restart();
+    for (std::size_t k = 1; k < Items.size(); ++k) {
+        Item* robot = Items[k].get();
+        const Base* spot = spotOf(static_cast<int>(k));
+        if (robot && spot) robot->placeOn(*spot);
     }
     ShowLines();
     CheckBaseAnimations();

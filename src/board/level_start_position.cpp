@@ -1,9 +1,13 @@
 // The level's starting position: the fixed layout or the random shuffle, through the rules.
+#include <stdexcept>
+#include <string>
+
 #include "board/base.h"
 #include "board/item.h"
 #include "board/level_manager.h"
 #include "board/rules/placement.h"
 #include "board/rules/shuffle.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
 void LevelManager::RearrangeItems() {
@@ -13,46 +17,35 @@ void LevelManager::RearrangeItems() {
         return;
     }
     // The fixed layout: entry 0 names the free base, entry k the base of the piece in slot k.
-    const auto n = Bases.size();
-    Base* free = Bases[static_cast<std::size_t>(ItemLayout[0])].get();
-    free->isFree = true;
-    free->curItem = nullptr;
-    freeBase = free;
-    for (std::size_t k = 1; k < n && k < Items.size(); ++k) {
-        Item* item = Items[k].get();
-        Base* target = Bases[static_cast<std::size_t>(ItemLayout[k])].get();
-        if (item && target) item->changeBase(*target);
-    }
+    board::SlotOnBase position(Bases.size(), board::kNoSlot);
+    for (std::size_t k = 1; k < Bases.size() && k < ItemLayout.size(); ++k)
+        position[static_cast<std::size_t>(ItemLayout[k])] = static_cast<int>(k);
+    applyPlacement(position);
 }
 
 void LevelManager::switchItems() {
-    board::SlotOnBase position = board::solvedPlacement(static_cast<int>(Bases.size()));
-    for (std::size_t b = 0; b < Bases.size(); ++b) {
-        const Item* on = Bases[b] && !Bases[b]->isFree ? Bases[b]->curItem.get() : nullptr;
-        position[b] = board::kNoSlot;
-        for (std::size_t k = 1; on && k < Items.size(); ++k)
-            if (Items[k].get() == on) position[b] = static_cast<int>(k);
-    }
+    board::SlotOnBase position = play_ ? play_->position() : board::solvedPlacement(static_cast<int>(Bases.size()));
     board::switchItems(board_, position, engine::random());
     applyPlacement(position);
 }
 
-void LevelManager::applyPlacement(const std::vector<int>& slotOnBase) {
-    for (std::size_t b = 0; b < Bases.size() && b < slotOnBase.size(); ++b) {
-        Base* base = Bases[b].get();
-        if (!base) continue;
-        const int slot = slotOnBase[b];
-        Item* item = slot >= 1 && static_cast<std::size_t>(slot) < Items.size() ? Items[static_cast<std::size_t>(slot)].get() : nullptr;
-        base->curItem = item;
-        if (item) {
-            item->curBase = base;
-            item->placeOn(*base);
-            base->isFree = false;
-            base->startingItem = item;
-        } else {
-            base->isFree = true;
-            base->startingItem = nullptr;  // the start has no piece here, whatever stood here before
-            freeBase = base;
-        }
+void LevelManager::applyPlacement(const board::SlotOnBase& slotOnBase) {
+    // A new start keeps the budgets and whether taps act.
+    const board::PlayBudget budget = play_ ? play_->budget() : board::PlayBudget{};
+    const bool allowed = play_ && play_->playAllowed();
+    try {
+        play_.emplace(board_, slotOnBase);
+    } catch (const std::invalid_argument& fault) {
+        // Scene data the level loader would have refused: the level stands, but nothing moves.
+        engine::log(std::string("the level cannot be played: ") + fault.what());
+        play_.reset();
+        return;
+    }
+    play_->setBudget(budget);
+    play_->allowPlay(allowed);
+    for (std::size_t k = 1; k < Items.size(); ++k) {
+        Item* item = Items[k].get();
+        Base* base = spotOf(static_cast<int>(k));
+        if (item && base) item->placeOn(*base);
     }
 }

@@ -27,12 +27,12 @@ void LevelStatusText::update() {
     const Colors* palette = scene().service<Colors>();
     if (level && palette) palette->readableColorOf(level->normalLineColor, c);
     if (auto* t = timeText.get()) {
-        t->text = level ? "Time " + seconds(level->currentTime) : "";
-        t->color = c.withAlpha(level && level->currentTime < 0 ? spentAlpha : 1);
+        t->text = level ? "Time " + seconds(level->currentTime()) : "";
+        t->color = c.withAlpha(level && level->currentTime() < 0 ? spentAlpha : 1);
     }
     if (auto* s = stepsText.get()) {
-        s->text = level ? "Steps " + std::to_string(level->currentSteps) : "";
-        s->color = c.withAlpha(level && level->currentSteps < 0 ? spentAlpha : 1);
+        s->text = level ? "Steps " + std::to_string(level->currentSteps()) : "";
+        s->color = c.withAlpha(level && level->currentSteps() < 0 ? spentAlpha : 1);
     }
     if (auto* e = endText.get()) {
         std::string line;

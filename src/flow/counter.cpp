@@ -62,7 +62,7 @@ void Counter::update() {
 
 void Counter::showTime() {
     const LevelManager& level = *scene().service<LevelManager>();
-    const float t = level.currentTime;
+    const float t = level.currentTime();
     if (t < 0) {
         disable();
         return;
@@ -72,7 +72,7 @@ void Counter::showTime() {
     if (!shown || shown->text == s) return;
     shown->text = s;
     // The starting value never ticks.
-    if (s == std::to_string(static_cast<int>(level.timeRequired))) return;
+    if (s == std::to_string(static_cast<int>(level.timeRequired()))) return;
     SoundEffects* sounds = scene().service<SoundEffects>();
     if (!sounds) return;
     if (const ::GUICounter* group = GUICounter.get()) {
@@ -85,7 +85,7 @@ void Counter::showTime() {
 }
 
 void Counter::showSteps() {
-    const int steps = scene().service<LevelManager>()->currentSteps;
+    const int steps = scene().service<LevelManager>()->currentSteps();
     if (steps < 0) {
         disable();
         return;

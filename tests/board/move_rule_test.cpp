@@ -42,11 +42,11 @@ TEST(MoveRule, OneWayConnectionWorksOnlyInItsDirection) {
     EXPECT_FALSE(canMoveToFree(b, 1, 0, C::Red));
 }
 
-TEST(MoveRule, CouldMoveTriesEveryListingButTheTapOnlyTheFirst) {
+TEST(MoveRule, OnlyTheFirstListingOfTheFreeBaseCounts) {
     Board b;
     b.bases = {{C::Red, {1, 1}, {C::Blue, C::Red}}, {C::NONE, {}, {}}};
     EXPECT_FALSE(canMoveToFree(b, 0, 1, C::Red));
-    EXPECT_TRUE(couldMove(b, 0, 1, C::Red));
+    EXPECT_TRUE(isLineColor(b.bases[0], 1, C::Red));  // the second listing would admit the piece
     EXPECT_EQ(firstConnectionIndex(b.bases[0], 1), 0);
     EXPECT_EQ(firstConnectionIndex(b.bases[0], 7), -1);
 }
@@ -56,7 +56,7 @@ TEST(MoveRule, OutOfRangeBasesNeverMove) {
     b.bases = {{C::Red, {1}, {}}, {C::NONE, {0}, {}}};
     EXPECT_FALSE(canMoveToFree(b, -1, 1, C::Red));
     EXPECT_FALSE(canMoveToFree(b, 0, 5, C::Red));
-    EXPECT_FALSE(couldMove(b, 3, 1, C::Red));
+    EXPECT_FALSE(canMoveToFree(b, 3, 1, C::Red));
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ TEST(PlayStateTaps, TableOfMovesAndRefusals) {
     }
 }
 
-TEST(PlayStateTaps, TheTapTakesTheFirstListingWhereCouldMoveTakesAny) {
-    // Base::couldMove says yes here; the tap (and the solver) say no.
+TEST(PlayStateTaps, TheTapTakesOnlyTheFirstListingOfTheFreeSpot) {
+    // The second listing would admit the blue robot; the tap (and the solver) look at the first.
     const Board board{{{C::NONE, {}, {}}, {C::Red, {0, 0}, {C::Red, C::Blue}}, {C::Blue, {}, {}}}};
-    ASSERT_TRUE(couldMove(board, 1, 0, C::Blue));
+    ASSERT_TRUE(isLineColor(board.bases[1], 1, C::Blue));
     PlayState state(board, {F, 2, 1});
     state.allowPlay(true);
     EXPECT_EQ(state.tryMove(1).outcome, O::lineClosed);

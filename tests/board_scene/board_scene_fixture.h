@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/base.h"
@@ -101,6 +102,15 @@ protected:
     }
 
     void tap(const Item& item) { h.tapWorld(item.object().position()); }
+
+    // The same position with these steps and seconds left and nothing used, taps as they were.
+    static void setLeft(LevelManager& level, int steps, float seconds) {
+        const board::PlayState& now = *level.play();
+        board::PlayState state(now.board(), now.position());
+        state.allowPlay(now.playAllowed());
+        state.setBudget({steps, seconds});
+        level.setPlayState(std::move(state));
+    }
 
     int effects(const std::string& clip) { return static_cast<int>(h.audio().effects(clip).size()); }
 

@@ -36,7 +36,7 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
         EXPECT_FLOAT_EQ(item.Shadow->color.a, 0.0f);
         EXPECT_FALSE(animatorOf(item).playing());
         // Lower pieces come nearer: local z grew by (local y x 0.4 - 5) once.
-        const engine::Vec3 onBase = item.curBase->object().localPosition + engine::Vec3{0, 0, -1};
+        const engine::Vec3 onBase = item.spot()->object().localPosition + engine::Vec3{0, 0, -1};
         EXPECT_NEAR(item.object().localPosition.z, onBase.z + onBase.y * 0.4f - 5, 1e-5);
     }
 
@@ -72,7 +72,7 @@ TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
         EXPECT_FLOAT_EQ(item.Body->localPosition.y, 0.0f);
         EXPECT_FLOAT_EQ(item.Shadow->color.a, 1.0f);
         EXPECT_TRUE(animatorOf(item).playing());
-        EXPECT_NEAR(engine::distance(item.object().position(), item.curBase->object().position() + engine::Vec3{0, 0, -1}),
+        EXPECT_NEAR(engine::distance(item.object().position(), item.spot()->object().position() + engine::Vec3{0, 0, -1}),
                     0, 1e-5);
     }
     h.seconds(3.3);

@@ -25,21 +25,22 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     const TapCase& c = GetParam();
     LevelManager& level = spawn(levels::kJunction, still());
     h.frames(1);
-    GameManager::instance->setCanPlay(c.canPlay);
+    if (c.canPlay) h.seconds(3.3);  // the clock starts, and taps act with it
+    ASSERT_EQ(GameManager::instance->canPlay(), c.canPlay);
     Base& from = baseAt(level, c.x, c.y);
     Base& free = baseAt(level, 0, 0);
-    Item& piece = *from.curItem;
+    Item& piece = *from.robot();
     const engine::Vec3 start = piece.object().position();
-    const int steps = level.currentSteps;
+    const int steps = level.currentSteps();
 
     tap(piece);
     if (c.moves) {
-        EXPECT_EQ(piece.curBase.get(), &free);
-        EXPECT_EQ(free.curItem.get(), &piece);
-        EXPECT_TRUE(from.isFree);
-        EXPECT_FALSE(free.isFree);
-        EXPECT_EQ(level.freeBase.get(), &from);
-        EXPECT_EQ(level.currentSteps, steps - 1);  // also a move away from home costs a step
+        EXPECT_EQ(piece.spot(), &free);
+        EXPECT_EQ(free.robot(), &piece);
+        EXPECT_TRUE(from.isFree());
+        EXPECT_FALSE(free.isFree());
+        EXPECT_EQ(level.freeSpot(), &from);
+        EXPECT_EQ(level.currentSteps(), steps - 1);  // also a move away from home costs a step
         EXPECT_EQ(effects("move.ogg"), 1);
         EXPECT_TRUE(piece.isGliding());
         h.seconds(0.5);
@@ -48,9 +49,9 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
         EXPECT_FALSE(level.hasEnded());
         return;
     }
-    EXPECT_EQ(piece.curBase.get(), &from);
-    EXPECT_TRUE(free.isFree);
-    EXPECT_EQ(level.currentSteps, steps);
+    EXPECT_EQ(piece.spot(), &from);
+    EXPECT_TRUE(free.isFree());
+    EXPECT_EQ(level.currentSteps(), steps);
     EXPECT_EQ(effects("move.ogg"), 0);
     if (!c.canPlay) {
         h.seconds(0.3);
@@ -75,7 +76,7 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     h.seconds(0.35);
     EXPECT_FALSE(piece.isPlaying);
     EXPECT_NEAR(engine::distance(piece.object().position(), start), 0, 1e-5);
-    EXPECT_EQ(level.currentSteps, steps);
+    EXPECT_EQ(level.currentSteps(), steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,28 +90,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     LevelManager& level = spawn(levels::kOneMove, still());
-    Item& piece = *baseAt(level, 0, 0).curItem;
+    Item& piece = *baseAt(level, 0, 0).robot();
     h.seconds(3.3 - 1.0 / 60);
     EXPECT_FALSE(GameManager::instance->canPlay());
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
+    EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     tap(piece);
-    EXPECT_EQ(piece.curBase.get(), &baseAt(level, 0, 0));  // refused: the tap came a frame too early
+    EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));  // refused: the tap came a frame too early
     EXPECT_TRUE(GameManager::instance->canPlay());
     EXPECT_TRUE(level.timeRunning);
-    const float before = level.currentTime;
+    const float before = level.currentTime();
     h.frames(6);
-    EXPECT_NEAR(level.currentTime, before - 6.0f / 60.0f, 1e-4);
+    EXPECT_NEAR(level.currentTime(), before - 6.0f / 60.0f, 1e-4);
 }
 
 TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
     GameManager::instance->setCanPlay(true);  // as a level left midway would leave it
     LevelManager& level = spawn(levels::kOneMove, still());
     EXPECT_FALSE(GameManager::instance->canPlay());
-    Item& piece = *baseAt(level, 0, 0).curItem;
+    Item& piece = *baseAt(level, 0, 0).robot();
     h.frames(1);
     tap(piece);
-    EXPECT_EQ(piece.curBase.get(), &baseAt(level, 0, 0));
+    EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));
     h.seconds(3.3);
     ASSERT_TRUE(GameManager::instance->canPlay());
     level.object().destroy();
@@ -131,11 +132,10 @@ TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
     LevelManager& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
     ASSERT_TRUE(GameManager::instance->canPlay());
-    level.currentSteps = GetParam().stepsBefore;
-    level.currentTime = GetParam().timeLeft;
-    tap(*baseAt(level, 0, 0).curItem);
+    setLeft(level, GetParam().stepsBefore, GetParam().timeLeft);
+    tap(*baseAt(level, 0, 0).robot());
     ASSERT_TRUE(level.hasEnded());
-    EXPECT_EQ(level.currentTime, GetParam().timeLeft);  // the clock stopped with the solving move
+    EXPECT_EQ(level.currentTime(), GetParam().timeLeft);  // the clock stopped with the solving move
     h.seconds(1.0);
     EXPECT_EQ(level.timeAwardEarned(), GetParam().timeAward);
     EXPECT_EQ(level.stepsAwardEarned(), GetParam().stepsAward);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Awards,
 TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLater) {
     LevelManager& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    Item& piece = *baseAt(level, 0, 0).curItem;
+    Item& piece = *baseAt(level, 0, 0).robot();
     ASSERT_EQ(level.lines().size(), 2u);
     const Line& oneWay = *level.lines()[1];
     ASSERT_TRUE(oneWay.arrow);
@@ -163,7 +163,7 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
     EXPECT_FALSE(GameManager::instance->canPlay());
     EXPECT_FALSE(level.timeRunning);
     EXPECT_TRUE(piece.isGliding());  // the end routine began while the glide runs
-    const float frozen = level.currentTime;
+    const float frozen = level.currentTime();
 
     h.seconds(1.0 - 2.0 / 60);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
@@ -182,33 +182,33 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
         EXPECT_FLOAT_EQ(line->renderer()->endColor.a, 0.0f);
     }
     EXPECT_FLOAT_EQ(oneWay.arrow->color.a, 0.0f);
-    EXPECT_EQ(level.currentTime, frozen);
+    EXPECT_EQ(level.currentTime(), frozen);
     // Taps are refused from now on.
-    Base& home = *piece.curBase;
+    Base& home = *piece.spot();
     tap(piece);
-    EXPECT_EQ(piece.curBase.get(), &home);
+    EXPECT_EQ(piece.spot(), &home);
 }
 
 TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8SecondsLater) {
     LevelManager& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
     Base& start = baseAt(level, 0, 0);
-    Item& piece = *start.curItem;
+    Item& piece = *start.robot();
     tap(piece);
     h.seconds(2.0);
     ASSERT_TRUE(level.timeAwardEarned());
 
     level.RestartLevel();
     EXPECT_FALSE(level.hasEnded());
-    EXPECT_EQ(piece.curBase.get(), &start);
-    EXPECT_EQ(start.curItem.get(), &piece);
-    EXPECT_FALSE(start.isFree);
+    EXPECT_EQ(piece.spot(), &start);
+    EXPECT_EQ(start.robot(), &piece);
+    EXPECT_FALSE(start.isFree());
     Base& home = baseAt(level, 3, 0);
-    EXPECT_TRUE(home.isFree);
-    EXPECT_EQ(level.freeBase.get(), &home);
+    EXPECT_TRUE(home.isFree());
+    EXPECT_EQ(level.freeSpot(), &home);
     EXPECT_NEAR(engine::distance(piece.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0, 1e-5);
-    EXPECT_EQ(level.currentSteps, 1);
-    EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
+    EXPECT_EQ(level.currentSteps(), 1);
+    EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
     EXPECT_FALSE(GameManager::instance->canPlay());  // as the end left it
 
@@ -221,7 +221,7 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
 
     // Awards earned before the restart are still reported at the next completion.
     log.clear();
-    level.currentTime = -1;
+    setLeft(level, level.currentSteps(), -1);
     tap(piece);
     h.seconds(1.0);
     EXPECT_FALSE(log.contains("timeSuccess true"));
@@ -233,7 +233,7 @@ TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
     p.showAwards = false;
     LevelManager& level = spawn(levels::kOneMove, p);
     h.seconds(3.3);
-    tap(*baseAt(level, 0, 0).curItem);
+    tap(*baseAt(level, 0, 0).robot());
     h.seconds(3);
     EXPECT_TRUE(log.contains("stepsSuccess true"));
     EXPECT_EQ(manager().awardPanels, 0);
@@ -243,7 +243,7 @@ TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
 TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
     LevelManager& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    tap(*baseAt(level, 0, 0).curItem);
+    tap(*baseAt(level, 0, 0).robot());
     h.seconds(0.5);
     level.RestartLevel();
     h.seconds(2.0);
@@ -256,7 +256,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     const std::string text = std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)");
     LevelManager& level = spawn(text, still());
     std::vector<std::int32_t> position;
-    for (const auto& base : level.Bases) position.push_back(base->isFree ? 0 : static_cast<int>(base->curItem->color));
+    for (const auto& base : level.Bases) position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
     board::SolveOptions options;
     options.wantPath = true;
     const board::SolveResult solution = board::solve(level.board(), position, options);
@@ -266,15 +266,15 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     h.seconds(3.3);
     for (int b : solution.path) {
         ASSERT_FALSE(level.hasEnded());
-        Item* piece = level.Bases[static_cast<std::size_t>(b)]->curItem.get();
+        Item* piece = level.Bases[static_cast<std::size_t>(b)]->robot();
         ASSERT_NE(piece, nullptr);
         tap(*piece);
         h.seconds(0.1);
     }
     EXPECT_TRUE(level.hasEnded());
-    EXPECT_EQ(level.numberOfMatches() + 1, static_cast<int>(level.Bases.size()));
-    EXPECT_EQ(level.currentSteps, 0);
-    EXPECT_TRUE(level.Bases[0]->isFree);
+    EXPECT_TRUE(level.play()->isSolved());
+    EXPECT_EQ(level.currentSteps(), 0);
+    EXPECT_TRUE(level.Bases[0]->isFree());
     h.seconds(1.0);
     EXPECT_TRUE(level.timeAwardEarned());
     EXPECT_TRUE(level.stepsAwardEarned());

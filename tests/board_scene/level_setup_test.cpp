@@ -42,11 +42,6 @@ TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) 
     EXPECT_EQ(f.connectionsToBases[2].get(), &c);
     EXPECT_EQ(c.basesColor, std::vector<colorType>{colorType::Red});
     EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
-    // couldMove tries every listing of the free base; the tap takes only the first (see the taps).
-    EXPECT_TRUE(baseAt(level, 0, -3).couldMove());
-    EXPECT_FALSE(c.couldMove());
-    EXPECT_TRUE(baseAt(level, -3, 0).couldMove());
-    EXPECT_FALSE(f.couldMove());  // free
     // The rules see the same board, by sorted index.
     EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.NrInLMBaseList)].connectionsToBases,
               std::vector<int>{f.NrInLMBaseList});
@@ -57,16 +52,16 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
         LevelManager& level = spawn(text, still());
         int free = 0;
         for (const auto& base : level.Bases) {
-            if (base->isFree) {
+            if (base->isFree()) {
                 ++free;
-                EXPECT_EQ(base.get(), level.freeBase.get());
-                EXPECT_FALSE(base->startingItem);
+                EXPECT_EQ(base.get(), level.freeSpot());
+                EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], board::kNoRobot);
                 continue;
             }
-            ASSERT_TRUE(base->curItem);
-            EXPECT_EQ(base->curItem->curBase.get(), base.get());
-            EXPECT_EQ(base->startingItem.get(), base->curItem.get());
-            EXPECT_NEAR(engine::distance(base->curItem->object().position(),
+            ASSERT_TRUE(base->robot());
+            EXPECT_EQ(base->robot()->spot(), base.get());
+            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], base->robot()->number());
+            EXPECT_NEAR(engine::distance(base->robot()->object().position(),
                                          base->object().position() + engine::Vec3{0, 0, -1}),
                         0, 1e-5);
         }
@@ -85,7 +80,7 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
             EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.Bases[k]->color));
         }
         EXPECT_EQ(level.items()[0]->color, colorType::NONE);
-        EXPECT_FALSE(level.items()[0]->curBase);
+        EXPECT_FALSE(level.items()[0]->spot());
         level.object().destroy();
         h.frames(1);
     }
@@ -101,15 +96,15 @@ TEST_F(LevelSetup, ShufflingAgainGivesANewStartWithOneFreeBaseAndEveryPieceOnce)
     std::set<const Item*> pieces;
     int free = 0;
     for (const auto& base : level.Bases) {
-        if (base->isFree) {
+        if (base->isFree()) {
             ++free;
-            EXPECT_EQ(level.freeBase.get(), base.get());
-            EXPECT_FALSE(base->startingItem);
+            EXPECT_EQ(level.freeSpot(), base.get());
+            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], board::kNoRobot);
             continue;
         }
-        pieces.insert(base->curItem.get());
-        EXPECT_EQ(base->curItem->curBase.get(), base.get());
-        EXPECT_EQ(base->startingItem.get(), base->curItem.get());
+        pieces.insert(base->robot());
+        EXPECT_EQ(base->robot()->spot(), base.get());
+        EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], base->robot()->number());
     }
     EXPECT_EQ(free, 1);
     EXPECT_EQ(pieces.size(), level.Bases.size() - 1);
@@ -170,7 +165,7 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFaktorTwoAndNoExtraSteps) {
     EXPECT_EQ(level.stepsFactor(), 0);
     EXPECT_TRUE(level.isRandomized());
     EXPECT_TRUE(level.showsAwards());
-    EXPECT_EQ(level.currentSteps, level.stepsRequired);
+    EXPECT_EQ(level.currentSteps(), level.stepsRequired);
     EXPECT_EQ(GameManager::instance->LevelName->text, "");
     EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::StepsAndScore});
     mode.RandomMode = false;
@@ -190,7 +185,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
     EXPECT_FALSE(level.showsAwards());
     EXPECT_EQ(level.stepsRequired, 1);
-    EXPECT_EQ(level.currentSteps, 1 + 3);
+    EXPECT_EQ(level.currentSteps(), 1 + 3);
     EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::TimeAndScore});
     engine::Object* planet = level.object().findChild("Planet");
     ASSERT_NE(planet, nullptr);
@@ -214,9 +209,9 @@ TEST_P(Budgets, TimeIsFaktorTimesStepsButNeverBelowFiveSeconds) {
     LevelManager& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
     level.SetTimeAndSteps();
-    EXPECT_FLOAT_EQ(level.timeRequired, GetParam().expectedTime);
-    EXPECT_FLOAT_EQ(level.currentTime, GetParam().expectedTime);
-    EXPECT_EQ(level.currentSteps, GetParam().expectedSteps);
+    EXPECT_FLOAT_EQ(level.timeRequired(), GetParam().expectedTime);
+    EXPECT_FLOAT_EQ(level.currentTime(), GetParam().expectedTime);
+    EXPECT_EQ(level.currentSteps(), GetParam().expectedSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time faktor, steps required, steps faktor -> time, steps
@@ -230,7 +225,7 @@ TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
     LevelManager& level = spawn(levels::kUnsolvable, still());
     EXPECT_EQ(manager().countersHidden, 1);
     EXPECT_EQ(level.stepsRequired, 0);
-    EXPECT_FLOAT_EQ(level.timeRequired, 5.0f);
+    EXPECT_FLOAT_EQ(level.timeRequired(), 5.0f);
 }
 
 TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
@@ -252,8 +247,8 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
     LevelManager& level = spawn(preset, p);
     EXPECT_EQ(manager().countersHidden, 0);  // the search would have found no solution
     EXPECT_EQ(level.stepsRequired, 4);
-    EXPECT_EQ(level.currentSteps, 5);
-    EXPECT_FLOAT_EQ(level.timeRequired, 8.0f);
+    EXPECT_EQ(level.currentSteps(), 5);
+    EXPECT_FLOAT_EQ(level.timeRequired(), 8.0f);
 }
 
 TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
@@ -261,7 +256,7 @@ TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     h.seconds(6);
     EXPECT_FALSE(level.timeRunning);
     EXPECT_FALSE(GameManager::instance->canPlay());
-    EXPECT_FLOAT_EQ(level.currentTime, level.timeRequired);
+    EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
 }
 
 TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseOfItsColour) {

@@ -40,9 +40,9 @@ void expectBadgesOverPieces(const LevelManager& level, const engine::Scene& scen
         const int mark = drawIndex(list, *base.badgeMark);
         ASSERT_GE(badge, 0);
         EXPECT_GT(mark, badge);
-        if (base.isFree || !base.curItem) continue;
+        if (base.isFree() || !base.robot()) continue;
         int drawn = 0;
-        for (const engine::SpriteRenderer* part : base.curItem->object().getComponentsInChildren<engine::SpriteRenderer>()) {
+        for (const engine::SpriteRenderer* part : base.robot()->object().getComponentsInChildren<engine::SpriteRenderer>()) {
             const int at = drawIndex(list, *part);
             if (at < 0) continue;  // a part not shown now, such as the happy eyes
             ++drawn;
@@ -64,10 +64,10 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
 
     Base& home = baseAt(level, 0, 0);  // the empty home, with the blue piece on it
     ASSERT_EQ(home.color, colorType::NONE);
-    ASSERT_TRUE(home.curItem);
-    tap(*home.curItem);
+    ASSERT_TRUE(home.robot());
+    tap(*home.robot());
     h.seconds(1.0);
-    ASSERT_TRUE(home.isFree);
+    ASSERT_TRUE(home.isFree());
     expectBadgesOverPieces(level, *h.scene);
 }
 

@@ -60,7 +60,7 @@ std::vector<int> shortestSolution(const LevelManager& level) {
     std::vector<std::int32_t> position;
     for (const auto& ref : level.Bases) {
         const Base* base = ref.get();
-        const Item* item = base && !base->isFree ? base->curItem.get() : nullptr;
+        const Item* item = base && !base->isFree() ? base->robot() : nullptr;
         position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
     }
     board::SolveOptions options;
@@ -107,7 +107,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_FALSE(solution.empty());
         EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
         for (int k : solution) {
-            const Item* piece = level1.Bases[static_cast<std::size_t>(k)]->curItem.get();
+            const Item* piece = level1.Bases[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(piece, nullptr);
             run.tap(piece->object());
             run.h.seconds(0.6);

@@ -29,7 +29,7 @@ TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain
     press();
     EXPECT_TRUE(menu.inMenu);
     EXPECT_FALSE(level.timeRunning);
-    const float stopped = level.currentTime;
+    const float stopped = level.currentTime();
     // Before the close button's fade-in begins, a second press is dropped as a tap would be.
     h.seconds(0.2);
     press();
@@ -38,7 +38,7 @@ TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain
     press();
     EXPECT_FALSE(menu.inMenu);
     const double closedAt = h.now();
-    EXPECT_EQ(level.currentTime, stopped);
+    EXPECT_EQ(level.currentTime(), stopped);
     stepUntil([&] { return level.timeRunning; }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/sound_effects.h"
@@ -96,9 +97,14 @@ protected:
         return o;
     }
 
+    // The level shows a one-robot board with these steps and seconds left and nothing used.
+    void setLeft(int stepsLeft, float seconds) {
+        board::PlayState state(board::Board{{{colorType::NONE, {}, {}}, {colorType::Blue, {}, {}}}}, {board::kNoRobot, 1});
+        state.setBudget({stepsLeft, seconds});
+        level->setPlayState(std::move(state));
+    }
     void startClock(float seconds) {
-        level->timeRequired = seconds;
-        level->currentTime = seconds;
+        setLeft(level->currentSteps(), seconds);
         level->timeRunning = true;
     }
     std::vector<engine::AudioEvent> ticks() { return h.audio().effects("clock.ogg"); }
@@ -118,7 +124,7 @@ TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart
     level->timeRunning = true;
     std::vector<std::string> tickedAt;
     std::size_t heard = 0;
-    while (level->currentTime > -0.5f) {
+    while (level->currentTime() > -0.5f) {
         h.frames(1);
         if (ticks().size() > heard) {
             heard = ticks().size();
@@ -145,20 +151,20 @@ TEST_F(Counters, SlidOutTheTimeCounterKeepsCountingInSilence) {
 TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) {
     gm->GetCounter(counterType::Both, kLevelBlue);
     startClock(5);
-    level->currentSteps = 0;
+    setLeft(0, level->currentTime());
     h.seconds(5.2);
     EXPECT_TRUE(time->disabled);
     EXPECT_EQ(shown(time), "0");
     EXPECT_EQ(time->text->color, kLevelBlue.withAlpha(0.2f));
     EXPECT_EQ(time->sprite->color, kLevelBlue.withAlpha(0.2f));
     EXPECT_FALSE(steps->disabled);
-    level->currentSteps = -1;
+    setLeft(-1, level->currentTime());
     h.frames(1);
     EXPECT_TRUE(steps->disabled);
     EXPECT_EQ(shown(steps), "0");
     EXPECT_EQ(steps->text->color.a, 0.2f);
     // Frozen: a later value is not shown until the next GetCounter.
-    level->currentTime = 20;
+    setLeft(level->currentSteps(), 20);
     h.frames(2);
     EXPECT_EQ(shown(time), "0");
     gm->GetCounter(counterType::Both, kLevelBlue);
@@ -260,11 +266,11 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     EXPECT_TRUE(gm->GUICounter->object().activeInHierarchy());
     for (const auto& c : gm->Counters) EXPECT_FALSE(c->object().activeInHierarchy()) << c->object().name;
     // Only the pair counts: no tick while more than 6 s are left, none while the pair is slid out.
-    ASSERT_GT(level.timeRequired, 7.0f);
-    stepUntil([&] { return level.currentTime < 6.5f; }, level.timeRequired);
+    ASSERT_GT(level.timeRequired(), 7.0f);
+    stepUntil([&] { return level.currentTime() < 6.5f; }, level.timeRequired());
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
     gm->GUICounter->HideCounters();
-    stepUntil([&] { return level.currentTime < 0.5f; }, 6.0);
+    stepUntil([&] { return level.currentTime() < 0.5f; }, 6.0);
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
 }
 
@@ -277,14 +283,14 @@ TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     LevelManager& level = toLevel(5);
     Counter& time = *gm->Counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());
-    stepUntil([&] { return time.disabled; }, level.timeRequired + 1);
+    stepUntil([&] { return time.disabled; }, level.timeRequired() + 1);
     EXPECT_FLOAT_EQ(time.text->color.a, 0.2f);
     gm->RestartSameLevel();
     stepUntil([&] { return !gm->busy; }, 3.0);
     EXPECT_FALSE(time.disabled);
     EXPECT_FLOAT_EQ(time.text->color.a, 1.0f);
-    EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.timeRequired)));
+    EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.timeRequired())));
     stepUntil([&] { return level.timeRunning; }, 3.0);
     h.seconds(1.5);
-    EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.currentTime)));
+    EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.currentTime())));
 }

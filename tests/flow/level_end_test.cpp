@@ -54,7 +54,7 @@ TEST_F(SolvedWhileTheMenuOpens, TheMenuPageKeepsItsCloseButton) {
 
 TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsStillOff) {
     engine::Ref<GUIAwardsAndButtons> panel = gm->GUIAwards;
-    const float stopped = level->currentTime;
+    const float stopped = level->currentTime();
     h.tapWorld(menu->Buttons[1]->object().position());
     EXPECT_FALSE(menu->inMenu);
     h.seconds(3.0);  // well past the 1.8 s after which a paused level plays again
@@ -62,7 +62,7 @@ TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsS
     EXPECT_TRUE(panel);
     EXPECT_NEAR(panel->NextButton->localPosition.x, panel->xPosNextButton, 1e-3);
     EXPECT_FALSE(level->timeRunning);
-    EXPECT_EQ(level->currentTime, stopped);
+    EXPECT_EQ(level->currentTime(), stopped);
     EXPECT_FALSE(gm->canPlay());
     // The ended level offers no menu: its button stays away.
     EXPECT_FALSE(Menu::colliderOn(menu->Buttons[0]->object()));
@@ -78,7 +78,7 @@ TEST_F(SolvedWhileTheMenuOpens, RestartFromTheMenuPageWhileTheBadgesDropInBrings
     EXPECT_FALSE(level->hasEnded());
     EXPECT_FALSE(gm->GUIAwards);
     EXPECT_TRUE(robotsAtTheStart(*level));
-    EXPECT_EQ(level->currentSteps, level->stepsRequired + level->stepsFactor());
+    EXPECT_EQ(level->currentSteps(), level->stepsRequired + level->stepsFactor());
     EXPECT_EQ(gm->camera()->localPosition, (engine::Vec3{0, 0, 0}));
     stepUntil([&] { return level->timeRunning && gm->canPlay(); }, 3.0);
     // And the level plays to its end again.

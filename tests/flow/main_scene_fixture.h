@@ -56,7 +56,7 @@ protected:
         std::vector<std::int32_t> position;
         for (const auto& ref : level.Bases) {
             const Base* base = ref.get();
-            const Item* item = base && !base->isFree ? base->curItem.get() : nullptr;
+            const Item* item = base && !base->isFree() ? base->robot() : nullptr;
             position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
         }
         board::SolveOptions options;
@@ -65,17 +65,14 @@ protected:
     }
     // A tap through the camera on the robot that stands on base `k`.
     void tapRobotOn(const LevelManager& level, int k) {
-        const Item* robot = level.Bases[static_cast<std::size_t>(k)]->curItem.get();
+        const Item* robot = level.Bases[static_cast<std::size_t>(k)]->robot();
         ASSERT_NE(robot, nullptr) << "no robot on base " << k;
         h.tapWorld(robot->object().position());
     }
     // Every robot on the base it started the level on.
     static bool robotsAtTheStart(const LevelManager& level) {
-        for (const auto& ref : level.Bases) {
-            const Base* base = ref.get();
-            if (base && base->startingItem && base->curItem.get() != base->startingItem.get()) return false;
-        }
-        return true;
+        const board::PlayState* play = level.play();
+        return play && play->position() == play->startPosition();
     }
 
     // Steps frames until `done` holds; fails the test when `limit` seconds pass first.

@@ -130,7 +130,7 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     h.tapWorld(menu.Buttons[0]->object().position());
     EXPECT_TRUE(menu.inMenu);
     EXPECT_FALSE(level.timeRunning);
-    const float stopped = level.currentTime;
+    const float stopped = level.currentTime();
     // Tapping the close button before its fade-in begins does nothing.
     h.seconds(0.2);
     h.tapWorld(menu.Buttons[1]->object().position());
@@ -139,7 +139,7 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     h.tapWorld(menu.Buttons[1]->object().position());
     EXPECT_FALSE(menu.inMenu);
     const double closedAt = h.now();
-    EXPECT_EQ(level.currentTime, stopped);
+    EXPECT_EQ(level.currentTime(), stopped);
     stepUntil([&] { return level.timeRunning; }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
     EXPECT_TRUE(gm->canPlay());

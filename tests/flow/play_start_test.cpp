@@ -22,10 +22,10 @@ protected:
     }
     // With the menu open the clock holds for `seconds`; closed again it runs 1.8 s after the tap.
     void expectPausedUntilClosed(LevelManager& level, double seconds) {
-        const float stopped = level.currentTime;
+        const float stopped = level.currentTime();
         h.seconds(seconds);
         EXPECT_FALSE(level.timeRunning);
-        EXPECT_EQ(level.currentTime, stopped);
+        EXPECT_EQ(level.currentTime(), stopped);
         closeMenu();
         const double closedAt = h.now();
         stepUntil([&] { return level.timeRunning; }, 3.0);
@@ -42,7 +42,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     button(2).Unlock();
     LevelManager& first = toLevel(1);
     tapRobotOn(first, shortestSolution(first).front());
-    ASSERT_EQ(first.currentSteps, fullSteps(first) - 1);
+    ASSERT_EQ(first.currentSteps(), fullSteps(first) - 1);
     openMenu();
     h.seconds(0.8);
     engine::Object* back = menu().object().findDescendant("Back Button");
@@ -62,13 +62,13 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
         h.seconds(at - (h.now() - builtAt));
         tapRobotOn(next, k);
         EXPECT_FALSE(gm->canPlay()) << at;
-        EXPECT_EQ(next.currentSteps, fullSteps(next)) << at;
+        EXPECT_EQ(next.currentSteps(), fullSteps(next)) << at;
         EXPECT_TRUE(robotsAtTheStart(next)) << at;
     }
     stepUntil([&] { return gm->canPlay(); }, 1.0);
     EXPECT_NEAR(h.now() - builtAt, 3.3, 2 * kFrame);
     tapRobotOn(next, k);
-    EXPECT_EQ(next.currentSteps, fullSteps(next) - 1);
+    EXPECT_EQ(next.currentSteps(), fullSteps(next) - 1);
 }
 
 TEST_F(PlayStart, ReopeningTheMenuBeforeThePendingResumeKeepsTheClockStopped) {
@@ -91,7 +91,7 @@ TEST_F(PlayStart, OpeningTheMenuInTheLastMomentsBeforePlayKeepsTheClockAndTapsOf
     ASSERT_LT(h.now() - builtAt, 3.3);  // the start of play is still to come
     h.seconds(1.0);
     EXPECT_FALSE(gm->canPlay());
-    EXPECT_EQ(level.currentTime, level.timeRequired);
+    EXPECT_EQ(level.currentTime(), level.timeRequired());
     expectPausedUntilClosed(level, 2.0);
 }
 
@@ -109,9 +109,9 @@ TEST_F(PlayStart, ALevelSolvedWhileAResumeIsPendingStaysStopped) {
     ASSERT_FALSE(level.timeRunning);
     tapRobotOn(level, solution.back());
     ASSERT_TRUE(level.hasEnded());
-    const float stopped = level.currentTime;
+    const float stopped = level.currentTime();
     h.seconds(3.0);
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_EQ(level.currentTime, stopped);
+    EXPECT_EQ(level.currentTime(), stopped);
     EXPECT_FALSE(gm->canPlay());
 }

@@ -40,7 +40,7 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     toStarMap();
     button(2).Unlock();
     LevelManager* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
-    if (before) --before->currentSteps;  // a restart brings the budget back
+    if (before) before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
     const double t0 = h.now();
     c.start(*gm, button(1));
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameManager& gm, LevelManager*) { return levelOf(gm, 2); }, 1, 0.1, 1, 0.1},
         ChangeCase{"Restart", 1, [](GameManager& gm, LevelSelect&) { gm.RestartSameLevel(); }, false, "1",
                    [](GameManager& gm, LevelManager* before) {
-                       return gm.CurrentLevel.get() == before && before->currentSteps == before->stepsRequired + 2;
+                       return gm.CurrentLevel.get() == before && before->currentSteps() == before->stepsRequired + 2;
                    },
                    1, 0, 2, 0},
         ChangeCase{"BackToStarMap", 1, [](GameManager& gm, LevelSelect&) { gm.ReturnToMenuFromLevel(false); }, true,

@@ -38,8 +38,8 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         level.BuildLevel();
         EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->LevelNumber;
         EXPECT_EQ(level.stepsFactor(), button->stepsFaktor) << button->LevelNumber;
-        EXPECT_EQ(level.currentSteps, level.stepsRequired + button->stepsFaktor) << button->LevelNumber;
-        EXPECT_GE(level.timeRequired, 5.0f) << button->LevelNumber;
+        EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFaktor) << button->LevelNumber;
+        EXPECT_GE(level.timeRequired(), 5.0f) << button->LevelNumber;
         h.loop->run(3.5, 0.05f);  // coarse frames: only the start of play matters here
         EXPECT_TRUE(level.timeRunning) << button->LevelNumber << " " << button->LevelFile;
         level.object().destroy();

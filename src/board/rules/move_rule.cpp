@@ -25,13 +25,4 @@ bool canMoveToFree(const Board& board, int from, int freeBase, colorType itemCol
     return j >= 0 && isLineColor(base, j, itemColor);
 }
 
-bool couldMove(const Board& board, int from, int freeBase, colorType itemColor) {
-    if (!board.isBase(from) || !board.isBase(freeBase) || from == freeBase) return false;
-    const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
-    for (std::size_t j = 0; j < base.connectionsToBases.size(); ++j)
-        if (base.connectionsToBases[j] == freeBase && isLineColor(base, static_cast<int>(j), itemColor))
-            return true;
-    return false;
-}
-
 }  // namespace board
