@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/session.h"
-#include "board/colors.h"
-#include "board/level_manager.h"
+#include "board/palette.h"
+#include "board/level.h"
 #include "board/level_template.h"
 #include "board/rules/level_loader.h"
 #include "engine/platform/log.h"
@@ -67,12 +67,12 @@ int runLevelMode(const Options& options) {
     if (!manager) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a GameManager");
 
     const engine::TemplateRef levelTemplate =
-        makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<Colors>());
+        makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<Palette>());
 
     // As the game manager spawns a level from its button: a copy at the level position, its
     // parameters, then the build, all in this frame.
     engine::Object* at = manager->LevelCamPos.get();
-    LevelManager& level = instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
+    Level& level = instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
                                            at ? at->rotation() : 0);
     manager->CurrentLevel = &level;
     level.setHost(*manager);
@@ -83,7 +83,7 @@ int runLevelMode(const Options& options) {
 
     session->onKey = [manager](const std::string& key) {
         if (key != "R") return;
-        if (LevelManager* current = manager->CurrentLevel.get()) current->RestartLevel();
+        if (Level* current = manager->CurrentLevel.get()) current->RestartLevel();
     };
     return session->run();
 }

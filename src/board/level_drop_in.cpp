@@ -1,7 +1,7 @@
 // The drop-in of the pieces at the start of a level: a bouncing fall with a camera shake per landing.
-#include "board/item.h"
+#include "board/robot.h"
 #include "board/level_host.h"
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -9,23 +9,23 @@
 
 namespace {
 // Hidden ten units above the piece, animator off, shadow clear.
-void liftForDrop(Item& item) {
+void liftForDrop(Robot& item) {
     item.disableAnimator();
     if (engine::Object* body = item.Body.get()) body->localPosition = {body->localPosition.x, 10, 0};
     if (engine::SpriteRenderer* shadow = item.Shadow.get()) shadow->color = engine::Color{1, 1, 1, 0};
 }
 }  // namespace
 
-void LevelManager::PrepareDropItems() {
+void Level::PrepareDropItems() {
     if (!dropItems) return;
     for (std::size_t k = 1; k < Items.size(); ++k)
-        if (Item* item = Items[k].get()) liftForDrop(*item);
+        if (Robot* item = Items[k].get()) liftForDrop(*item);
 }
 
-void LevelManager::DropItems() {
+void Level::DropItems() {
     if (!dropItems) return;
     for (std::size_t k = 1; k < Items.size(); ++k) {
-        Item* item = Items[k].get();
+        Robot* item = Items[k].get();
         if (!item) continue;
         const float r = engine::random().range(0.0f, 0.65f);
         const float d = r + 0.45f;
@@ -35,7 +35,7 @@ void LevelManager::DropItems() {
         }
         liftForDrop(*item);
         if (engine::Object* body = item->Body.get()) {
-            engine::Ref<Item> piece(item);
+            engine::Ref<Robot> piece(item);
             engine::tween::moveLocalY(*body, 0, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d).onComplete([piece] {
                 if (piece) piece->enableAnimator();
             });

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "board/base.h"
-#include "board/level_manager.h"
+#include "board/spot.h"
+#include "board/level.h"
 #include "board/line.h"
 #include "board/line_strokes.h"
 #include "engine/render/line_renderer.h"
@@ -23,15 +23,15 @@ constexpr float kMarkBehindArrow = 0.38f;
 constexpr float kMarkDepth = -0.5f;
 const engine::Vec3 kTowardsViewer{0, 0, -1};
 
-const Colors& palette(const engine::Scene& scene) {
-    const Colors* palette = scene.service<Colors>();
+const Palette& palette(const engine::Scene& scene) {
+    const Palette* palette = scene.service<Palette>();
     if (!palette) throw std::runtime_error("the scene has no Colors palette: the board's lines cannot be drawn");
     return *palette;
 }
 
 // A copy of the palette's line template under the level, its points in world coordinates.
 Line& newLine(engine::Scene& scene, engine::Object& level) {
-    const Colors& colors = palette(scene);
+    const Palette& colors = palette(scene);
     engine::Object& copy = engine::instantiate(scene, colors.line, level.position(), level.rotation(), &level);
     copy.localPosition = {0, 0, -0.2f};
     Line* line = copy.getComponent<Line>();
@@ -62,7 +62,7 @@ void drawArrowed(engine::Scene& scene, engine::Object& level, Line& line, engine
 
 // The mark of the one colour a stroke admits, at `at` on the board's plane.
 void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 at, float planeZ, colorType rule) {
-    const Colors& colors = palette(scene);
+    const Palette& colors = palette(scene);
     if (!colors.lineMark) return;
     engine::Object& mark = engine::instantiate(scene, colors.lineMark, {at.x, at.y, planeZ + kMarkDepth}, 0, &level);
     const auto* plate = mark.getComponent<engine::SpriteRenderer>();
@@ -76,10 +76,10 @@ void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Ve
 }
 }  // namespace
 
-void LevelManager::GenerateLines() {
+void Level::GenerateLines() {
     for (const board::Stroke& stroke : board::planStrokes(board_, normalLineColor)) {
-        Base* from = Bases[static_cast<std::size_t>(stroke.from)].get();
-        Base* to = Bases[static_cast<std::size_t>(stroke.to)].get();
+        Spot* from = Bases[static_cast<std::size_t>(stroke.from)].get();
+        Spot* to = Bases[static_cast<std::size_t>(stroke.to)].get();
         if (!from || !to) continue;
         const engine::Vec3 a = from->object().position();
         const engine::Vec3 b = to->object().position();
@@ -108,13 +108,13 @@ void LevelManager::GenerateLines() {
     }
 }
 
-bool LevelManager::isOneWay(const Base& thisBase, const Base& BaseToCheck) const {
+bool Level::isOneWay(const Spot& thisBase, const Spot& BaseToCheck) const {
     for (const auto& back : BaseToCheck.connectionsToBases)
         if (back.get() == &thisBase) return false;
     return true;
 }
 
-void LevelManager::GenerateNormalLine(Base& thisBase, Base& targetBase, colorType lineColor) {
+void Level::GenerateNormalLine(Spot& thisBase, Spot& targetBase, colorType lineColor) {
     Line& line = newLine(scene(), object());
     engine::LineRenderer& drawn = *line.renderer();
     drawn.points[0] = thisBase.object().position();
@@ -123,24 +123,24 @@ void LevelManager::GenerateNormalLine(Base& thisBase, Base& targetBase, colorTyp
     Lines.emplace_back(&line);
 }
 
-void LevelManager::GenerateOneWayLine(Base& thisBase, Base& targetBase, colorType lineColor) {
+void Level::GenerateOneWayLine(Spot& thisBase, Spot& targetBase, colorType lineColor) {
     Line& line = newLine(scene(), object());
     const engine::Vec3 from = thisBase.object().position();
     drawArrowed(scene(), object(), line, from, from, targetBase.object().position(), kStopShort, lineColor);
     Lines.emplace_back(&line);
 }
 
-void LevelManager::FadeLines() {
+void Level::FadeLines() {
     for (const auto& line : Lines)
         if (line) line->FadeOut();
 }
 
-void LevelManager::ShowLines() {
+void Level::ShowLines() {
     for (const auto& line : Lines)
         if (line) line->Show();
 }
 
-void LevelManager::FadedLinesOnStart() {
+void Level::FadedLinesOnStart() {
     for (const auto& line : Lines)
         if (line) line->FadeInstant();
 }

@@ -1,45 +1,45 @@
 // The play loop of a level: steps and time against the budgets, completion, the end and the restart.
-#include "board/base.h"
-#include "board/doodads.h"
-#include "board/item.h"
+#include "board/spot.h"
+#include "board/decoration.h"
+#include "board/robot.h"
 #include "board/level_host.h"
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "board/line.h"
 #include "board/rules/play_budget.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 
-void LevelManager::setPlayState(board::PlayState state) { play_.emplace(std::move(state)); }
+void Level::setPlayState(board::PlayState state) { play_.emplace(std::move(state)); }
 
-Base* LevelManager::freeSpot() const {
+Spot* Level::freeSpot() const {
     if (!play_) return nullptr;
     const auto s = static_cast<std::size_t>(play_->freeSpot());
     return s < Bases.size() ? Bases[s].get() : nullptr;
 }
 
-Item* LevelManager::robotOn(int spot) const {
+Robot* Level::robotOn(int spot) const {
     if (!play_) return nullptr;
     const int robot = play_->robotOn(spot);
     return robot >= 1 && static_cast<std::size_t>(robot) < Items.size() ? Items[static_cast<std::size_t>(robot)].get()
                                                                           : nullptr;
 }
 
-Base* LevelManager::spotOf(int robot) const {
+Spot* Level::spotOf(int robot) const {
     if (!play_) return nullptr;
     const int spot = play_->spotOf(robot);
     return spot >= 0 && static_cast<std::size_t>(spot) < Bases.size() ? Bases[static_cast<std::size_t>(spot)].get()
                                                                         : nullptr;
 }
 
-int LevelManager::currentSteps() const { return play_ ? play_->stepsLeft() : 0; }
-float LevelManager::currentTime() const { return play_ ? play_->timeLeft() : 0; }
-float LevelManager::timeRequired() const { return play_ ? play_->budget().seconds : 0; }
+int Level::currentSteps() const { return play_ ? play_->stepsLeft() : 0; }
+float Level::currentTime() const { return play_ ? play_->timeLeft() : 0; }
+float Level::timeRequired() const { return play_ ? play_->budget().seconds : 0; }
 
-void LevelManager::tap(Item& robot) {
+void Level::tap(Robot& robot) {
     if (!play_) return;
-    const Base* from = robot.spot();
+    const Spot* from = robot.spot();
     if (!from) return;
-    const board::MoveResult result = play_->tryMove(from->NrInLMBaseList);
+    const board::MoveResult result = play_->tryMove(from->index);
     if (result.moved()) {
         robot.glideTo(*Bases[static_cast<std::size_t>(result.to)]);
         CheckBaseAnimations();
@@ -50,12 +50,12 @@ void LevelManager::tap(Item& robot) {
     }
 }
 
-void LevelManager::CheckBaseAnimations() {
+void Level::CheckBaseAnimations() {
     for (std::size_t k = 1; k < Items.size(); ++k) {
-        Item* item = Items[k].get();
+        Robot* item = Items[k].get();
         if (!item) continue;
-        ::Doodads* doodad = k < Doodads.size() ? Doodads[k].get() : nullptr;
-        const Base* on = spotOf(static_cast<int>(k));
+        ::Decoration* doodad = k < decorations_.size() ? decorations_[k].get() : nullptr;
+        const Spot* on = spotOf(static_cast<int>(k));
         if (on && on->color == item->color) {
             if (doodad) scene().startRoutine(object(), doodad->Animate());
         } else if (doodad) {
@@ -65,46 +65,46 @@ void LevelManager::CheckBaseAnimations() {
     }
 }
 
-void LevelManager::SetTimeAndSteps() {
+void Level::SetTimeAndSteps() {
     if (dontSolve) stepsRequired = stepsRequiredPreset;
     setBudget(board::budgetFor(stepsRequired, stepsFaktor, timeFaktor));
 }
 
-void LevelManager::setBudget(board::PlayBudget budget) {
+void Level::setBudget(board::PlayBudget budget) {
     if (play_) play_->setBudget(budget);
 }
 
-void LevelManager::allowTaps(bool allow) {
+void Level::allowTaps(bool allow) {
     if (host_) host_->setCanPlay(allow);
     if (play_) play_->allowPlay(allow);
 }
 
-void LevelManager::beginPlay(std::uint64_t ticket) {
+void Level::beginPlay(std::uint64_t ticket) {
     // A pause, a restart or the end of the level since this start was asked for has called it off.
     if (ticket != playTicket_ || ended_) return;
     timeRunning = true;
     allowTaps(true);
 }
 
-engine::Routine LevelManager::StartTime(float delay) {
+engine::Routine Level::StartTime(float delay) {
     const std::uint64_t ticket = ++playTicket_;
     DropItems();
     co_await engine::wait(delay + 0.8f);
     beginPlay(ticket);
 }
 
-engine::Routine LevelManager::ResumeTime(float delay) {
+engine::Routine Level::ResumeTime(float delay) {
     const std::uint64_t ticket = ++playTicket_;
     co_await engine::wait(delay + 0.8f);
     beginPlay(ticket);
 }
 
-void LevelManager::PauseTime() {
+void Level::PauseTime() {
     ++playTicket_;
     timeRunning = false;
 }
 
-engine::Routine LevelManager::EndLevel() {
+engine::Routine Level::EndLevel() {
     ended_ = true;
     ++playTicket_;
     allowTaps(false);
@@ -122,7 +122,7 @@ engine::Routine LevelManager::EndLevel() {
     }
 }
 
-void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
+void Level::UpdateLevelProgressOnSuccess(bool saveSuccess) {
     if (play_ && play_->withinTimeBudget()) {
         timeSuccess = true;
         engine::log("timeSuccess true");
@@ -134,13 +134,13 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
     if (saveSuccess && levelNumber >= 0 && host_) host_->levelSolved(levelNumber, timeSuccess, stepsSuccess);
 }
 
-void LevelManager::showCounters(::counterType counters) const {
+void Level::showCounters(::counterType counters) const {
     // The level's own counters, pair or stand-alone, come back (and out of their dimming) unless
     // they were hidden, as for a level the solver could not solve.
     if (host_ && host_->countersShown()) host_->showCounters(counters, lineColorOfLevel());
 }
 
-void LevelManager::RestartLevel() {
+void Level::RestartLevel() {
     // An end routine still under way (a restart right after the solving move) must not fade the
     // lines that come back now.
     endRoutine_.stop();
@@ -149,8 +149,8 @@ void LevelManager::RestartLevel() {
     timeRunning = false;
     if (play_) play_->restart();
     for (std::size_t k = 1; k < Items.size(); ++k) {
-        Item* robot = Items[k].get();
-        const Base* spot = spotOf(static_cast<int>(k));
+        Robot* robot = Items[k].get();
+        const Spot* spot = spotOf(static_cast<int>(k));
         if (robot && spot) robot->placeOn(*spot);
     }
     ShowLines();

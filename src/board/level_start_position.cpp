@@ -2,15 +2,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/base.h"
-#include "board/item.h"
-#include "board/level_manager.h"
+#include "board/spot.h"
+#include "board/robot.h"
+#include "board/level.h"
 #include "board/rules/placement.h"
 #include "board/rules/shuffle.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
-void LevelManager::RearrangeItems() {
+void Level::RearrangeItems() {
     const board::StartPlacement start = board::RearrangeItems(board_, ItemLayout, randomize, engine::random());
     if (!start.fromItemLayout) {
         applyPlacement(start.slotOnBase);
@@ -23,13 +23,13 @@ void LevelManager::RearrangeItems() {
     applyPlacement(position);
 }
 
-void LevelManager::switchItems() {
+void Level::switchItems() {
     board::SlotOnBase position = play_ ? play_->position() : board::solvedPlacement(static_cast<int>(Bases.size()));
     board::switchItems(board_, position, engine::random());
     applyPlacement(position);
 }
 
-void LevelManager::applyPlacement(const board::SlotOnBase& slotOnBase) {
+void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
     // A new start keeps the budgets and whether taps act.
     const board::PlayBudget budget = play_ ? play_->budget() : board::PlayBudget{};
     const bool allowed = play_ && play_->playAllowed();
@@ -44,8 +44,8 @@ void LevelManager::applyPlacement(const board::SlotOnBase& slotOnBase) {
     play_->setBudget(budget);
     play_->allowPlay(allowed);
     for (std::size_t k = 1; k < Items.size(); ++k) {
-        Item* item = Items[k].get();
-        Base* base = spotOf(static_cast<int>(k));
+        Robot* item = Items[k].get();
+        Spot* base = spotOf(static_cast<int>(k));
         if (item && base) item->placeOn(*base);
     }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/colors.h"
-#include "board/level_manager.h"
+#include "board/palette.h"
+#include "board/level.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -22,9 +22,9 @@ std::string seconds(float t) { return std::to_string(static_cast<long>(std::ceil
 }  // namespace
 
 void LevelStatusText::update() {
-    const LevelManager* level = scene().service<LevelManager>();
+    const Level* level = scene().service<Level>();
     engine::Color c{1, 1, 1, 1};
-    const Colors* palette = scene().service<Colors>();
+    const Palette* palette = scene().service<Palette>();
     if (level && palette) palette->readableColorOf(level->normalLineColor, c);
     if (auto* t = timeText.get()) {
         t->text = level ? "Time " + seconds(level->currentTime()) : "";

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "board/colors.h"
-#include "board/level_manager.h"
+#include "board/palette.h"
+#include "board/level.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace {
@@ -16,7 +16,7 @@ std::string baseId(const board::LevelBase& base) { return "base-" + base.id; }
 
 }  // namespace
 
-json levelTemplateDescription(const board::LevelData& level, const std::string& baseTemplate, const Colors* palette) {
+json levelTemplateDescription(const board::LevelData& level, const std::string& baseTemplate, const Palette* palette) {
     json bases = json::array();
     json baseIds = json::array();
     for (const board::LevelBase& base : level.bases) {
@@ -26,7 +26,7 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
         json lineColors = json::array();
         for (colorType c : base.basesColor) lineColors.push_back(board::colorName(c));
 
-        json overrides = {{"Base",
+        json overrides = {{"Spot",
                            {{"color", board::colorName(base.color)},
                             {"connectionsToBases", connections},
                             {"basesColor", lineColors}}}};
@@ -43,7 +43,7 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
                          {"position", json::array({base.x, base.y, 0.0f})},
                          {"overrides", overrides}});
     }
-    json manager = {{"type", "LevelManager"},
+    json manager = {{"type", "Level"},
                     {"Bases", baseIds},
                     {"ItemLayout", level.ItemLayout},
                     {"dontRandomize", level.dontRandomize},
@@ -58,14 +58,14 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
 }
 
 engine::TemplateRef makeLevelTemplate(engine::TemplateLibrary& library, const board::LevelData& level,
-                                      const std::string& baseTemplate, const Colors* palette) {
+                                      const std::string& baseTemplate, const Palette* palette) {
     return library.fromJson(level.file, levelTemplateDescription(level, baseTemplate, palette));
 }
 
-LevelManager& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
+Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
                                float rotation) {
     engine::Object& copy = engine::instantiate(scene, levelTemplate, position, rotation);
-    auto* level = copy.getComponent<LevelManager>();
+    auto* level = copy.getComponent<Level>();
     if (!level) throw engine::SceneDataError(levelTemplate.name(), "components", "a level template needs a LevelManager");
     return *level;
 }

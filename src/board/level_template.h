@@ -1,4 +1,4 @@
-// A level file as a level template: a LevelManager object whose children are the board's bases,
+// A level file as a level template: a Level object whose children are the board's bases,
 // made from the loaded level data and the base template of the scene data, ready to be copied.
 #pragma once
 
@@ -10,19 +10,19 @@
 #include "engine/math/vec.h"
 #include "engine/scene/template.h"
 
-class Colors;
-class LevelManager;
+class Palette;
+class Level;
 
 // The scene-data description of the level: bases placed at their positions (relative to the level),
 // coloured (the NONE base in the level's line colour when a palette is given), connected by id.
 nlohmann::json levelTemplateDescription(const board::LevelData& level, const std::string& baseTemplate,
-                                        const Colors* palette);
+                                        const Palette* palette);
 
 // The level as a template of the library, named after its file.
 engine::TemplateRef makeLevelTemplate(engine::TemplateLibrary& library, const board::LevelData& level,
                                       const std::string& baseTemplate = "scenes/board.json#base",
-                                      const Colors* palette = nullptr);
+                                      const Palette* palette = nullptr);
 
 // A copy of a level template at a position and rotation, as the game flow makes one to play.
-LevelManager& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
+Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
                                float rotation = 0);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "audio/sound_effects.h"
-#include "board/colors.h"
+#include "board/palette.h"
 #include "engine/scene/scene.h"
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
@@ -44,8 +44,8 @@ void Counter::ChangeColors(engine::Color c) {
 void Counter::disable() {
     if (disabled) return;
     engine::Color c;
-    const Colors* palette = scene().service<Colors>();
-    if (const LevelManager* level = scene().service<LevelManager>(); level && palette)
+    const Palette* palette = scene().service<Palette>();
+    if (const Level* level = scene().service<Level>(); level && palette)
         palette->colorOf(level->normalLineColor, c);
     disabled = true;
     ChangeColors(c.withAlpha(0.2f));
@@ -53,7 +53,7 @@ void Counter::disable() {
 
 void Counter::update() {
     const ::GameManager* gm = manager();
-    if (disabled || !gm || !gm->CurrentLevel || !scene().service<LevelManager>()) return;
+    if (disabled || !gm || !gm->CurrentLevel || !scene().service<Level>()) return;
     // A score counter (countScore) shows the random mode's score; the levels of the star map have
     // none, and the mode's levels arrive with the mode.
     if (countTime) showTime();
@@ -61,7 +61,7 @@ void Counter::update() {
 }
 
 void Counter::showTime() {
-    const LevelManager& level = *scene().service<LevelManager>();
+    const Level& level = *scene().service<Level>();
     const float t = level.currentTime();
     if (t < 0) {
         disable();
@@ -85,7 +85,7 @@ void Counter::showTime() {
 }
 
 void Counter::showSteps() {
-    const int steps = scene().service<LevelManager>()->currentSteps();
+    const int steps = scene().service<Level>()->currentSteps();
     if (steps < 0) {
         disable();
         return;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "audio/sound_sources.h"
-#include "board/colors.h"
-#include "board/level_manager.h"
+#include "board/palette.h"
+#include "board/level.h"
 #include "board/level_template.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -153,7 +153,7 @@ void GameManager::SpawnGame(LevelSelect& levelSelect) {
         return;
     }
     const engine::Object* at = LevelCamPos.get();
-    LevelManager& level = instantiateLevel(scene(), levelSelect.Level, at ? at->position() : engine::Vec3{},
+    Level& level = instantiateLevel(scene(), levelSelect.Level, at ? at->position() : engine::Vec3{},
                                            at ? at->rotation() : 0);
     CurrentLevel = &level;
     currentLevelSelect = &levelSelect;
@@ -175,8 +175,8 @@ void GameManager::enableGameScreenMenu(bool canRestart) {
     if (!menu) return;
     menu->object().setActive(true);
     engine::Color c;
-    const Colors* palette = scene().service<Colors>();
-    if (const LevelManager* level = CurrentLevel.get(); level && palette &&
+    const Palette* palette = scene().service<Palette>();
+    if (const Level* level = CurrentLevel.get(); level && palette &&
         palette->readableColorOf(level->normalLineColor, c))
         menu->ChangeColors(c);  // the menu reads against the sky like the counters
     menu->OnGameStart(3, canRestart);
@@ -249,7 +249,7 @@ GUIAwardsAndButtons* GameManager::GetGUIAwards() {
     GUIAwards.reset();
     if (!GUIAwardsPrefab) return nullptr;
     engine::Object& panel = engine::instantiate(scene(), GUIAwardsPrefab);
-    if (LevelManager* level = CurrentLevel.get()) panel.setParent(&level->object(), false);
+    if (Level* level = CurrentLevel.get()) panel.setParent(&level->object(), false);
     panel.localPosition = {0, 0, -15};
     GUIAwards = panel.getComponent<GUIAwardsAndButtons>();
     return GUIAwards.get();

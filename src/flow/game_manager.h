@@ -18,7 +18,7 @@
 class Counter;
 class GUIAwardsAndButtons;
 class GUICounter;
-class LevelManager;
+class Level;
 class LevelSelect;
 class Menu;
 class ModeSelect;
@@ -53,7 +53,7 @@ private:
     bool canPlay_ = false;  // taps on robots act; only the level sets and clears it
 
 public:
-    engine::Ref<LevelManager> CurrentLevel;
+    engine::Ref<Level> CurrentLevel;
     engine::Ref<LevelSelect> currentLevelSelect;  // the button of the level on screen; null for none
     engine::Ref<engine::Object> MenuCamPos;   // its x is the star map's column
     engine::Ref<engine::Object> LevelCamPos;  // where levels are made and the camera group stands

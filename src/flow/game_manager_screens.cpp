@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/sound_sources.h"
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/audio/music_player.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
@@ -39,7 +39,7 @@ int buttonCount() {
 }  // namespace
 
 void GameManager::destroyLevel() {
-    if (LevelManager* level = CurrentLevel.get()) level->object().destroy();
+    if (Level* level = CurrentLevel.get()) level->object().destroy();
     CurrentLevel.reset();
 }
 
@@ -80,7 +80,7 @@ engine::Routine GameManager::switchToLevel(engine::Ref<LevelSelect> L) {
 
 void GameManager::ContinueToNextLevel() {
     if (busy) return;
-    const LevelManager* level = CurrentLevel.get();
+    const Level* level = CurrentLevel.get();
     if (!level) return;
     // A level of the random mode goes on with the next random level once the mode exists; until then
     // no level has a mode.
@@ -97,7 +97,7 @@ void GameManager::ContinueToNextLevel() {
 }
 
 engine::Routine GameManager::DoContinueToNextLevel() {
-    const LevelManager* level = CurrentLevel.get();
+    const Level* level = CurrentLevel.get();
     LevelSelect* current = level ? currentLevelSelect.get() : nullptr;
     LevelSelect* next = nullptr;
     if (current) next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(current->LevelNumber + 1);
@@ -127,7 +127,7 @@ void GameManager::RestartSameLevel() {
 
 engine::Routine GameManager::DoRestartSameLevel() {
     engine::Ref<GameManager> self(this);
-    engine::Ref<LevelManager> level = CurrentLevel;
+    engine::Ref<Level> level = CurrentLevel;
     busy = true;
     const LevelSelect* button = level ? currentLevelSelect.get() : nullptr;
     if (!level || level->fromMode() || !button) DoVorhang(curtainColor(0), curtainColor(1));

@@ -1,6 +1,6 @@
 #include "flow/menu.h"
 
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -115,7 +115,7 @@ void Menu::GoToMenu(bool stopTime) {
     if (Buttons.size() >= 3) button(2, &Menu::DisableButton, 0.3f);
     button(1, &Menu::EnableButton, 0.5f);
     if (stopTime)
-        if (LevelManager* level = scene().service<LevelManager>()) level->PauseTime();
+        if (Level* level = scene().service<Level>()) level->PauseTime();
 }
 
 void Menu::BackFromMenu(bool stopTime) {
@@ -124,7 +124,7 @@ void Menu::BackFromMenu(bool stopTime) {
     button(1, &Menu::DisableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the
     // menu stays hidden as at every level's end.
-    LevelManager* level = scene().service<LevelManager>();
+    Level* level = scene().service<Level>();
     if (level && level->hasEnded()) return;
     button(0, &Menu::EnableButton, 0.5f);
     if (Buttons.size() >= 3) button(2, &Menu::EnableButton, 0.5f);

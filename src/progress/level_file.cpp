@@ -1,6 +1,6 @@
 #include "progress/level_file.h"
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "board/level_template.h"
 #include "board/rules/level_fault.h"
 #include "board/rules/level_loader.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/template.h"
 
 engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
-                                      const Colors* palette) {
+                                      const Palette* palette) {
     if (file.find("..") != std::string::npos || (!file.empty() && file[0] == '/'))
         throw engine::SceneDataError(file, usedBy, "level files are named relative to the data folder");
     try {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/template_ref.h"
 
-class Colors;
+class Palette;
 namespace engine {
 class TemplateLibrary;
 }
@@ -13,4 +13,4 @@ class TemplateLibrary;
 // Reads and checks the file below the library's data folder and makes its template. A bad or missing
 // file throws engine::SceneDataError naming the file, `usedBy` (who named it) and every fault.
 engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
-                                      const Colors* palette);
+                                      const Palette* palette);

@@ -1,6 +1,6 @@
 #include "progress/level_select.h"
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
@@ -50,7 +50,7 @@ void LevelSelect::awake() {
     if (!Level && !LevelFile.empty() && scene().templates())
         Level = loadLevelTemplate(*scene().templates(), LevelFile,
                                   "LevelSelect.Level of \"" + object().name + "\" (level " + std::to_string(LevelNumber) + ")",
-                                  scene().service<Colors>());
+                                  scene().service<Palette>());
 }
 
 void LevelSelect::start() {

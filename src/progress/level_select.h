@@ -60,7 +60,7 @@ public:
     void UnlockNext();
     void Unlock();
 
-    // What the level takes from its button when it is set up (LevelManager::SetValues).
+    // What the level takes from its button when it is set up (Level::SetValues).
     LevelParameters Parameters() const;
     // The label text: the custom name, else the number.
     std::string LabelText() const;

@@ -28,7 +28,7 @@ TEST(LevelBoard, SortedByColourWithConnectionsRenumbered) {
     const SortedLevel sorted = SortBaseList(level, false, random);
     // NONE first, then the blues in file order, then the reds in file order.
     EXPECT_EQ(sorted.levelIndexOf, (std::vector<int>{2, 1, 3, 0, 4}));
-    EXPECT_EQ(sorted.NrInLMBaseList, (std::vector<int>{3, 1, 0, 2, 4}));
+    EXPECT_EQ(sorted.index, (std::vector<int>{3, 1, 0, 2, 4}));
     const Board& b = sorted.board;
     ASSERT_EQ(b.size(), 5);
     EXPECT_EQ(b.bases[0].color, C::NONE);
@@ -37,7 +37,7 @@ TEST(LevelBoard, SortedByColourWithConnectionsRenumbered) {
     EXPECT_EQ(b.bases[3].basesColor, (std::vector<C>{C::Red, C::NONE}));
     EXPECT_EQ(b.bases[4].connectionsToBases, (std::vector<int>{2}));        // r2 -> b2
     for (std::size_t k = 0; k < sorted.levelIndexOf.size(); ++k)
-        EXPECT_EQ(sorted.NrInLMBaseList[static_cast<std::size_t>(sorted.levelIndexOf[k])], static_cast<int>(k));
+        EXPECT_EQ(sorted.index[static_cast<std::size_t>(sorted.levelIndexOf[k])], static_cast<int>(k));
 }
 
 TEST(LevelBoard, RandomisingExchangesColoursButKeepsTheBoardsLinks) {

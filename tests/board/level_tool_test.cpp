@@ -81,7 +81,7 @@ TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
     std::string id;
     int played = 0;
     while (ids >> id) {
-        const int from = start.sorted.NrInLMBaseList[static_cast<std::size_t>(level.indexOf(id))];
+        const int from = start.sorted.index[static_cast<std::size_t>(level.indexOf(id))];
         const int free = static_cast<int>(std::find(colors.begin(), colors.end(), 0) - colors.begin());
         ASSERT_TRUE(board::canMoveToFree(start.sorted.board, from, free,
                                          static_cast<board::colorType>(colors[static_cast<std::size_t>(from)])))

@@ -1,10 +1,10 @@
 // The board's scene data and the palette: the shipped templates hold what a level builds from.
 #include <fstream>
 
-#include "board/animation_class.h"
-#include "board/doodads.h"
+#include "board/motion.h"
+#include "board/decoration.h"
 #include "board/line.h"
-#include "board/objects_manager.h"
+#include "board/board_pieces.h"
 #include "board_scene_fixture.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -19,7 +19,7 @@ using BoardData = BoardScene;
 TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
     std::ifstream in(std::string(MOONSHIFT_DATA_DIR) + "/art/palette.json");
     const nlohmann::json art = nlohmann::json::parse(in);
-    const Colors& colors = *h.scene->service<Colors>();
+    const Palette& colors = *h.scene->service<Palette>();
     ASSERT_EQ(colors.colors.size(), 8u);
     for (int c = 0; c < 8; ++c) {
         const auto& rgba = art.at(board::colorName(static_cast<colorType>(c)));
@@ -43,27 +43,27 @@ TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
 }
 
 TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
-    const ObjectsManager& pools = *h.scene->service<ObjectsManager>();
+    const BoardPieces& pools = *h.scene->service<BoardPieces>();
     ASSERT_EQ(pools.Robots.size(), 8u);
     ASSERT_EQ(pools.DoodadsList.size(), 8u);
     for (int c = 0; c < 8; ++c) {
         const auto color = static_cast<colorType>(c);
-        EXPECT_EQ(pools.robotOf(color).prototype<Item>()->color, color);
+        EXPECT_EQ(pools.robotOf(color).prototype<Robot>()->color, color);
         const auto& pool = pools.DoodadsList[static_cast<std::size_t>(c)];
         EXPECT_GE(pool.size(), 2u) << board::colorName(color);
         for (const auto& t : pool) {
             const engine::Object& decoration = *t.prototype();
-            EXPECT_EQ(decoration.getComponent<Doodads>()->color, color) << t.name();
+            EXPECT_EQ(decoration.getComponent<Decoration>()->color, color) << t.name();
             ASSERT_GE(decoration.childCount(), 2u) << t.name();
             for (const engine::Object* part : decoration.children()) {
-                EXPECT_EQ(part->getComponentsInChildren<AnimationClass>(true).size(), 1u) << t.name();
+                EXPECT_EQ(part->getComponentsInChildren<Motion>(true).size(), 1u) << t.name();
                 EXPECT_FALSE(part->getComponent<engine::SpriteRenderer>()->picture.empty());
             }
         }
     }
     // A piece: tappable, a body with the "happy" eyes as a shown child, and a shadow.
     const engine::Object& robot = *pools.robotOf(colorType::Blue).prototype();
-    const Item& item = *robot.getComponent<Item>();
+    const Robot& item = *robot.getComponent<Robot>();
     ASSERT_TRUE(item.Body);
     ASSERT_TRUE(item.Shadow);
     EXPECT_NE(robot.getComponent<engine::CircleCollider>(), nullptr);
@@ -94,7 +94,7 @@ struct PaintCase {
 class Painting : public BoardScene, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
-    const Colors& colors = *h.scene->service<Colors>();
+    const Palette& colors = *h.scene->service<Palette>();
     engine::Object& o = h.scene->create("Painted");
     auto& sprite = o.addComponent<engine::SpriteRenderer>();
     const engine::Color before{0.1f, 0.2f, 0.3f, 0.4f};

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/base.h"
-#include "board/colors.h"
-#include "board/item.h"
-#include "board/level_manager.h"
+#include "board/spot.h"
+#include "board/palette.h"
+#include "board/robot.h"
+#include "board/level.h"
 #include "board/level_template.h"
 #include "board/rules/level_loader.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -68,14 +68,14 @@ protected:
     RecordingGameManager& manager() { return static_cast<RecordingGameManager&>(*GameManager::instance); }
 
     // A level from its file text, spawned as the game manager spawns one and built in this frame.
-    LevelManager& spawn(const std::string& levelText, const LevelParameters& parameters) {
-        LevelManager& level = instantiateFile(levelText);
+    Level& spawn(const std::string& levelText, const LevelParameters& parameters) {
+        Level& level = instantiateFile(levelText);
         level.SetValues(parameters);
         level.BuildLevel();
         return level;
     }
-    LevelManager& spawnMode(const std::string& levelText, const ModeParameters& parameters) {
-        LevelManager& level = instantiateFile(levelText);
+    Level& spawnMode(const std::string& levelText, const ModeParameters& parameters) {
+        Level& level = instantiateFile(levelText);
         level.SetValues(parameters);
         level.BuildLevel();
         return level;
@@ -93,7 +93,7 @@ protected:
 
     // The base whose level-file id is given: bases are named after their colour, so tests find them
     // by position instead (the level file's positions relative to the level).
-    Base& baseAt(LevelManager& level, float x, float y) {
+    Spot& baseAt(Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
         for (const auto& base : level.Bases)
             if (base && engine::distance(base->object().position(), want) < 1e-3f) return *base;
@@ -101,10 +101,10 @@ protected:
         return *level.Bases.front();
     }
 
-    void tap(const Item& item) { h.tapWorld(item.object().position()); }
+    void tap(const Robot& item) { h.tapWorld(item.object().position()); }
 
     // The same position with these steps and seconds left and nothing used, taps as they were.
-    static void setLeft(LevelManager& level, int steps, float seconds) {
+    static void setLeft(Level& level, int steps, float seconds) {
         const board::PlayState& now = *level.play();
         board::PlayState state(now.board(), now.position());
         state.allowPlay(now.playAllowed());
@@ -115,12 +115,12 @@ protected:
     int effects(const std::string& clip) { return static_cast<int>(h.audio().effects(clip).size()); }
 
 private:
-    LevelManager& instantiateFile(const std::string& levelText) {
+    Level& instantiateFile(const std::string& levelText) {
         const board::LevelData data = board::loadLevel(levelText, "test-level.json");
         const engine::TemplateRef t =
-            makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<Colors>());
+            makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<Palette>());
         GameManager& gm = *GameManager::instance;
-        LevelManager& level = instantiateLevel(*h.scene, t, gm.LevelCamPos->position(), gm.LevelCamPos->rotation());
+        Level& level = instantiateLevel(*h.scene, t, gm.LevelCamPos->position(), gm.LevelCamPos->rotation());
         gm.CurrentLevel = &level;
         level.setHost(gm);
         return level;

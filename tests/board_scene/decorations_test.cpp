@@ -2,9 +2,9 @@
 // stopped, and key-frame animations are staggered.
 #include <algorithm>
 
-#include "board/animation_class.h"
-#include "board/animation_delay.h"
-#include "board/doodads.h"
+#include "board/motion.h"
+#include "board/animator_delay.h"
+#include "board/decoration.h"
 #include "board_scene_fixture.h"
 #include "engine/render/animator.h"
 
@@ -18,11 +18,11 @@ nlohmann::json mixedDecoration() {
                               {"components", {{{"type", "SpriteRenderer"}, {"picture", "deco-red-rock-small.svg"}}, motion}}};
     };
     return {{"name", "Mixed"},
-            {"components", {{{"type", "Doodads"}, {"color", "Red"}}}},
+            {"components", {{{"type", "Decoration"}, {"color", "Red"}}}},
             {"children",
-             {part("Hop", -1, {{"type", "RedAnimation"}}), part("Sway", -0.5, {{"type", "GreenAnimation"}}),
-              part("Rock", 0.5, {{"type", "OrangeAnimation"}}),
-              part("Bob", 1, {{"type", "BlueAnimation"}, {"y", 0.15}})}}};
+             {part("Hop", -1, {{"type", "HopMotion"}}), part("Sway", -0.5, {{"type", "Sway"}}),
+              part("Rock", 0.5, {{"type", "Rock"}}),
+              part("Bob", 1, {{"type", "Bob"}, {"y", 0.15}})}}};
 }
 
 // How far each part strayed from where it rests, over a stretch of frames.
@@ -36,13 +36,13 @@ struct Range {
 
 class Decorations : public BoardScene {
 protected:
-    Doodads* doodad = nullptr;
+    Decoration* doodad = nullptr;
     engine::Object *hop = nullptr, *sway = nullptr, *rock = nullptr, *bob = nullptr;
     engine::Vec3 hopRest, swayRest, bobRest;
 
     Decorations() {
         engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("mixed.json", mixedDecoration()));
-        doodad = o.getComponent<Doodads>();
+        doodad = o.getComponent<Decoration>();
         h.frames(1);  // started: named, parts collected
         hop = o.findChild("Hop");
         sway = o.findChild("Sway");
@@ -98,7 +98,7 @@ TEST_F(Decorations, AnimateTwiceStillRunsOneChainOfItsOwnMotionPerPart) {
 
 TEST_F(Decorations, StopDuringAHopFinishesTheRiseAndTheBounceThenRests) {
     animate();  // the hop part is the first: it starts at once
-    auto* red = hop->getComponent<RedAnimation>();
+    auto* red = hop->getComponent<HopMotion>();
     h.seconds(0.5);
     ASSERT_TRUE(red->cycling());
     ASSERT_GT(hop->localPosition.y, hopRest.y + 0.01f);
@@ -119,7 +119,7 @@ TEST_F(Decorations, StopDuringAHopFinishesTheRiseAndTheBounceThenRests) {
 }
 
 TEST_F(Decorations, TheBluePartIsBusyWhileItsTweenPlays) {
-    auto* blue = bob->getComponent<BlueAnimation>();
+    auto* blue = bob->getComponent<Bob>();
     blue->animate = true;
     blue->startAnimation();
     ASSERT_TRUE(blue->cycling());
@@ -138,7 +138,7 @@ TEST_F(Decorations, AnimationDelayHoldsTheAnimatorBetweenATenthAndFourPointEight
     for (int i = 0; i < 12; ++i) {
         engine::Object& o = h.scene->create("Twinkle");
         animators.push_back(&o.addComponent<engine::Animator>());
-        o.addComponent<AnimationDelay>();
+        o.addComponent<AnimatorDelay>();
     }
     const double created = h.now();
     resumed.assign(animators.size(), -1);

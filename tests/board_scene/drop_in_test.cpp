@@ -9,12 +9,12 @@ namespace {
 
 using DropIn = BoardScene;
 
-engine::Animator& animatorOf(const Item& item) { return *item.Body->getComponent<engine::Animator>(); }
+engine::Animator& animatorOf(const Robot& item) { return *item.Body->getComponent<engine::Animator>(); }
 
 TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilItLands) {
     LevelParameters p = still();
     p.dropItems = true;
-    LevelManager& level = spawn(levels::kRing, p);
+    Level& level = spawn(levels::kRing, p);
     const double built = h.now();
     const std::size_t pieces = level.Bases.size() - 1;
 
@@ -31,7 +31,7 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     }
     std::vector<float> zBefore;
     for (std::size_t k = 1; k <= pieces; ++k) {
-        const Item& item = *level.items()[k];
+        const Robot& item = *level.items()[k];
         EXPECT_FLOAT_EQ(item.Body->localPosition.y, 10.0f);
         EXPECT_FLOAT_EQ(item.Shadow->color.a, 0.0f);
         EXPECT_FALSE(animatorOf(item).playing());
@@ -46,7 +46,7 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
         h.frames(1);
         cameraMoved = cameraMoved || engine::distance(camera.localPosition, {}) > 1e-4f;
         for (std::size_t k = 1; k <= pieces; ++k) {
-            const Item& item = *level.items()[k];
+            const Robot& item = *level.items()[k];
             const double land = landing[k - 1];
             if (h.now() < land - 1e-4) {
                 EXPECT_FALSE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
@@ -65,10 +65,10 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
 }
 
 TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
-    LevelManager& level = spawn(levels::kRing, still());
+    Level& level = spawn(levels::kRing, still());
     EXPECT_TRUE(manager().shakes.empty());
     for (std::size_t k = 1; k < level.items().size(); ++k) {
-        const Item& item = *level.items()[k];
+        const Robot& item = *level.items()[k];
         EXPECT_FLOAT_EQ(item.Body->localPosition.y, 0.0f);
         EXPECT_FLOAT_EQ(item.Shadow->color.a, 1.0f);
         EXPECT_TRUE(animatorOf(item).playing());

@@ -15,7 +15,7 @@ using LevelLines = BoardScene;
 
 engine::Color palette(const engine::Scene& scene, colorType c) {
     engine::Color out;
-    scene.service<Colors>()->colorOf(c, out);
+    scene.service<Palette>()->colorOf(c, out);
     return out;
 }
 
@@ -31,7 +31,7 @@ bool insideSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
 }
 
 TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyDiffer) {
-    LevelManager& level = spawn(levels::kStar, still());
+    Level& level = spawn(levels::kStar, still());
     const engine::Vec3 centre = baseAt(level, 0, 0).object().position();
     const engine::Vec3 left = baseAt(level, -3, 0).object().position();
     enum Shape { Whole, OneWay, Half };
@@ -81,12 +81,12 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
         EXPECT_GT(engine::distance({at.x, at.y, 0}, {end.x, end.y, 0}), 0.25f) << i;
         EXPECT_LT(at.z, drawn.points[0].z) << i;
         const auto* picture = line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();
-        EXPECT_EQ(picture->picture, h.scene->service<Colors>()->markOf(e.color)) << i;
+        EXPECT_EQ(picture->picture, h.scene->service<Palette>()->markOf(e.color)) << i;
     }
 }
 
 TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule) {
-    LevelManager& level = spawn(R"({
+    Level& level = spawn(R"({
       "normalLineColor": "Green",
       "bases": [
         {"id": "n", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "r"], "basesColor": ["NONE", "Red"]},
@@ -110,7 +110,7 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
 }
 
 TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
-    LevelManager& level = spawn(R"({
+    Level& level = spawn(R"({
       "normalLineColor": "White",
       "dontSolve": true,
       "stepsRequiredPreset": 1,
@@ -130,7 +130,7 @@ TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
 }
 
 TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsImmediate) {
-    LevelManager& level = spawn(levels::kStar, still());
+    Level& level = spawn(levels::kStar, still());
     Line& line = *level.lines()[1];  // red, with an arrow and the red mark on its plate
     const engine::Color full = palette(*h.scene, colorType::Red);
     ASSERT_TRUE(line.mark);

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "board/doodads.h"
-#include "board/objects_manager.h"
+#include "board/decoration.h"
+#include "board/board_pieces.h"
 #include "board_scene_fixture.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,7 +16,7 @@ namespace {
 
 engine::Color palette(const engine::Scene& scene, colorType c) {
     engine::Color out;
-    EXPECT_TRUE(scene.service<Colors>()->colorOf(c, out));
+    EXPECT_TRUE(scene.service<Palette>()->colorOf(c, out));
     return out;
 }
 
@@ -25,42 +25,42 @@ engine::Color spriteColor(const engine::Object& o) { return o.getComponent<engin
 using LevelSetup = BoardScene;
 
 TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) {
-    LevelManager& level = spawn(levels::kJunction, still());
+    Level& level = spawn(levels::kJunction, still());
     const engine::Vec3 origin = GameManager::instance->LevelCamPos->position();
     EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
     // Sorted by colour (NONE first), numbered by their place, named after their colour.
     ASSERT_EQ(level.Bases.size(), 5u);
     const std::vector<std::string> names = {"Base NONE", "Base Blue", "Base Red", "Base Green", "Base Orange"};
     for (std::size_t k = 0; k < level.Bases.size(); ++k) {
-        EXPECT_EQ(level.Bases[k]->NrInLMBaseList, static_cast<int>(k));
+        EXPECT_EQ(level.Bases[k]->index, static_cast<int>(k));
         EXPECT_EQ(level.Bases[k]->object().name, names[k]);
         EXPECT_EQ(level.Bases[k]->object().parent(), &level.object());
     }
-    Base& f = baseAt(level, 0, 0);
-    Base& c = baseAt(level, 0, 3);
+    Spot& f = baseAt(level, 0, 0);
+    Spot& c = baseAt(level, 0, 3);
     ASSERT_EQ(f.connectionsToBases.size(), 3u);
     EXPECT_EQ(f.connectionsToBases[2].get(), &c);
     EXPECT_EQ(c.basesColor, std::vector<colorType>{colorType::Red});
     EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
     // The rules see the same board, by sorted index.
-    EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.NrInLMBaseList)].connectionsToBases,
-              std::vector<int>{f.NrInLMBaseList});
+    EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.index)].connectionsToBases,
+              std::vector<int>{f.index});
 }
 
 TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
     for (const char* text : {levels::kJunction, levels::kRing}) {
-        LevelManager& level = spawn(text, still());
+        Level& level = spawn(text, still());
         int free = 0;
         for (const auto& base : level.Bases) {
             if (base->isFree()) {
                 ++free;
                 EXPECT_EQ(base.get(), level.freeSpot());
-                EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], board::kNoRobot);
+                EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], board::kNoRobot);
                 continue;
             }
             ASSERT_TRUE(base->robot());
             EXPECT_EQ(base->robot()->spot(), base.get());
-            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], base->robot()->number());
+            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], base->robot()->number());
             EXPECT_NEAR(engine::distance(base->robot()->object().position(),
                                          base->object().position() + engine::Vec3{0, 0, -1}),
                         0, 1e-5);
@@ -87,24 +87,24 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
 }
 
 TEST_F(LevelSetup, ShufflingAgainGivesANewStartWithOneFreeBaseAndEveryPieceOnce) {
-    LevelManager& level = spawn(levels::kRing, still());
+    Level& level = spawn(levels::kRing, still());
     int logged = 0;
     log.clear();
     level.switchItems();
     for (const std::string& line : log.lines()) logged += line == "1" ? 1 : 0;
     EXPECT_EQ(logged, 1);  // the turns are numbered from 1 again
-    std::set<const Item*> pieces;
+    std::set<const Robot*> pieces;
     int free = 0;
     for (const auto& base : level.Bases) {
         if (base->isFree()) {
             ++free;
             EXPECT_EQ(level.freeSpot(), base.get());
-            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], board::kNoRobot);
+            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], board::kNoRobot);
             continue;
         }
         pieces.insert(base->robot());
         EXPECT_EQ(base->robot()->spot(), base.get());
-        EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->NrInLMBaseList)], base->robot()->number());
+        EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], base->robot()->number());
     }
     EXPECT_EQ(free, 1);
     EXPECT_EQ(pieces.size(), level.Bases.size() - 1);
@@ -113,18 +113,18 @@ TEST_F(LevelSetup, ShufflingAgainGivesANewStartWithOneFreeBaseAndEveryPieceOnce)
 TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBaseTakesTheLineColourLater) {
     LevelParameters p = still();
     p.randomize = true;
-    LevelManager& level = spawn(levels::kRing, p);
+    Level& level = spawn(levels::kRing, p);
     std::map<colorType, int> colours;
     for (const auto& base : level.Bases) {
         ++colours[base->color];
         EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
         EXPECT_EQ(spriteColor(base->object()), palette(*h.scene, base->color));  // NONE too: palette entry 0 for now
-        EXPECT_EQ(base->mark->picture, h.scene->service<Colors>()->markOf(base->color));
+        EXPECT_EQ(base->mark->picture, h.scene->service<Palette>()->markOf(base->color));
         EXPECT_EQ(base->mark->color, spriteColor(base->object()));
     }
     EXPECT_EQ(colours, (std::map<colorType, int>{
                            {colorType::NONE, 1}, {colorType::Blue, 2}, {colorType::Red, 2}, {colorType::Green, 1}}));
-    Base& none = *level.Bases[0];
+    Spot& none = *level.Bases[0];
     ASSERT_EQ(none.color, colorType::NONE);
     // Its start routine runs the frame after the build and waits 0.1 s.
     h.seconds(0.1);
@@ -136,8 +136,8 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
 }
 
 TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
-    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<ObjectsManager>()->robotOf(colorType::Red));
-    Item& item = *o.getComponent<Item>();
+    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<BoardPieces>()->robotOf(colorType::Red));
+    Robot& item = *o.getComponent<Robot>();
     auto& animator = *item.Body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
     item.checkHappy();
@@ -158,7 +158,7 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFaktorTwoAndNoExtraSteps) {
     ModeParameters mode;
     mode.RandomMode = true;
     mode.counterType = counterType::StepsAndScore;
-    LevelManager& level = spawnMode(levels::kJunction, mode);
+    Level& level = spawnMode(levels::kJunction, mode);
     EXPECT_TRUE(level.fromMode());
     EXPECT_FALSE(level.dropsItems());
     EXPECT_FLOAT_EQ(level.timeFactor(), 2.0f);
@@ -180,7 +180,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     p.showAwards = false;
     p.counterType = counterType::TimeAndScore;
     p.PlanetPrefab = h.templates->get("scenes/level-play.json", "planet");
-    LevelManager& level = spawn(levels::kOneMove, p);
+    Level& level = spawn(levels::kOneMove, p);
     EXPECT_EQ(GameManager::instance->LevelName->text, "Moon of Glass");
     EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
     EXPECT_FALSE(level.showsAwards());
@@ -206,7 +206,7 @@ TEST_P(Budgets, TimeIsFaktorTimesStepsButNeverBelowFiveSeconds) {
     LevelParameters p = still();
     p.timeFaktor = GetParam().timeFaktor;
     p.stepsFaktor = GetParam().stepsFaktor;
-    LevelManager& level = spawn(levels::kOneMove, p);
+    Level& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
     level.SetTimeAndSteps();
     EXPECT_FLOAT_EQ(level.timeRequired(), GetParam().expectedTime);
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time faktor, steps required, steps 
                                            BudgetCase{1.5f, 9, 2, 13.5f, 11}));
 
 TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
-    LevelManager& level = spawn(levels::kUnsolvable, still());
+    Level& level = spawn(levels::kUnsolvable, still());
     EXPECT_EQ(manager().countersHidden, 1);
     EXPECT_EQ(level.stepsRequired, 0);
     EXPECT_FLOAT_EQ(level.timeRequired(), 5.0f);
@@ -230,7 +230,7 @@ TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
 
 TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
     const std::string limited = std::string(levels::kRing).insert(1, R"("solverStateLimit": 2, "ItemLayout": [0, 5, 4, 1, 2, 3],)");
-    LevelManager& level = spawn(limited, still());
+    Level& level = spawn(limited, still());
     EXPECT_EQ(manager().countersHidden, 1);
     EXPECT_EQ(level.stepsRequired, 0);
     EXPECT_TRUE(log.contains("Solver: stopped at the state limit of 2"));
@@ -244,7 +244,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
         std::string(levels::kUnsolvable).insert(1, R"("dontSolve": true, "stepsRequiredPreset": 4,)");
     LevelParameters p = still();
     p.stepsFaktor = 1;
-    LevelManager& level = spawn(preset, p);
+    Level& level = spawn(preset, p);
     EXPECT_EQ(manager().countersHidden, 0);  // the search would have found no solution
     EXPECT_EQ(level.stepsRequired, 4);
     EXPECT_EQ(level.currentSteps(), 5);
@@ -252,7 +252,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
 }
 
 TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
-    LevelManager& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
+    Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
     EXPECT_FALSE(level.timeRunning);
     EXPECT_FALSE(GameManager::instance->canPlay());
@@ -264,24 +264,24 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
     nlohmann::json robots = nlohmann::json::array();
     for (const char* c : {"violet", "black", "white", "orange", "green", "red", "blue", "none"})
         robots.push_back(std::string("scenes/board.json#robot-") + c);
-    nlohmann::json pools = {{"type", "ObjectsManager"},
+    nlohmann::json pools = {{"type", "BoardPieces"},
                             {"Robots", robots},
                             {"NONEDoodads", {"scenes/board.json#deco-none-pebbles"}},
                             {"BlueDoodads", {"scenes/board.json#deco-blue-bubbles"}},
                             {"RedDoodads", {"scenes/board.json#deco-red-critters", "scenes/board.json#deco-red-boulders"}},
                             {"GreenDoodads", {"scenes/board.json#deco-green-sprouts"}}};
-    h.scene->service<ObjectsManager>()->object().destroy();
+    h.scene->service<BoardPieces>()->object().destroy();
     engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("pools.json", {{"components", {pools}}}));
-    auto* manager = o.getComponent<ObjectsManager>();
-    ASSERT_EQ(h.scene->service<ObjectsManager>(), manager);
+    auto* manager = o.getComponent<BoardPieces>();
+    ASSERT_EQ(h.scene->service<BoardPieces>(), manager);
     for (std::size_t c = 0; c < manager->Robots.size(); ++c)
-        EXPECT_EQ(static_cast<std::size_t>(manager->Robots[c].prototype<Item>()->color), c);
+        EXPECT_EQ(static_cast<std::size_t>(manager->Robots[c].prototype<Robot>()->color), c);
 
-    LevelManager& level = spawn(levels::kRing, still());
+    Level& level = spawn(levels::kRing, still());
     h.frames(1);
     ASSERT_EQ(level.doodads().size(), level.Bases.size());
     for (std::size_t k = 0; k < level.Bases.size(); ++k) {
-        const Doodads* d = level.doodads()[k].get();
+        const Decoration* d = level.doodads()[k].get();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->object().parent(), &level.Bases[k]->object());
         EXPECT_NEAR(engine::distance(d->object().localPosition, {0, 0, -0.5f}), 0, 1e-6);

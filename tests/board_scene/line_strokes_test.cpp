@@ -97,7 +97,7 @@ TEST(LinkRule, FollowsTheFirstListingAndIsMissingWithoutOne) {
 }
 
 TEST(LinkStrokesOnABoard, LinksToMissingBasesAreSkippedAndPairsKeepTheirListOrder) {
-    // Base 0 reaches 2 (open out, red back), 1 (both ways) and a base that does not exist.
+    // Spot 0 reaches 2 (open out, red back), 1 (both ways) and a base that does not exist.
     const board::Board board{{base(N, {2, 1, 7}), base(Blue, {0}), base(Red, {0}, {Red})}};
     const std::vector<Stroke> got = board::planStrokes(board, kLine);
     const std::vector<Stroke> want = {{0, 2, StrokeKind::Half, N, kLine},

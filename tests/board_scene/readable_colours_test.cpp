@@ -62,7 +62,7 @@ TEST(Contrast, TheLiftKeepsAlphaAndGivesUpAtWhiteWhenNothingReads) {
 using ReadableColours = BoardScene;
 
 TEST_F(ReadableColours, EveryPaletteColourReadsOnEverySkyColourAfterTheSmallestLift) {
-    const Colors& palette = *h.scene->service<Colors>();
+    const Palette& palette = *h.scene->service<Palette>();
     ASSERT_GE(palette.sky.size(), 2u);
     for (int value = 0; value < board::kColorCount; ++value) {
         const auto c = static_cast<colorType>(value);
@@ -98,7 +98,7 @@ TEST_F(ReadableColours, TheSkyColoursCoverTheLightestPartsOfTheBackdrop) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"(<rect[^>]*fill="#([0-9a-fA-F]{6})\")")));
     const engine::Color night = hex(m[1]);
-    const std::vector<engine::Color>& sky = h.scene->service<Colors>()->sky;
+    const std::vector<engine::Color>& sky = h.scene->service<Palette>()->sky;
     ASSERT_FALSE(sky.empty());
     EXPECT_NEAR(colors::contrastRatio(sky.front(), night), 1.0f, 0.01);
 
@@ -131,8 +131,8 @@ std::string levelIn(colorType lineColor) {
 TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSky) {
     const auto lineColor = static_cast<colorType>(GetParam());
     SCOPED_TRACE(board::colorName(lineColor));
-    const std::vector<engine::Color>& sky = h.scene->service<Colors>()->sky;
-    LevelManager& level = spawn(levelIn(lineColor), still());
+    const std::vector<engine::Color>& sky = h.scene->service<Palette>()->sky;
+    Level& level = spawn(levelIn(lineColor), still());
     h.seconds(0.2);  // the empty home has taken the level's colour
 
     ASSERT_EQ(level.lines().size(), 3u);
@@ -142,12 +142,12 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
         ASSERT_TRUE(line->arrow);
         EXPECT_GE(colors::contrastOnSky(line->arrow->color, sky), 3.0f);
     }
-    const Base& home = *level.Bases[0];
+    const Spot& home = *level.Bases[0];
     ASSERT_EQ(home.color, colorType::NONE);
     const engine::Color homeTint = home.object().getComponent<engine::SpriteRenderer>()->color;
     EXPECT_GE(colors::contrastOnSky(homeTint, sky), 3.0f);
     engine::Color readable;
-    h.scene->service<Colors>()->readableColorOf(lineColor, readable);
+    h.scene->service<Palette>()->readableColorOf(lineColor, readable);
     EXPECT_EQ(homeTint, readable);  // still the level's colour, as the lines are
 
     ASSERT_FALSE(manager().counterColors.empty());

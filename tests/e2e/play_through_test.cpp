@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "board/base.h"
-#include "board/item.h"
-#include "board/level_manager.h"
+#include "board/spot.h"
+#include "board/robot.h"
+#include "board/level.h"
 #include "board/rules/solve.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
@@ -56,11 +56,11 @@ struct GameRun {
 };
 
 // The shortest solution from the level's position now, as the bases whose piece moves.
-std::vector<int> shortestSolution(const LevelManager& level) {
+std::vector<int> shortestSolution(const Level& level) {
     std::vector<std::int32_t> position;
     for (const auto& ref : level.Bases) {
-        const Base* base = ref.get();
-        const Item* item = base && !base->isFree() ? base->robot() : nullptr;
+        const Spot* base = ref.get();
+        const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
         position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
     }
     board::SolveOptions options;
@@ -95,7 +95,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_TRUE(gm.busy);
         EXPECT_EQ(gm.currentVorhang()->levelNr->text, "1");
         ASSERT_TRUE(run.stepUntil([&] { return gm.CurrentLevel.get() != nullptr; }, 2.0));
-        LevelManager& level1 = *gm.CurrentLevel;
+        Level& level1 = *gm.CurrentLevel;
         EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{gm.LevelCamPos->position().x, gm.LevelCamPos->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
         ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay(); }, 5.0));
@@ -107,7 +107,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_FALSE(solution.empty());
         EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
         for (int k : solution) {
-            const Item* piece = level1.Bases[static_cast<std::size_t>(k)]->robot();
+            const Robot* piece = level1.Bases[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(piece, nullptr);
             run.tap(piece->object());
             run.h.seconds(0.6);
@@ -137,7 +137,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_TRUE(run.stepUntil([&] {
             return gm.CurrentLevel && gm.currentLevelSelect.get() == &run.button(2);
         }, 2.0));
-        LevelManager& level2 = *gm.CurrentLevel;
+        Level& level2 = *gm.CurrentLevel;
         ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay(); }, 5.0));
         EXPECT_EQ(store.getInt("LastPlayed"), 2);
 

@@ -28,7 +28,7 @@ std::optional<double> playedAt(engine::RecordingAudio& audio, const std::string&
 TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAfterTheLast) {
     const AwardsCase& c = GetParam();
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
     const float normalY = panel.NormalAward->localPosition.y;
     const float nextX = panel.NextButton->localPosition.x;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
 
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
     engine::Object& badge = *panel.NormalAward;
     const float place = badge.localPosition.y;
@@ -90,7 +90,7 @@ TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
 
 TEST_F(MainScene, GetGUIAwardsTwiceLeavesOnePanelUnderTheLevel) {
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     gm->GetGUIAwards();
     GUIAwardsAndButtons* second = gm->GetGUIAwards();
     h.frames(1);

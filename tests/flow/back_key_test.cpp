@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain) {
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     Menu& menu = *gm->GameScreenMenu;
     h.seconds(3.0);  // the menu button has faded in
     ASSERT_TRUE(level.timeRunning);
@@ -77,7 +77,7 @@ TEST_F(BackKeyOnMainScene, APressDuringAChangeOfScreenIsDropped) {
 
 TEST_F(BackKeyOnMainScene, AtTheLevelsEndTheFadedMenuStaysShut) {
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     h.seconds(3.0);
     h.scene->startRoutine(level.object(), level.EndLevel());
     h.seconds(0.5);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "audio/sound_effects.h"
-#include "board/colors.h"
-#include "board/level_manager.h"
+#include "board/palette.h"
+#include "board/level.h"
 #include "engine/audio/effects_player.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
@@ -31,7 +31,7 @@ class Counters : public ::testing::Test {
 protected:
     engine::HeadlessHarness h;
     GameManager* gm = nullptr;
-    LevelManager* level = nullptr;
+    Level* level = nullptr;
     GUICounter* group = nullptr;
     Counter* time = nullptr;
     Counter* steps = nullptr;
@@ -45,7 +45,7 @@ protected:
         camera.localPosition = {0, 0, -50};
         camera.addComponent<engine::Camera>().halfHeight = 10;
 
-        Colors& palette = s.create("Palette").addComponent<Colors>();
+        Palette& palette = s.create("Palette").addComponent<Palette>();
         palette.colors.assign(8, engine::Color{});
         palette.colors[1] = kLevelBlue;
         engine::Object& sounds = s.create("Sound Effects");
@@ -53,7 +53,7 @@ protected:
         sounds.addComponent<SoundEffects>().clockSound = "clock.ogg";
 
         engine::Object& levelObject = s.create("Level");
-        level = &levelObject.addComponent<LevelManager>();
+        level = &levelObject.addComponent<Level>();
         level->normalLineColor = colorType::Blue;
         gm = &s.create("Game Manager").addComponent<GameManager>();
         gm->CurrentLevel = level;
@@ -262,7 +262,7 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     stepUntil([&] { return !gm->busy; }, 3.0);
 
     h.audio().clear();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     EXPECT_TRUE(gm->GUICounter->object().activeInHierarchy());
     for (const auto& c : gm->Counters) EXPECT_FALSE(c->object().activeInHierarchy()) << c->object().name;
     // Only the pair counts: no tick while more than 6 s are left, none while the pair is slid out.
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 6),
 TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();
     button(5).Unlock();
-    LevelManager& level = toLevel(5);
+    Level& level = toLevel(5);
     Counter& time = *gm->Counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());
     stepUntil([&] { return time.disabled; }, level.timeRequired() + 1);

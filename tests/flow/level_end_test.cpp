@@ -10,7 +10,7 @@ namespace {
 
 class SolvedWhileTheMenuOpens : public MainScene {
 protected:
-    LevelManager* level = nullptr;
+    Level* level = nullptr;
     Menu* menu = nullptr;
 
     // Level 1 played to one move before its end; the menu opened; the last move tapped while the

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/base.h"
-#include "board/item.h"
-#include "board/level_manager.h"
+#include "board/spot.h"
+#include "board/robot.h"
+#include "board/level.h"
 #include "board/rules/solve.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
@@ -45,18 +45,18 @@ protected:
     LevelSelect& button(int nr) { return *GameProgress::instance->Button(nr); }
 
     // Level `nr` from the star map, run on the manager, until its play has begun.
-    LevelManager& toLevel(int nr) {
+    Level& toLevel(int nr) {
         gm->DoSwitchToLevelFromMenu(button(nr));
         stepUntil([&] { return gm->canPlay() && !gm->busy; }, 6.0);
         return *gm->CurrentLevel;
     }
 
     // The solver's shortest solution from the level's position now, as the bases whose robot moves.
-    static std::vector<int> shortestSolution(const LevelManager& level) {
+    static std::vector<int> shortestSolution(const Level& level) {
         std::vector<std::int32_t> position;
         for (const auto& ref : level.Bases) {
-            const Base* base = ref.get();
-            const Item* item = base && !base->isFree() ? base->robot() : nullptr;
+            const Spot* base = ref.get();
+            const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
             position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
         }
         board::SolveOptions options;
@@ -64,13 +64,13 @@ protected:
         return board::solve(level.board(), position, options).path;
     }
     // A tap through the camera on the robot that stands on base `k`.
-    void tapRobotOn(const LevelManager& level, int k) {
-        const Item* robot = level.Bases[static_cast<std::size_t>(k)]->robot();
+    void tapRobotOn(const Level& level, int k) {
+        const Robot* robot = level.Bases[static_cast<std::size_t>(k)]->robot();
         ASSERT_NE(robot, nullptr) << "no robot on base " << k;
         h.tapWorld(robot->object().position());
     }
     // Every robot on the base it started the level on.
-    static bool robotsAtTheStart(const LevelManager& level) {
+    static bool robotsAtTheStart(const Level& level) {
         const board::PlayState* play = level.play();
         return play && play->position() == play->startPosition();
     }

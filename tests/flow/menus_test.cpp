@@ -123,7 +123,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
 
 TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     Menu& menu = *gm->GameScreenMenu;
     ASSERT_EQ(menu.Buttons.size(), 2u);  // a menu of two buttons never looks for a third
     h.seconds(3.0);                      // its button has faded in
@@ -152,11 +152,11 @@ TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     // The star-map menu travels with the map.
     EXPECT_EQ(gm->MainScreenMenu->object().parent(), gm->camGroup.get());
 
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
     ASSERT_TRUE(gm->GameScreenMenu->object().activeInHierarchy());
     engine::Color lineColor;
-    ASSERT_TRUE(h.scene->service<Colors>()->colorOf(level.normalLineColor, lineColor));
+    ASSERT_TRUE(h.scene->service<Palette>()->colorOf(level.normalLineColor, lineColor));
     const engine::Color c = gm->GameScreenMenu->Buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
     for (const auto& r : gm->GameScreenMenu->RestartButton) EXPECT_TRUE(r->activeSelf());

@@ -20,7 +20,7 @@ struct ChangeCase {
     std::function<void(GameManager&, LevelSelect&)> start;
     bool swapped;                      // curtain colours (B, A)
     const char* label;                 // nullptr: the label stays hidden
-    std::function<bool(GameManager&, LevelManager*)> sceneChanged;
+    std::function<bool(GameManager&, Level*)> sceneChanged;
     double changedAt;                  // after the start, in units of T plus seconds
     double changedAtSeconds;
     double busyClearedAtT, busyClearedAtSeconds;
@@ -39,7 +39,7 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     const ChangeCase& c = GetParam();
     toStarMap();
     button(2).Unlock();
-    LevelManager* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
+    Level* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
     if (before) before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
     const double t0 = h.now();
@@ -77,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
     EveryChange, ScreenChange,
     ::testing::Values(
         ChangeCase{"StarMapToLevel", 0, [](GameManager& gm, LevelSelect& one) { gm.DoSwitchToLevelFromMenu(one); }, false,
-                   "1", [](GameManager& gm, LevelManager*) { return levelOf(gm, 1); }, 1, 0, 1, 0.6},
+                   "1", [](GameManager& gm, Level*) { return levelOf(gm, 1); }, 1, 0, 1, 0.6},
         ChangeCase{"NextLevel", 1, [](GameManager& gm, LevelSelect&) { gm.ContinueToNextLevel(); }, false, "2",
-                   [](GameManager& gm, LevelManager*) { return levelOf(gm, 2); }, 1, 0.1, 1, 0.1},
+                   [](GameManager& gm, Level*) { return levelOf(gm, 2); }, 1, 0.1, 1, 0.1},
         ChangeCase{"Restart", 1, [](GameManager& gm, LevelSelect&) { gm.RestartSameLevel(); }, false, "1",
-                   [](GameManager& gm, LevelManager* before) {
+                   [](GameManager& gm, Level* before) {
                        return gm.CurrentLevel.get() == before && before->currentSteps() == before->stepsRequired + 2;
                    },
                    1, 0, 2, 0},
         ChangeCase{"BackToStarMap", 1, [](GameManager& gm, LevelSelect&) { gm.ReturnToMenuFromLevel(false); }, true,
-                   nullptr, [](GameManager& gm, LevelManager*) { return !gm.CurrentLevel; }, 1, 0, 1, 0.6}),
+                   nullptr, [](GameManager& gm, Level*) { return !gm.CurrentLevel; }, 1, 0, 1, 0.6}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
@@ -97,7 +97,7 @@ TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
     auto countLevels = [&] {
         int n = 0;
         for (engine::Component* c : h.scene->components())
-            if (dynamic_cast<LevelManager*>(c) && !c->object().isDestroyed()) ++n;
+            if (dynamic_cast<Level*>(c) && !c->object().isDestroyed()) ++n;
         return n;
     };
     // The second tap comes while the curtain closes; a third one while it opens again.
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {
     toStarMap();
-    LevelManager& level = toLevel(1);
+    Level& level = toLevel(1);
     engine::Object& camera = *h.scene->findWithTag("MainCamera");
     camera.localPosition = {0.3f, -0.2f, 0};
     gm->RestartSameLevel();

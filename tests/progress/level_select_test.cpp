@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
 #include "flow/game_manager.h"
@@ -148,7 +148,7 @@ TEST(LevelSelect, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
     map.harness->scene->deferAwake(false);
     map.harness->scene->awakeTree(o);
     ASSERT_TRUE(button.Level);
-    const LevelManager* level = button.Level.prototype<LevelManager>();
+    const Level* level = button.Level.prototype<Level>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Bases.size(), 6u);
 }

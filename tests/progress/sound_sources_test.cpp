@@ -8,7 +8,7 @@
 
 #include "audio/mute_button.h"
 #include "audio/sound_sources.h"
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/audio/music_player.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/memory_settings_store.h"
@@ -56,7 +56,7 @@ struct Music : ::testing::Test {
     // A level on screen, as the game manager holds it.
     GameManager& levelOnScreen() {
         GameManager& manager = h.scene->create("Game Manager").addComponent<GameManager>();
-        manager.CurrentLevel = &h.scene->create("Level").addComponent<LevelManager>();
+        manager.CurrentLevel = &h.scene->create("Level").addComponent<Level>();
         return manager;
     }
 };

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "audio/sound_sources.h"
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -59,7 +59,7 @@ TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
         EXPECT_EQ(b->LevelNumber, static_cast<int>(k));
         EXPECT_EQ(b->unlocked, k == 1) << k;
         ASSERT_TRUE(b->Level) << k;
-        EXPECT_NE(b->Level.prototype<LevelManager>(), nullptr) << k;
+        EXPECT_NE(b->Level.prototype<Level>(), nullptr) << k;
         EXPECT_TRUE(b->PlanetPrefab) << k;
         EXPECT_TRUE(b->LockedObj) << k;
         ASSERT_EQ(b->AwardPlaces.size(), 3u) << k;

@@ -1,7 +1,7 @@
 // Every level of the shipped star map builds in the play scene from its button and lets play begin.
 #include <gtest/gtest.h>
 
-#include "board/level_manager.h"
+#include "board/level.h"
 #include "board/level_template.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
@@ -30,7 +30,7 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         LevelSelect* button = ref.get();
         if (!button) continue;
         // As the game manager spawns a level from its button.
-        LevelManager& level =
+        Level& level =
             instantiateLevel(*h.scene, button->Level, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         level.setHost(*manager);
         level.levelNumber = button->LevelNumber;

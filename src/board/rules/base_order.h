@@ -14,7 +14,7 @@ namespace board {
 void exchangeBaseColors(std::vector<colorType>& colors, engine::Random& random);
 
 // Entry k is the index (in the given order) of the base that becomes Bases[k] when the bases are
-// sorted by colour value, ascending and stable; k is then that base's NrInLMBaseList.
+// sorted by colour value, ascending and stable; k is then that base's index.
 std::vector<int> sortBasesByColor(const std::vector<colorType>& colors);
 
 }  // namespace board

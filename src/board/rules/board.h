@@ -7,7 +7,7 @@
 
 namespace board {
 
-// One base. Its index in Board::bases is its NrInLMBaseList.
+// One base. Its index in Board::bases is its index.
 struct BoardBase {
     colorType color = colorType::NONE;     // colour at home here; NONE for the empty home base
     std::vector<int> connectionsToBases;   // indices of the bases a piece here may move to

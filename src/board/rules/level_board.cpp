@@ -19,9 +19,9 @@ SortedLevel SortBaseList(const LevelData& level, bool randomize, engine::Random&
 
     SortedLevel sorted;
     sorted.levelIndexOf = sortBasesByColor(colors);
-    sorted.NrInLMBaseList.assign(level.bases.size(), 0);
+    sorted.index.assign(level.bases.size(), 0);
     for (std::size_t k = 0; k < sorted.levelIndexOf.size(); ++k)
-        sorted.NrInLMBaseList[static_cast<std::size_t>(sorted.levelIndexOf[k])] = static_cast<int>(k);
+        sorted.index[static_cast<std::size_t>(sorted.levelIndexOf[k])] = static_cast<int>(k);
 
     for (std::size_t k = 0; k < sorted.levelIndexOf.size(); ++k) {
         const std::size_t from = static_cast<std::size_t>(sorted.levelIndexOf[k]);
@@ -29,7 +29,7 @@ SortedLevel SortBaseList(const LevelData& level, bool randomize, engine::Random&
         BoardBase out;
         out.color = colors[from];
         for (int target : base.connectionsToBases)
-            out.connectionsToBases.push_back(sorted.NrInLMBaseList[static_cast<std::size_t>(target)]);
+            out.connectionsToBases.push_back(sorted.index[static_cast<std::size_t>(target)]);
         out.basesColor = base.basesColor;
         sorted.board.bases.push_back(std::move(out));
     }

@@ -1,33 +1,33 @@
-#include "board/doodads.h"
+#include "board/decoration.h"
 
-#include "board/animation_class.h"
+#include "board/motion.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
-void Doodads::fields(engine::FieldVisitor& v) {
+void Decoration::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
     v.field("doAnimate", doAnimate);
 }
 
-void Doodads::start() {
+void Decoration::start() {
     object().name = std::string(board::colorName(color)) + " Doodad";
     objects.clear();
-    for (AnimationClass* part : object().getComponentsInChildren<AnimationClass>()) objects.emplace_back(part);
+    for (Motion* part : object().getComponentsInChildren<Motion>()) objects.emplace_back(part);
 }
 
-engine::Routine Doodads::Animate() {
+engine::Routine Decoration::Animate() {
     // The routine runs on the level; the decoration may be gone when it resumes.
-    engine::Ref<Doodads> self(this);
+    engine::Ref<Decoration> self(this);
     doAnimate = true;
-    const std::vector<engine::Ref<AnimationClass>> parts = objects;
+    const std::vector<engine::Ref<Motion>> parts = objects;
     for (const auto& part : parts) {
         if (!self) co_return;
         if (!doAnimate) {
             doAnimate = false;
             co_return;
         }
-        if (AnimationClass* p = part.get()) {
+        if (Motion* p = part.get()) {
             p->animate = true;
             p->startAnimation();
         }
@@ -35,8 +35,8 @@ engine::Routine Doodads::Animate() {
     }
 }
 
-void Doodads::Stop() {
+void Decoration::Stop() {
     doAnimate = false;
     for (const auto& part : objects)
-        if (AnimationClass* p = part.get()) p->animate = false;
+        if (Motion* p = part.get()) p->animate = false;
 }

@@ -5,9 +5,9 @@
 #include "engine/time/routine.h"
 
 // The animator on the same object is off at first start and on again 0.1 to 4.8 s later.
-class AnimationDelay : public engine::Component {
+class AnimatorDelay : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(AnimationDelay)
+    MOONSHIFT_COMPONENT(AnimatorDelay)
     void start() override;
 
 private:

@@ -1,41 +1,41 @@
-#include "board/base.h"
+#include "board/spot.h"
 
-#include "board/item.h"
-#include "board/level_manager.h"
+#include "board/robot.h"
+#include "board/level.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
-void Base::fields(engine::FieldVisitor& v) {
+void Spot::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
     v.field("connectionsToBases", connectionsToBases);
     v.field("basesColor", basesColor, colorTypeNames());
-    v.field("NrInLMBaseList", NrInLMBaseList);
+    v.field("index", index);
     v.field("mark", mark);
     v.field("badge", badge);
     v.field("badgeMark", badgeMark);
 }
 
-void Base::awake() {
+void Spot::awake() {
     rename();
     paintColor_ = color;
     showMark();
 }
 
-void Base::start() { scene().startRoutine(object(), paintWhenStarted()); }
+void Spot::start() { scene().startRoutine(object(), paintWhenStarted()); }
 
-engine::Routine Base::paintWhenStarted() {
+engine::Routine Spot::paintWhenStarted() {
     co_await engine::wait(0.1f);
     // A spot outside a level takes the line colour of the level in the scene.
-    const ::LevelManager* level = level_ ? level_.get() : scene().service<::LevelManager>();
+    const ::Level* level = level_ ? level_.get() : scene().service<::Level>();
     const colorType paint = color == colorType::NONE && level ? level->normalLineColor : color;
     repaint(paint);
 }
 
-void Base::rename() { object().name = std::string("Base ") + board::colorName(color); }
+void Spot::rename() { object().name = std::string("Base ") + board::colorName(color); }
 
-void Base::showMark() {
-    const Colors* palette = scene().service<Colors>();
+void Spot::showMark() {
+    const Palette* palette = scene().service<Palette>();
     const std::string picture = palette ? palette->markOf(color) : std::string();
     if (auto* m = mark.get()) {
         if (!picture.empty()) m->picture = picture;
@@ -48,29 +48,29 @@ void Base::showMark() {
     }
 }
 
-void Base::repaint(colorType paintColor) {
+void Spot::repaint(colorType paintColor) {
     paintColor_ = paintColor;
-    if (const Colors* palette = scene().service<Colors>()) {
+    if (const Palette* palette = scene().service<Palette>()) {
         if (color == colorType::NONE) palette->SetReadableColor(object(), paintColor);
         else palette->SetColor(object(), paintColor);
     }
     showMark();
 }
 
-board::BoardBase Base::ruleView() const {
+board::BoardBase Spot::ruleView() const {
     board::BoardBase view;
     view.color = color;
-    for (const auto& target : connectionsToBases) view.connectionsToBases.push_back(target ? target->NrInLMBaseList : -1);
+    for (const auto& target : connectionsToBases) view.connectionsToBases.push_back(target ? target->index : -1);
     view.basesColor = basesColor;
     return view;
 }
 
-Item* Base::robot() const {
-    const ::LevelManager* level = level_.get();
-    return level ? level->robotOn(NrInLMBaseList) : nullptr;
+Robot* Spot::robot() const {
+    const ::Level* level = level_.get();
+    return level ? level->robotOn(index) : nullptr;
 }
 
-bool Base::isFree() const {
-    const ::LevelManager* level = level_.get();
+bool Spot::isFree() const {
+    const ::Level* level = level_.get();
     return level && level->freeSpot() == this;
 }

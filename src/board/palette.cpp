@@ -1,4 +1,4 @@
-#include "board/colors.h"
+#include "board/palette.h"
 
 #include "board/colors_contrast.h"
 #include "board/line.h"
@@ -17,7 +17,7 @@ const std::vector<std::string>& colorTypeNames() {
     return names;
 }
 
-void Colors::fields(engine::FieldVisitor& v) {
+void Palette::fields(engine::FieldVisitor& v) {
     v.field("arrow", arrow);
     v.field("line", line);
     v.field("colors", colors);
@@ -26,30 +26,30 @@ void Colors::fields(engine::FieldVisitor& v) {
     v.field("lineMark", lineMark);
 }
 
-void Colors::awake() { scene().services().provide<Colors>(*this); }
+void Palette::awake() { scene().services().provide<Palette>(*this); }
 
-bool Colors::colorOf(colorType c, engine::Color& out) const {
+bool Palette::colorOf(colorType c, engine::Color& out) const {
     const int value = static_cast<int>(c);
     if (!board::isColorValue(value) || static_cast<std::size_t>(value) >= colors.size()) return false;
     out = colors[static_cast<std::size_t>(value)];
     return true;
 }
 
-bool Colors::readableColorOf(colorType c, engine::Color& out) const {
+bool Palette::readableColorOf(colorType c, engine::Color& out) const {
     engine::Color full;
     if (!colorOf(c, full)) return false;
     out = colors::readableOnSky(full, sky);
     return true;
 }
 
-bool Colors::markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const {
+bool Palette::markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const {
     engine::Color full;
     if (!colorOf(c, full)) return false;
     out = colors::readableOnSky(full, {plate}, colors::kMarkContrast);
     return true;
 }
 
-std::string Colors::markOf(colorType c) const {
+std::string Palette::markOf(colorType c) const {
     const int value = static_cast<int>(c);
     if (!board::isColorValue(value) || static_cast<std::size_t>(value) >= marks.size()) return {};
     return marks[static_cast<std::size_t>(value)];
@@ -66,22 +66,22 @@ void paintLine(engine::LineRenderer& lineRenderer, const engine::Color& c) {
 }
 }  // namespace
 
-void Colors::SetColor(engine::Object& Obj, colorType ObjColor) const {
+void Palette::SetColor(engine::Object& Obj, colorType ObjColor) const {
     engine::Color c;
     if (colorOf(ObjColor, c)) paintSprite(Obj, c);
 }
 
-void Colors::SetLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
+void Palette::SetLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
     engine::Color c;
     if (colorOf(ObjColor, c)) paintLine(lineRenderer, c);
 }
 
-void Colors::SetReadableColor(engine::Object& Obj, colorType ObjColor) const {
+void Palette::SetReadableColor(engine::Object& Obj, colorType ObjColor) const {
     engine::Color c;
     if (readableColorOf(ObjColor, c)) paintSprite(Obj, c);
 }
 
-void Colors::SetReadableLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
+void Palette::SetReadableLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
     engine::Color c;
     if (readableColorOf(ObjColor, c)) paintLine(lineRenderer, c);
 }

@@ -1,19 +1,19 @@
-#include "board/animation_class.h"
+#include "board/motion.h"
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 
-void AnimationClass::fields(engine::FieldVisitor& v) { v.field("animate", animate); }
+void Motion::fields(engine::FieldVisitor& v) { v.field("animate", animate); }
 
-void AnimationClass::startAnimation() { scene().startRoutine(object(), DoAnimation()); }
+void Motion::startAnimation() { scene().startRoutine(object(), DoAnimation()); }
 
-void BlueAnimation::fields(engine::FieldVisitor& v) {
-    AnimationClass::fields(v);
+void Bob::fields(engine::FieldVisitor& v) {
+    Motion::fields(v);
     v.field("y", y);
 }
 
-engine::Routine BlueAnimation::DoAnimation() {
+engine::Routine Bob::DoAnimation() {
     if (!animate || tween.isPlaying()) co_return;
     // Up by y and back down: one linear half-second, played forth and back.
     tween = engine::tween::moveLocalY(object(), y, 0.5f)
@@ -24,7 +24,7 @@ engine::Routine BlueAnimation::DoAnimation() {
     startAnimation();
 }
 
-engine::Routine GreenAnimation::DoAnimation() {
+engine::Routine Sway::DoAnimation() {
     if (!animate || isPlaying) co_return;
     isPlaying = true;
     tween = engine::tween::moveLocalX(object(), 0.2f, 1.0f).setRelative();
@@ -35,7 +35,7 @@ engine::Routine GreenAnimation::DoAnimation() {
     startAnimation();
 }
 
-engine::Routine OrangeAnimation::DoAnimation() {
+engine::Routine Rock::DoAnimation() {
     if (!animate || isPlaying) co_return;
     isPlaying = true;
     tween = engine::tween::rotate(object(), 25.0f, 0.5f);
@@ -48,7 +48,7 @@ engine::Routine OrangeAnimation::DoAnimation() {
     startAnimation();
 }
 
-engine::Routine RedAnimation::DoAnimation() {
+engine::Routine HopMotion::DoAnimation() {
     if (!animate || isPlaying) co_return;
     isPlaying = true;
     tween = engine::tween::moveLocalY(object(), 0.2f, 1.3f).setRelative();

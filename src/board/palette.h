@@ -20,9 +20,9 @@ using colorType = board::colorType;
 // The names scene data uses for colorType values, in value order.
 const std::vector<std::string>& colorTypeNames();
 
-class Colors : public engine::Component {
+class Palette : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(Colors)
+    MOONSHIFT_COMPONENT(Palette)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;
 

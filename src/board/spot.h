@@ -4,36 +4,36 @@
 #include <string>
 #include <vector>
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "board/rules/board.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class Item;
-class LevelManager;
+class Robot;
+class Level;
 
 namespace engine {
 class SpriteRenderer;
 }
 
-class Base : public engine::Component {
+class Spot : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(Base)
+    MOONSHIFT_COMPONENT(Spot)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // names the object after its colour and shows its mark
     void start() override;  // paints itself 0.1 s later
 
 public:
     colorType color = colorType::NONE;
-    std::vector<engine::Ref<Base>> connectionsToBases;
+    std::vector<engine::Ref<Spot>> connectionsToBases;
     std::vector<colorType> basesColor;
-    int NrInLMBaseList = 0;  // the spot's place in its level's sorted list
+    int index = 0;  // the spot's place in its level's sorted list
 
     // The level this spot belongs to; set when the level sorts its spots.
-    void joinLevel(::LevelManager& level) { level_ = &level; }
+    void joinLevel(::Level& level) { level_ = &level; }
     // The robot the level's play state has here; null on the free spot or outside a level in play.
-    Item* robot() const;
+    Robot* robot() const;
     bool isFree() const;  // the free spot of a level in play
 
     // Scene data: the mark child on the spot's floor, shown while the spot is free, and the badge
@@ -50,12 +50,12 @@ public:
     // "Base " and the colour's name.
     void rename();
 
-    // This base as the rules see it; connections by the bases' NrInLMBaseList.
+    // This base as the rules see it; connections by the bases' index.
     board::BoardBase ruleView() const;
 
 private:
     engine::Routine paintWhenStarted();
-    engine::Ref<::LevelManager> level_;
+    engine::Ref<::Level> level_;
     void showMark();
 
     colorType paintColor_ = colorType::NONE;

@@ -1,20 +1,20 @@
-#include "board/objects_manager.h"
+#include "board/board_pieces.h"
 
 #include <algorithm>
 
-#include "board/item.h"
+#include "board/robot.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace {
 int colorValueOf(const engine::TemplateRef& robot) {
-    const Item* item = robot.prototype<Item>();
+    const Robot* item = robot.prototype<Robot>();
     return item ? static_cast<int>(item->color) : -1;
 }
 }  // namespace
 
-void ObjectsManager::fields(engine::FieldVisitor& v) {
+void BoardPieces::fields(engine::FieldVisitor& v) {
     v.field("NONEDoodads", NONEDoodads);
     v.field("BlueDoodads", BlueDoodads);
     v.field("RedDoodads", RedDoodads);
@@ -26,22 +26,22 @@ void ObjectsManager::fields(engine::FieldVisitor& v) {
     v.field("Robots", Robots);
 }
 
-void ObjectsManager::awake() {
-    scene().services().provide<ObjectsManager>(*this);
+void BoardPieces::awake() {
+    scene().services().provide<BoardPieces>(*this);
     std::stable_sort(Robots.begin(), Robots.end(), [](const engine::TemplateRef& a, const engine::TemplateRef& b) {
         return colorValueOf(a) < colorValueOf(b);
     });
     AddDoodadsToMajorList();
 }
 
-void ObjectsManager::AddDoodadsToMajorList() {
+void BoardPieces::AddDoodadsToMajorList() {
     DoodadsList.assign(static_cast<std::size_t>(numberOfColors), {});
     const std::vector<engine::TemplateRef>* pools[] = {&NONEDoodads,  &BlueDoodads,  &RedDoodads,   &GreenDoodads,
                                                         &OrangeDoodads, &WhiteDoodads, &BlackDoodads, &VioletDoodads};
     for (std::size_t c = 0; c < DoodadsList.size(); ++c) DoodadsList[c] = *pools[c];
 }
 
-const engine::TemplateRef& ObjectsManager::robotOf(colorType color) const {
+const engine::TemplateRef& BoardPieces::robotOf(colorType color) const {
     const int value = static_cast<int>(color);
     if (value >= 0 && static_cast<std::size_t>(value) < Robots.size() &&
         colorValueOf(Robots[static_cast<std::size_t>(value)]) == value)

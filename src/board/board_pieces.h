@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 
-class ObjectsManager : public engine::Component {
+class BoardPieces : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(ObjectsManager)
+    MOONSHIFT_COMPONENT(BoardPieces)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // serves the scene, Robots sorted by colour, the pools by colour
 

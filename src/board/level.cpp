@@ -1,14 +1,14 @@
 // The level controller's creation, its parameters, and the build of a level in its fixed order.
-#include "board/level_manager.h"
+#include "board/level.h"
 
 #include <stdexcept>
 
-#include "board/base.h"
-#include "board/doodads.h"
-#include "board/item.h"
+#include "board/spot.h"
+#include "board/decoration.h"
+#include "board/robot.h"
 #include "board/level_host.h"
 #include "board/line.h"
-#include "board/objects_manager.h"
+#include "board/board_pieces.h"
 #include "board/rules/base_order.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -18,11 +18,11 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 
-LevelManager::LevelManager() = default;
+Level::Level() = default;
 
-LevelManager::~LevelManager() = default;
+Level::~Level() = default;
 
-void LevelManager::fields(engine::FieldVisitor& v) {
+void Level::fields(engine::FieldVisitor& v) {
     v.field("Bases", Bases);
     v.field("ItemLayout", ItemLayout);
     v.field("dontRandomize", dontRandomize);
@@ -35,24 +35,24 @@ void LevelManager::fields(engine::FieldVisitor& v) {
     v.field("solverStateLimit", solverLimit);
 }
 
-void LevelManager::awake() { scene().services().provide<LevelManager>(*this); }
+void Level::awake() { scene().services().provide<Level>(*this); }
 
-void LevelManager::onDestroy() {
+void Level::onDestroy() {
     // A level left midway takes its taps with it; the next one opens them when its clock starts.
     allowTaps(false);
 }
 
-void LevelManager::update() {
+void Level::update() {
     if (timeRunning && play_) play_->advanceTime(clock().delta);
 }
 
-engine::Color LevelManager::lineColorOfLevel() const {
+engine::Color Level::lineColorOfLevel() const {
     engine::Color c;
-    if (const Colors* palette = scene().service<Colors>()) palette->readableColorOf(normalLineColor, c);
+    if (const Palette* palette = scene().service<Palette>()) palette->readableColorOf(normalLineColor, c);
     return c;
 }
 
-void LevelManager::SetValues(const LevelParameters& levelSelect) {
+void Level::SetValues(const LevelParameters& levelSelect) {
     levelParameters_ = levelSelect;
     fromLevelParameters_ = true;
     if (host_) host_->showLevelName(levelSelect.customLevelName);
@@ -68,7 +68,7 @@ void LevelManager::SetValues(const LevelParameters& levelSelect) {
     // Recording the level as the last one played belongs to the progress tracker of the star map.
 }
 
-void LevelManager::SetValues(const ModeParameters& modeSelect) {
+void Level::SetValues(const ModeParameters& modeSelect) {
     modeParameters_ = modeSelect;
     modeLevel_ = true;
     if (host_) host_->showLevelName("");
@@ -82,7 +82,7 @@ void LevelManager::SetValues(const ModeParameters& modeSelect) {
     if (host_) host_->showCounters(modeSelect.counterType, lineColorOfLevel());
 }
 
-void LevelManager::BuildLevel() {
+void Level::BuildLevel() {
     // The robots wait for the clock, whatever the level before left behind.
     allowTaps(false);
     SortBaseList();
@@ -101,13 +101,13 @@ void LevelManager::BuildLevel() {
     scene().startRoutine(object(), StartTime(2.5f));
 }
 
-void LevelManager::SortBaseList() {
+void Level::SortBaseList() {
     std::vector<colorType> colors;
     for (const auto& base : Bases) colors.push_back(base ? base->color : colorType::NONE);
     if (randomize) {
         board::exchangeBaseColors(colors, engine::random());
         for (std::size_t i = 0; i < Bases.size(); ++i) {
-            Base* base = Bases[i].get();
+            Spot* base = Bases[i].get();
             if (!base) continue;
             base->color = colors[i];
             base->repaint(base->color);
@@ -115,38 +115,38 @@ void LevelManager::SortBaseList() {
         }
     }
     const std::vector<int> order = board::sortBasesByColor(colors);
-    std::vector<engine::Ref<Base>> sorted;
+    std::vector<engine::Ref<Spot>> sorted;
     for (int from : order) sorted.push_back(Bases[static_cast<std::size_t>(from)]);
     Bases = std::move(sorted);
     for (std::size_t k = 0; k < Bases.size(); ++k) {
         if (!Bases[k]) continue;
-        Bases[k]->NrInLMBaseList = static_cast<int>(k);
+        Bases[k]->index = static_cast<int>(k);
         Bases[k]->joinLevel(*this);
     }
     rebuildBoardView();
 }
 
-void LevelManager::rebuildBoardView() {
+void Level::rebuildBoardView() {
     board_ = {};
     for (const auto& base : Bases) board_.bases.push_back(base ? base->ruleView() : board::BoardBase{});
 }
 
-void LevelManager::SortItemList() {
-    const ObjectsManager* pools = scene().service<ObjectsManager>();
+void Level::SortItemList() {
+    const BoardPieces* pools = scene().service<BoardPieces>();
     if (!pools) throw std::runtime_error("the scene has no ObjectsManager: the pieces of a level cannot be made");
     Items.clear();
     for (std::size_t k = 0; k < Bases.size(); ++k) {
-        Base* base = Bases[k].get();
+        Spot* base = Bases[k].get();
         if (!base) continue;
         const engine::TemplateRef& robot = pools->robotOf(base->color);
         if (k == 0) {
             // The free base's slot keeps the template itself: a placeholder, never on the board.
-            Items.emplace_back(robot.prototype<Item>());
+            Items.emplace_back(robot.prototype<Robot>());
             continue;
         }
         engine::Object& copy =
             engine::instantiate(scene(), robot, base->object().position() + engine::Vec3{0, 0, -1}, 0, &object());
-        Item* item = copy.getComponent<Item>();
+        Robot* item = copy.getComponent<Robot>();
         if (!item)
             throw engine::SceneDataError("ObjectsManager on \"" + pools->object().name + "\"", "Robots",
                                          "the template \"" + robot.name() + "\" has no Item");
@@ -155,27 +155,27 @@ void LevelManager::SortItemList() {
     }
 }
 
-void LevelManager::GenerateDoodads() {
-    const ObjectsManager* pools = scene().service<ObjectsManager>();
-    Doodads.clear();
+void Level::GenerateDoodads() {
+    const BoardPieces* pools = scene().service<BoardPieces>();
+    decorations_.clear();
     for (const auto& ref : Bases) {
-        Base* base = ref.get();
+        Spot* base = ref.get();
         const std::size_t c = base ? static_cast<std::size_t>(base->color) : 0;
         if (!pools || !base || c >= pools->DoodadsList.size() || pools->DoodadsList[c].empty()) {
             // Scene data without a decoration for this colour: the base simply stays bare.
-            Doodads.emplace_back(nullptr);
+            decorations_.emplace_back(nullptr);
             continue;
         }
         const auto& pool = pools->DoodadsList[c];
         const int pick = engine::random().range(static_cast<int>(pool.size()));
         engine::Object& copy = engine::instantiate(scene(), pool[static_cast<std::size_t>(pick)], {0, 0, 0}, 0);
-        Doodads.emplace_back(copy.getComponent<::Doodads>());
+        decorations_.emplace_back(copy.getComponent<::Decoration>());
         copy.setParent(&base->object(), false);
         copy.localPosition = {0, 0, -0.5f};
     }
 }
 
-void LevelManager::solve() {
+void Level::solve() {
     const std::size_t limit = solverLimit > 0 ? static_cast<std::size_t>(solverLimit) : board::kDefaultStateLimit;
     board::SolveResult result;
     try {

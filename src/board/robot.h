@@ -2,22 +2,22 @@
 // no-move wobble.
 #pragma once
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 
-class Base;
-class LevelManager;
+class Spot;
+class Level;
 
 namespace engine {
 class SpriteRenderer;
 }
 
-class Item : public engine::Component {
+class Robot : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(Item)
+    MOONSHIFT_COMPONENT(Robot)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;    // names the object after its colour
     void onPress() override;  // a tap on the piece: the level decides
@@ -29,10 +29,10 @@ public:
 
     // The level this robot plays in and its number there (its slot in the level's list); set when
     // the level makes it.
-    void joinLevel(::LevelManager& level, int number);
+    void joinLevel(::Level& level, int number);
     int number() const { return number_; }
     // The spot the level's play state has it on; null outside a level in play.
-    Base* spot() const;
+    Spot* spot() const;
 
     // The body's "happy" flag: standing on a base of its own colour.
     void checkHappy();
@@ -40,15 +40,15 @@ public:
     void disableAnimator();
 
     // The glide of a move into the spot, with its sound.
-    void glideTo(const Base& target);
+    void glideTo(const Spot& target);
     engine::Routine NoMoveAnimation();
 
     // Puts the piece at once at the base's position plus (0, 0, -1), ending a glide still under way.
-    void placeOn(const Base& base);
+    void placeOn(const Spot& base);
     bool isGliding() const { return glide_.isPlaying(); }
 
 private:
-    engine::Ref<::LevelManager> level_;
+    engine::Ref<::Level> level_;
     int number_ = 0;
     engine::TweenRef glide_;
 };

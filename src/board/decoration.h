@@ -3,21 +3,21 @@
 
 #include <vector>
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class AnimationClass;
+class Motion;
 
-class Doodads : public engine::Component {
+class Decoration : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(Doodads)
+    MOONSHIFT_COMPONENT(Decoration)
     void fields(engine::FieldVisitor& v) override;
     void start() override;  // names the object and collects its parts
 
     colorType color = colorType::NONE;
-    std::vector<engine::Ref<AnimationClass>> objects;
+    std::vector<engine::Ref<Motion>> objects;
     bool doAnimate = false;
 
     // Starts the parts one after another, 0.1 to 0.6 s apart (run as a routine of the level).

@@ -6,7 +6,7 @@
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 
-class AnimationClass : public engine::Component {
+class Motion : public engine::Component {
 public:
     void fields(engine::FieldVisitor& v) override;
 
@@ -20,9 +20,9 @@ public:
     virtual bool cycling() const = 0;
 };
 
-class BlueAnimation : public AnimationClass {
+class Bob : public Motion {
 public:
-    MOONSHIFT_COMPONENT(BlueAnimation)
+    MOONSHIFT_COMPONENT(Bob)
     void fields(engine::FieldVisitor& v) override;
     engine::Routine DoAnimation() override;
     bool cycling() const override { return tween.isPlaying(); }
@@ -31,9 +31,9 @@ public:
     engine::TweenRef tween;
 };
 
-class GreenAnimation : public AnimationClass {
+class Sway : public Motion {
 public:
-    MOONSHIFT_COMPONENT(GreenAnimation)
+    MOONSHIFT_COMPONENT(Sway)
     engine::Routine DoAnimation() override;
     bool cycling() const override { return isPlaying; }
 
@@ -43,9 +43,9 @@ private:
     bool isPlaying = false;
 };
 
-class OrangeAnimation : public AnimationClass {
+class Rock : public Motion {
 public:
-    MOONSHIFT_COMPONENT(OrangeAnimation)
+    MOONSHIFT_COMPONENT(Rock)
     engine::Routine DoAnimation() override;
     bool cycling() const override { return isPlaying; }
 
@@ -55,9 +55,9 @@ private:
     bool isPlaying = false;
 };
 
-class RedAnimation : public AnimationClass {
+class HopMotion : public Motion {
 public:
-    MOONSHIFT_COMPONENT(RedAnimation)
+    MOONSHIFT_COMPONENT(HopMotion)
     engine::Routine DoAnimation() override;
     bool cycling() const override { return isPlaying; }
 

@@ -1,8 +1,8 @@
-#include "board/item.h"
+#include "board/robot.h"
 
 #include "audio/sound_effects.h"
-#include "board/base.h"
-#include "board/level_manager.h"
+#include "board/spot.h"
+#include "board/level.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -16,55 +16,55 @@ engine::Animator* animatorOf(const engine::Ref<engine::Object>& body) {
 }
 }  // namespace
 
-void Item::fields(engine::FieldVisitor& v) {
+void Robot::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
     v.field("Body", Body);
     v.field("Shadow", Shadow);
 }
 
-void Item::awake() { object().name = std::string("Robot ") + board::colorName(color); }
+void Robot::awake() { object().name = std::string("Robot ") + board::colorName(color); }
 
-void Item::joinLevel(::LevelManager& level, int number) {
+void Robot::joinLevel(::Level& level, int number) {
     level_ = &level;
     number_ = number;
 }
 
-Base* Item::spot() const {
-    const ::LevelManager* level = level_.get();
+Spot* Robot::spot() const {
+    const ::Level* level = level_.get();
     return level ? level->spotOf(number_) : nullptr;
 }
 
-void Item::checkHappy() {
-    const Base* base = spot();
+void Robot::checkHappy() {
+    const Spot* base = spot();
     if (!base) return;
     if (auto* animator = animatorOf(Body)) animator->setBool("happy", base->color == color);
 }
 
-void Item::enableAnimator() {
+void Robot::enableAnimator() {
     if (auto* animator = animatorOf(Body)) animator->setPlaying(true);
 }
 
-void Item::disableAnimator() {
+void Robot::disableAnimator() {
     if (auto* animator = animatorOf(Body)) animator->setPlaying(false);
 }
 
-void Item::onPress() {
-    if (::LevelManager* level = level_.get()) level->tap(*this);
+void Robot::onPress() {
+    if (::Level* level = level_.get()) level->tap(*this);
 }
 
-void Item::placeOn(const Base& base) {
+void Robot::placeOn(const Spot& base) {
     glide_.kill();
     object().setPosition(base.object().position() + engine::Vec3{0, 0, -1});
 }
 
-void Item::glideTo(const Base& target) {
+void Robot::glideTo(const Spot& target) {
     glide_.kill();
     glide_ = engine::tween::move(object(), target.object().position() + engine::Vec3{0, 0, -3}, 0.5f)
                  .setEase(engine::Ease::OutQuad);
     if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayMoveSound();
 }
 
-engine::Routine Item::NoMoveAnimation() {
+engine::Routine Robot::NoMoveAnimation() {
     if (isPlaying) co_return;
     isPlaying = true;
     if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayNogoSound();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/colors.h"
+#include "board/palette.h"
 #include "board/level_parameters.h"
 #include "board/rules/board.h"
 #include "board/rules/play_state.h"
@@ -15,17 +15,17 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class Base;
-class Doodads;
-class Item;
+class Spot;
+class Decoration;
+class Robot;
 class LevelHost;
 class Line;
 
-class LevelManager : public engine::Component {
+class Level : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(LevelManager)
-    LevelManager();
-    ~LevelManager() override;
+    MOONSHIFT_COMPONENT(Level)
+    Level();
+    ~Level() override;
     void fields(engine::FieldVisitor& v) override;
     void awake() override;   // serves the scene as its level
     void update() override;  // the level clock
@@ -38,11 +38,11 @@ public:
     // The star map's number of the level, saved when it is solved; -1 for a level of no button.
     int levelNumber = -1;
 
-    std::vector<engine::Ref<Base>> Bases;
+    std::vector<engine::Ref<Spot>> Bases;
 
 private:
-    std::vector<engine::Ref<Item>> Items;
-    std::vector<engine::Ref<::Doodads>> Doodads;
+    std::vector<engine::Ref<Robot>> Items;
+    std::vector<engine::Ref<::Decoration>> decorations_;
     std::vector<engine::Ref<Line>> Lines;
 
 public:
@@ -80,9 +80,9 @@ public:
 
     // Connection lines.
     void GenerateLines();
-    bool isOneWay(const Base& thisBase, const Base& BaseToCheck) const;
-    void GenerateNormalLine(Base& thisBase, Base& targetBase, colorType lineColor);
-    void GenerateOneWayLine(Base& thisBase, Base& targetBase, colorType lineColor);
+    bool isOneWay(const Spot& thisBase, const Spot& BaseToCheck) const;
+    void GenerateNormalLine(Spot& thisBase, Spot& targetBase, colorType lineColor);
+    void GenerateOneWayLine(Spot& thisBase, Spot& targetBase, colorType lineColor);
     void FadeLines();
     void ShowLines();
     void FadedLinesOnStart();
@@ -97,11 +97,11 @@ public:
     // The play state to show in place of the one the level made from its start (the start of a
     // test, for one); the budgets are the level's own again only at the next SetTimeAndSteps.
     void setPlayState(board::PlayState state);
-    Base* freeSpot() const;
-    Item* robotOn(int spot) const;
-    Base* spotOf(int robot) const;
+    Spot* freeSpot() const;
+    Robot* robotOn(int spot) const;
+    Spot* spotOf(int robot) const;
     // A tap on a robot: the move through the play state, its glide, or the wobble of a refusal.
-    void tap(Item& robot);
+    void tap(Robot& robot);
     int currentSteps() const;    // steps left in the budget, negative past it
     float currentTime() const;   // seconds left on the clock, negative past it
     float timeRequired() const;  // the time budget
@@ -123,8 +123,8 @@ public:
     void DropItems();
 
     // Read-only views for the screen texts, the tools and the tests.
-    const std::vector<engine::Ref<Item>>& items() const { return Items; }
-    const std::vector<engine::Ref<::Doodads>>& doodads() const { return Doodads; }
+    const std::vector<engine::Ref<Robot>>& items() const { return Items; }
+    const std::vector<engine::Ref<::Decoration>>& doodads() const { return decorations_; }
     const std::vector<engine::Ref<Line>>& lines() const { return Lines; }
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
