@@ -46,7 +46,7 @@ const engine::TemplateRef& BoardPieces::robotOf(colorType color) const {
     if (value >= 0 && static_cast<std::size_t>(value) < Robots.size() &&
         colorValueOf(Robots[static_cast<std::size_t>(value)]) == value)
         return Robots[static_cast<std::size_t>(value)];
-    throw engine::SceneDataError("ObjectsManager on \"" + object().name + "\"", "Robots",
+    throw engine::SceneDataError("BoardPieces on \"" + object().name + "\"", "Robots",
                                  std::string("no piece template of colour ") + board::colorName(color) +
                                      " at entry " + std::to_string(value) + " (one template per colour, 0 to 7)");
 }

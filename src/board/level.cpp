@@ -87,7 +87,7 @@ void Level::BuildLevel() {
     allowTaps(false);
     SortBaseList();
     SortItemList();
-    GenerateLines();
+    lines_.build(scene(), object(), Bases, board_, normalLineColor);
     GenerateDoodads();
     RearrangeItems();
     if (!dontSolve) solve();
@@ -133,7 +133,7 @@ void Level::rebuildBoardView() {
 
 void Level::SortItemList() {
     const BoardPieces* pools = scene().service<BoardPieces>();
-    if (!pools) throw std::runtime_error("the scene has no ObjectsManager: the pieces of a level cannot be made");
+    if (!pools) throw std::runtime_error("the scene has no BoardPieces: the robots of a level cannot be made");
     Items.clear();
     for (std::size_t k = 0; k < Bases.size(); ++k) {
         Spot* base = Bases[k].get();
@@ -148,8 +148,8 @@ void Level::SortItemList() {
             engine::instantiate(scene(), robot, base->object().position() + engine::Vec3{0, 0, -1}, 0, &object());
         Robot* item = copy.getComponent<Robot>();
         if (!item)
-            throw engine::SceneDataError("ObjectsManager on \"" + pools->object().name + "\"", "Robots",
-                                         "the template \"" + robot.name() + "\" has no Item");
+            throw engine::SceneDataError("BoardPieces on \"" + pools->object().name + "\"", "Robots",
+                                         "the template \"" + robot.name() + "\" has no Robot");
         item->joinLevel(*this, static_cast<int>(k));
         Items.emplace_back(item);
     }

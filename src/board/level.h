@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/palette.h"
+#include "board/level_lines.h"
 #include "board/level_parameters.h"
 #include "board/rules/board.h"
 #include "board/rules/play_state.h"
@@ -43,7 +44,6 @@ public:
 private:
     std::vector<engine::Ref<Robot>> Items;
     std::vector<engine::Ref<::Decoration>> decorations_;
-    std::vector<engine::Ref<Line>> Lines;
 
 public:
     std::vector<std::int32_t> ItemLayout;
@@ -79,13 +79,7 @@ public:
     void SortItemList();
 
     // Connection lines.
-    void GenerateLines();
-    bool isOneWay(const Spot& thisBase, const Spot& BaseToCheck) const;
-    void GenerateNormalLine(Spot& thisBase, Spot& targetBase, colorType lineColor);
-    void GenerateOneWayLine(Spot& thisBase, Spot& targetBase, colorType lineColor);
-    void FadeLines();
-    void ShowLines();
-    void FadedLinesOnStart();
+    LevelLines& boardLines() { return lines_; }
 
     // The starting position.
     void RearrangeItems();
@@ -125,7 +119,7 @@ public:
     // Read-only views for the screen texts, the tools and the tests.
     const std::vector<engine::Ref<Robot>>& items() const { return Items; }
     const std::vector<engine::Ref<::Decoration>>& doodads() const { return decorations_; }
-    const std::vector<engine::Ref<Line>>& lines() const { return Lines; }
+    const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
     bool dropsItems() const { return dropItems; }
@@ -155,6 +149,7 @@ private:
 
     LevelHost* host_ = nullptr;
     std::optional<board::PlayState> play_;
+    LevelLines lines_;
     board::Board board_;  // the bases as the rules see them, in sorted order
     LevelParameters levelParameters_;
     ModeParameters modeParameters_;

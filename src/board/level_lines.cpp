@@ -5,9 +5,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "board/spot.h"
-#include "board/level.h"
+#include "board/level_lines.h"
+
 #include "board/line.h"
+#include "board/spot.h"
 #include "board/line_strokes.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +26,7 @@ const engine::Vec3 kTowardsViewer{0, 0, -1};
 
 const Palette& palette(const engine::Scene& scene) {
     const Palette* palette = scene.service<Palette>();
-    if (!palette) throw std::runtime_error("the scene has no Colors palette: the board's lines cannot be drawn");
+    if (!palette) throw std::runtime_error("the scene has no Palette: the board's lines cannot be drawn");
     return *palette;
 }
 
@@ -76,10 +77,14 @@ void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Ve
 }
 }  // namespace
 
-void Level::GenerateLines() {
-    for (const board::Stroke& stroke : board::planStrokes(board_, normalLineColor)) {
-        Spot* from = Bases[static_cast<std::size_t>(stroke.from)].get();
-        Spot* to = Bases[static_cast<std::size_t>(stroke.to)].get();
+void LevelLines::build(engine::Scene& scene, engine::Object& level, const std::vector<engine::Ref<Spot>>& spots,
+                       const board::Board& board, colorType normalLineColor) {
+    scene_ = &scene;
+    level_ = &level;
+    lines_.clear();
+    for (const board::Stroke& stroke : board::planStrokes(board, normalLineColor)) {
+        Spot* from = spots[static_cast<std::size_t>(stroke.from)].get();
+        Spot* to = spots[static_cast<std::size_t>(stroke.to)].get();
         if (!from || !to) continue;
         const engine::Vec3 a = from->object().position();
         const engine::Vec3 b = to->object().position();
@@ -87,60 +92,49 @@ void Level::GenerateLines() {
         engine::Vec3 markAt = engine::lerp(a, b, 0.5f);
         switch (stroke.kind) {
         case board::StrokeKind::Whole:
-            GenerateNormalLine(*from, *to, stroke.color);
+            drawWhole(*from, *to, stroke.color);
             break;
         case board::StrokeKind::OneWay:
-            GenerateOneWayLine(*from, *to, stroke.color);
+            drawOneWay(*from, *to, stroke.color);
             markAt = engine::lerp(b, a, std::min(kStopShort + kMarkBehindArrow, length) / length);
             break;
         case board::StrokeKind::Half: {
             // The half next to the target; the other direction draws the half next to `from`.
-            Line& line = newLine(scene(), object());
+            Line& line = newLine(*scene_, *level_);
             const float stop = std::min(kStopShort, length / 2);
-            drawArrowed(scene(), object(), line, engine::lerp(a, b, 0.5f), a, b, stop, stroke.color);
-            Lines.emplace_back(&line);
+            drawArrowed(*scene_, *level_, line, engine::lerp(a, b, 0.5f), a, b, stop, stroke.color);
+            lines_.emplace_back(&line);
             markAt = engine::lerp(b, a, std::min(stop + kMarkBehindArrow, length / 2) / length);
             break;
         }
         }
-        if (stroke.rule != colorType::NONE && !Lines.empty() && Lines.back())
-            addMark(scene(), object(), *Lines.back(), markAt, a.z, stroke.rule);
+        if (stroke.rule != colorType::NONE && !lines_.empty() && lines_.back())
+            addMark(*scene_, *level_, *lines_.back(), markAt, a.z, stroke.rule);
     }
 }
 
-bool Level::isOneWay(const Spot& thisBase, const Spot& BaseToCheck) const {
-    for (const auto& back : BaseToCheck.connectionsToBases)
-        if (back.get() == &thisBase) return false;
-    return true;
-}
-
-void Level::GenerateNormalLine(Spot& thisBase, Spot& targetBase, colorType lineColor) {
-    Line& line = newLine(scene(), object());
+void LevelLines::drawWhole(Spot& thisBase, Spot& targetBase, colorType lineColor) {
+    Line& line = newLine(*scene_, *level_);
     engine::LineRenderer& drawn = *line.renderer();
     drawn.points[0] = thisBase.object().position();
     drawn.points[1] = targetBase.object().position() + kTowardsViewer;
-    palette(scene()).SetReadableLineColor(drawn, lineColor);
-    Lines.emplace_back(&line);
+    palette(*scene_).SetReadableLineColor(drawn, lineColor);
+    lines_.emplace_back(&line);
 }
 
-void Level::GenerateOneWayLine(Spot& thisBase, Spot& targetBase, colorType lineColor) {
-    Line& line = newLine(scene(), object());
+void LevelLines::drawOneWay(Spot& thisBase, Spot& targetBase, colorType lineColor) {
+    Line& line = newLine(*scene_, *level_);
     const engine::Vec3 from = thisBase.object().position();
-    drawArrowed(scene(), object(), line, from, from, targetBase.object().position(), kStopShort, lineColor);
-    Lines.emplace_back(&line);
+    drawArrowed(*scene_, *level_, line, from, from, targetBase.object().position(), kStopShort, lineColor);
+    lines_.emplace_back(&line);
 }
 
-void Level::FadeLines() {
-    for (const auto& line : Lines)
+void LevelLines::fade() {
+    for (const auto& line : lines_)
         if (line) line->FadeOut();
 }
 
-void Level::ShowLines() {
-    for (const auto& line : Lines)
+void LevelLines::show() {
+    for (const auto& line : lines_)
         if (line) line->Show();
-}
-
-void Level::FadedLinesOnStart() {
-    for (const auto& line : Lines)
-        if (line) line->FadeInstant();
 }

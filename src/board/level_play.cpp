@@ -111,7 +111,7 @@ engine::Routine Level::EndLevel() {
     if (host_) host_->menuForEnd();
     timeRunning = false;
     co_await engine::wait(1.0f);
-    FadeLines();
+    lines_.fade();
     UpdateLevelProgressOnSuccess(!fromMode());
     if (showAwards) {
         // The show belongs to the panel, which sits under the level: it ends when a restart takes
@@ -153,7 +153,7 @@ void Level::RestartLevel() {
         const Spot* spot = spotOf(static_cast<int>(k));
         if (robot && spot) robot->placeOn(*spot);
     }
-    ShowLines();
+    lines_.show();
     CheckBaseAnimations();
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);

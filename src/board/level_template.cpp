@@ -66,6 +66,6 @@ Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTe
                                float rotation) {
     engine::Object& copy = engine::instantiate(scene, levelTemplate, position, rotation);
     auto* level = copy.getComponent<Level>();
-    if (!level) throw engine::SceneDataError(levelTemplate.name(), "components", "a level template needs a LevelManager");
+    if (!level) throw engine::SceneDataError(levelTemplate.name(), "components", "a level template needs a Level");
     return *level;
 }

@@ -74,3 +74,5 @@ bool Spot::isFree() const {
     const ::Level* level = level_.get();
     return level && level->freeSpot() == this;
 }
+
+void Spot::joinLevel(::Level& level) { level_ = &level; }

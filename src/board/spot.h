@@ -31,7 +31,7 @@ public:
     int index = 0;  // the spot's place in its level's sorted list
 
     // The level this spot belongs to; set when the level sorts its spots.
-    void joinLevel(::Level& level) { level_ = &level; }
+    void joinLevel(::Level& level);
     // The robot the level's play state has here; null on the free spot or outside a level in play.
     Robot* robot() const;
     bool isFree() const;  // the free spot of a level in play

@@ -138,7 +138,7 @@ TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsI
     auto& mark = *line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();
     const engine::Color plateFull = plate.color, markFull = mark.color;
 
-    level.FadedLinesOnStart();
+    line.FadeInstant();
     EXPECT_FLOAT_EQ(line.renderer()->startColor.a, 0.0f);
     EXPECT_FLOAT_EQ(line.arrow->color.a, 0.0f);
     EXPECT_FLOAT_EQ(plate.color.a, 0.0f);
@@ -153,19 +153,19 @@ TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsI
     EXPECT_EQ(line.renderer()->startColor, full);
     EXPECT_EQ(line.renderer()->endColor, full);
 
-    level.FadeLines();
+    level.boardLines().fade();
     h.seconds(0.3);
     EXPECT_GT(line.renderer()->startColor.a, 0.0f);
     EXPECT_LT(line.renderer()->startColor.a, 1.0f);
     EXPECT_LT(mark.color.a, 1.0f);
-    level.ShowLines();
+    level.boardLines().show();
     EXPECT_EQ(line.renderer()->startColor, full);
     h.seconds(0.5);  // the fade that was under way does not come back
     EXPECT_EQ(line.renderer()->startColor, full);
     EXPECT_EQ(line.arrow->color, full);
     EXPECT_EQ(plate.color, plateFull);
     EXPECT_EQ(mark.color, markFull);
-    level.FadeLines();
+    level.boardLines().fade();
     h.seconds(0.7);
     EXPECT_FLOAT_EQ(mark.color.a, 0.0f);  // gone with its line at the level's end
     EXPECT_FLOAT_EQ(plate.color.a, 0.0f);
