@@ -88,7 +88,8 @@ void Level::BuildLevel() {
     SortBaseList();
     SortItemList();
     lines_.build(scene(), object(), Bases, board_, normalLineColor);
-    GenerateDoodads();
+    if (const BoardPieces* pools = scene().service<BoardPieces>()) decorations_.build(scene(), Bases, *pools);
+    else decorations_.build(scene(), Bases);
     RearrangeItems();
     if (!dontSolve) solve();
     PrepareDropItems();
@@ -152,26 +153,6 @@ void Level::SortItemList() {
                                          "the template \"" + robot.name() + "\" has no Robot");
         item->joinLevel(*this, static_cast<int>(k));
         Items.emplace_back(item);
-    }
-}
-
-void Level::GenerateDoodads() {
-    const BoardPieces* pools = scene().service<BoardPieces>();
-    decorations_.clear();
-    for (const auto& ref : Bases) {
-        Spot* base = ref.get();
-        const std::size_t c = base ? static_cast<std::size_t>(base->color) : 0;
-        if (!pools || !base || c >= pools->DoodadsList.size() || pools->DoodadsList[c].empty()) {
-            // Scene data without a decoration for this colour: the base simply stays bare.
-            decorations_.emplace_back(nullptr);
-            continue;
-        }
-        const auto& pool = pools->DoodadsList[c];
-        const int pick = engine::random().range(static_cast<int>(pool.size()));
-        engine::Object& copy = engine::instantiate(scene(), pool[static_cast<std::size_t>(pick)], {0, 0, 0}, 0);
-        decorations_.emplace_back(copy.getComponent<::Decoration>());
-        copy.setParent(&base->object(), false);
-        copy.localPosition = {0, 0, -0.5f};
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/palette.h"
+#include "board/level_decorations.h"
 #include "board/level_lines.h"
 #include "board/level_parameters.h"
 #include "board/rules/board.h"
@@ -43,7 +44,6 @@ public:
 
 private:
     std::vector<engine::Ref<Robot>> Items;
-    std::vector<engine::Ref<::Decoration>> decorations_;
 
 public:
     std::vector<std::int32_t> ItemLayout;
@@ -118,7 +118,7 @@ public:
 
     // Read-only views for the screen texts, the tools and the tests.
     const std::vector<engine::Ref<Robot>>& items() const { return Items; }
-    const std::vector<engine::Ref<::Decoration>>& doodads() const { return decorations_; }
+    const std::vector<engine::Ref<::Decoration>>& decorations() const { return decorations_.all(); }
     const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
@@ -132,7 +132,6 @@ public:
     bool fromMode() const { return modeLevel_; }
 
 private:
-    void GenerateDoodads();
     void applyPlacement(const board::SlotOnBase& slotOnBase);
     void rebuildBoardView();
     void showCounters(::counterType counters) const;
@@ -150,6 +149,7 @@ private:
     LevelHost* host_ = nullptr;
     std::optional<board::PlayState> play_;
     LevelLines lines_;
+    LevelDecorations decorations_;
     board::Board board_;  // the bases as the rules see them, in sorted order
     LevelParameters levelParameters_;
     ModeParameters modeParameters_;

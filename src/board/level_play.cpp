@@ -54,13 +54,8 @@ void Level::CheckBaseAnimations() {
     for (std::size_t k = 1; k < Items.size(); ++k) {
         Robot* item = Items[k].get();
         if (!item) continue;
-        ::Decoration* doodad = k < decorations_.size() ? decorations_[k].get() : nullptr;
         const Spot* on = spotOf(static_cast<int>(k));
-        if (on && on->color == item->color) {
-            if (doodad) scene().startRoutine(object(), doodad->Animate());
-        } else if (doodad) {
-            doodad->Stop();
-        }
+        decorations_.showHome(k, on && on->color == item->color, scene(), object());
         item->checkHappy();
     }
 }

@@ -279,9 +279,9 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
 
     Level& level = spawn(levels::kRing, still());
     h.frames(1);
-    ASSERT_EQ(level.doodads().size(), level.Bases.size());
+    ASSERT_EQ(level.decorations().size(), level.Bases.size());
     for (std::size_t k = 0; k < level.Bases.size(); ++k) {
-        const Decoration* d = level.doodads()[k].get();
+        const Decoration* d = level.decorations()[k].get();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->object().parent(), &level.Bases[k]->object());
         EXPECT_NEAR(engine::distance(d->object().localPosition, {0, 0, -0.5f}), 0, 1e-6);
