@@ -45,8 +45,8 @@ LevelParameters playParameters(Session& session, const board::LevelData& level) 
     p.customLevelName = displayName(level.file);
     p.randomize = false;
     p.dropItems = true;
-    p.timeFaktor = 3.0f;
-    p.stepsFaktor = 2;
+    p.timeFactor = 3.0f;
+    p.stepsFactor = 2;
     p.showAwards = true;
     p.counterType = counterType::Both;
     p.PlanetPrefab = session.templates->fromJson(

@@ -57,8 +57,8 @@ void Level::SetValues(const LevelParameters& levelSelect) {
     fromLevelParameters_ = true;
     if (host_) host_->showLevelName(levelSelect.customLevelName);
     randomize = dontRandomize ? false : levelSelect.randomize;
-    timeFaktor = levelSelect.timeFaktor;
-    stepsFaktor = levelSelect.stepsFaktor;
+    timeFactor_ = levelSelect.timeFactor;
+    stepsFactor_ = levelSelect.stepsFactor;
     dropItems = levelSelect.dropItems;
     showAwards = levelSelect.showAwards;
     if (host_) host_->showCounters(levelSelect.counterType, lineColorOfLevel());
@@ -76,7 +76,7 @@ void Level::SetValues(const ModeParameters& modeSelect) {
     if (modeSelect.QuestionMark && planetSpot)
         engine::instantiate(scene(), modeSelect.QuestionMark, planetSpot->position(), 0, &object());
     dropItems = false;
-    timeFaktor = 2.0f;
+    timeFactor_ = 2.0f;
     randomize = !dontRandomize;
     showAwards = modeSelect.RandomMode;
     if (host_) host_->showCounters(modeSelect.counterType, lineColorOfLevel());

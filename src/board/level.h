@@ -53,8 +53,8 @@ public:
 private:
     bool randomize = false;
     bool dropItems = false;
-    float timeFaktor = 0;
-    int stepsFaktor = 0;
+    float timeFactor_ = 0;
+    int stepsFactor_ = 0;
     bool showAwards = true;
 
 public:
@@ -123,8 +123,8 @@ public:
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
     bool dropsItems() const { return dropItems; }
-    float timeFactor() const { return timeFaktor; }
-    int stepsFactor() const { return stepsFaktor; }
+    float timeFactor() const { return timeFactor_; }
+    int stepsFactor() const { return stepsFactor_; }
     bool showsAwards() const { return showAwards; }
     bool timeAwardEarned() const { return timeSuccess; }
     bool stepsAwardEarned() const { return stepsSuccess; }

@@ -12,8 +12,8 @@ enum class counterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3
 struct LevelParameters {
     std::string customLevelName;
     bool randomize = false;
-    float timeFaktor = 2.0f;
-    int stepsFaktor = 0;
+    float timeFactor = 2.0f;  // seconds allowed per required step
+    int stepsFactor = 0;      // steps allowed beyond the fewest
     bool dropItems = false;
     bool showAwards = true;
     ::counterType counterType = ::counterType::Both;

@@ -62,7 +62,7 @@ void Level::CheckBaseAnimations() {
 
 void Level::SetTimeAndSteps() {
     if (dontSolve) stepsRequired = stepsRequiredPreset;
-    setBudget(board::budgetFor(stepsRequired, stepsFaktor, timeFaktor));
+    setBudget(board::budgetFor(stepsRequired, stepsFactor_, timeFactor_));
 }
 
 void Level::setBudget(board::PlayBudget budget) {

@@ -141,8 +141,8 @@ LevelParameters LevelSelect::Parameters() const {
     LevelParameters p;
     p.customLevelName = customLevelName;
     p.randomize = randomize;
-    p.timeFaktor = timeFaktor;
-    p.stepsFaktor = stepsFaktor;
+    p.timeFactor = timeFaktor;
+    p.stepsFactor = stepsFaktor;
     p.dropItems = dropItems;
     p.showAwards = showAwards;
     p.counterType = counterType;

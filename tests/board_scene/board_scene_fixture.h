@@ -86,8 +86,8 @@ protected:
         LevelParameters p;
         p.dropItems = false;
         p.randomize = false;
-        p.timeFaktor = 2.0f;
-        p.stepsFaktor = 0;
+        p.timeFactor = 2.0f;
+        p.stepsFactor = 0;
         return p;
     }
 

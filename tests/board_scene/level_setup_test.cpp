@@ -153,7 +153,7 @@ TEST_F(LevelSetup, DontRandomizeWinsOverTheButtonAndTheMode) {
     EXPECT_FALSE(spawnMode(fixed, ModeParameters{}).isRandomized());
 }
 
-TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFaktorTwoAndNoExtraSteps) {
+TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     GameManager::instance->LevelName->text = "Before";
     ModeParameters mode;
     mode.RandomMode = true;
@@ -175,8 +175,8 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFaktorTwoAndNoExtraSteps) {
 TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     LevelParameters p = still();
     p.customLevelName = "Moon of Glass";
-    p.timeFaktor = 4.5f;
-    p.stepsFaktor = 3;
+    p.timeFactor = 4.5f;
+    p.stepsFactor = 3;
     p.showAwards = false;
     p.counterType = counterType::TimeAndScore;
     p.PlanetPrefab = h.templates->get("scenes/level-play.json", "planet");
@@ -193,19 +193,19 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
 }
 
 struct BudgetCase {
-    float timeFaktor;
+    float timeFactor;
     int stepsRequired;
-    int stepsFaktor;
+    int stepsFactor;
     float expectedTime;
     int expectedSteps;
 };
 
 class Budgets : public BoardScene, public ::testing::WithParamInterface<BudgetCase> {};
 
-TEST_P(Budgets, TimeIsFaktorTimesStepsButNeverBelowFiveSeconds) {
+TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
     LevelParameters p = still();
-    p.timeFaktor = GetParam().timeFaktor;
-    p.stepsFaktor = GetParam().stepsFaktor;
+    p.timeFactor = GetParam().timeFactor;
+    p.stepsFactor = GetParam().stepsFactor;
     Level& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
     level.SetTimeAndSteps();
@@ -214,7 +214,7 @@ TEST_P(Budgets, TimeIsFaktorTimesStepsButNeverBelowFiveSeconds) {
     EXPECT_EQ(level.currentSteps(), GetParam().expectedSteps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time faktor, steps required, steps faktor -> time, steps
+INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time factor, steps required, steps factor -> time, steps
                          ::testing::Values(BudgetCase{2.0f, 2, 0, 5.0f, 2},   // 4 s is raised to 5
                                            BudgetCase{2.5f, 2, 1, 5.0f, 3},   // exactly 5
                                            BudgetCase{3.0f, 2, 0, 6.0f, 2},
@@ -243,7 +243,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
     const std::string preset =
         std::string(levels::kUnsolvable).insert(1, R"("dontSolve": true, "stepsRequiredPreset": 4,)");
     LevelParameters p = still();
-    p.stepsFaktor = 1;
+    p.stepsFactor = 1;
     Level& level = spawn(preset, p);
     EXPECT_EQ(manager().countersHidden, 0);  // the search would have found no solution
     EXPECT_EQ(level.stepsRequired, 4);

@@ -86,8 +86,8 @@ TEST(LevelSelect, TheLevelTakesItsParametersFromTheButton) {
     const LevelParameters p = b.Parameters();
     EXPECT_EQ(p.customLevelName, "Twin Moons");
     EXPECT_TRUE(p.randomize);
-    EXPECT_EQ(p.timeFaktor, 3.5f);
-    EXPECT_EQ(p.stepsFaktor, 4);
+    EXPECT_EQ(p.timeFactor, 3.5f);
+    EXPECT_EQ(p.stepsFactor, 4);
     EXPECT_TRUE(p.dropItems);
     EXPECT_FALSE(p.showAwards);
     EXPECT_EQ(p.counterType, counterType::StepsAndScore);
