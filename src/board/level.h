@@ -83,7 +83,6 @@ public:
 
     // The starting position.
     void RearrangeItems();
-    void switchItems();
 
     // Play. Who stands where, the steps and the time live in the play state; the spots and robots
     // show it.

@@ -23,16 +23,7 @@ void Level::RearrangeItems() {
     applyPlacement(position);
 }
 
-void Level::switchItems() {
-    board::SlotOnBase position = play_ ? play_->position() : board::solvedPlacement(static_cast<int>(Bases.size()));
-    board::switchItems(board_, position, engine::random());
-    applyPlacement(position);
-}
-
 void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
-    // A new start keeps the budgets and whether taps act.
-    const board::PlayBudget budget = play_ ? play_->budget() : board::PlayBudget{};
-    const bool allowed = play_ && play_->playAllowed();
     try {
         play_.emplace(board_, slotOnBase);
     } catch (const std::invalid_argument& fault) {
@@ -41,8 +32,6 @@ void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
         play_.reset();
         return;
     }
-    play_->setBudget(budget);
-    play_->allowPlay(allowed);
     for (std::size_t k = 1; k < Items.size(); ++k) {
         Robot* item = Items[k].get();
         Spot* base = spotOf(static_cast<int>(k));

@@ -71,11 +71,6 @@ void Palette::SetColor(engine::Object& Obj, colorType ObjColor) const {
     if (colorOf(ObjColor, c)) paintSprite(Obj, c);
 }
 
-void Palette::SetLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
-    engine::Color c;
-    if (colorOf(ObjColor, c)) paintLine(lineRenderer, c);
-}
-
 void Palette::SetReadableColor(engine::Object& Obj, colorType ObjColor) const {
     engine::Color c;
     if (readableColorOf(ObjColor, c)) paintSprite(Obj, c);

@@ -39,8 +39,6 @@ public:
 
     // Paints the object's sprite; a value outside 0..7 (or without a palette entry) changes nothing.
     void SetColor(engine::Object& Obj, colorType ObjColor) const;
-    // Both ends of the line and the colour of its Line record; out of range changes nothing.
-    void SetLineColor(engine::LineRenderer& line, colorType ObjColor) const;
 
     // The palette colour of a value, if it has one.
     bool colorOf(colorType c, engine::Color& out) const;
@@ -49,7 +47,8 @@ public:
     bool readableColorOf(colorType c, engine::Color& out) const;
     // The palette colour lifted just enough that a mark in it reads on a plate of this colour.
     bool markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const;
-    // SetColor and SetLineColor with the readable colour.
+    // SetColor with the readable colour; for a line both its ends and the colour of its Line
+    // record. Out of range changes nothing.
     void SetReadableColor(engine::Object& Obj, colorType ObjColor) const;
     void SetReadableLineColor(engine::LineRenderer& line, colorType ObjColor) const;
     // The mark picture of a colour; empty when the palette has none for it.

@@ -107,12 +107,14 @@ TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
 
     const auto c = static_cast<colorType>(GetParam().value);
     colors.SetColor(o, c);
-    colors.SetLineColor(drawn, c);
+    colors.SetReadableLineColor(drawn, c);
     const engine::Color want = GetParam().paints ? colors.colors[static_cast<std::size_t>(GetParam().value)] : before;
+    engine::Color readable = before;
+    EXPECT_EQ(colors.readableColorOf(c, readable), GetParam().paints);
     EXPECT_EQ(sprite.color, want);
-    EXPECT_EQ(drawn.startColor, want);
-    EXPECT_EQ(drawn.endColor, want);
-    EXPECT_EQ(record.color, want);
+    EXPECT_EQ(drawn.startColor, readable);
+    EXPECT_EQ(drawn.endColor, readable);
+    EXPECT_EQ(record.color, readable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Painting,

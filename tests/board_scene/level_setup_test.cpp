@@ -2,7 +2,6 @@
 // the parameters of a button or a mode, the solver's result and the budgets.
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "board/decoration.h"
 #include "board/board_pieces.h"
@@ -84,30 +83,6 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
         level.object().destroy();
         h.frames(1);
     }
-}
-
-TEST_F(LevelSetup, ShufflingAgainGivesANewStartWithOneFreeBaseAndEveryPieceOnce) {
-    Level& level = spawn(levels::kRing, still());
-    int logged = 0;
-    log.clear();
-    level.switchItems();
-    for (const std::string& line : log.lines()) logged += line == "1" ? 1 : 0;
-    EXPECT_EQ(logged, 1);  // the turns are numbered from 1 again
-    std::set<const Robot*> pieces;
-    int free = 0;
-    for (const auto& base : level.Bases) {
-        if (base->isFree()) {
-            ++free;
-            EXPECT_EQ(level.freeSpot(), base.get());
-            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], board::kNoRobot);
-            continue;
-        }
-        pieces.insert(base->robot());
-        EXPECT_EQ(base->robot()->spot(), base.get());
-        EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], base->robot()->number());
-    }
-    EXPECT_EQ(free, 1);
-    EXPECT_EQ(pieces.size(), level.Bases.size() - 1);
 }
 
 TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBaseTakesTheLineColourLater) {
