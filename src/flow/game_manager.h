@@ -102,7 +102,7 @@ public:
     // Shows exactly the counters of a level: whatever another level showed is hidden first.
     virtual void GetCounter(::counterType counters, engine::Color color);
     virtual void DisableAllCounters();  // the counter pair and the stand-alone counters
-    bool countersShown() const;         // the pair or a stand-alone counter is on screen
+    bool countersShown() const override;  // the pair or a stand-alone counter is on screen
     virtual GUIAwardsAndButtons* GetGUIAwards();
 
     // Screen changes. Requests while busy are dropped.
