@@ -1,5 +1,5 @@
-// The level controller: the board's bases, pieces, lines and decorations, the set-up, the play loop
-// with its step and time budgets, the end of the level and the restart.
+// A level on screen: its spots and robots over the play state, the set-up, the clock and budgets,
+// the end of the level and the restart; its lines and decorations are classes of their own.
 #pragma once
 
 #include <cstdint>

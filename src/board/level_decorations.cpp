@@ -1,3 +1,4 @@
+// The decorations of a level's spots: picked per spot, lively while its robot is home.
 #include "board/level_decorations.h"
 
 #include "board/board_pieces.h"
