@@ -136,6 +136,7 @@ private:
     void applyPlacement(const std::vector<int>& slotOnBase);
     void rebuildBoardView();
     void showCounters(::counterType counters) const;
+    void showPlanet(const engine::TemplateRef& picture, engine::Object& place);
     engine::Color lineColorOfLevel() const;
 
     // board::SolverLevel: what the rules' solver reads from this level and hands back.
