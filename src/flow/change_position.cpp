@@ -1,6 +1,7 @@
 #include "flow/change_position.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
@@ -84,10 +85,19 @@ void ChangePosition::start() {
     }
 }
 
-void ChangePosition::update() {
+void ChangePosition::update() { follow(); }
+
+void ChangePosition::follow() {
     engine::Camera* c = cameraObj.get();
     if (!c) return;
     // The camera's own view may not have caught up with the window in this frame yet.
     CameraResize::follow(*c);
     if (c->screenSize != placedFor_ || c->halfHeight != placedHalfHeight_) place(*c);
+}
+
+void ChangePosition::followDownTo(engine::Object& o) {
+    std::vector<engine::Object*> chain;
+    for (engine::Object* a = &o; a; a = a->parent()) chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (auto* layout = (*it)->getComponent<ChangePosition>(); layout && layout->isLive()) layout->follow();
 }

@@ -20,6 +20,12 @@ public:
     void start() override;   // the screen's shape is known from the first frame on
     // A desktop window changes shape at any time: the object follows at once.
     void update() override;
+    // Places the object now if the view changed since it was last placed; for code that needs the
+    // new place in this frame, before this component's own update has come.
+    void follow();
+    // The same for every placed object from the top of the tree down to `o`, so `o` stands where
+    // this frame's layout puts it.
+    static void followDownTo(engine::Object& o);
 
     engine::Ref<engine::Camera> cameraObj;
     engine::Vec3 _3zu4;

@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
+#include "flow/change_position.h"
 #include "flow/game_manager.h"
 
 void Menu::fields(engine::FieldVisitor& v) {
@@ -115,8 +116,10 @@ bool Menu::pageFromGroup(engine::Vec3& out) const {
 void Menu::update() {
     // The star map's drag moves the page and the camera's group together; only a move of the page
     // against the group (a new layout) sends the camera after it.
+    if (!inMenu || !MenuPos) return;
+    ChangePosition::followDownTo(*MenuPos);
     engine::Vec3 now;
-    if (!inMenu || !pageFromGroup(now)) return;
+    if (!pageFromGroup(now)) return;
     const engine::Vec3 d = now - pageFromGroup_;
     if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) return;
     pageFromGroup_ = now;

@@ -37,7 +37,7 @@ SpriteRenderer& Backdrop::tile(std::size_t i) {
     return *tiles_[i];
 }
 
-void Backdrop::update() {
+void Backdrop::lateUpdate() {
     if (const Camera* cam = scene().mainCamera()) lay(*cam);
 }
 

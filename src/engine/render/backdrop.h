@@ -18,7 +18,8 @@ class Backdrop : public Component {
 public:
     MOONSHIFT_COMPONENT(Backdrop)
     void fields(FieldVisitor& v) override;
-    void update() override;  // lays the tiles the camera needs now
+    // Lays the tiles the camera needs, once this frame's glides and shakes have moved it.
+    void lateUpdate() override;
 
     std::string picture;
     Vec2 pictureShape{9, 16};  // width and height of the picture, in any unit
