@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/follow_position.h"
+#include "flow/gui_awards_and_buttons.h"
 #include "flow/gui_counter.h"
 #include "flow/menu.h"
 #include "flow/vorhang.h"
@@ -252,4 +253,19 @@ TEST_F(WindowLayout, TheClosedCurtainCoversAWideWindowAndStartsAndEndsOutOfSight
     stepUntil([&] { return gm->currentVorhang() && gm->currentVorhang()->isOpening(); }, 3.0);
     h.seconds(gm->currentVorhang()->VorhangTimeIn - 2 * kFrame);
     for (const auto& [c, half] : curtainRects()) EXPECT_TRUE(view().misses(c, half)) << "when it has opened";
+}
+
+TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
+    h.backend.setScreenSize({2520, 1080});
+    toStarMap();
+    LevelManager& level = toLevel(1);
+    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    h.scene->startRoutine(level.object(), panel.ShowAwards(true, true));
+    h.seconds(1.0);  // the panel is down, the badges are dropping in
+    EXPECT_TRUE(view().holds(panel.NormalAward->position()));
+    EXPECT_TRUE(view().misses(panel.NextButton->position(), {kButton, kButton}));
+    EXPECT_TRUE(view().misses(panel.MenuButton->position(), {kButton, kButton}));
+    h.seconds(1.5);
+    EXPECT_TRUE(view().holds(panel.NextButton->position(), kButton));
+    EXPECT_TRUE(view().holds(panel.MenuButton->position(), kButton));
 }
