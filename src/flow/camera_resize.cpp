@@ -19,7 +19,8 @@ bool CameraResize::Resize(engine::Camera& camera, float aspect, float narrow) {
 }
 
 void CameraResize::apply(engine::Camera& c) {
-    if (c.screenSize == appliedFor_) return;
+    // A window with no area (minimised on some systems) has no shape: the view stays as it was.
+    if (c.screenSize == appliedFor_ || !(c.screenSize.x > 0 && c.screenSize.y > 0)) return;
     appliedFor_ = c.screenSize;
     // Every change starts from the scene's view, so a window made wide again gets it back.
     if (!Resize(c, c.aspect(), narrowHalfHeight)) c.halfHeight = sceneHalfHeight_;

@@ -66,6 +66,7 @@ bool ChangePosition::PositionFor(const engine::Camera& c, engine::Vec3& out, con
 void ChangePosition::place(const engine::Camera& c) {
     placedFor_ = c.screenSize;
     placedHalfHeight_ = c.halfHeight;
+    if (!(c.screenSize.x > 0 && c.screenSize.y > 0)) return;  // no shape: stay where it is
     engine::Vec3 p;
     const char* line = nullptr;
     if (!PositionFor(c, p, line)) return;

@@ -135,6 +135,12 @@ TEST(CameraResizeFollows, EveryChangeOfTheWindowGetsTheViewOfItsShape) {
     }
     r.resize({300, 1000});
     EXPECT_NEAR(r.cam->halfWidth(), 13.2f * 9 / 19.5f, 1e-4);
+    // A window with no area (minimised) has no shape: the view stays as it was.
+    const float before = r.cam->halfHeight;
+    for (const engine::Vec2 none : {engine::Vec2{0, 1000}, engine::Vec2{0, 0}, engine::Vec2{540, 0}}) {
+        r.resize(none);
+        EXPECT_EQ(r.cam->halfHeight, before) << none.x << "x" << none.y;
+    }
 }
 
 TEST(ChangePositionFollows, EachNewShapeOfTheWindowPlacesTheObjectAgainAndLogsOnlyANewRow) {
@@ -155,6 +161,8 @@ TEST(ChangePositionFollows, EachNewShapeOfTheWindowPlacesTheObjectAgainAndLogsOn
     r.resize({900, 1950});
     EXPECT_EQ(placed.localPosition, kIphoneX);
     r.resize({540, 960});
+    EXPECT_EQ(placed.localPosition, k9zu16);
+    r.resize({0, 960});  // minimised: no shape, no move
     EXPECT_EQ(placed.localPosition, k9zu16);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"9/16", "3/4", "iphoneX", "9/16"}));
 }

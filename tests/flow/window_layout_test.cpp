@@ -3,6 +3,7 @@
 // pages that wait outside it, the sky and the curtain covering it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -268,4 +269,25 @@ TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
     h.seconds(1.5);
     EXPECT_TRUE(view().holds(panel.NextButton->position(), kButton));
     EXPECT_TRUE(view().holds(panel.MenuButton->position(), kButton));
+}
+
+TEST_F(WindowLayout, AMinimisedWindowLosesNothingAndTheLayoutComesBackWithTheWindow) {
+    toStarMap();
+    toLevel(1);
+    h.seconds(3.6);
+    ASSERT_TRUE(tapOnScreen(h, opener(levelMenu())));
+    for (const engine::Vec2 none : {engine::Vec2{0, 0}, engine::Vec2{0, 960}, engine::Vec2{540, 0}}) {
+        resize(none);
+        h.backend.pointerDown({10, 10});
+        h.backend.pointerUp({10, 10});
+        h.seconds(0.5);
+        const engine::Vec3 c = cam().object().position();
+        EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y)) << none.x << "x" << none.y;
+        EXPECT_TRUE(std::isfinite(cam().halfHeight));
+    }
+    resize({1280, 720});
+    expectLevelMenuOpen("restored");
+    ASSERT_TRUE(tapOnScreen(h, closer(levelMenu())));
+    h.seconds(1.5);
+    expectLevelLaidOut("restored, menu closed");
 }
