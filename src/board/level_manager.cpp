@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
+#include "flow/follow_position.h"
 #include "flow/game_manager.h"
 
 LevelManager::LevelManager() : Solver(*this) {}
@@ -52,6 +53,12 @@ engine::Color LevelManager::lineColorOfLevel() const {
     return c;
 }
 
+void LevelManager::showPlanet(const engine::TemplateRef& picture, engine::Object& place) {
+    engine::Object& planet = engine::instantiate(scene(), picture, place.position(), 0, &object());
+    // The level owns its planet; the screen's layout moves its place when the window changes shape.
+    planet.addComponent<FollowPosition>().target = &place;
+}
+
 void LevelManager::SetValues(const LevelParameters& levelSelect) {
     levelParameters_ = levelSelect;
     fromLevelParameters_ = true;
@@ -63,8 +70,7 @@ void LevelManager::SetValues(const LevelParameters& levelSelect) {
     dropItems = levelSelect.dropItems;
     showAwards = levelSelect.showAwards;
     if (gm) gm->GetCounter(levelSelect.counterType, lineColorOfLevel());
-    if (levelSelect.PlanetPrefab && gm && gm->PlanetPos)
-        engine::instantiate(scene(), levelSelect.PlanetPrefab, gm->PlanetPos->position(), 0, &object());
+    if (levelSelect.PlanetPrefab && gm && gm->PlanetPos) showPlanet(levelSelect.PlanetPrefab, *gm->PlanetPos);
     // Recording the level as the last one played belongs to the progress tracker of the star map.
 }
 
@@ -73,8 +79,7 @@ void LevelManager::SetValues(const ModeParameters& modeSelect) {
     modeLevel_ = true;
     GameManager* gm = GameManager::instance.get();
     if (gm && gm->LevelName) gm->LevelName->text.clear();
-    if (modeSelect.QuestionMark && gm && gm->PlanetPos)
-        engine::instantiate(scene(), modeSelect.QuestionMark, gm->PlanetPos->position(), 0, &object());
+    if (modeSelect.QuestionMark && gm && gm->PlanetPos) showPlanet(modeSelect.QuestionMark, *gm->PlanetPos);
     dropItems = false;
     timeFaktor = 2.0f;
     randomize = !dontRandomize;

@@ -143,6 +143,7 @@ private:
     // a level that has not ended.
     void beginPlay(std::uint64_t ticket);
     static void allowTaps(bool allow);
+    void showPlanet(const engine::TemplateRef& picture, engine::Object& place);
     engine::Color lineColorOfLevel() const;
 
     // board::SolverLevel: what the rules' solver reads from this level and hands back.

@@ -85,6 +85,7 @@ public:
 
 private:
     engine::TweenRef tween;  // the last time-shake of the camera
+    engine::TweenRef menuGlide;  // the camera's last glide to or from a menu
 
 public:
     // Star map and levels.
@@ -122,6 +123,9 @@ public:
     void MoveCameraSmooth(engine::Vec3 newPos, bool camMovement);
     void MoveCameraSmoothBackToNormal();
     void MoveCameraWithFollowObj(float y);
+    // The page of an open menu moved (the window changed shape): the camera stands on it at once, and
+    // a glide still on its way ends now, with what it does at its end.
+    void FollowMenuPage(engine::Vec3 newPos);
     // A short shake of the camera after `delay`, run as a routine of the caller; `amount` is not used.
     virtual engine::Routine SweetCameraShake(float amount, float delay);
     void TimeCameraShake();

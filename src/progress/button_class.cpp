@@ -49,5 +49,12 @@ void ButtonClass::OnReleaseAnimation() {
     // A quick tap releases before the 0.35 s sink is over; both at once, the sink would outlast the
     // 0.3 s return and leave the button sunk. The return waits for the sink to end instead.
     const double sinkLeft = pressTween.isPlaying() ? 0.35 - (clock().now - pressedAt) : 0.0;
-    engine::tween::moveLocalY(object(), orgPos.y, 0.3f).setDelay(static_cast<float>(sinkLeft > 0 ? sinkLeft : 0));
+    returnTween = engine::tween::moveLocalY(object(), orgPos.y, 0.3f).setDelay(static_cast<float>(sinkLeft > 0 ? sinkLeft : 0));
+}
+
+void ButtonClass::setRestPosition(engine::Vec3 localPosition) {
+    pressTween.kill();
+    returnTween.kill();
+    orgPos = localPosition;
+    object().localPosition = localPosition;
 }

@@ -15,12 +15,17 @@ public:
     // The button's action, on a completed tap.
     virtual void DoButton() = 0;
 
+    // The layout moved the button (the window changed shape): it stands there now, and a press or
+    // return under way ends there rather than where the button used to be.
+    void setRestPosition(engine::Vec3 localPosition);
+
 protected:
     engine::Vec3 orgPos;  // the local position at start; the release returns to its height
 
 private:
     bool clicked = false;
     engine::TweenRef pressTween;
+    engine::TweenRef returnTween;
     double pressedAt = 0;  // a press began on this button and is not released yet
 
 public:

@@ -5,6 +5,7 @@
 #include "flow/camera_shake.h"
 #include "flow/change_position.h"
 #include "flow/counter.h"
+#include "flow/follow_position.h"
 #include "flow/game_manager.h"
 #include "flow/gui_awards_and_buttons.h"
 #include "flow/gui_counter.h"
@@ -21,6 +22,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<CameraResize>();
     registry.add<ChangePosition>();
     registry.add<CameraShake>();
+    registry.add<FollowPosition>();
     registry.add<Menu>();
     registry.add<MenuButton>();
     registry.add<BackKey>();

@@ -115,3 +115,24 @@ TEST_F(Press, AQuickTapReturnsTheButtonToItsRest) {
     h.seconds(0.4);
     EXPECT_NEAR(b.object().localPosition.y, 2, 1e-4);
 }
+
+TEST_F(Press, TheReleaseReturnsToTheRestTheLayoutGaveTheButtonAfterItStarted) {
+    // The press remembers the rest at start; a layout placing the button later (its screen's shape,
+    // a window made taller) moves that rest with it, also in the middle of a press.
+    CountingButton& b = makeButton("Button", {0, 0, 0});
+    h.frames(1);
+    b.setRestPosition({4.5f, -9.1f, 0});
+    h.tapScreen(screen({4.5f, -9.1f, 0}));
+    ASSERT_EQ(b.taps, 1);
+    h.seconds(1.0);
+    EXPECT_EQ(b.object().localPosition, (engine::Vec3{4.5f, -9.1f, 0}));
+
+    h.backend.pointerDown(screen({4.5f, -9.1f, 0}));
+    h.frames(1);
+    h.seconds(0.1);
+    b.setRestPosition({5.0f, -12.3f, 0});
+    h.backend.pointerUp(screen({5.0f, -12.3f, 0}));
+    h.seconds(1.0);
+    EXPECT_EQ(b.taps, 2);
+    EXPECT_EQ(b.object().localPosition, (engine::Vec3{5.0f, -12.3f, 0}));
+}
