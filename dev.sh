@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Moonshift's one entry point for setting up, building, playing and testing on Debian 12.
-#   ./dev.sh play [game options]   install what is missing, build the release, start the game
+#   ./dev.sh play [game options]   install what is missing, build the release of the game, start it
 #   ./dev.sh test [PRESET]         install what is missing, build, run every test and check the levels;
 #                                  PRESET is debug (the default), asan, release, clang-debug or clang-asan
 #   ./dev.sh smoke                 build the release as play does, start it without a display to a
@@ -42,10 +42,11 @@ configure() {
   cmake --preset "$1" "${werror[@]}" >/dev/null
 }
 
+# Only the game and its sounds: a player need not wait for the tests, tools and benchmarks.
 build_release() {
   install_missing
   configure release
-  cmake --build --preset release -j "$(jobs)"
+  cmake --build --preset release -j "$(jobs)" --target moonshift
 }
 
 # The game, started as a player would but without a display, must draw the star map: a flat picture
