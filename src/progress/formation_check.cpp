@@ -23,6 +23,8 @@ void FormationCheck::CheckFormation() {
         unlocked = true;
         if (GameProgress::instance) GameProgress::instance->ReportAchievment(GameCenterKey);
     } else if (label) {
-        label->text = "?";
+        // One char, not the literal "?": GCC 12 at -O2 warns falsely (-Wrestrict) on the inlined copy
+        // of a short literal into a string that may hold the name.
+        label->text = '?';
     }
 }
