@@ -42,5 +42,5 @@ void BackKey::press() {
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
     if (!button) return;
     if (SoundEffects::instance) SoundEffects::instance->PlayButtonSound();
-    button->DoButton();
+    button->onTap();
 }

@@ -4,14 +4,14 @@
 #include "flow/menu.h"
 
 void MenuButton::fields(engine::FieldVisitor& v) {
-    ButtonClass::fields(v);
+    moonshift::Button::fields(v);
     v.field("Menu", Menu);
     v.field("to", to);
     v.field("back", back);
     v.field("stopTime", stopTime);
 }
 
-void MenuButton::DoButton() {
+void MenuButton::onTap() {
     ::Menu* menu = Menu.get();
     if (!menu) return;
     if (to) menu->GoToMenu(stopTime);

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "engine/scene/ref.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
 
 class Menu;
 
-class MenuButton : public ButtonClass {
+class MenuButton : public moonshift::Button {
 public:
     MOONSHIFT_COMPONENT(MenuButton)
     void fields(engine::FieldVisitor& v) override;
-    void DoButton() override;
+    void onTap() override;
 
     engine::Ref<::Menu> Menu;
     bool to = false;

@@ -3,6 +3,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/settings_store.h"
 
+namespace moonshift {
+
 std::string SavedProgress::LevelKey(int levelNumber) { return kLevelKeyPrefix + std::to_string(levelNumber); }
 
 std::string SavedProgress::FinishedRecord(bool time, bool steps) {
@@ -52,11 +54,6 @@ void SavedProgress::MarkIntroTutorialDone() {
     if (store_) store_->setInt(kFirstTimeTutorialKey, 1);
 }
 
-bool SavedProgress::MusicMuted() const { return intAt(kMusicMutedKey).value_or(0) != 0; }
-
-void SavedProgress::SetMusicMuted(bool muted) {
-    if (store_) store_->setInt(kMusicMutedKey, muted ? 1 : 0);
-}
 
 std::optional<int> SavedProgress::Language(const std::string& languageKey) const { return intAt(languageKey); }
 
@@ -67,3 +64,5 @@ void SavedProgress::SetLanguage(int index, const std::string& languageKey) {
 void SavedProgress::EraseAll() {
     if (store_) store_->deleteAll();
 }
+
+}  // namespace moonshift

@@ -1,6 +1,6 @@
-// Every key the game keeps in the settings store, with its value format, default and meaning:
-// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language",
-// and the music's mute, "MusicMuted").
+// Every progress key the game keeps in the settings store, with its value format, default and meaning:
+// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language").
+// The music keeps its own mute ("MusicMuted", audio/music.h).
 #pragma once
 
 #include <optional>
@@ -9,6 +9,8 @@
 namespace engine {
 class SettingsStore;
 }
+
+namespace moonshift {
 
 // The three flags a level's progress record carries, in record order.
 struct LevelRecord {
@@ -24,8 +26,6 @@ public:
     static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
     static constexpr const char* kDefaultLanguageKey = "language";
     static constexpr const char* kUnlockedRecord = "000";
-    // 1 while the player has the music muted, 0 once unmuted; absent until the first toggle.
-    static constexpr const char* kMusicMutedKey = "MusicMuted";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
     static std::string LevelKey(int levelNumber);
@@ -53,9 +53,6 @@ public:
     std::optional<int> Language(const std::string& languageKey = kDefaultLanguageKey) const;
     void SetLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
 
-    bool MusicMuted() const;  // false when absent
-    void SetMusicMuted(bool muted);
-
     // Erases every key at once.
     void EraseAll();
 
@@ -64,3 +61,5 @@ private:
 
     engine::SettingsStore* store_;
 };
+
+}  // namespace moonshift

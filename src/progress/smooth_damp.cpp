@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace moonshift {
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     smoothTime = std::max(smoothTime, 0.0001f);
     const float omega = 2.0f / smoothTime;
@@ -19,3 +21,5 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return result;
 }
+
+}  // namespace moonshift

@@ -7,9 +7,11 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
-#include "flow/game_manager.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
+#include "progress/level_launcher.h"
 #include "progress/smooth_damp.h"
+
+namespace moonshift {
 
 engine::Vec3 StarMapBorders::clamp(engine::Vec3 p) const {
     if (p.x > maxX) p.x = maxX;
@@ -42,7 +44,7 @@ void SmoothFollow::start() { cam = scene().mainCamera(); }
 
 void SmoothFollow::update() {
     if (!active) return;
-    if (GameManager::instance && GameManager::instance->busy) return;
+    if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen()) return;
     if (!cam) cam = scene().mainCamera();  // a camera made after the group started
     CheckMouse();
     glide();
@@ -60,7 +62,7 @@ bool SmoothFollow::hitsStarMap() const {
     if (!hit) return false;
     const engine::Object& shape = hit->object();
     if (&shape == &object()) return true;
-    return shape.parent() == &object() && !shape.getComponent<ButtonClass>();
+    return shape.parent() == &object() && !shape.getComponent<Button>();
 }
 
 void SmoothFollow::CheckMouse() {
@@ -103,3 +105,5 @@ void SmoothFollow::glide() {
     p.y = SmoothDamp(p.y, goal.y, velocity.y, smoothTime, dt);
     object().setPosition(p);
 }
+
+}  // namespace moonshift

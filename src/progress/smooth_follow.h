@@ -12,6 +12,8 @@ namespace engine {
 class Camera;
 }
 
+namespace moonshift {
+
 // The target's limits, in Borders order: largest x, smallest x, largest y, smallest y.
 struct StarMapBorders {
     float maxX = 0, minX = 0, maxY = 0, minY = 0;
@@ -62,3 +64,5 @@ private:
     bool hitsStarMap() const;
     engine::Vec3 pointerInWorld() const;
 };
+
+}  // namespace moonshift

@@ -5,17 +5,17 @@
 #include "progress/saved_progress.h"
 
 TEST(SavedProgress, LevelKeysAreTheLevelNumberInPlainDecimal) {
-    EXPECT_EQ(SavedProgress::LevelKey(0), "lA0");
-    EXPECT_EQ(SavedProgress::LevelKey(7), "lA7");
-    EXPECT_EQ(SavedProgress::LevelKey(12), "lA12");
-    EXPECT_EQ(SavedProgress::LevelKey(105), "lA105");
+    EXPECT_EQ(moonshift::SavedProgress::LevelKey(0), "lA0");
+    EXPECT_EQ(moonshift::SavedProgress::LevelKey(7), "lA7");
+    EXPECT_EQ(moonshift::SavedProgress::LevelKey(12), "lA12");
+    EXPECT_EQ(moonshift::SavedProgress::LevelKey(105), "lA105");
 }
 
 TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
     struct Case {
         const char* record;
-        LevelRecord before;
-        LevelRecord after;
+        moonshift::LevelRecord before;
+        moonshift::LevelRecord after;
     };
     const Case cases[] = {
         {"000", {}, {false, false, false}},
@@ -30,8 +30,8 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
         {"0111", {}, {false, true, true}},
     };
     for (const Case& c : cases) {
-        LevelRecord flags = c.before;
-        SavedProgress::ApplyRecord(c.record, flags);
+        moonshift::LevelRecord flags = c.before;
+        moonshift::SavedProgress::ApplyRecord(c.record, flags);
         EXPECT_EQ(flags.Finished, c.after.Finished) << c.record;
         EXPECT_EQ(flags.FinishedTime, c.after.FinishedTime) << c.record;
         EXPECT_EQ(flags.FinishedSteps, c.after.FinishedSteps) << c.record;
@@ -40,7 +40,7 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
 
 TEST(SavedProgress, UnlockingCreatesARecordOnlyWhenThereIsNone) {
     engine::MemorySettingsStore store;
-    SavedProgress saved(&store);
+    moonshift::SavedProgress saved(&store);
     saved.CreateLevelRecord(3);
     EXPECT_EQ(store.getString("lA3"), "000");
     saved.SaveFinished(3, true, false);
@@ -52,7 +52,7 @@ TEST(SavedProgress, UnlockingCreatesARecordOnlyWhenThereIsNone) {
 
 TEST(SavedProgress, LastPlayedNeverStoresLevelZeroOrBelow) {
     engine::MemorySettingsStore store;
-    SavedProgress saved(&store);
+    moonshift::SavedProgress saved(&store);
     EXPECT_FALSE(saved.LastPlayed().has_value());
     saved.SetLastPlayed(0);
     EXPECT_FALSE(store.hasKey("LastPlayed"));
@@ -65,7 +65,7 @@ TEST(SavedProgress, LastPlayedNeverStoresLevelZeroOrBelow) {
 
 TEST(SavedProgress, TutorialFlagAndLanguageUseTheirKeysAndEraseAllForgetsEverything) {
     engine::MemorySettingsStore store;
-    SavedProgress saved(&store);
+    moonshift::SavedProgress saved(&store);
     EXPECT_FALSE(saved.FirstTimeTutorial().has_value());
     saved.MarkIntroTutorialDone();
     EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
@@ -80,7 +80,7 @@ TEST(SavedProgress, TutorialFlagAndLanguageUseTheirKeysAndEraseAllForgetsEveryth
 }
 
 TEST(SavedProgress, WithoutAStoreNothingIsRememberedAndNothingBreaks) {
-    SavedProgress saved(nullptr);
+    moonshift::SavedProgress saved(nullptr);
     saved.CreateLevelRecord(1);
     saved.SaveFinished(1, true, true);
     saved.SetLastPlayed(3);

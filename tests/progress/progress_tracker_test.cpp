@@ -24,7 +24,7 @@ float lineAlpha(const Line& line) { return line.renderer()->startColor.a; }
 
 }  // namespace
 
-TEST(GameProgress, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
+TEST(ProgressTracker, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
     struct Finish {
         bool time, steps;
         const char* record;
@@ -56,7 +56,7 @@ TEST(GameProgress, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
     }
 }
 
-TEST(GameProgress, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirRecord) {
+TEST(ProgressTracker, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirRecord) {
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     map.startAndRestore();
@@ -93,7 +93,7 @@ TEST(GameProgress, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirRecord)
     EXPECT_FLOAT_EQ(lineAlpha(last), 0.5f);
 }
 
-TEST(GameProgress, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
+TEST(ProgressTracker, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
     engine::MemorySettingsStore store;
     store.setString("lA1", "111");
     store.setString("lA2", "101");
@@ -134,14 +134,14 @@ TEST(GameProgress, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
     EXPECT_EQ(store.getString("lA3"), "000");
 }
 
-TEST(GameProgress, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet) {
+TEST(ProgressTracker, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet) {
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     engine::LogCapture log;
     map.startAndRestore();
     EXPECT_EQ(map.progress->completedLevels + map.progress->completedTime + map.progress->completedSteps, 0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  0", "score:  0"}));
-    for (const FormationCheck* f : map.formations) EXPECT_EQ(f->TextObj->text, "?");
+    for (const moonshift::Constellation* f : map.formations) EXPECT_EQ(f->TextObj->text, "?");
     EXPECT_TRUE(map.progress->PlanetLines.empty());
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
     EXPECT_EQ(map.arrow->position(), map.button(1).object().position() + kArrowOffset);
@@ -150,7 +150,7 @@ TEST(GameProgress, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet) {
     EXPECT_FALSE(map.progress->randomModeOpen());
 }
 
-TEST(GameProgress, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst) {
+TEST(ProgressTracker, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst) {
     struct Case {
         std::optional<int> stored;
         int marked;
@@ -179,13 +179,13 @@ TEST(GameProgress, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst) {
     }
 }
 
-TEST(GameProgress, SetLastPlanetPlayedSkipsLevelZeroAndMovesTheArrow) {
+TEST(ProgressTracker, SetLastPlanetPlayedSkipsLevelZeroAndMovesTheArrow) {
     engine::MemorySettingsStore store;
     StarMapPlan plan = branchingPlan();
     StarMap map(store, plan);
     // A tutorial level as entry 0.
     engine::Object& tutorialObject = map.harness->scene->create("Tutorial Button");
-    LevelSelect& tutorial = tutorialObject.addComponent<LevelSelect>();
+    moonshift::LevelButton& tutorial = tutorialObject.addComponent<moonshift::LevelButton>();
     map.progress->LevelButtons[0] = &tutorial;
     map.startAndRestore();
 
@@ -197,7 +197,7 @@ TEST(GameProgress, SetLastPlanetPlayedSkipsLevelZeroAndMovesTheArrow) {
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(4));
 }
 
-TEST(GameProgress, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode) {
+TEST(ProgressTracker, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode) {
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     map.startAndRestore();
@@ -218,7 +218,7 @@ TEST(GameProgress, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("score"), std::string::npos);
 }
 
-TEST(GameProgress, TheRandomModeCheckAtStart) {
+TEST(ProgressTracker, TheRandomModeCheckAtStart) {
     struct Case {
         const char* what;
         std::vector<std::vector<int>> constellations;
@@ -241,12 +241,12 @@ TEST(GameProgress, TheRandomModeCheckAtStart) {
         StarMap map(store, plan);
         map.startAndRestore();
         EXPECT_EQ(map.progress->randomModeOpen(), c.open) << c.what;
-        for (const FormationCheck* f : map.formations)
+        for (const moonshift::Constellation* f : map.formations)
             EXPECT_EQ(f->TextObj->text, f->unlocked ? f->Name : "?") << c.what;
     }
 }
 
-TEST(GameProgress, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNothing) {
+TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNothing) {
     engine::MemorySettingsStore store;
     store.setString("lA2", "111");
     store.setString("lA3", "100");
@@ -265,7 +265,7 @@ TEST(GameProgress, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNothing
     EXPECT_EQ(log.lines().size(), 2u);
 }
 
-TEST(GameProgress, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
+TEST(ProgressTracker, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     engine::MemorySettingsStore store;
     store.setString("lA1", "100");
     store.setString("lA2", "000");
@@ -275,7 +275,7 @@ TEST(GameProgress, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     const Line& line = *map.progress->PlanetLines[0];
     EXPECT_EQ(lineAlpha(line), 0.0f);
 
-    map.progress->InitializeGame();
+    map.progress->ShowAllPlanetLines();
     map.harness->seconds(1.0);
     const float halfway = lineAlpha(line);
     EXPECT_GT(halfway, 0.0f);
@@ -284,13 +284,4 @@ TEST(GameProgress, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     EXPECT_FLOAT_EQ(lineAlpha(line), 0.5f);
     map.progress->HideAllPlanetLines();
     EXPECT_EQ(lineAlpha(line), 0.0f);
-}
-
-TEST(GameProgress, TheAuthenticationHandlerOnlyLogs) {
-    engine::MemorySettingsStore store;
-    StarMap map(store);
-    engine::LogCapture log;
-    map.progress->ProcessAuthentication(true);
-    map.progress->ProcessAuthentication(false);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Authenticated, checking achievements", "Failed to authenticate"}));
 }

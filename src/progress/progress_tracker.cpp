@@ -1,13 +1,15 @@
-#include "progress/game_progress.h"
+#include "progress/progress_tracker.h"
 
 #include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "progress/formation_check.h"
-#include "progress/level_select.h"
+#include "progress/constellation.h"
+#include "progress/level_button.h"
 #include "progress/saved_progress.h"
 
-void GameProgress::fields(engine::FieldVisitor& v) {
+namespace moonshift {
+
+void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("LevelButtons", LevelButtons);
     v.field("AwardsForLevels", AwardsForLevels);
     v.field("PlanetsLine", PlanetsLine);
@@ -15,25 +17,20 @@ void GameProgress::fields(engine::FieldVisitor& v) {
     v.field("PlanetNrPrefab", PlanetNrPrefab);
     v.field("lastPlanetArrow", lastPlanetArrow);
     v.field("Formations", Formations);
-    // RandomMode joins the fields together with the random mode's button.
 }
 
-void GameProgress::awake() { instance = this; }
+void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
 
-void GameProgress::onDestroy() {
-    if (instance.get() == this) instance.reset();
-}
+void ProgressTracker::start() { scene().startRoutine(object(), RestoreStarMap()); }
 
-void GameProgress::start() { scene().startRoutine(object(), RestoreStarMap()); }
-
-LevelSelect* GameProgress::Button(int nr) const {
+LevelButton* ProgressTracker::Button(int nr) const {
     if (nr < 0 || nr >= static_cast<int>(LevelButtons.size())) return nullptr;
     return LevelButtons[static_cast<std::size_t>(nr)].get();
 }
 
-engine::Routine GameProgress::RestoreStarMap() {
+engine::Routine ProgressTracker::RestoreStarMap() {
     const std::optional<int> stored = SavedProgress(scene().settings()).LastPlayed();
-    LevelSelect* first = Button(1);
+    LevelButton* first = Button(1);
     if (stored && Button(*stored)) {
         lastPlanet = Button(*stored);
     } else {
@@ -48,18 +45,18 @@ engine::Routine GameProgress::RestoreStarMap() {
     // The game manager fades the restored lines in when it sets up the star map.
     HideAllPlanetLines();
     for (const auto& formation : Formations)
-        if (FormationCheck* f = formation.get()) f->CheckFormation();
+        if (Constellation* f = formation.get()) f->check();
 }
 
-void GameProgress::CountLevels(bool restore) {
+void ProgressTracker::CountLevels(bool restore) {
     completedLevels = completedSteps = completedTime = 0;
     int levels = 0;
     for (int i = 1; i < static_cast<int>(LevelButtons.size()); ++i) {
-        LevelSelect* level = Button(i);
+        LevelButton* level = Button(i);
         if (!level) continue;
         ++levels;
         if (restore) {
-            level->CheckPrefs();
+            level->loadRecord();
             level->CheckAward();
         }
         if (level->Finished) ++completedLevels;
@@ -67,40 +64,39 @@ void GameProgress::CountLevels(bool restore) {
         if (level->FinishedSteps) ++completedSteps;
     }
     // The tally achievements: every level finished, every time award, every steps award.
-    if (levels > 0 && completedLevels == levels) ReportAchievment("a_all");
-    if (levels > 0 && completedTime == levels) ReportAchievment("a_time");
-    if (levels > 0 && completedSteps == levels) ReportAchievment("a_steps");
+    if (levels > 0 && completedLevels == levels) reportAchievement("a_all");
+    if (levels > 0 && completedTime == levels) reportAchievement("a_time");
+    if (levels > 0 && completedSteps == levels) reportAchievement("a_steps");
 }
 
-void GameProgress::CheckAllAwards() {
+void ProgressTracker::CheckAllAwards() {
     CountLevels(true);
     CheckRandomMode();
     engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
     engine::log("score:  " + std::to_string(completedLevels));
 }
 
-void GameProgress::CheckAchievments() {
+void ProgressTracker::checkAchievements() {
     CountLevels(false);
     CheckRandomMode();
     engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
 }
 
-void GameProgress::CheckRandomMode() {
+void ProgressTracker::CheckRandomMode() {
     bool allComplete = true;
     for (const auto& formation : Formations) {
-        FormationCheck* f = formation.get();
+        Constellation* f = formation.get();
         if (!f) continue;
-        f->CheckFormation();
+        f->check();
         allComplete = allComplete && f->unlocked;
     }
     if (!allComplete) return;
     // Never locked again during this run; the next start works it out anew.
     randomModeOpen_ = true;
-    // The random mode's button unlocks here once it exists (RandomMode stays empty until then).
 }
 
-void GameProgress::SaveSuccess(int nr, bool time, bool steps) {
-    LevelSelect* level = Button(nr);
+void ProgressTracker::SaveSuccess(int nr, bool time, bool steps) {
+    LevelButton* level = Button(nr);
     if (!level) {
         engine::log("SaveSuccess: there is no level button " + std::to_string(nr) + "; nothing saved");
         return;
@@ -112,27 +108,23 @@ void GameProgress::SaveSuccess(int nr, bool time, bool steps) {
     SavedProgress(scene().settings()).SaveFinished(nr, level->FinishedTime, level->FinishedSteps);
     CheckAward(nr);
     level->UnlockNext();
-    CheckAchievments();
+    checkAchievements();
 }
 
-void GameProgress::CheckAward(int nr) {
-    if (LevelSelect* level = Button(nr)) level->CheckAward();
+void ProgressTracker::CheckAward(int nr) {
+    if (LevelButton* level = Button(nr)) level->CheckAward();
 }
 
-void GameProgress::SetLastPlanetPlayed(LevelSelect& level) {
+void ProgressTracker::SetLastPlanetPlayed(LevelButton& level) {
     if (level.LevelNumber <= 0) return;
     SavedProgress(scene().settings()).SetLastPlayed(level.LevelNumber);
     lastPlanet = &level;
     SetArrow();
 }
 
-void GameProgress::ReportAchievment(const std::string& id) {
+void ProgressTracker::reportAchievement(const std::string& id) {
     // No social service is connected: achievements go nowhere.
     (void)id;
 }
 
-void GameProgress::ProcessAuthentication(bool success) {
-    engine::log(success ? "Authenticated, checking achievements" : "Failed to authenticate");
-}
-
-void GameProgress::InitializeGame() { ShowAllPlanetLines(); }
+}  // namespace moonshift

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/mute_button.h"
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 #include "board/level_manager.h"
 #include "engine/audio/music_player.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -23,14 +23,14 @@ struct Music : ::testing::Test {
     engine::MemorySettingsStore store;
     engine::HeadlessHarness h{"", &store};
     engine::MusicPlayer* player = nullptr;
-    SoundSources* sources = nullptr;
+    moonshift::Music* sources = nullptr;
 
     Music() {
         h.audio().lengths = {{"music-1.ogg", 10}, {"music-2.ogg", 20}, {"music-3.ogg", 30},
                              {"music-starmap.ogg", 40}, {"music-tutorial.ogg", 50}};
         engine::Object& o = h.scene->create("Music");
         player = &o.addComponent<engine::MusicPlayer>();
-        sources = &o.addComponent<SoundSources>();
+        sources = &o.addComponent<moonshift::Music>();
         sources->musicVolume = 0.8f;
         sources->musicTracks = {"music-1.ogg", "music-2.ogg", "music-3.ogg"};
         sources->starmapClip = "music-starmap.ogg";
@@ -127,12 +127,12 @@ TEST_F(Music, MutingInALevelFadesOutAndPausesAndUnmutingPlaysTheNextTrack) {
     label.color = {1, 0.5f, 0.25f, 1};
     sources->muteButtonSprites = {&picture};
     sources->muteButtons = {&label};
-    MuteButton& mute = button.addComponent<MuteButton>();
+    moonshift::MuteButton& mute = button.addComponent<moonshift::MuteButton>();
 
     sources->StartMusic(true);
     h.seconds(3);
     const double t0 = h.now();
-    mute.DoButton();
+    mute.onTap();
     EXPECT_TRUE(sources->isMuted);
     EXPECT_FALSE(sources->changeScheduled());
     EXPECT_EQ(picture.color, (engine::Color{0.2f, 0.4f, 0.6f, 0.6f}));
@@ -149,7 +149,7 @@ TEST_F(Music, MutingInALevelFadesOutAndPausesAndUnmutingPlaysTheNextTrack) {
     h.seconds(20);
     EXPECT_EQ(played().size(), 1u);
 
-    mute.DoButton();
+    mute.onTap();
     EXPECT_FALSE(sources->isMuted);
     EXPECT_EQ(picture.color.a, 1.0f);
     EXPECT_EQ(label.color.a, 1.0f);
@@ -324,7 +324,7 @@ TEST(MusicKept, AStoredMuteStartsSilentWithTheSoundOffPictureAndUnmutingStartsTh
         h.audio().lengths = {{"music-starmap.ogg", 40}};
         engine::Object& o = h.scene->create("Music");
         o.addComponent<engine::MusicPlayer>();
-        auto& sources = o.addComponent<SoundSources>();
+        auto& sources = o.addComponent<moonshift::Music>();
         sources.starmapClip = "music-starmap.ogg";
         sources.soundOnPicture = "button-sound-on.svg";
         sources.soundOffPicture = "button-sound-off.svg";

@@ -18,15 +18,17 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
-class SoundSources : public engine::Component {
-public:
-    MOONSHIFT_COMPONENT(SoundSources)
-    void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // becomes the instance; starts muted when the player left it muted
-    void start() override;  // the mute buttons show a mute kept from the last run
-    void onDestroy() override;
+namespace moonshift {
 
-    static inline engine::Ref<SoundSources> instance;
+class Music : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(Music)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // serves the scene as its music; starts muted when the player left it muted
+    void start() override;  // the mute buttons show a mute kept from the last run
+
+    // The stored mute: 1 while the player has the music muted, 0 once unmuted; absent until the first toggle.
+    static constexpr const char* kMutedKey = "MusicMuted";
 
     engine::Ref<engine::MusicPlayer> musicSource;
     int clipNr = 0;  // the playlist entry played next
@@ -47,7 +49,7 @@ public:
     // 1 s fade-out, the next track, 1 s fade-in.
     void playNextMusicTrack();
     // Plays the track at clipNr and schedules the next change at its end.
-    void GetNextSong();
+    void playCurrentTrack();
     // Fades out over `time` seconds, then pauses the player.
     engine::Routine StopMusic(float time);
     // Over to the star-map piece (not while muted); the playlist follows it from its first track.
@@ -75,3 +77,5 @@ private:
     std::vector<engine::TweenRef> fades_;  // the volume fades of the current change
     std::uint64_t change_ = 0;
 };
+
+}  // namespace moonshift

@@ -1,11 +1,14 @@
-#include "progress/formation_check.h"
+#include "progress/constellation.h"
 
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "engine/scene/scene.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 
-void FormationCheck::fields(engine::FieldVisitor& v) {
+namespace moonshift {
+
+void Constellation::fields(engine::FieldVisitor& v) {
     v.field("neededLevels", neededLevels);
     v.field("TextObj", TextObj);
     v.field("Name", Name);
@@ -13,16 +16,18 @@ void FormationCheck::fields(engine::FieldVisitor& v) {
     v.field("GameCenterKey", GameCenterKey);
 }
 
-void FormationCheck::CheckFormation() {
+void Constellation::check() {
     int unfinished = 0;
     for (const auto& ref : neededLevels)
-        if (const LevelSelect* level = ref.get(); level && !level->Finished) ++unfinished;
+        if (const LevelButton* level = ref.get(); level && !level->Finished) ++unfinished;
     engine::TextRenderer* label = TextObj.get();
     if (unfinished == 0) {
         if (label) label->text = Name;
         unlocked = true;
-        if (GameProgress::instance) GameProgress::instance->ReportAchievment(GameCenterKey);
+        if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(GameCenterKey);
     } else if (label) {
         label->text = "?";
     }
 }
+
+}  // namespace moonshift

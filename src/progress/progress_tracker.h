@@ -11,34 +11,30 @@
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
 
-class FormationCheck;
-class LevelSelect;
 class Line;
-class ModeSelect;
 
-class GameProgress : public engine::Component {
+namespace moonshift {
+
+class Constellation;
+class LevelButton;
+
+class ProgressTracker : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(GameProgress)
+    MOONSHIFT_COMPONENT(ProgressTracker)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // becomes the instance
+    void awake() override;  // serves the scene as its progress tracker
     void start() override;  // starts the restore of the star map
-    void onDestroy() override;
-
-    static inline engine::Ref<GameProgress> instance;
-
     // Indexed by level number: entry k has LevelNumber k. Entry 0 is the first tutorial level and is
     // left out of the tallies; an entry may be missing.
-    std::vector<engine::Ref<LevelSelect>> LevelButtons;
+    std::vector<engine::Ref<LevelButton>> LevelButtons;
     std::vector<std::string> AwardsForLevels;  // pictures: completion, time, steps
     engine::TemplateRef PlanetsLine;
     engine::Ref<engine::Object> PlanetLinesFolder;
-    std::vector<engine::Ref<Line>> PlanetLines;  // every planet line drawn so far, in drawing order
+    std::vector<engine::Ref<::Line>> PlanetLines;  // every planet line drawn so far, in drawing order
     engine::TemplateRef PlanetNrPrefab;
-    engine::Ref<LevelSelect> lastPlanet;
+    engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;
-    std::vector<engine::Ref<FormationCheck>> Formations;
-    // The random-mode button; it arrives with the random mode and may stay empty until then.
-    engine::Ref<ModeSelect> RandomMode;
+    std::vector<engine::Ref<Constellation>> Formations;
     int completedLevels = 0;
     int completedSteps = 0;
     int completedTime = 0;
@@ -47,25 +43,22 @@ public:
     // constellations examined.
     engine::Routine RestoreStarMap();
 
-    // What a level calls when it is solved and when it is set up; virtual, so that the board below
-    // can reach them through the instance without linking against this layer, and tests can watch.
-    virtual void SaveSuccess(int nr, bool time, bool steps);
-    virtual void SetLastPlanetPlayed(LevelSelect& level);
+    // What a level calls when it is solved and when it is set up.
+    void SaveSuccess(int nr, bool time, bool steps);
+    void SetLastPlanetPlayed(LevelButton& level);
     void CheckAward(int nr);
     void CheckAllAwards();
-    void CheckAchievments();
-    void ReportAchievment(const std::string& id);
-    void ProcessAuthentication(bool success);
-    void InitializeGame();
+    void checkAchievements();
+    void reportAchievement(const std::string& id);
 
     // The star map's lines and arrow.
     void SetArrow();
-    void GeneratePlanetLine(engine::Vec3 pos1, engine::Vec3 pos2);
+    void spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2);
     void ShowAllPlanetLines();
     void HideAllPlanetLines();
 
     // The level button of a level number, or null when there is none.
-    LevelSelect* Button(int nr) const;
+    LevelButton* Button(int nr) const;
     // Whether the random-mode check has found every constellation complete (worked out anew each run).
     bool randomModeOpen() const { return randomModeOpen_; }
 
@@ -75,3 +68,5 @@ private:
 
     bool randomModeOpen_ = false;
 };
+
+}  // namespace moonshift
