@@ -82,7 +82,7 @@ bool Music::changeScheduled() const {
     return false;
 }
 
-void Music::StartMusic(bool tutorial) {
+void Music::startLevelMusic(bool tutorial) {
     newChange();
     clipNr = tutorial ? 0 : engine::random().range(static_cast<int>(musicTracks.size()));
     playNextMusicTrack();
@@ -113,7 +113,7 @@ void Music::playCurrentTrack() {
     if (clipNr >= static_cast<int>(musicTracks.size())) clipNr = 0;
 }
 
-engine::Routine Music::StopMusic(float time) {
+engine::Routine Music::stopMusic(float time) {
     engine::Ref<Music> self = this;
     const std::uint64_t change = change_;
     cancelScheduledChange();
@@ -123,11 +123,11 @@ engine::Routine Music::StopMusic(float time) {
     if (self && change_ == change && musicSource) musicSource->pause();
 }
 
-engine::Routine Music::StartStarmapMusic() {
+engine::Routine Music::startStarMapMusic() {
     if (isMuted) co_return;
     engine::Ref<Music> self = this;
     const std::uint64_t change = newChange();
-    co_await StopMusic(3.0f);
+    co_await stopMusic(3.0f);
     // A level entered during the fade-out keeps its playlist.
     if (!self || change_ != change || !musicSource) co_return;
     fadeVolume(musicVolume, 6.0f);
@@ -138,17 +138,17 @@ engine::Routine Music::StartStarmapMusic() {
     scheduleNextChange(musicSource->clipLength());
 }
 
-engine::Routine Music::StartTutorialSound() {
+engine::Routine Music::startTutorialMusic() {
     engine::Ref<Music> self = this;
     const std::uint64_t change = newChange();
-    co_await StopMusic(3.0f);
+    co_await stopMusic(3.0f);
     if (!self || change_ != change || !musicSource) co_return;
     fadeVolume(musicVolume, 6.0f);
     musicSource->clip = tutorialClip;
     musicSource->play();
 }
 
-void Music::StartTutorialSoundEnd() { playNextMusicTrack(); }
+void Music::endTutorialMusic() { playNextMusicTrack(); }
 
 void Music::showMuteState() {
     const float alpha = isMuted ? 0.6f : 1.0f;
@@ -169,11 +169,11 @@ void Music::muteMusic() {
         // Inside a level the playlist goes on with its next track; elsewhere the star-map piece starts.
         const LevelPresence* presence = scene().service<LevelPresence>();
         if (presence && presence->levelShown()) playNextMusicTrack();
-        else scene().startRoutine(object(), StartStarmapMusic());
+        else scene().startRoutine(object(), startStarMapMusic());
     } else {
         isMuted = true;
         fadeVolume(0.0f, 1.0f);
-        scene().startRoutine(object(), StopMusic(1.0f));
+        scene().startRoutine(object(), stopMusic(1.0f));
     }
     showMuteState();
     if (engine::SettingsStore* store = scene().settings()) store->setInt(kMutedKey, isMuted ? 1 : 0);

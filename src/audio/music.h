@@ -45,18 +45,18 @@ public:
 
     // A level entered from the star map: the playlist from its first track for a tutorial level,
     // from a random one otherwise.
-    void StartMusic(bool tutorial);
+    void startLevelMusic(bool tutorial);
     // 1 s fade-out, the next track, 1 s fade-in.
     void playNextMusicTrack();
     // Plays the track at clipNr and schedules the next change at its end.
     void playCurrentTrack();
     // Fades out over `time` seconds, then pauses the player.
-    engine::Routine StopMusic(float time);
+    engine::Routine stopMusic(float time);
     // Over to the star-map piece (not while muted); the playlist follows it from its first track.
-    engine::Routine StartStarmapMusic();
+    engine::Routine startStarMapMusic();
     // Over to the tutorial piece, muted or not; nothing follows it.
-    engine::Routine StartTutorialSound();
-    void StartTutorialSoundEnd();
+    engine::Routine startTutorialMusic();
+    void endTutorialMusic();
     // Toggles the mute and stores it for the next start.
     void muteMusic();
 

@@ -116,7 +116,7 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
     }
     moonshift::ProgressTracker* tracker = scene().service<moonshift::ProgressTracker>();
     if (saveSuccess && currentLevelSelect && tracker)
-        tracker->SaveSuccess(currentLevelSelect->LevelNumber, timeSuccess, stepsSuccess);
+        tracker->saveSuccess(currentLevelSelect->LevelNumber, timeSuccess, stepsSuccess);
 }
 
 void LevelManager::showCounters(::counterType counters) const {

@@ -108,8 +108,8 @@ engine::Routine GameManager::InitializeGame() {
     busy = true;
     co_await engine::wait(0.1f);
     if (!self) co_return;
-    if (moonshift::Music* music = scene().service<moonshift::Music>()) startRoutine(music->StartStarmapMusic());
-    if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->ShowAllPlanetLines();
+    if (moonshift::Music* music = scene().service<moonshift::Music>()) startRoutine(music->startStarMapMusic());
+    if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->showPlanetLines();
     allowCamMovement(true);
     if (MainScreenMenu) MainScreenMenu->OnGameStart(1, false);
     if (randomModeUnlocked()) showRandomButton();
@@ -160,10 +160,10 @@ void GameManager::SpawnGame(moonshift::LevelButton& levelSelect) {
                                            at ? at->rotation() : 0);
     CurrentLevel = &level;
     level.currentLevelSelect = &levelSelect;
-    level.SetValues(levelSelect.Parameters());
+    level.SetValues(levelSelect.parameters());
     // The level takes its button's parameters rather than the button, so the level played last is
     // recorded here, where the button is known.
-    if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->SetLastPlanetPlayed(levelSelect);
+    if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->setLastPlayed(levelSelect);
     level.BuildLevel();
     if (levelSelect.isTutorial) DisableAllMenus();
     else enableGameScreenMenu(true);

@@ -21,7 +21,7 @@ namespace {
 // The level button of a level number, or null.
 moonshift::LevelButton* buttonOf(const engine::Scene& scene, int nr) {
     const moonshift::ProgressTracker* progress = scene.service<moonshift::ProgressTracker>();
-    return progress ? progress->Button(nr) : nullptr;
+    return progress ? progress->levelButton(nr) : nullptr;
 }
 
 std::string written(engine::Vec3 p) {
@@ -44,7 +44,7 @@ void GameManager::destroyLevel() {
 }
 
 bool GameManager::lastPlayedHeight(float& y) const {
-    const std::optional<int> stored = moonshift::SavedProgress(scene().settings()).LastPlayed();
+    const std::optional<int> stored = moonshift::SavedProgress(scene().settings()).lastPlayed();
     const moonshift::LevelButton* button = stored ? buttonOf(scene(), *stored) : nullptr;
     if (!button) return false;
     y = button->object().position().y;
@@ -63,16 +63,16 @@ engine::Routine GameManager::switchToLevel(engine::Ref<moonshift::LevelButton> L
     if (busy || !L) co_return;
     busy = true;
     // Named as its planet is: the custom name, else the number.
-    DoVorhang(curtainColor(0), curtainColor(1), L->LabelText());
+    DoVorhang(curtainColor(0), curtainColor(1), L->labelText());
     co_await engine::wait(curtainTime());
     if (!self) co_return;
     if (L) {
         const engine::Object* at = LevelCamPos.get();
         MoveCameraGroup(at ? at->position() : engine::Vec3{});
         destroyLevel();
-        if (moonshift::Music* music = scene().service<moonshift::Music>()) music->StartMusic(L->isTutorial);
+        if (moonshift::Music* music = scene().service<moonshift::Music>()) music->startLevelMusic(L->isTutorial);
         SpawnGame(*L);
-        if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->SetLastPlanetPlayed(*L);
+        if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->setLastPlayed(*L);
         co_await engine::wait(0.6f);
         if (!self) co_return;
     }
@@ -103,7 +103,7 @@ engine::Routine GameManager::DoContinueToNextLevel() {
     moonshift::LevelButton* current = level ? level->currentLevelSelect.get() : nullptr;
     moonshift::LevelButton* next = nullptr;
     if (current) next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), current->LevelNumber + 1);
-    return continueTo(next, next ? next->LabelText() : std::string());
+    return continueTo(next, next ? next->labelText() : std::string());
 }
 
 engine::Routine GameManager::DoContinueToNextLevel(moonshift::LevelButton& nextTutorial) { return continueTo(&nextTutorial, "?"); }
@@ -133,7 +133,7 @@ engine::Routine GameManager::DoRestartSameLevel() {
     busy = true;
     const moonshift::LevelButton* button = level ? level->currentLevelSelect.get() : nullptr;
     if (!level || level->fromMode() || !button) DoVorhang(curtainColor(0), curtainColor(1));
-    else DoVorhang(curtainColor(0), curtainColor(1), button->LabelText());
+    else DoVorhang(curtainColor(0), curtainColor(1), button->labelText());
     co_await engine::wait(curtainTime());
     if (!self) co_return;
     if (level && level->isTutorial) {
@@ -172,7 +172,7 @@ engine::Routine GameManager::DoReturnToMenuFromLevel(bool fromTutorial) {
     destroyLevel();
     if (moonshift::Music* music = scene().service<moonshift::Music>()) {
         if (!fromTutorial) {
-            startRoutine(music->StartStarmapMusic());
+            startRoutine(music->startStarMapMusic());
         } else if (!music->isMuted && music->musicSource) {
             engine::Ref<engine::MusicPlayer> player = music->musicSource;
             engine::tween::value(

@@ -63,7 +63,7 @@ ProgressTracker* LevelButton::progress() const {
     return scene().service<ProgressTracker>();
 }
 
-std::string LevelButton::LabelText() const {
+std::string LevelButton::labelText() const {
     return customLevelName.empty() ? std::to_string(LevelNumber) : customLevelName;
 }
 
@@ -72,7 +72,7 @@ void LevelButton::spawnNumberLabel() {
     if (!tracker || !tracker->PlanetNrPrefab) return;
     engine::Object& label = engine::instantiate(scene(), tracker->PlanetNrPrefab, {0, 0, 0}, 0, &object());
     label.localPosition = {-0.5f, 0.5f, 0};
-    if (auto* text = label.getComponentInChildren<engine::TextRenderer>(true)) text->text = LabelText();
+    if (auto* text = label.getComponentInChildren<engine::TextRenderer>(true)) text->text = labelText();
 }
 
 void LevelButton::spawnPlanet() {
@@ -88,28 +88,28 @@ void LevelButton::onTap() {
     if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->play(*this);
 }
 
-void LevelButton::Unlock() {
+void LevelButton::unlock() {
     unlocked = true;
     spawnPlanet();
-    SavedProgress(scene().settings()).CreateLevelRecord(LevelNumber);
+    SavedProgress(scene().settings()).createLevelRecord(LevelNumber);
 }
 
-void LevelButton::UnlockNext() {
+void LevelButton::unlockNext() {
     for (const auto& ref : UnlockOnSuccess) {
         LevelButton* next = ref.get();
         if (!next) continue;
-        next->Unlock();
+        next->unlock();
         if (ProgressTracker* tracker = progress()) tracker->spawnPlanetLine(object().position(), next->object().position());
     }
 }
 
 void LevelButton::loadRecord() {
     const SavedProgress saved(scene().settings());
-    if (!saved.HasLevelRecord(LevelNumber)) return;
-    const std::string record = saved.LevelRecordText(LevelNumber);
-    Unlock();
+    if (!saved.hasLevelRecord(LevelNumber)) return;
+    const std::string record = saved.levelRecordText(LevelNumber);
+    unlock();
     LevelRecord flags{Finished, FinishedTime, FinishedSteps};
-    SavedProgress::ApplyRecord(record, flags);
+    SavedProgress::applyRecord(record, flags);
     Finished = flags.Finished;
     if (!record.empty() && record[0] == '1') {
         // The successors' own records unlock them; here only the lines to them are drawn.
@@ -121,7 +121,7 @@ void LevelButton::loadRecord() {
     FinishedSteps = flags.FinishedSteps;
 }
 
-void LevelButton::CheckAward() {
+void LevelButton::showEarnedAwards() {
     spawnPlanet();
     const ProgressTracker* tracker = progress();
     if (!tracker) return;
@@ -132,7 +132,7 @@ void LevelButton::CheckAward() {
     }
 }
 
-LevelParameters LevelButton::Parameters() const {
+LevelParameters LevelButton::parameters() const {
     LevelParameters p;
     p.customLevelName = customLevelName;
     p.randomize = randomize;

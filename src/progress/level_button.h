@@ -55,14 +55,14 @@ public:
 
     void spawnNumberLabel();
     void loadRecord();
-    void CheckAward();
-    void UnlockNext();
-    void Unlock();
+    void showEarnedAwards();
+    void unlockNext();
+    void unlock();
 
     // What the level takes from its button when it is set up (LevelManager::SetValues).
-    LevelParameters Parameters() const;
+    LevelParameters parameters() const;
     // The label text: the custom name, else the number.
-    std::string LabelText() const;
+    std::string labelText() const;
 
 private:
     void spawnPlanet();

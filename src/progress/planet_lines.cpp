@@ -27,17 +27,17 @@ void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
     if (Line* line = copy.getComponent<Line>()) PlanetLines.push_back(line);
 }
 
-void ProgressTracker::HideAllPlanetLines() {
+void ProgressTracker::hidePlanetLines() {
     for (const auto& ref : PlanetLines)
         if (Line* line = ref.get()) line->FadeInstant();
 }
 
-void ProgressTracker::ShowAllPlanetLines() {
+void ProgressTracker::showPlanetLines() {
     for (const auto& ref : PlanetLines)
         if (Line* line = ref.get()) line->FadeIn();
 }
 
-void ProgressTracker::SetArrow() {
+void ProgressTracker::placeArrow() {
     engine::Object* arrow = lastPlanetArrow.get();
     const LevelButton* planet = lastPlanet.get();
     if (!arrow || !planet) return;

@@ -21,43 +21,43 @@ void ProgressTracker::fields(engine::FieldVisitor& v) {
 
 void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
 
-void ProgressTracker::start() { scene().startRoutine(object(), RestoreStarMap()); }
+void ProgressTracker::start() { scene().startRoutine(object(), restoreStarMap()); }
 
-LevelButton* ProgressTracker::Button(int nr) const {
+LevelButton* ProgressTracker::levelButton(int nr) const {
     if (nr < 0 || nr >= static_cast<int>(LevelButtons.size())) return nullptr;
     return LevelButtons[static_cast<std::size_t>(nr)].get();
 }
 
-engine::Routine ProgressTracker::RestoreStarMap() {
-    const std::optional<int> stored = SavedProgress(scene().settings()).LastPlayed();
-    LevelButton* first = Button(1);
-    if (stored && Button(*stored)) {
-        lastPlanet = Button(*stored);
+engine::Routine ProgressTracker::restoreStarMap() {
+    const std::optional<int> stored = SavedProgress(scene().settings()).lastPlayed();
+    LevelButton* first = levelButton(1);
+    if (stored && levelButton(*stored)) {
+        lastPlanet = levelButton(*stored);
     } else {
         lastPlanet = first;
         // A stored number that names no button is replaced by the first level's.
-        if (stored && first) SetLastPlanetPlayed(*first);
+        if (stored && first) setLastPlayed(*first);
     }
-    SetArrow();
+    placeArrow();
     // The level buttons make their planets at their own start-up in the meantime.
     co_await engine::wait(1.0f);
-    CheckAllAwards();
+    restoreAndTally();
     // The game manager fades the restored lines in when it sets up the star map.
-    HideAllPlanetLines();
+    hidePlanetLines();
     for (const auto& formation : Formations)
         if (Constellation* f = formation.get()) f->check();
 }
 
-void ProgressTracker::CountLevels(bool restore) {
+void ProgressTracker::countLevels(bool restore) {
     completedLevels = completedSteps = completedTime = 0;
     int levels = 0;
     for (int i = 1; i < static_cast<int>(LevelButtons.size()); ++i) {
-        LevelButton* level = Button(i);
+        LevelButton* level = levelButton(i);
         if (!level) continue;
         ++levels;
         if (restore) {
             level->loadRecord();
-            level->CheckAward();
+            level->showEarnedAwards();
         }
         if (level->Finished) ++completedLevels;
         if (level->FinishedTime) ++completedTime;
@@ -69,20 +69,20 @@ void ProgressTracker::CountLevels(bool restore) {
     if (levels > 0 && completedSteps == levels) reportAchievement("a_steps");
 }
 
-void ProgressTracker::CheckAllAwards() {
-    CountLevels(true);
-    CheckRandomMode();
+void ProgressTracker::restoreAndTally() {
+    countLevels(true);
+    checkRandomMode();
     engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
     engine::log("score:  " + std::to_string(completedLevels));
 }
 
 void ProgressTracker::checkAchievements() {
-    CountLevels(false);
-    CheckRandomMode();
+    countLevels(false);
+    checkRandomMode();
     engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
 }
 
-void ProgressTracker::CheckRandomMode() {
+void ProgressTracker::checkRandomMode() {
     bool allComplete = true;
     for (const auto& formation : Formations) {
         Constellation* f = formation.get();
@@ -95,8 +95,8 @@ void ProgressTracker::CheckRandomMode() {
     randomModeOpen_ = true;
 }
 
-void ProgressTracker::SaveSuccess(int nr, bool time, bool steps) {
-    LevelButton* level = Button(nr);
+void ProgressTracker::saveSuccess(int nr, bool time, bool steps) {
+    LevelButton* level = levelButton(nr);
     if (!level) {
         engine::log("SaveSuccess: there is no level button " + std::to_string(nr) + "; nothing saved");
         return;
@@ -105,21 +105,21 @@ void ProgressTracker::SaveSuccess(int nr, bool time, bool steps) {
     level->Finished = true;
     if (time) level->FinishedTime = true;
     if (steps) level->FinishedSteps = true;
-    SavedProgress(scene().settings()).SaveFinished(nr, level->FinishedTime, level->FinishedSteps);
-    CheckAward(nr);
-    level->UnlockNext();
+    SavedProgress(scene().settings()).saveFinished(nr, level->FinishedTime, level->FinishedSteps);
+    showEarnedAwards(nr);
+    level->unlockNext();
     checkAchievements();
 }
 
-void ProgressTracker::CheckAward(int nr) {
-    if (LevelButton* level = Button(nr)) level->CheckAward();
+void ProgressTracker::showEarnedAwards(int nr) {
+    if (LevelButton* level = levelButton(nr)) level->showEarnedAwards();
 }
 
-void ProgressTracker::SetLastPlanetPlayed(LevelButton& level) {
+void ProgressTracker::setLastPlayed(LevelButton& level) {
     if (level.LevelNumber <= 0) return;
-    SavedProgress(scene().settings()).SetLastPlayed(level.LevelNumber);
+    SavedProgress(scene().settings()).setLastPlayed(level.LevelNumber);
     lastPlanet = &level;
-    SetArrow();
+    placeArrow();
 }
 
 void ProgressTracker::reportAchievement(const std::string& id) {

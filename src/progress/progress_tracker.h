@@ -41,30 +41,30 @@ public:
 
     // The start routine: last-played planet and arrow, 1 s, restore and tally, lines hidden,
     // constellations examined.
-    engine::Routine RestoreStarMap();
+    engine::Routine restoreStarMap();
 
     // What a level calls when it is solved and when it is set up.
-    void SaveSuccess(int nr, bool time, bool steps);
-    void SetLastPlanetPlayed(LevelButton& level);
-    void CheckAward(int nr);
-    void CheckAllAwards();
+    void saveSuccess(int nr, bool time, bool steps);
+    void setLastPlayed(LevelButton& level);
+    void showEarnedAwards(int nr);
+    void restoreAndTally();
     void checkAchievements();
     void reportAchievement(const std::string& id);
 
     // The star map's lines and arrow.
-    void SetArrow();
+    void placeArrow();
     void spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2);
-    void ShowAllPlanetLines();
-    void HideAllPlanetLines();
+    void showPlanetLines();
+    void hidePlanetLines();
 
     // The level button of a level number, or null when there is none.
-    LevelButton* Button(int nr) const;
+    LevelButton* levelButton(int nr) const;
     // Whether the random-mode check has found every constellation complete (worked out anew each run).
     bool randomModeOpen() const { return randomModeOpen_; }
 
 private:
-    void CountLevels(bool restore);
-    void CheckRandomMode();
+    void countLevels(bool restore);
+    void checkRandomMode();
 
     bool randomModeOpen_ = false;
 };

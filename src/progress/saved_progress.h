@@ -28,33 +28,33 @@ public:
     static constexpr const char* kUnlockedRecord = "000";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
-    static std::string LevelKey(int levelNumber);
+    static std::string levelKey(int levelNumber);
     // "1", then the time digit, then the steps digit.
-    static std::string FinishedRecord(bool time, bool steps);
+    static std::string finishedRecord(bool time, bool steps);
     // Sets each flag whose position holds "1"; any other character, or a missing one, leaves it.
-    static void ApplyRecord(const std::string& record, LevelRecord& flags);
+    static void applyRecord(const std::string& record, LevelRecord& flags);
 
     // Without a store (a test scene, a failed database) nothing is remembered and nothing is found.
     explicit SavedProgress(engine::SettingsStore* store) : store_(store) {}
 
-    bool HasLevelRecord(int levelNumber) const;
-    std::string LevelRecordText(int levelNumber) const;  // "" when absent
+    bool hasLevelRecord(int levelNumber) const;
+    std::string levelRecordText(int levelNumber) const;  // "" when absent
     // Unlocking: writes "000" only when the level has no record yet, so a finished level keeps its own.
-    void CreateLevelRecord(int levelNumber);
-    void SaveFinished(int levelNumber, bool time, bool steps);
+    void createLevelRecord(int levelNumber);
+    void saveFinished(int levelNumber, bool time, bool steps);
 
-    std::optional<int> LastPlayed() const;
+    std::optional<int> lastPlayed() const;
     // Level 0 (the first tutorial level) is never stored.
-    void SetLastPlayed(int levelNumber);
+    void setLastPlayed(int levelNumber);
 
-    std::optional<int> FirstTimeTutorial() const;
-    void MarkIntroTutorialDone();  // the only value ever written is 1
+    std::optional<int> firstTimeTutorial() const;
+    void markIntroTutorialDone();  // the only value ever written is 1
 
-    std::optional<int> Language(const std::string& languageKey = kDefaultLanguageKey) const;
-    void SetLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
+    std::optional<int> language(const std::string& languageKey = kDefaultLanguageKey) const;
+    void setLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
 
     // Erases every key at once.
-    void EraseAll();
+    void eraseAll();
 
 private:
     std::optional<int> intAt(const std::string& key) const;

@@ -4,7 +4,7 @@
 
 namespace moonshift {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     smoothTime = std::max(smoothTime, 0.0001f);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

@@ -46,7 +46,7 @@ void SmoothFollow::update() {
     if (!active) return;
     if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen()) return;
     if (!cam) cam = scene().mainCamera();  // a camera made after the group started
-    CheckMouse();
+    checkPointer();
     glide();
 }
 
@@ -65,11 +65,11 @@ bool SmoothFollow::hitsStarMap() const {
     return shape.parent() == &object() && !shape.getComponent<Button>();
 }
 
-void SmoothFollow::CheckMouse() {
+void SmoothFollow::checkPointer() {
     const auto& pointer = scene().pointer();
     if (pointer.down && !isClicked) clickCamera();
     else if (pointer.held && isClicked) dragCamera();
-    else if (pointer.up) CheckIfOverBorder();
+    else if (pointer.up) pullBackInside();
 }
 
 void SmoothFollow::clickCamera() {
@@ -89,7 +89,7 @@ void SmoothFollow::dragCamera() {
     }
 }
 
-void SmoothFollow::CheckIfOverBorder() {
+void SmoothFollow::pullBackInside() {
     engine::Object* t = target.get();
     if (t && Borders.size() == 4) t->setPosition(StarMapBorders{Borders[0], Borders[1], Borders[2], Borders[3]}.clamp(t->position()));
     isClicked = false;
@@ -101,8 +101,8 @@ void SmoothFollow::glide() {
     const engine::Vec3 goal = t->position();
     engine::Vec3 p = object().position();
     const float dt = clock().delta;
-    p.x = SmoothDamp(p.x, goal.x, velocity.x, smoothTime, dt);
-    p.y = SmoothDamp(p.y, goal.y, velocity.y, smoothTime, dt);
+    p.x = smoothDamp(p.x, goal.x, velocity.x, smoothTime, dt);
+    p.y = smoothDamp(p.y, goal.y, velocity.y, smoothTime, dt);
     object().setPosition(p);
 }
 

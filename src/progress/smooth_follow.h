@@ -56,10 +56,10 @@ public:
     const engine::Vec2& currentVelocity() const { return velocity; }
 
 private:
-    void CheckMouse();
+    void checkPointer();
     void clickCamera();
     void dragCamera();
-    void CheckIfOverBorder();
+    void pullBackInside();
     void glide();
     bool hitsStarMap() const;
     engine::Vec3 pointerInWorld() const;

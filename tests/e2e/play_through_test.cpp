@@ -51,7 +51,7 @@ struct GameRun {
         return true;
     }
     engine::Object& cameraGroup() { return *gm->camGroup; }
-    moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->Button(nr); }
+    moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
     void tap(const engine::Object& o) { h.tapWorld(o.position()); }
 };
 

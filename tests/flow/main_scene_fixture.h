@@ -42,7 +42,7 @@ protected:
         h.seconds(5.3);
         ASSERT_FALSE(gm->busy);
     }
-    moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->Button(nr); }
+    moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
 
     // Level `nr` from the star map, run on the manager, until its play has begun.
     LevelManager& toLevel(int nr) {

@@ -38,7 +38,7 @@ class ScreenChange : public MainScene, public ::testing::WithParamInterface<Chan
 TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime) {
     const ChangeCase& c = GetParam();
     toStarMap();
-    button(2).Unlock();
+    button(2).unlock();
     LevelManager* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
     if (before) --before->currentSteps;  // a restart brings the budget back
 
@@ -152,7 +152,7 @@ struct ContinueCase {
     const char* label;  // of the curtain, when a level follows
 };
 
-moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.Button(static_cast<int>(p.LevelButtons.size()) - 1); }
+moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.LevelButtons.size()) - 1); }
 
 class ContinueTo : public MainScene, public ::testing::WithParamInterface<ContinueCase> {};
 
@@ -164,7 +164,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
     moonshift::ProgressTracker& progress = *h.scene->service<moonshift::ProgressTracker>();
     const int last = static_cast<int>(progress.LevelButtons.size()) - 1;
     const int from = c.from < 0 ? last : c.from;
-    button(from).Unlock();
+    button(from).unlock();
     c.arrange(*this, progress);
     toLevel(from);
     gm->ContinueToNextLevel();
@@ -187,25 +187,25 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
 INSTANTIATE_TEST_SUITE_P(
     Decisions, ContinueTo,
     ::testing::Values(
-        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene&, moonshift::ProgressTracker& p) { p.Button(2)->Unlock(); }, 2, "2"},
+        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(2)->unlock(); }, 2, "2"},
         ContinueCase{"NextLockedGoesBack", 1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"TheHighestLevelGoesBack", -1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"BackToMenuAfterCompleteWinsOverCustomNext", 1,
                      [](MainScene&, moonshift::ProgressTracker& p) {
-                         p.Button(2)->Unlock();
-                         p.Button(1)->backToMenuAfterComplete = true;
-                         p.Button(1)->customNextLevel = highest(p);
+                         p.levelButton(2)->unlock();
+                         p.levelButton(1)->backToMenuAfterComplete = true;
+                         p.levelButton(1)->customNextLevel = highest(p);
                      },
                      0, nullptr},
         ContinueCase{"CustomNextWithTheNextUnlockedOpensItUnderItsOwnName", 1,
                      [](MainScene&, moonshift::ProgressTracker& p) {
-                         p.Button(2)->Unlock();
+                         p.levelButton(2)->unlock();
                          highest(p)->customLevelName = "Moon of Glass";
-                         p.Button(1)->customNextLevel = highest(p);
+                         p.levelButton(1)->customNextLevel = highest(p);
                      },
                      -1, "Moon of Glass"},
         ContinueCase{"CustomNextWithTheNextLockedGoesBack", 1,
-                     [](MainScene&, moonshift::ProgressTracker& p) { p.Button(1)->customNextLevel = highest(p); }, 0, nullptr}),
+                     [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(1)->customNextLevel = highest(p); }, 0, nullptr}),
     [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {
@@ -237,7 +237,7 @@ TEST_F(MainScene, WithoutLastPlayedTheWayBackEndsAtMenuCamPosAndTheStartGlideAtT
 
 TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     toStarMap();
-    button(3).Unlock();
+    button(3).unlock();
     toLevel(3);
     ASSERT_EQ(store.getInt("LastPlayed"), 3);
     gm->ReturnToMenuFromLevel(false);

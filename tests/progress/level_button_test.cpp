@@ -54,7 +54,7 @@ TEST(LevelButton, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
         EXPECT_EQ(map.button(2).Planet->parent(), &map.button(2).object());
         EXPECT_EQ(map.button(2).Planet->position(), map.button(2).object().position());
         EXPECT_FALSE(map.button(2).object().getComponent<engine::SpriteRenderer>()->enabled);
-        EXPECT_EQ(map.button(2).Parameters().customLevelName, c.customLevelName);
+        EXPECT_EQ(map.button(2).parameters().customLevelName, c.customLevelName);
     }
 }
 
@@ -64,7 +64,7 @@ TEST(LevelButton, UnlockingAnUnlockedLevelGivesAFreshPlanetAndKeepsItsRecord) {
     StarMap map(store, twoLevels());
     map.startAndRestore();
     const engine::Object* before = map.button(2).Planet.get();
-    map.button(2).Unlock();
+    map.button(2).unlock();
     EXPECT_NE(map.button(2).Planet.get(), before);
     EXPECT_TRUE(before->isDestroyed());
     EXPECT_EQ(map.planetPicture(2), "planet-01.svg");
@@ -82,7 +82,7 @@ TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     b.dropItems = true;
     b.showAwards = false;
     b.counterType = counterType::StepsAndScore;
-    const LevelParameters p = b.Parameters();
+    const LevelParameters p = b.parameters();
     EXPECT_EQ(p.customLevelName, "Twin Moons");
     EXPECT_TRUE(p.randomize);
     EXPECT_EQ(p.timeFaktor, 3.5f);

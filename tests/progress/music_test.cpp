@@ -67,7 +67,7 @@ constexpr double kFrame = 1 / 60.0;
 
 TEST_F(Music, TheTutorialPlaylistStartsAtTheFirstTrackAndFollowsListOrderWrapping) {
     const double t0 = h.now();
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(70);
     // Each change: 1 s fade-out after the previous clip's length, then the next track.
     const std::vector<Played> p = played();
@@ -88,7 +88,7 @@ TEST_F(Music, AnyOtherLevelStartsThePlaylistAtARandomTrack) {
         engine::Random predicted = engine::random();
         const std::string expected = sources->musicTracks[static_cast<std::size_t>(predicted.range(3))];
         h.backend.recordedAudio().clear();
-        sources->StartMusic(false);
+        sources->startLevelMusic(false);
         h.seconds(1.1);
         ASSERT_EQ(played().size(), 1u) << seed;
         EXPECT_EQ(played()[0].clip, expected) << seed;
@@ -98,7 +98,7 @@ TEST_F(Music, AnyOtherLevelStartsThePlaylistAtARandomTrack) {
 }
 
 TEST_F(Music, BetweenTwoTracksTheVolumeFadesOutForASecondAndInForTheNext) {
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(3);
     ASSERT_FLOAT_EQ(player->volume, 0.8f);
     const double t0 = h.now();
@@ -129,7 +129,7 @@ TEST_F(Music, MutingInALevelFadesOutAndPausesAndUnmutingPlaysTheNextTrack) {
     sources->muteButtons = {&label};
     moonshift::MuteButton& mute = button.addComponent<moonshift::MuteButton>();
 
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(3);
     const double t0 = h.now();
     mute.onTap();
@@ -186,11 +186,11 @@ TEST_F(Music, UnmutingOutsideALevelStartsTheStarMapPieceAndThePlaylistFollowsIt)
 TEST_F(Music, TheStarMapPieceWaitsForUnmuteButTheTutorialPieceDoesNot) {
     sources->muteMusic();
     h.seconds(2);
-    h.scene->startRoutine(h.scene->create("Starter"), sources->StartStarmapMusic());
+    h.scene->startRoutine(h.scene->create("Starter"), sources->startStarMapMusic());
     h.seconds(5);
     EXPECT_EQ(played().size(), 0u);
 
-    h.scene->startRoutine(h.scene->create("Starter"), sources->StartTutorialSound());
+    h.scene->startRoutine(h.scene->create("Starter"), sources->startTutorialMusic());
     h.seconds(3.2);
     ASSERT_EQ(played().size(), 1u);
     EXPECT_EQ(played()[0].clip, "music-tutorial.ogg");
@@ -200,10 +200,10 @@ TEST_F(Music, TheStarMapPieceWaitsForUnmuteButTheTutorialPieceDoesNot) {
 }
 
 TEST_F(Music, StartingAPieceCancelsTheScheduledChangeOfThePlaylist) {
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(2);
     ASSERT_TRUE(sources->changeScheduled());
-    h.scene->startRoutine(sources->object(), sources->StartStarmapMusic());
+    h.scene->startRoutine(sources->object(), sources->startStarMapMusic());
     EXPECT_FALSE(sources->changeScheduled());
     h.seconds(3.2);
     EXPECT_EQ(played().back().clip, "music-starmap.ogg");
@@ -215,10 +215,10 @@ TEST_F(Music, StartingAPieceCancelsTheScheduledChangeOfThePlaylist) {
 TEST_F(Music, AnEmptyPlaylistLeavesThePlayerSilent) {
     sources->musicTracks.clear();
     player->loop = true;  // the star-map piece would go round again unless the player is silenced
-    sources->StartMusic(false);
+    sources->startLevelMusic(false);
     h.seconds(3);
     EXPECT_TRUE(played().empty());
-    h.scene->startRoutine(sources->object(), sources->StartStarmapMusic());
+    h.scene->startRoutine(sources->object(), sources->startStarMapMusic());
     h.seconds(3.2);
     ASSERT_EQ(played().size(), 1u);
     // At the end of the star-map piece there is nothing to go on with.
@@ -242,9 +242,9 @@ struct LaterChangeCase {
 
 class LaterChange : public Music, public ::testing::WithParamInterface<LaterChangeCase> {};
 
-void starMapPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->StartStarmapMusic()); }
-void tutorialPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->StartTutorialSound()); }
-void tutorialPlaylist(Music& m) { m.sources->StartMusic(true); }
+void starMapPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->startStarMapMusic()); }
+void tutorialPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->startTutorialMusic()); }
+void tutorialPlaylist(Music& m) { m.sources->startLevelMusic(true); }
 
 }  // namespace
 
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterChangeCase{"UnmutedInALevelRightAfterMuting",
                         [](Music& m) {
                             m.levelOnScreen();
-                            m.sources->StartMusic(true);
+                            m.sources->startLevelMusic(true);
                             m.h.seconds(3);
                             m.sources->muteMusic();
                         },
@@ -337,7 +337,7 @@ TEST(MusicKept, AStoredMuteStartsSilentWithTheSoundOffPictureAndUnmutingStartsTh
         EXPECT_EQ(picture.picture, c.storedMuted ? "button-sound-off.svg" : "button-sound-on.svg");
         EXPECT_FLOAT_EQ(picture.color.a, c.storedMuted ? 0.6f : 1.0f);
         // The star map's music at start: held back while the kept mute lasts.
-        h.scene->startRoutine(o, sources.StartStarmapMusic());
+        h.scene->startRoutine(o, sources.startStarMapMusic());
         h.seconds(3.2);
         EXPECT_EQ(h.audio().music().empty(), c.storedMuted);
         if (!c.storedMuted) continue;

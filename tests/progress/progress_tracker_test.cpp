@@ -45,7 +45,7 @@ TEST(ProgressTracker, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
         StarMap map(store, branchingPlan());
         map.startAndRestore();
         for (const Finish& f : c.finishes) {
-            map.progress->SaveSuccess(3, f.time, f.steps);
+            map.progress->saveSuccess(3, f.time, f.steps);
             EXPECT_EQ(store.getString("lA3"), f.record);
         }
         for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(map.awardPicture(3, slot), c.pictures[slot]) << slot;
@@ -62,19 +62,19 @@ TEST(ProgressTracker, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirReco
     map.startAndRestore();
     EXPECT_EQ(map.planetPicture(3), "planet-locked.svg");
 
-    map.progress->SaveSuccess(1, false, false);
-    map.progress->SaveSuccess(2, false, false);
+    map.progress->saveSuccess(1, false, false);
+    map.progress->saveSuccess(2, false, false);
     EXPECT_EQ(store.getString("lA3"), "000");
     EXPECT_EQ(store.getString("lA4"), "000");
     EXPECT_TRUE(map.button(3).unlocked);
     EXPECT_EQ(map.planetPicture(3), "planet-01.svg");
     EXPECT_FALSE(store.hasKey("lA5"));
 
-    map.progress->SaveSuccess(3, true, false);
-    map.progress->SaveSuccess(5, false, false);
+    map.progress->saveSuccess(3, true, false);
+    map.progress->saveSuccess(5, false, false);
     ASSERT_EQ(store.getString("lA5"), "100");
     const engine::Object* planetBefore = map.button(5).Planet.get();
-    map.progress->SaveSuccess(4, false, false);  // the second predecessor of 5
+    map.progress->saveSuccess(4, false, false);  // the second predecessor of 5
     EXPECT_EQ(store.getString("lA5"), "100");
     EXPECT_TRUE(map.button(5).Finished);
     EXPECT_NE(map.button(5).Planet.get(), planetBefore);  // a fresh copy of the planet
@@ -179,7 +179,7 @@ TEST(ProgressTracker, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst
     }
 }
 
-TEST(ProgressTracker, SetLastPlanetPlayedSkipsLevelZeroAndMovesTheArrow) {
+TEST(ProgressTracker, SetLastPlayedSkipsLevelZeroAndMovesTheArrow) {
     engine::MemorySettingsStore store;
     StarMapPlan plan = branchingPlan();
     StarMap map(store, plan);
@@ -189,10 +189,10 @@ TEST(ProgressTracker, SetLastPlanetPlayedSkipsLevelZeroAndMovesTheArrow) {
     map.progress->LevelButtons[0] = &tutorial;
     map.startAndRestore();
 
-    map.progress->SetLastPlanetPlayed(map.button(4));
+    map.progress->setLastPlayed(map.button(4));
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
     EXPECT_EQ(map.arrow->position(), map.button(4).object().position() + kArrowOffset);
-    map.progress->SetLastPlanetPlayed(tutorial);
+    map.progress->setLastPlayed(tutorial);
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(4));
 }
@@ -202,14 +202,14 @@ TEST(ProgressTracker, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomM
     StarMap map(store, branchingPlan());
     map.startAndRestore();
     engine::LogCapture log;
-    map.progress->SaveSuccess(1, false, false);
+    map.progress->saveSuccess(1, false, false);
     EXPECT_EQ(map.formations[0]->TextObj->text, "?");
-    map.progress->SaveSuccess(2, false, false);
+    map.progress->saveSuccess(2, false, false);
     EXPECT_EQ(map.formations[0]->TextObj->text, "Constellation 0");
-    for (int n : {3, 4}) map.progress->SaveSuccess(n, false, false);
+    for (int n : {3, 4}) map.progress->saveSuccess(n, false, false);
     EXPECT_EQ(map.formations[1]->TextObj->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
-    map.progress->SaveSuccess(5, false, false);
+    map.progress->saveSuccess(5, false, false);
     EXPECT_EQ(map.formations[1]->TextObj->text, "Constellation 1");
     EXPECT_TRUE(map.progress->randomModeOpen());
     // Each success tallies with the first of the two lines only.
@@ -258,8 +258,8 @@ TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNoth
     EXPECT_EQ(map.progress->completedTime, 0);
 
     engine::LogCapture log;
-    map.progress->SaveSuccess(2, true, true);
-    map.progress->SaveSuccess(40, true, true);
+    map.progress->saveSuccess(2, true, true);
+    map.progress->saveSuccess(40, true, true);
     EXPECT_EQ(store.getString("lA2"), "111");
     EXPECT_FALSE(store.hasKey("lA40"));
     EXPECT_EQ(log.lines().size(), 2u);
@@ -275,13 +275,13 @@ TEST(ProgressTracker, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     const Line& line = *map.progress->PlanetLines[0];
     EXPECT_EQ(lineAlpha(line), 0.0f);
 
-    map.progress->ShowAllPlanetLines();
+    map.progress->showPlanetLines();
     map.harness->seconds(1.0);
     const float halfway = lineAlpha(line);
     EXPECT_GT(halfway, 0.0f);
     EXPECT_LT(halfway, 0.5f);
     map.harness->seconds(1.05);
     EXPECT_FLOAT_EQ(lineAlpha(line), 0.5f);
-    map.progress->HideAllPlanetLines();
+    map.progress->hidePlanetLines();
     EXPECT_EQ(lineAlpha(line), 0.0f);
 }

@@ -5,10 +5,10 @@
 #include "progress/saved_progress.h"
 
 TEST(SavedProgress, LevelKeysAreTheLevelNumberInPlainDecimal) {
-    EXPECT_EQ(moonshift::SavedProgress::LevelKey(0), "lA0");
-    EXPECT_EQ(moonshift::SavedProgress::LevelKey(7), "lA7");
-    EXPECT_EQ(moonshift::SavedProgress::LevelKey(12), "lA12");
-    EXPECT_EQ(moonshift::SavedProgress::LevelKey(105), "lA105");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(0), "lA0");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(7), "lA7");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(12), "lA12");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(105), "lA105");
 }
 
 TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
@@ -31,7 +31,7 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
     };
     for (const Case& c : cases) {
         moonshift::LevelRecord flags = c.before;
-        moonshift::SavedProgress::ApplyRecord(c.record, flags);
+        moonshift::SavedProgress::applyRecord(c.record, flags);
         EXPECT_EQ(flags.Finished, c.after.Finished) << c.record;
         EXPECT_EQ(flags.FinishedTime, c.after.FinishedTime) << c.record;
         EXPECT_EQ(flags.FinishedSteps, c.after.FinishedSteps) << c.record;
@@ -41,11 +41,11 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
 TEST(SavedProgress, UnlockingCreatesARecordOnlyWhenThereIsNone) {
     engine::MemorySettingsStore store;
     moonshift::SavedProgress saved(&store);
-    saved.CreateLevelRecord(3);
+    saved.createLevelRecord(3);
     EXPECT_EQ(store.getString("lA3"), "000");
-    saved.SaveFinished(3, true, false);
+    saved.saveFinished(3, true, false);
     EXPECT_EQ(store.getString("lA3"), "110");
-    saved.CreateLevelRecord(3);  // a second predecessor unlocks it again
+    saved.createLevelRecord(3);  // a second predecessor unlocks it again
     EXPECT_EQ(store.getString("lA3"), "110");
     EXPECT_FALSE(store.hasKey("lA4"));
 }
@@ -53,38 +53,38 @@ TEST(SavedProgress, UnlockingCreatesARecordOnlyWhenThereIsNone) {
 TEST(SavedProgress, LastPlayedNeverStoresLevelZeroOrBelow) {
     engine::MemorySettingsStore store;
     moonshift::SavedProgress saved(&store);
-    EXPECT_FALSE(saved.LastPlayed().has_value());
-    saved.SetLastPlayed(0);
+    EXPECT_FALSE(saved.lastPlayed().has_value());
+    saved.setLastPlayed(0);
     EXPECT_FALSE(store.hasKey("LastPlayed"));
-    saved.SetLastPlayed(4);
-    saved.SetLastPlayed(0);
-    saved.SetLastPlayed(-3);
+    saved.setLastPlayed(4);
+    saved.setLastPlayed(0);
+    saved.setLastPlayed(-3);
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
-    EXPECT_EQ(saved.LastPlayed(), 4);
+    EXPECT_EQ(saved.lastPlayed(), 4);
 }
 
 TEST(SavedProgress, TutorialFlagAndLanguageUseTheirKeysAndEraseAllForgetsEverything) {
     engine::MemorySettingsStore store;
     moonshift::SavedProgress saved(&store);
-    EXPECT_FALSE(saved.FirstTimeTutorial().has_value());
-    saved.MarkIntroTutorialDone();
+    EXPECT_FALSE(saved.firstTimeTutorial().has_value());
+    saved.markIntroTutorialDone();
     EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
-    saved.SetLanguage(7);
+    saved.setLanguage(7);
     EXPECT_EQ(store.getInt("language"), 7);
-    saved.SetLanguage(2, "lang2");
-    EXPECT_EQ(saved.Language("lang2"), 2);
-    saved.SaveFinished(1, false, true);
+    saved.setLanguage(2, "lang2");
+    EXPECT_EQ(saved.language("lang2"), 2);
+    saved.saveFinished(1, false, true);
     EXPECT_EQ(store.getString("lA1"), "101");
-    saved.EraseAll();
+    saved.eraseAll();
     for (const char* key : {"FirstTimeTutorial", "language", "lang2", "lA1"}) EXPECT_FALSE(store.hasKey(key)) << key;
 }
 
 TEST(SavedProgress, WithoutAStoreNothingIsRememberedAndNothingBreaks) {
     moonshift::SavedProgress saved(nullptr);
-    saved.CreateLevelRecord(1);
-    saved.SaveFinished(1, true, true);
-    saved.SetLastPlayed(3);
-    EXPECT_FALSE(saved.HasLevelRecord(1));
-    EXPECT_EQ(saved.LevelRecordText(1), "");
-    EXPECT_FALSE(saved.LastPlayed().has_value());
+    saved.createLevelRecord(1);
+    saved.saveFinished(1, true, true);
+    saved.setLastPlayed(3);
+    EXPECT_FALSE(saved.hasLevelRecord(1));
+    EXPECT_EQ(saved.levelRecordText(1), "");
+    EXPECT_FALSE(saved.lastPlayed().has_value());
 }

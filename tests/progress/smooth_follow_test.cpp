@@ -31,7 +31,7 @@ TEST(SmoothDamp, OneStepAtKnownPoints) {
     };
     for (const Case& c : cases) {
         float v = c.velocity;
-        EXPECT_NEAR(moonshift::SmoothDamp(c.current, c.target, v, c.smoothTime, c.dt), c.result, 1e-4f) << c.current << " " << c.dt;
+        EXPECT_NEAR(moonshift::smoothDamp(c.current, c.target, v, c.smoothTime, c.dt), c.result, 1e-4f) << c.current << " " << c.dt;
         EXPECT_NEAR(v, c.velocityAfter, 1e-3f) << c.current << " " << c.dt;
     }
 }
@@ -43,7 +43,7 @@ TEST(SmoothDamp, FollowsTheCriticallyDampedSpringWithoutOvershoot) {
         float c = 0, v = 0, highest = 0;
         int steps = 0;
         for (float s = 0; s < 1.0f - 1e-4f; s += dt, ++steps) {
-            c = moonshift::SmoothDamp(c, 10, v, T, dt);
+            c = moonshift::smoothDamp(c, 10, v, T, dt);
             highest = std::max(highest, c);
             const float time = static_cast<float>(steps + 1) * dt;
             const float spring = 10 - 10 * (1 + omega * time) * std::exp(-omega * time);
@@ -56,7 +56,7 @@ TEST(SmoothDamp, FollowsTheCriticallyDampedSpringWithoutOvershoot) {
 
 TEST(SmoothDamp, AZeroSmoothTimeIsTreatedAsATinyOneAndAlmostArrivesInOneFrame) {
     float v = 0;
-    const float once = moonshift::SmoothDamp(3, 8, v, 0, 1 / 60.0f);
+    const float once = moonshift::smoothDamp(3, 8, v, 0, 1 / 60.0f);
     EXPECT_NEAR(once, 8, 1e-3f);
     EXPECT_LE(once, 8);
     EXPECT_TRUE(std::isfinite(v));

@@ -157,8 +157,8 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
         levelCount = buttons.size();
         for (moonshift::LevelButton* b : buttons) {
             ASSERT_TRUE(b->unlocked) << b->LevelNumber;  // unlocked by the levels before it
-            map.progress->SetLastPlanetPlayed(*b);
-            map.progress->SaveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
+            map.progress->setLastPlayed(*b);
+            map.progress->saveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
         }
         for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, f->Name);
         EXPECT_TRUE(map.progress->randomModeOpen());

@@ -33,7 +33,7 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         LevelManager& level =
             instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         level.currentLevelSelect = button;
-        level.SetValues(button->Parameters());
+        level.SetValues(button->parameters());
         level.BuildLevel();
         EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->LevelNumber;
         EXPECT_EQ(level.stepsFactor(), button->stepsFactor) << button->LevelNumber;
