@@ -10,23 +10,23 @@ namespace moonshift {
 
 void Constellation::fields(engine::FieldVisitor& v) {
     v.field("neededLevels", neededLevels);
-    v.field("TextObj", TextObj);
+    v.field("label", label);
     v.field("Name", Name);
     v.field("unlocked", unlocked);
-    v.field("GameCenterKey", GameCenterKey);
+    v.field("achievementKey", achievementKey);
 }
 
 void Constellation::check() {
     int unfinished = 0;
     for (const auto& ref : neededLevels)
         if (const LevelButton* level = ref.get(); level && !level->Finished) ++unfinished;
-    engine::TextRenderer* label = TextObj.get();
+    engine::TextRenderer* text = label.get();
     if (unfinished == 0) {
-        if (label) label->text = Name;
+        if (text) text->text = Name;
         unlocked = true;
-        if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(GameCenterKey);
-    } else if (label) {
-        label->text = "?";
+        if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(achievementKey);
+    } else if (text) {
+        text->text = "?";
     }
 }
 

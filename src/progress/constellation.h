@@ -21,10 +21,10 @@ public:
     void fields(engine::FieldVisitor& v) override;
 
     std::vector<engine::Ref<LevelButton>> neededLevels;
-    engine::Ref<engine::TextRenderer> TextObj;
+    engine::Ref<engine::TextRenderer> label;
     std::string Name;
     bool unlocked = false;
-    std::string GameCenterKey;
+    std::string achievementKey;
 
     // Counts the unfinished levels; with none left (an empty constellation too) shows the name,
     // marks it complete and reports its achievement, every time it is examined.

@@ -38,7 +38,7 @@ void LevelButton::fields(engine::FieldVisitor& v) {
     v.field("FinishedTime", FinishedTime);
     v.field("FinishedSteps", FinishedSteps);
     v.field("AwardPlaces", AwardPlaces);
-    v.field("LockedObj", LockedObj);
+    v.field("lockedTemplate", lockedTemplate);
     v.field("PlanetPrefab", PlanetPrefab);
     v.field("isTutorial", isTutorial);
     v.field("backToMenuAfterComplete", backToMenuAfterComplete);
@@ -69,8 +69,8 @@ std::string LevelButton::labelText() const {
 
 void LevelButton::spawnNumberLabel() {
     ProgressTracker* tracker = progress();
-    if (!tracker || !tracker->PlanetNrPrefab) return;
-    engine::Object& label = engine::instantiate(scene(), tracker->PlanetNrPrefab, {0, 0, 0}, 0, &object());
+    if (!tracker || !tracker->numberLabelTemplate) return;
+    engine::Object& label = engine::instantiate(scene(), tracker->numberLabelTemplate, {0, 0, 0}, 0, &object());
     label.localPosition = {-0.5f, 0.5f, 0};
     if (auto* text = label.getComponentInChildren<engine::TextRenderer>(true)) text->text = labelText();
 }
@@ -78,7 +78,7 @@ void LevelButton::spawnNumberLabel() {
 void LevelButton::spawnPlanet() {
     if (engine::Object* old = Planet.get()) old->destroy();
     Planet.reset();
-    const engine::TemplateRef& shown = unlocked ? PlanetPrefab : LockedObj;
+    const engine::TemplateRef& shown = unlocked ? PlanetPrefab : lockedTemplate;
     if (!shown) return;
     Planet = &engine::instantiate(scene(), shown, object().position(), 0, &object());
 }

@@ -43,7 +43,7 @@ public:
     bool FinishedTime = false;
     bool FinishedSteps = false;
     std::vector<engine::Ref<engine::SpriteRenderer>> AwardPlaces;  // completion, time, steps
-    engine::TemplateRef LockedObj;
+    engine::TemplateRef lockedTemplate;
     engine::TemplateRef PlanetPrefab;
     engine::Ref<engine::Object> Planet;  // the planet or placeholder now on the map, a child of the button
     bool isTutorial = false;

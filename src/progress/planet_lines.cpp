@@ -15,8 +15,8 @@ constexpr engine::Vec3 kArrowDepth{0, 0, 0.5f};
 }  // namespace
 
 void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
-    if (!PlanetsLine) return;
-    engine::Object& copy = engine::instantiate(scene(), PlanetsLine, object().position(), object().rotation(),
+    if (!planetLineTemplate) return;
+    engine::Object& copy = engine::instantiate(scene(), planetLineTemplate, object().position(), object().rotation(),
                                                PlanetLinesFolder.get());
     copy.localPosition = kLineDepth;
     if (auto* drawn = copy.getComponent<engine::LineRenderer>()) {

@@ -12,11 +12,11 @@ namespace moonshift {
 void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("LevelButtons", LevelButtons);
     v.field("AwardsForLevels", AwardsForLevels);
-    v.field("PlanetsLine", PlanetsLine);
+    v.field("planetLineTemplate", planetLineTemplate);
     v.field("PlanetLinesFolder", PlanetLinesFolder);
-    v.field("PlanetNrPrefab", PlanetNrPrefab);
+    v.field("numberLabelTemplate", numberLabelTemplate);
     v.field("lastPlanetArrow", lastPlanetArrow);
-    v.field("Formations", Formations);
+    v.field("constellations", constellations);
 }
 
 void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
@@ -44,7 +44,7 @@ engine::Routine ProgressTracker::restoreStarMap() {
     restoreAndTally();
     // The game manager fades the restored lines in when it sets up the star map.
     hidePlanetLines();
-    for (const auto& formation : Formations)
+    for (const auto& formation : constellations)
         if (Constellation* f = formation.get()) f->check();
 }
 
@@ -84,7 +84,7 @@ void ProgressTracker::checkAchievements() {
 
 void ProgressTracker::checkRandomMode() {
     bool allComplete = true;
-    for (const auto& formation : Formations) {
+    for (const auto& formation : constellations) {
         Constellation* f = formation.get();
         if (!f) continue;
         f->check();

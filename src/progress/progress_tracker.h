@@ -28,13 +28,13 @@ public:
     // left out of the tallies; an entry may be missing.
     std::vector<engine::Ref<LevelButton>> LevelButtons;
     std::vector<std::string> AwardsForLevels;  // pictures: completion, time, steps
-    engine::TemplateRef PlanetsLine;
+    engine::TemplateRef planetLineTemplate;
     engine::Ref<engine::Object> PlanetLinesFolder;
     std::vector<engine::Ref<::Line>> PlanetLines;  // every planet line drawn so far, in drawing order
-    engine::TemplateRef PlanetNrPrefab;
+    engine::TemplateRef numberLabelTemplate;
     engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;
-    std::vector<engine::Ref<Constellation>> Formations;
+    std::vector<engine::Ref<Constellation>> constellations;
     int completedLevels = 0;
     int completedSteps = 0;
     int completedTime = 0;

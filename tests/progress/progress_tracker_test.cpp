@@ -125,9 +125,9 @@ TEST(ProgressTracker, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
 
     ASSERT_EQ(map.progress->PlanetLines.size(), 3u);  // 1-2, 2-3, 2-4
     for (const auto& line : map.progress->PlanetLines) EXPECT_EQ(lineAlpha(*line), 0.0f);
-    EXPECT_EQ(map.formations[0]->TextObj->text, "Constellation 0");
+    EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
     EXPECT_TRUE(map.formations[0]->unlocked);
-    EXPECT_EQ(map.formations[1]->TextObj->text, "?");
+    EXPECT_EQ(map.formations[1]->label->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
     // Restoring reads the records and never writes them.
     EXPECT_EQ(store.getString("lA1"), "111");
@@ -141,7 +141,7 @@ TEST(ProgressTracker, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet
     map.startAndRestore();
     EXPECT_EQ(map.progress->completedLevels + map.progress->completedTime + map.progress->completedSteps, 0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  0", "score:  0"}));
-    for (const moonshift::Constellation* f : map.formations) EXPECT_EQ(f->TextObj->text, "?");
+    for (const moonshift::Constellation* f : map.formations) EXPECT_EQ(f->label->text, "?");
     EXPECT_TRUE(map.progress->PlanetLines.empty());
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
     EXPECT_EQ(map.arrow->position(), map.button(1).object().position() + kArrowOffset);
@@ -203,14 +203,14 @@ TEST(ProgressTracker, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomM
     map.startAndRestore();
     engine::LogCapture log;
     map.progress->saveSuccess(1, false, false);
-    EXPECT_EQ(map.formations[0]->TextObj->text, "?");
+    EXPECT_EQ(map.formations[0]->label->text, "?");
     map.progress->saveSuccess(2, false, false);
-    EXPECT_EQ(map.formations[0]->TextObj->text, "Constellation 0");
+    EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
     for (int n : {3, 4}) map.progress->saveSuccess(n, false, false);
-    EXPECT_EQ(map.formations[1]->TextObj->text, "?");
+    EXPECT_EQ(map.formations[1]->label->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
     map.progress->saveSuccess(5, false, false);
-    EXPECT_EQ(map.formations[1]->TextObj->text, "Constellation 1");
+    EXPECT_EQ(map.formations[1]->label->text, "Constellation 1");
     EXPECT_TRUE(map.progress->randomModeOpen());
     // Each success tallies with the first of the two lines only.
     ASSERT_EQ(log.lines().size(), 5u);
@@ -242,7 +242,7 @@ TEST(ProgressTracker, TheRandomModeCheckAtStart) {
         map.startAndRestore();
         EXPECT_EQ(map.progress->randomModeOpen(), c.open) << c.what;
         for (const moonshift::Constellation* f : map.formations)
-            EXPECT_EQ(f->TextObj->text, f->unlocked ? f->Name : "?") << c.what;
+            EXPECT_EQ(f->label->text, f->unlocked ? f->Name : "?") << c.what;
     }
 }
 

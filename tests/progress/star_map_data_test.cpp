@@ -61,7 +61,7 @@ TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
         ASSERT_TRUE(b->levelTemplate) << k;
         EXPECT_NE(b->levelTemplate.prototype<LevelManager>(), nullptr) << k;
         EXPECT_TRUE(b->PlanetPrefab) << k;
-        EXPECT_TRUE(b->LockedObj) << k;
+        EXPECT_TRUE(b->lockedTemplate) << k;
         ASSERT_EQ(b->AwardPlaces.size(), 3u) << k;
         for (const auto& slot : b->AwardPlaces) EXPECT_EQ(slot->picture, "award-empty.svg") << k;
         EXPECT_GT(b->timeFactor, 0) << k;
@@ -88,14 +88,14 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
     }
     EXPECT_EQ(reached.size(), buttons.size());
 
-    ASSERT_GE(map.progress->Formations.size(), 2u);
+    ASSERT_GE(map.progress->constellations.size(), 2u);
     std::map<const moonshift::LevelButton*, int> memberships;
-    for (const auto& f : map.progress->Formations) {
+    for (const auto& f : map.progress->constellations) {
         ASSERT_TRUE(f);
         EXPECT_FALSE(f->neededLevels.empty());
         EXPECT_FALSE(f->Name.empty());
-        EXPECT_FALSE(f->GameCenterKey.empty());
-        EXPECT_TRUE(f->TextObj);
+        EXPECT_FALSE(f->achievementKey.empty());
+        EXPECT_TRUE(f->label);
         for (const auto& l : f->neededLevels) ++memberships[l.get()];
     }
     for (const moonshift::LevelButton* b : buttons) EXPECT_EQ(memberships[b], 1) << b->LevelNumber;
@@ -152,7 +152,7 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     {
         ShippedStarMap map(&store);
         map.h.seconds(1.1);
-        for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, "?");
+        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, "?");
         const std::vector<moonshift::LevelButton*> buttons = map.buttons();
         levelCount = buttons.size();
         for (moonshift::LevelButton* b : buttons) {
@@ -160,7 +160,7 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
             map.progress->setLastPlayed(*b);
             map.progress->saveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
         }
-        for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, f->Name);
+        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->Name);
         EXPECT_TRUE(map.progress->randomModeOpen());
     }
     engine::LogCapture log;

@@ -43,9 +43,9 @@ public:
         engine::Object& root = scene.create("Progress");
         progress = &root.addComponent<moonshift::ProgressTracker>();
         progress->AwardsForLevels = {"award-complete.svg", "award-time.svg", "award-steps.svg"};
-        progress->PlanetNrPrefab = library.fromJson(
+        progress->numberLabelTemplate = library.fromJson(
             "number", {{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"text", "x"}}}}});
-        progress->PlanetsLine = library.fromJson(
+        progress->planetLineTemplate = library.fromJson(
             "planet line", {{"name", "Planet Line"},
                             {"components",
                              {{{"type", "LineRenderer"},
@@ -74,7 +74,7 @@ public:
             button.LevelNumber = n;
             button.unlocked = n == 1;
             button.PlanetPrefab = planet;
-            button.LockedObj = locked;
+            button.lockedTemplate = locked;
             for (int slot = 0; slot < 3; ++slot) {
                 engine::Object& place = scene.create("Award " + std::to_string(slot), &object);
                 auto& sprite = place.addComponent<engine::SpriteRenderer>();
@@ -90,12 +90,12 @@ public:
             engine::Object& object = scene.create("Constellation " + std::to_string(c));
             auto& label = object.addComponent<engine::TextRenderer>();
             auto& formation = object.addComponent<moonshift::Constellation>();
-            formation.TextObj = &label;
+            formation.label = &label;
             formation.Name = "Constellation " + std::to_string(c);
-            formation.GameCenterKey = "c" + std::to_string(c);
+            formation.achievementKey = "c" + std::to_string(c);
             for (int n : plan.constellations[c]) formation.neededLevels.push_back(buttons[static_cast<std::size_t>(n)]);
             formations.push_back(&formation);
-            progress->Formations.push_back(&formation);
+            progress->constellations.push_back(&formation);
         }
     }
 
