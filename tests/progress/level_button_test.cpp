@@ -8,6 +8,7 @@
 #include "board/level_manager.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
+#include "progress/level_launcher.h"
 #include "flow/game_manager.h"
 #include "star_map_fixture.h"
 
@@ -184,4 +185,40 @@ TEST(LevelButton, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
         }
     }
     std::filesystem::remove_all(data);
+}
+
+namespace {
+
+// Stands in for the screen flow: records what the star map asks of it.
+class RecordingLauncher : public engine::Component, public moonshift::LevelLauncher {
+public:
+    MOONSHIFT_COMPONENT(RecordingLauncher)
+    void awake() override { scene().services().provide<moonshift::LevelLauncher>(*this); }
+    void play(moonshift::LevelButton& button) override { played.push_back(button.LevelNumber); }
+    bool changingScreen() const override { return false; }
+    std::vector<int> played;
+};
+
+}  // namespace
+
+TEST(LevelButton, ATapAsksTheScenesLauncherForItsOwnLevelOnlyWhenUnlocked) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, twoLevels());
+    for (int n : {1, 2}) map.button(n).object().addComponent<engine::CircleCollider>().radius = 1.1f;
+    map.startAndRestore();
+    engine::Object& camera = map.harness->scene->mainCamera()->object();
+    auto tap = [&](int n) {
+        camera.localPosition = map.button(n).object().position() + engine::Vec3{0, 0, -50};
+        map.harness->tapWorld(map.button(n).object().position());
+    };
+
+    tap(1);  // no launcher in the scene yet: the tap goes nowhere and breaks nothing
+    RecordingLauncher& launcher = map.harness->scene->create("Launcher").addComponent<RecordingLauncher>();
+    tap(2);  // locked
+    tap(1);
+    EXPECT_EQ(launcher.played, std::vector<int>{1});
+    launcher.object().destroy();
+    map.harness->frames(1);
+    tap(1);  // a destroyed launcher is never asked again
+    EXPECT_FALSE(map.harness->scene->service<moonshift::LevelLauncher>());
 }
