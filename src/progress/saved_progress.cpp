@@ -48,21 +48,4 @@ void SavedProgress::setLastPlayed(int levelNumber) {
     if (store_ && levelNumber > 0) store_->setInt(kLastPlayedKey, levelNumber);
 }
 
-std::optional<int> SavedProgress::firstTimeTutorial() const { return intAt(kFirstTimeTutorialKey); }
-
-void SavedProgress::markIntroTutorialDone() {
-    if (store_) store_->setInt(kFirstTimeTutorialKey, 1);
-}
-
-
-std::optional<int> SavedProgress::language(const std::string& languageKey) const { return intAt(languageKey); }
-
-void SavedProgress::setLanguage(int index, const std::string& languageKey) {
-    if (store_) store_->setInt(languageKey, index);
-}
-
-void SavedProgress::eraseAll() {
-    if (store_) store_->deleteAll();
-}
-
 }  // namespace moonshift

@@ -1,5 +1,6 @@
 // Every progress key the game keeps in the settings store, with its value format, default and meaning:
-// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language").
+// the one place that knows them ("lA" + level number, "LastPlayed"; the intro tutorial's "FirstTimeTutorial"
+// and the "language" join them with their features).
 // The music keeps its own mute ("MusicMuted", audio/music.h).
 #pragma once
 
@@ -23,8 +24,6 @@ class SavedProgress {
 public:
     static constexpr const char* kLevelKeyPrefix = "lA";
     static constexpr const char* kLastPlayedKey = "LastPlayed";
-    static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
-    static constexpr const char* kDefaultLanguageKey = "language";
     static constexpr const char* kUnlockedRecord = "000";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
@@ -46,15 +45,6 @@ public:
     std::optional<int> lastPlayed() const;
     // Level 0 (the first tutorial level) is never stored.
     void setLastPlayed(int levelNumber);
-
-    std::optional<int> firstTimeTutorial() const;
-    void markIntroTutorialDone();  // the only value ever written is 1
-
-    std::optional<int> language(const std::string& languageKey = kDefaultLanguageKey) const;
-    void setLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
-
-    // Erases every key at once.
-    void eraseAll();
 
 private:
     std::optional<int> intAt(const std::string& key) const;

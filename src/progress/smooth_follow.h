@@ -53,8 +53,6 @@ public:
     float speed = 0;
     std::vector<float> Borders;  // [0] largest x, [1] smallest x, [2] largest y, [3] smallest y
 
-    const engine::Vec2& currentVelocity() const { return velocity; }
-
 private:
     void checkPointer();
     void clickCamera();

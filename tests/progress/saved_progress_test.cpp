@@ -38,6 +38,18 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
     }
 }
 
+TEST(SavedProgress, AFinishedRecordIsOneThenTheTimeDigitThenTheStepsDigit) {
+    struct Case {
+        bool time, steps;
+        const char* record;
+    };
+    for (const Case& c : {Case{false, false, "100"}, Case{true, false, "110"}, Case{false, true, "101"}, Case{true, true, "111"}}) {
+        engine::MemorySettingsStore store;
+        moonshift::SavedProgress(&store).saveFinished(1, c.time, c.steps);
+        EXPECT_EQ(store.getString("lA1"), c.record) << c.time << c.steps;
+    }
+}
+
 TEST(SavedProgress, UnlockingCreatesARecordOnlyWhenThereIsNone) {
     engine::MemorySettingsStore store;
     moonshift::SavedProgress saved(&store);
@@ -61,22 +73,6 @@ TEST(SavedProgress, LastPlayedNeverStoresLevelZeroOrBelow) {
     saved.setLastPlayed(-3);
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
     EXPECT_EQ(saved.lastPlayed(), 4);
-}
-
-TEST(SavedProgress, TutorialFlagAndLanguageUseTheirKeysAndEraseAllForgetsEverything) {
-    engine::MemorySettingsStore store;
-    moonshift::SavedProgress saved(&store);
-    EXPECT_FALSE(saved.firstTimeTutorial().has_value());
-    saved.markIntroTutorialDone();
-    EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
-    saved.setLanguage(7);
-    EXPECT_EQ(store.getInt("language"), 7);
-    saved.setLanguage(2, "lang2");
-    EXPECT_EQ(saved.language("lang2"), 2);
-    saved.saveFinished(1, false, true);
-    EXPECT_EQ(store.getString("lA1"), "101");
-    saved.eraseAll();
-    for (const char* key : {"FirstTimeTutorial", "language", "lang2", "lA1"}) EXPECT_FALSE(store.hasKey(key)) << key;
 }
 
 TEST(SavedProgress, WithoutAStoreNothingIsRememberedAndNothingBreaks) {
