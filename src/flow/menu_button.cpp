@@ -5,15 +5,15 @@
 
 void MenuButton::fields(engine::FieldVisitor& v) {
     moonshift::Button::fields(v);
-    v.field("Menu", Menu);
+    v.field("menu", menu);
     v.field("to", to);
     v.field("back", back);
     v.field("stopTime", stopTime);
 }
 
 void MenuButton::onTap() {
-    ::Menu* menu = Menu.get();
-    if (!menu) return;
-    if (to) menu->GoToMenu(stopTime);
-    else if (back) menu->BackFromMenu(stopTime);
+    ::Menu* shown = menu.get();
+    if (!shown) return;
+    if (to) shown->GoToMenu(stopTime);
+    else if (back) shown->BackFromMenu(stopTime);
 }

@@ -12,7 +12,7 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void onTap() override;
 
-    engine::Ref<::Menu> Menu;
+    engine::Ref<::Menu> menu;  // the menu it opens or closes
     bool to = false;
     bool back = false;
     bool stopTime = false;

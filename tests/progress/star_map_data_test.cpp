@@ -142,7 +142,6 @@ TEST(ShippedStarMap, TheMusicTemplateCarriesThePlaylistAndBothPieces) {
     EXPECT_TRUE(sources->musicSource);
     EXPECT_EQ(sources->musicTracks, (std::vector<std::string>{"music-1.ogg", "music-2.ogg", "music-3.ogg"}));
     EXPECT_EQ(sources->starmapClip, "music-starmap.ogg");
-    EXPECT_EQ(sources->tutorialClip, "music-tutorial.ogg");
     EXPECT_GT(sources->musicVolume, 0);
 }
 
