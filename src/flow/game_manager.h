@@ -20,19 +20,18 @@ class Counter;
 class GUIAwardsAndButtons;
 class GUICounter;
 class LevelManager;
-namespace moonshift {
-class LevelButton;
-}
 class Menu;
 class ModeSelect;
-namespace moonshift {
-class SmoothFollow;
-}
 class Vorhang;
 
 namespace engine {
 class TextRenderer;
 }
+
+namespace moonshift {
+class LevelButton;
+class SmoothFollow;
+}  // namespace moonshift
 
 class GameManager : public engine::Component, public moonshift::LevelLauncher, public moonshift::LevelPresence {
 public:
