@@ -7,12 +7,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+#include "ui/button_sound.h"
 
 namespace engine {
 class EffectsPlayer;
 }
 
-class SoundEffects : public engine::Component {
+class SoundEffects : public engine::Component, public moonshift::ButtonSound {
 public:
     MOONSHIFT_COMPONENT(SoundEffects)
     void fields(engine::FieldVisitor& v) override;
@@ -43,6 +44,7 @@ private:
 public:
     void PlayMoveSound();
     void PlayButtonSound();
+    void playButtonSound() override { PlayButtonSound(); }
     void PlayClockSound(float vol);
     void PlayStepSound(float vol);  // 0.1 s later
     void PlayVorhangSound();

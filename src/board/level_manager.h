@@ -19,7 +19,9 @@ class Item;
 class Line;
 // Parts of the game flow that a level refers to; they join with the level buttons, the modes and
 // the in-level tutorial, and stay null until then.
-class LevelSelect;
+namespace moonshift {
+class LevelButton;
+}
 class ModeSelect;
 class Tutorial;
 
@@ -35,7 +37,7 @@ public:
 
     static inline engine::Ref<LevelManager> instance;
 
-    engine::Ref<LevelSelect> currentLevelSelect;
+    engine::Ref<moonshift::LevelButton> currentLevelSelect;
 
 private:
     board::Solver Solver;

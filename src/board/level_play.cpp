@@ -9,8 +9,8 @@
 #include "flow/game_manager.h"
 #include "flow/gui_awards_and_buttons.h"
 #include "flow/menu.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 
 void LevelManager::MinusStep() {
     --currentSteps;
@@ -114,8 +114,9 @@ void LevelManager::UpdateLevelProgressOnSuccess(bool saveSuccess) {
         stepsSuccess = true;
         engine::log("stepsSuccess true");
     }
-    if (saveSuccess && currentLevelSelect && GameProgress::instance)
-        GameProgress::instance->SaveSuccess(currentLevelSelect->LevelNumber, timeSuccess, stepsSuccess);
+    moonshift::ProgressTracker* tracker = scene().service<moonshift::ProgressTracker>();
+    if (saveSuccess && currentLevelSelect && tracker)
+        tracker->saveSuccess(currentLevelSelect->LevelNumber, timeSuccess, stepsSuccess);
 }
 
 void LevelManager::showCounters(::counterType counters) const {

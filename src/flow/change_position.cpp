@@ -8,7 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "flow/camera_resize.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void ChangePosition::place(const engine::Camera& c) {
     if (line != lastLine_) engine::log(line);
     lastLine_ = line;
     // A button returns to where it rests after a press; that place moves with it.
-    if (auto* button = object().getComponent<ButtonClass>()) button->setRestPosition(p);
+    if (auto* button = object().getComponent<moonshift::Button>()) button->setRestPosition(p);
     else object().localPosition = p;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/level_presence.h"
 #include "board/level_parameters.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
@@ -13,22 +14,26 @@
 #include "engine/time/routine.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "progress/level_launcher.h"
 
 class Counter;
 class GUIAwardsAndButtons;
 class GUICounter;
 class LevelManager;
-class LevelSelect;
 class Menu;
 class ModeSelect;
-class SmoothFollow;
 class Vorhang;
 
 namespace engine {
 class TextRenderer;
 }
 
-class GameManager : public engine::Component {
+namespace moonshift {
+class LevelButton;
+class SmoothFollow;
+}  // namespace moonshift
+
+class GameManager : public engine::Component, public moonshift::LevelLauncher, public moonshift::LevelPresence {
 public:
     MOONSHIFT_COMPONENT(GameManager)
     void fields(engine::FieldVisitor& v) override;
@@ -40,7 +45,7 @@ public:
 
 private:
     engine::Ref<engine::Object> cam;  // the object tagged "MainCamera"
-    engine::Ref<SmoothFollow> camSmoothFollow;
+    engine::Ref<moonshift::SmoothFollow> camSmoothFollow;
 
 public:
     static inline engine::Ref<GameManager> instance;
@@ -91,7 +96,7 @@ public:
     // Star map and levels.
     engine::Routine InitializeGame();
     void allowCamMovement(bool allow);
-    void SpawnGame(LevelSelect& levelSelect);
+    void SpawnGame(moonshift::LevelButton& levelSelect);
     // The operations a level calls are virtual so that tests can watch them.
     virtual void enableGameScreenMenu(bool canRestart);
     void enableMainMenu();
@@ -107,14 +112,18 @@ public:
     // Screen changes. Requests while busy are dropped.
     void ReturnToMenuFromLevel(bool fromTutorial);
     // Star map to a level; the caller runs it as its own routine (a level button on itself).
-    engine::Routine SwitchToLevelFromMenu(LevelSelect& L);
-    void DoSwitchToLevelFromMenu(LevelSelect& L);  // the same, run on the manager
+    engine::Routine SwitchToLevelFromMenu(moonshift::LevelButton& L);
+    void DoSwitchToLevelFromMenu(moonshift::LevelButton& L);  // the same, run on the manager
+    // The star map's requests: the switch runs on the button, which lives as long as the star map.
+    void play(moonshift::LevelButton& button) override;
+    bool changingScreen() const override { return busy; }
+    bool levelShown() const override { return static_cast<bool>(CurrentLevel); }
     void ContinueToNextLevel();
     void RestartSameLevel();
     void GoToLastPlayedOrMenu();  // the 4 s glide at start-up; returns at once
     engine::Routine DoReturnToMenuFromLevel(bool fromTutorial);
     engine::Routine DoContinueToNextLevel();
-    engine::Routine DoContinueToNextLevel(LevelSelect& nextTutorial);
+    engine::Routine DoContinueToNextLevel(moonshift::LevelButton& nextTutorial);
     engine::Routine DoRestartSameLevel();
 
     // Camera.
@@ -142,8 +151,8 @@ public:
     const engine::TweenRef& timeShake() const { return tween; }
 
 private:
-    engine::Routine switchToLevel(engine::Ref<LevelSelect> L);
-    engine::Routine continueTo(engine::Ref<LevelSelect> next, std::string label);
+    engine::Routine switchToLevel(engine::Ref<moonshift::LevelButton> L);
+    engine::Routine continueTo(engine::Ref<moonshift::LevelButton> next, std::string label);
     engine::Color curtainColor(std::size_t i) const;
     float curtainTime() const;  // T of the curtain now on screen
     void openCurtain();

@@ -47,7 +47,7 @@ void GameManager::FollowMenuPage(engine::Vec3 newPos) {
 
 void GameManager::MoveCameraWithFollowObj(float y) {
     camera();
-    SmoothFollow* follow = camSmoothFollow.get();
+    moonshift::SmoothFollow* follow = camSmoothFollow.get();
     engine::Object* target = follow ? follow->target.get() : nullptr;
     if (!target) return;
     const engine::Vec3 p = target->position();

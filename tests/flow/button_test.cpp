@@ -9,14 +9,14 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
 
 namespace {
 
-class CountingButton : public ButtonClass {
+class CountingButton : public moonshift::Button {
 public:
     const char* typeName() const override { return "CountingButton"; }
-    void DoButton() override { ++taps; }
+    void onTap() override { ++taps; }
     int taps = 0;
 };
 
@@ -72,7 +72,7 @@ TEST_P(Press, ActsOnlyForAPressAndAReleaseOnTheButton) {
     h.backend.pointerUp(c.upOnButton ? on : off);
     h.frames(1);
     EXPECT_EQ(b.taps, c.taps) << c.name;
-    EXPECT_FALSE(b.isClicked()) << c.name;
+    EXPECT_FALSE(b.isPressed()) << c.name;
     h.seconds(0.4);
     EXPECT_NEAR(b.object().localPosition.y, 2, 1e-4) << c.name;
 }

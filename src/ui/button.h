@@ -6,38 +6,43 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
-class ButtonClass : public engine::Component {
+namespace moonshift {
+
+class Button : public engine::Component {
 public:
     void fields(engine::FieldVisitor& v) override;
     void start() override;   // remembers the rest position; some buttons replace it
     void update() override;  // subclasses that add per-frame work call this first
 
     // The button's action, on a completed tap.
-    virtual void DoButton() = 0;
+    virtual void onTap() = 0;
 
     // The layout moved the button (the window changed shape): it stands there now, and a press or
     // return under way ends there rather than where the button used to be.
     void setRestPosition(engine::Vec3 localPosition);
 
 protected:
-    engine::Vec3 orgPos;  // the local position at start; the release returns to its height
+    engine::Vec3 restPosition;  // the local position at start; the release returns to its height
 
 private:
-    bool clicked = false;
+    bool pressed_ = false;
     engine::TweenRef pressTween;
     engine::TweenRef returnTween;
     double pressedAt = 0;  // a press began on this button and is not released yet
 
 public:
     bool doAnimation = true;
-    bool doSound = false;  // the click on press when doAnimation is off
-    float AnimationFloat = -0.1f;
+    bool doSound = false;   // the click on press when doAnimation is off
+    float pressDepth = -0.1f;  // how far the press sinks the button (scaled by 1.35)
 
-    bool isClicked() const { return clicked; }
+    bool isPressed() const { return pressed_; }
 
 private:
-    void CheckMouse();
-    void OnClickAnimation();
-    void OnReleaseAnimation();
+    void checkPointer();
+    void sink();
+    void rise();
     bool hitsMe() const;
+    void click();
 };
+
+}  // namespace moonshift
