@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Moonshift's one entry point for setting up, building, playing and testing on Debian 12.
-#   ./dev.sh play [game options]   install what is missing, build the release, start the game
-#   ./dev.sh test [debug|asan]     install what is missing, build, run every test and check the levels
+#   ./dev.sh play [game options]   install what is missing, build the release of the game, start it
+#   ./dev.sh test [PRESET]         install what is missing, build, run every test and check the levels;
+#                                  PRESET is debug (the default), asan, release, clang-debug or clang-asan
+#   ./dev.sh smoke                 build the release as play does, start it without a display to a
+#                                  screenshot of the star map, and fail if the picture is blank
+# With CI=true every build stops on a compiler warning; otherwise only the debug and asan builds do,
+# so that a player's compiler never keeps the game from building.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libfontconfig-dev nlohmann-json3-dev libsqlite3-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
 )
+TEST_PRESETS=(debug asan release clang-debug clang-asan)
 
 install_missing() {
   local missing=()
@@ -30,27 +36,63 @@ install_missing() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+configure() {
+  local werror=()
+  if [ "${CI:-}" = true ]; then werror=(-DMOONSHIFT_WARNINGS_AS_ERRORS=ON); fi
+  cmake --preset "$1" "${werror[@]}" >/dev/null
+}
+
+# Only the game and its sounds: a player need not wait for the tests, tools and benchmarks.
+build_release() {
+  install_missing
+  configure release
+  cmake --build --preset release -j "$(jobs)" --target moonshift
+}
+
+# The game, started as a player would but without a display, must draw the star map: a flat picture
+# (one colour, or little more than a fade) means it started without drawing it.
+smoke() {
+  local out=build/release/smoke size=540x960
+  local shot="$out/star-map.png" log="$out/game.log"
+  rm -rf "$out" && mkdir -p "$out/save"
+  fail() { [ ! -s "$log" ] || cat "$log" >&2; echo "smoke: $*" >&2; exit 1; }
+  MOONSHIFT_DATA_HOME="$PWD/$out/save" SDL_VIDEODRIVER=dummy timeout 120 ./build/release/moonshift \
+    --fixed-step --seed 1 --size "$size" --screenshot "$shot" --at 6 --quit-after 6 >"$log" 2>&1 ||
+    fail "the game failed or did not quit (exit $?)"
+  [ -s "$shot" ] || fail "no screenshot at $shot"
+  local w h colours spread
+  read -r w h colours spread < <(identify -format '%w %h %k %[fx:standard_deviation]\n' "$shot") ||
+    fail "$shot is not a picture"
+  [ "${w}x${h}" = "$size" ] || fail "$shot is ${w}x${h}, not $size"
+  [[ "$colours" =~ ^[0-9]+$ ]] && ((colours >= 64)) || fail "$shot has only ${colours:-no} colours"
+  awk -v s="$spread" 'BEGIN { exit !(s + 0 >= 0.02) }' || fail "$shot is nearly flat (spread $spread)"
+  echo "smoke: $shot is ${w}x${h} with $colours colours (spread $spread)"
+}
+
 case "${1:-}" in
   play)
     shift
-    install_missing
-    cmake --preset release >/dev/null
-    cmake --build --preset release -j "$(jobs)"
+    build_release
     exec ./build/release/moonshift "$@"
     ;;
   test)
     preset="${2:-debug}"
-    case "$preset" in debug|asan|release) ;; *) echo "unknown test build \"$preset\" (debug, asan or release)" >&2; exit 2;; esac
+    [[ " ${TEST_PRESETS[*]} " == *" $preset "* ]] ||
+      { echo "unknown test build \"$preset\" (${TEST_PRESETS[*]})" >&2; exit 2; }
     install_missing
-    cmake --preset "$preset" >/dev/null
+    configure "$preset"
     cmake --build --preset "$preset" -j "$(jobs)"
     ctest --preset "$preset" -j "$(jobs)"
     if [ -x "build/$preset/tools/levels/moonshift-levels" ]; then
       "build/$preset/tools/levels/moonshift-levels" check data/levels
     fi
     ;;
+  smoke)
+    build_release
+    smoke
+    ;;
   *)
-    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release]" >&2
+    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] | ./dev.sh smoke" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,12 @@
 #include "audio/mute_button.h"
 
-#include "audio/sound_sources.h"
+#include "audio/music.h"
+#include "engine/scene/scene.h"
 
-void MuteButton::DoButton() {
-    if (SoundSources::instance) SoundSources::instance->muteMusic();
+namespace moonshift {
+
+void MuteButton::onTap() {
+    if (Music* music = scene().service<Music>()) music->muteMusic();
 }
+
+}  // namespace moonshift

@@ -1,10 +1,14 @@
 // The button that mutes and unmutes the music.
 #pragma once
 
-#include "progress/button_class.h"
+#include "ui/button.h"
 
-class MuteButton : public ButtonClass {
+namespace moonshift {
+
+class MuteButton : public Button {
 public:
     MOONSHIFT_COMPONENT(MuteButton)
-    void DoButton() override;
+    void onTap() override;
 };
+
+}  // namespace moonshift

@@ -20,6 +20,7 @@ void SoundEffects::fields(engine::FieldVisitor& v) {
 
 void SoundEffects::awake() {
     scene().services().provide<SoundEffects>(*this);
+    scene().services().provide<moonshift::ButtonSound>(*this);
     if (!audioPlayer) audioPlayer = object().getComponent<engine::EffectsPlayer>();
 }
 

@@ -7,17 +7,17 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+#include "ui/button_sound.h"
 
 namespace engine {
 class EffectsPlayer;
 }
 
-class SoundEffects : public engine::Component {
+class SoundEffects : public engine::Component, public moonshift::ButtonSound {
 public:
     MOONSHIFT_COMPONENT(SoundEffects)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;
-
 
     engine::Ref<engine::EffectsPlayer> audioPlayer;  // the object's own effects player when not set
     std::string moveSound;
@@ -41,6 +41,7 @@ private:
 public:
     void PlayMoveSound();
     void PlayButtonSound();
+    void playButtonSound() override { PlayButtonSound(); }
     void PlayClockSound(float vol);
     void PlayStepSound(float vol);  // 0.1 s later
     void PlayVorhangSound();

@@ -9,6 +9,7 @@
 #include "board/level_host.h"
 #include "board/line.h"
 #include "board/board_pieces.h"
+#include "board/follow_position.h"
 #include "board/rules/base_order.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -52,6 +53,12 @@ engine::Color Level::lineColorOfLevel() const {
     return c;
 }
 
+void Level::showPlanet(const engine::TemplateRef& picture, engine::Object& place) {
+    engine::Object& planet = engine::instantiate(scene(), picture, place.position(), 0, &object());
+    // The level owns its planet; the screen's layout moves its place when the window changes shape.
+    planet.addComponent<FollowPosition>().target = &place;
+}
+
 void Level::SetValues(const LevelParameters& levelSelect) {
     levelParameters_ = levelSelect;
     fromLevelParameters_ = true;
@@ -62,9 +69,8 @@ void Level::SetValues(const LevelParameters& levelSelect) {
     dropItems = levelSelect.dropItems;
     showAwards = levelSelect.showAwards;
     if (host_) host_->showCounters(levelSelect.counterType, lineColorOfLevel());
-    const engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
-    if (levelSelect.PlanetPrefab && planetSpot)
-        engine::instantiate(scene(), levelSelect.PlanetPrefab, planetSpot->position(), 0, &object());
+    engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
+    if (levelSelect.PlanetPrefab && planetSpot) showPlanet(levelSelect.PlanetPrefab, *planetSpot);
     // Recording the level as the last one played belongs to the progress tracker of the star map.
 }
 
@@ -72,9 +78,8 @@ void Level::SetValues(const ModeParameters& modeSelect) {
     modeParameters_ = modeSelect;
     modeLevel_ = true;
     if (host_) host_->showLevelName("");
-    const engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
-    if (modeSelect.QuestionMark && planetSpot)
-        engine::instantiate(scene(), modeSelect.QuestionMark, planetSpot->position(), 0, &object());
+    engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
+    if (modeSelect.QuestionMark && planetSpot) showPlanet(modeSelect.QuestionMark, *planetSpot);
     dropItems = false;
     timeFactor_ = 2.0f;
     randomize = !dontRandomize;

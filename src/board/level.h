@@ -141,6 +141,7 @@ private:
     // The search for the fewest steps from the start; a start it cannot solve within the limit is
     // played without counters.
     void solve();
+    void showPlanet(const engine::TemplateRef& picture, engine::Object& place);
     engine::Color lineColorOfLevel() const;
 
     std::vector<std::int32_t> solverPosition() const;

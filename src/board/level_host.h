@@ -42,5 +42,5 @@ public:
     // The level's name on screen, and the object whose position a level's planet picture takes
     // (null when there is none).
     virtual void showLevelName(const std::string& name) = 0;
-    virtual const engine::Object* planetSpot() const = 0;
+    virtual engine::Object* planetSpot() const = 0;
 };

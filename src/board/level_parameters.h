@@ -8,7 +8,7 @@
 // Which counters a level shows.
 enum class counterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3 };
 
-// A level button's parameters (LevelSelect hands these over; the --level play mode fills them itself).
+// A level button's parameters (the LevelButton hands these over; the --level play mode fills them itself).
 struct LevelParameters {
     std::string customLevelName;
     bool randomize = false;

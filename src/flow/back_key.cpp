@@ -28,7 +28,7 @@ Menu* BackKey::menuOnShow() const {
 MenuButton* BackKey::tappableButton(const Menu& menu) const {
     for (engine::Component* c : scene().components()) {
         auto* button = dynamic_cast<MenuButton*>(c);
-        if (!button || !button->isLive() || button->Menu.get() != &menu) continue;
+        if (!button || !button->isLive() || button->menu.get() != &menu) continue;
         if (!(menu.inMenu ? button->back : button->to)) continue;
         if (Menu::colliderOn(button->object())) return button;
     }
@@ -42,5 +42,5 @@ void BackKey::press() {
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
     if (!button) return;
     if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayButtonSound();
-    button->DoButton();
+    button->onTap();
 }

@@ -1,9 +1,20 @@
 #include "flow/change_position.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "flow/camera_resize.h"
+#include "ui/button.h"
+
+namespace {
+
+constexpr float kWidestShape = 3.0f / 4.0f;
+
+}  // namespace
 
 void ChangePosition::fields(engine::FieldVisitor& v) {
     v.field("_3zu4", _3zu4);
@@ -11,6 +22,7 @@ void ChangePosition::fields(engine::FieldVisitor& v) {
     v.field("_10zu16", _10zu16);
     v.field("_9zu16", _9zu16);
     v.field("_iphoneX", _iphoneX);
+    v.field("anchor", anchor);
 }
 
 void ChangePosition::awake() { cameraObj = scene().mainCamera(); }
@@ -38,13 +50,55 @@ bool ChangePosition::PositionFor(float a, engine::Vec3& out, const char*& logLin
     return true;
 }
 
-void ChangePosition::start() {
-    if (!cameraObj) cameraObj = scene().mainCamera();
-    const engine::Camera* c = cameraObj.get();
-    if (!c) return;
+engine::Vec2 ChangePosition::beyondShapes(const engine::Camera& c) {
+    return {std::max(0.0f, c.halfWidth() - kWidestShape * c.halfHeight),
+            std::max(0.0f, c.halfHeight - c.halfWidth() / CameraResize::kTallestShape)};
+}
+
+bool ChangePosition::PositionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
+    if (!PositionFor(c.aspect(), out, logLine)) return false;
+    const engine::Vec2 beyond = beyondShapes(c);
+    out.x += anchor.x * beyond.x;
+    out.y += anchor.y * beyond.y;
+    return true;
+}
+
+void ChangePosition::place(const engine::Camera& c) {
+    placedFor_ = c.screenSize;
+    placedHalfHeight_ = c.halfHeight;
+    if (!(c.screenSize.x > 0 && c.screenSize.y > 0)) return;  // no shape: stay where it is
     engine::Vec3 p;
     const char* line = nullptr;
-    if (!PositionFor(c->aspect(), p, line)) return;
-    engine::log(line);
-    object().localPosition = p;
+    if (!PositionFor(c, p, line)) return;
+    // One line per change of shape, not one per frame of a window being dragged.
+    if (line != lastLine_) engine::log(line);
+    lastLine_ = line;
+    // A button returns to where it rests after a press; that place moves with it.
+    if (auto* button = object().getComponent<moonshift::Button>()) button->setRestPosition(p);
+    else object().localPosition = p;
+}
+
+void ChangePosition::start() {
+    if (!cameraObj) cameraObj = scene().mainCamera();
+    if (engine::Camera* c = cameraObj.get()) {
+        CameraResize::follow(*c);
+        place(*c);
+    }
+}
+
+void ChangePosition::update() { follow(); }
+
+void ChangePosition::follow() {
+    engine::Camera* c = cameraObj.get();
+    if (!c) return;
+    // The camera's own view may not have caught up with the window in this frame yet.
+    CameraResize::follow(*c);
+    if (c->screenSize != placedFor_ || c->halfHeight != placedHalfHeight_) place(*c);
+}
+
+void ChangePosition::followDownTo(engine::Object& o) {
+    std::vector<engine::Object*> chain;
+    for (engine::Object* a = &o; a; a = a->parent()) chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (auto* layout = (*it)->getComponent<ChangePosition>(); layout && layout->isLive()) layout->follow();
 }

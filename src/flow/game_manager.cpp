@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "audio/sound_sources.h"
-#include "board/palette.h"
+#include "audio/music.h"
 #include "board/level.h"
+#include "board/palette.h"
 #include "board/level_template.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,8 +21,8 @@
 #include "flow/gui_counter.h"
 #include "flow/menu.h"
 #include "flow/vorhang.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "progress/smooth_follow.h"
 
 void GameManager::fields(engine::FieldVisitor& v) {
@@ -46,6 +46,8 @@ void GameManager::fields(engine::FieldVisitor& v) {
 
 void GameManager::awake() {
     instance = this;
+    scene().services().provide<moonshift::LevelLauncher>(*this);
+    scene().services().provide<moonshift::LevelPresence>(*this);
     // Templates are checked when the scene is loaded, not when a level ends.
     const std::string owner = "GameManager of \"" + object().name + "\"";
     if (GUIAwardsPrefab && !GUIAwardsPrefab.prototype<GUIAwardsAndButtons>())
@@ -94,7 +96,7 @@ engine::Object* GameManager::camera() {
     if (!cam) {
         cam = scene().findWithTag("MainCamera");
         camGroup = cam ? cam->parent() : nullptr;
-        camSmoothFollow = camGroup ? camGroup->getComponent<SmoothFollow>() : nullptr;
+        camSmoothFollow = camGroup ? camGroup->getComponent<moonshift::SmoothFollow>() : nullptr;
     }
     return cam.get();
 }
@@ -106,8 +108,8 @@ engine::Routine GameManager::InitializeGame() {
     busy = true;
     co_await engine::wait(0.1f);
     if (!self) co_return;
-    if (SoundSources* music = SoundSources::instance.get()) startRoutine(music->StartStarmapMusic());
-    if (GameProgress* progress = GameProgress::instance.get()) progress->ShowAllPlanetLines();
+    if (moonshift::Music* music = scene().service<moonshift::Music>()) startRoutine(music->startStarMapMusic());
+    if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->showPlanetLines();
     allowCamMovement(true);
     if (MainScreenMenu) MainScreenMenu->OnGameStart(1, false);
     if (randomModeUnlocked()) showRandomButton();
@@ -117,7 +119,7 @@ engine::Routine GameManager::InitializeGame() {
 void GameManager::allowCamMovement(bool allow) {
     camera();
     inStarsMenu = allow;
-    SmoothFollow* follow = camSmoothFollow.get();
+    moonshift::SmoothFollow* follow = camSmoothFollow.get();
     if (!follow) return;
     follow->active = allow;
     // The follow continues from where the camera is, so the group does not jump when it starts.
@@ -129,7 +131,8 @@ void GameManager::allowCamMovement(bool allow) {
 
 bool GameManager::randomModeUnlocked() const {
     // Worked out anew at every start by the progress tracker's check of the constellations.
-    return GameProgress::instance && GameProgress::instance->randomModeOpen();
+    const moonshift::ProgressTracker* tracker = scene().service<moonshift::ProgressTracker>();
+    return tracker && tracker->randomModeOpen();
 }
 
 void GameManager::showRandomButton() {
@@ -147,22 +150,22 @@ void GameManager::hideRandomButton() {
     button->setActive(false);
 }
 
-void GameManager::SpawnGame(LevelSelect& levelSelect) {
-    if (!levelSelect.Level) {
+void GameManager::SpawnGame(moonshift::LevelButton& levelSelect) {
+    if (!levelSelect.levelTemplate) {
         engine::log("level button " + std::to_string(levelSelect.LevelNumber) + " has no level to build");
         return;
     }
     const engine::Object* at = LevelCamPos.get();
-    Level& level = instantiateLevel(scene(), levelSelect.Level, at ? at->position() : engine::Vec3{},
-                                           at ? at->rotation() : 0);
+    Level& level = instantiateLevel(scene(), levelSelect.levelTemplate, at ? at->position() : engine::Vec3{},
+                                    at ? at->rotation() : 0);
     CurrentLevel = &level;
     currentLevelSelect = &levelSelect;
     level.setHost(*this);
     level.levelNumber = levelSelect.LevelNumber;
-    level.SetValues(levelSelect.Parameters());
+    level.SetValues(levelSelect.parameters());
     // The level takes its button's parameters rather than the button, so the level played last is
     // recorded here, where the button is known.
-    if (GameProgress* progress = GameProgress::instance.get()) progress->SetLastPlanetPlayed(levelSelect);
+    if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->setLastPlayed(levelSelect);
     level.BuildLevel();
     if (levelSelect.isTutorial) DisableAllMenus();
     else enableGameScreenMenu(true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/level_presence.h"
 #include "board/level_host.h"
 #include "board/level_parameters.h"
 #include "engine/math/vec.h"
@@ -14,22 +15,29 @@
 #include "engine/time/routine.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "progress/level_launcher.h"
 
 class Counter;
 class GUIAwardsAndButtons;
 class GUICounter;
 class Level;
-class LevelSelect;
 class Menu;
 class ModeSelect;
-class SmoothFollow;
 class Vorhang;
 
 namespace engine {
 class TextRenderer;
 }
 
-class GameManager : public engine::Component, public LevelHost {
+namespace moonshift {
+class LevelButton;
+class SmoothFollow;
+}  // namespace moonshift
+
+class GameManager : public engine::Component,
+                    public LevelHost,
+                    public moonshift::LevelLauncher,
+                    public moonshift::LevelPresence {
 public:
     MOONSHIFT_COMPONENT(GameManager)
     void fields(engine::FieldVisitor& v) override;
@@ -41,7 +49,7 @@ public:
 
 private:
     engine::Ref<engine::Object> cam;  // the object tagged "MainCamera"
-    engine::Ref<SmoothFollow> camSmoothFollow;
+    engine::Ref<moonshift::SmoothFollow> camSmoothFollow;
 
 public:
     static inline engine::Ref<GameManager> instance;
@@ -54,7 +62,7 @@ private:
 
 public:
     engine::Ref<Level> CurrentLevel;
-    engine::Ref<LevelSelect> currentLevelSelect;  // the button of the level on screen; null for none
+    engine::Ref<moonshift::LevelButton> currentLevelSelect;  // the button of the level on screen; null for none
     engine::Ref<engine::Object> MenuCamPos;   // its x is the star map's column
     engine::Ref<engine::Object> LevelCamPos;  // where levels are made and the camera group stands
     engine::Ref<Menu> MainScreenMenu;
@@ -87,12 +95,13 @@ public:
 
 private:
     engine::TweenRef tween;  // the last time-shake of the camera
+    engine::TweenRef menuGlide;  // the camera's last glide to or from a menu
 
 public:
     // Star map and levels.
     engine::Routine InitializeGame();
     void allowCamMovement(bool allow);
-    void SpawnGame(LevelSelect& levelSelect);
+    void SpawnGame(moonshift::LevelButton& levelSelect);
     // The operations a level calls are virtual so that tests can watch them.
     virtual void enableGameScreenMenu(bool canRestart);
     void enableMainMenu();
@@ -108,14 +117,18 @@ public:
     // Screen changes. Requests while busy are dropped.
     void ReturnToMenuFromLevel(bool fromTutorial);
     // Star map to a level; the caller runs it as its own routine (a level button on itself).
-    engine::Routine SwitchToLevelFromMenu(LevelSelect& L);
-    void DoSwitchToLevelFromMenu(LevelSelect& L);  // the same, run on the manager
+    engine::Routine SwitchToLevelFromMenu(moonshift::LevelButton& L);
+    void DoSwitchToLevelFromMenu(moonshift::LevelButton& L);  // the same, run on the manager
+    // The star map's requests: the switch runs on the button, which lives as long as the star map.
+    void play(moonshift::LevelButton& button) override;
+    bool changingScreen() const override { return busy; }
+    bool levelShown() const override { return static_cast<bool>(CurrentLevel); }
     void ContinueToNextLevel();
     void RestartSameLevel();
     void GoToLastPlayedOrMenu();  // the 4 s glide at start-up; returns at once
     engine::Routine DoReturnToMenuFromLevel(bool fromTutorial);
     engine::Routine DoContinueToNextLevel();
-    engine::Routine DoContinueToNextLevel(LevelSelect& nextTutorial);
+    engine::Routine DoContinueToNextLevel(moonshift::LevelButton& nextTutorial);
     engine::Routine DoRestartSameLevel();
 
     // Camera.
@@ -124,6 +137,9 @@ public:
     void MoveCameraSmooth(engine::Vec3 newPos, bool camMovement);
     void MoveCameraSmoothBackToNormal();
     void MoveCameraWithFollowObj(float y);
+    // The page of an open menu moved (the window changed shape): the camera stands on it at once, and
+    // a glide still on its way ends now, with what it does at its end.
+    void FollowMenuPage(engine::Vec3 newPos);
     // A short shake of the camera after `delay`, run as a routine of the caller; `amount` is not used.
     virtual engine::Routine SweetCameraShake(float amount, float delay);
     void TimeCameraShake();
@@ -151,11 +167,11 @@ public:
     void menuForPlay() override { enableGameScreenMenu(true); }
     void menuForEnd() override;
     void showLevelName(const std::string& name) override;
-    const engine::Object* planetSpot() const override { return PlanetPos.get(); }
+    engine::Object* planetSpot() const override { return PlanetPos.get(); }
 
 private:
-    engine::Routine switchToLevel(engine::Ref<LevelSelect> L);
-    engine::Routine continueTo(engine::Ref<LevelSelect> next, std::string label);
+    engine::Routine switchToLevel(engine::Ref<moonshift::LevelButton> L);
+    engine::Routine continueTo(engine::Ref<moonshift::LevelButton> next, std::string label);
     engine::Color curtainColor(std::size_t i) const;
     float curtainTime() const;  // T of the curtain now on screen
     void openCurtain();

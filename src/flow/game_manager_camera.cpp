@@ -17,7 +17,8 @@ void GameManager::MoveCameraGroup(engine::Vec3 newPos) {
 }
 
 void GameManager::MoveCameraSmooth(engine::Vec3 newPos) {
-    if (engine::Object* c = camera()) engine::tween::move(*c, {newPos.x, newPos.y, -50}, 0.75f).setEase(CamMenuMoveEase);
+    if (engine::Object* c = camera())
+        menuGlide = engine::tween::move(*c, {newPos.x, newPos.y, -50}, 0.75f).setEase(CamMenuMoveEase);
 }
 
 void GameManager::MoveCameraSmooth(engine::Vec3 newPos, bool camMovement) {
@@ -25,18 +26,28 @@ void GameManager::MoveCameraSmooth(engine::Vec3 newPos, bool camMovement) {
     engine::Object* c = camera();
     if (!c) return;
     engine::Ref<GameManager> self(this);
-    engine::tween::move(*c, {newPos.x, newPos.y, -50}, 0.75f).setEase(CamMenuMoveEase).onComplete([self] {
+    menuGlide = engine::tween::move(*c, {newPos.x, newPos.y, -50}, 0.75f).setEase(CamMenuMoveEase).onComplete([self] {
         if (self) self->allowCamMovement(true);
     });
 }
 
 void GameManager::MoveCameraSmoothBackToNormal() {
-    if (engine::Object* c = camera()) engine::tween::moveLocal(*c, {0, 0, 0}, 0.75f).setEase(CamMenuMoveEase);
+    if (engine::Object* c = camera())
+        menuGlide = engine::tween::moveLocal(*c, {0, 0, 0}, 0.75f).setEase(CamMenuMoveEase);
+}
+
+void GameManager::FollowMenuPage(engine::Vec3 newPos) {
+    engine::Object* c = camera();
+    if (!c) return;
+    // Completed rather than dropped: the star-map menu's glide lets the map be dragged again at its end.
+    menuGlide.kill(true);
+    scene().tweens().killTweensOf(*c);
+    c->setPosition({newPos.x, newPos.y, -50});
 }
 
 void GameManager::MoveCameraWithFollowObj(float y) {
     camera();
-    SmoothFollow* follow = camSmoothFollow.get();
+    moonshift::SmoothFollow* follow = camSmoothFollow.get();
     engine::Object* target = follow ? follow->target.get() : nullptr;
     if (!target) return;
     const engine::Vec3 p = target->position();

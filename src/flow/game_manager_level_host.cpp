@@ -4,7 +4,7 @@
 #include "flow/game_manager.h"
 #include "flow/gui_awards_and_buttons.h"
 #include "flow/menu.h"
-#include "progress/game_progress.h"
+#include "progress/progress_tracker.h"
 
 void GameManager::showAwards(bool timeAward, bool stepsAward) {
     // The show belongs to the panel, which sits under the level: it ends when a restart takes the
@@ -18,7 +18,8 @@ void GameManager::removeAwards() {
 }
 
 void GameManager::levelSolved(int levelNumber, bool timeAward, bool stepsAward) {
-    if (GameProgress* progress = GameProgress::instance.get()) progress->SaveSuccess(levelNumber, timeAward, stepsAward);
+    if (moonshift::ProgressTracker* tracker = scene().service<moonshift::ProgressTracker>())
+        tracker->saveSuccess(levelNumber, timeAward, stepsAward);
 }
 
 void GameManager::menuForEnd() {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 #include "board/level.h"
 #include "engine/audio/music_player.h"
 #include "engine/platform/log.h"
@@ -12,16 +12,16 @@
 #include "engine/tween/animate.h"
 #include "flow/game_manager.h"
 #include "flow/vorhang.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "progress/saved_progress.h"
 
 namespace {
 
 // The level button of a level number, or null.
-LevelSelect* buttonOf(int nr) {
-    const GameProgress* progress = GameProgress::instance.get();
-    return progress ? progress->Button(nr) : nullptr;
+moonshift::LevelButton* buttonOf(const engine::Scene& scene, int nr) {
+    const moonshift::ProgressTracker* progress = scene.service<moonshift::ProgressTracker>();
+    return progress ? progress->levelButton(nr) : nullptr;
 }
 
 std::string written(engine::Vec3 p) {
@@ -31,8 +31,8 @@ std::string written(engine::Vec3 p) {
     return text;
 }
 
-int buttonCount() {
-    const GameProgress* progress = GameProgress::instance.get();
+int buttonCount(const engine::Scene& scene) {
+    const moonshift::ProgressTracker* progress = scene.service<moonshift::ProgressTracker>();
     return progress ? static_cast<int>(progress->LevelButtons.size()) : 0;
 }
 
@@ -44,33 +44,35 @@ void GameManager::destroyLevel() {
 }
 
 bool GameManager::lastPlayedHeight(float& y) const {
-    const std::optional<int> stored = SavedProgress(scene().settings()).LastPlayed();
-    const LevelSelect* button = stored ? buttonOf(*stored) : nullptr;
+    const std::optional<int> stored = moonshift::SavedProgress(scene().settings()).lastPlayed();
+    const moonshift::LevelButton* button = stored ? buttonOf(scene(), *stored) : nullptr;
     if (!button) return false;
     y = button->object().position().y;
     return true;
 }
 
-engine::Routine GameManager::SwitchToLevelFromMenu(LevelSelect& L) { return switchToLevel(engine::Ref<LevelSelect>(&L)); }
+engine::Routine GameManager::SwitchToLevelFromMenu(moonshift::LevelButton& L) { return switchToLevel(engine::Ref<moonshift::LevelButton>(&L)); }
 
-void GameManager::DoSwitchToLevelFromMenu(LevelSelect& L) { startRoutine(SwitchToLevelFromMenu(L)); }
+void GameManager::play(moonshift::LevelButton& button) { button.scene().startRoutine(button.object(), SwitchToLevelFromMenu(button)); }
 
-engine::Routine GameManager::switchToLevel(engine::Ref<LevelSelect> L) {
+void GameManager::DoSwitchToLevelFromMenu(moonshift::LevelButton& L) { startRoutine(SwitchToLevelFromMenu(L)); }
+
+engine::Routine GameManager::switchToLevel(engine::Ref<moonshift::LevelButton> L) {
     engine::Ref<GameManager> self(this);
     allowCamMovement(false);
     if (busy || !L) co_return;
     busy = true;
     // Named as its planet is: the custom name, else the number.
-    DoVorhang(curtainColor(0), curtainColor(1), L->LabelText());
+    DoVorhang(curtainColor(0), curtainColor(1), L->labelText());
     co_await engine::wait(curtainTime());
     if (!self) co_return;
     if (L) {
         const engine::Object* at = LevelCamPos.get();
         MoveCameraGroup(at ? at->position() : engine::Vec3{});
         destroyLevel();
-        if (SoundSources* music = SoundSources::instance.get()) music->StartMusic(L->isTutorial);
+        if (moonshift::Music* music = scene().service<moonshift::Music>()) music->startLevelMusic(L->isTutorial);
         SpawnGame(*L);
-        if (GameProgress* progress = GameProgress::instance.get()) progress->SetLastPlanetPlayed(*L);
+        if (moonshift::ProgressTracker* progress = scene().service<moonshift::ProgressTracker>()) progress->setLastPlayed(*L);
         co_await engine::wait(0.6f);
         if (!self) co_return;
     }
@@ -84,9 +86,9 @@ void GameManager::ContinueToNextLevel() {
     if (!level) return;
     // A level of the random mode goes on with the next random level once the mode exists; until then
     // no level has a mode.
-    const LevelSelect* current = currentLevelSelect.get();
+    const moonshift::LevelButton* current = currentLevelSelect.get();
     const int n = current ? current->LevelNumber : -1;
-    const LevelSelect* next = current && n + 1 < buttonCount() ? buttonOf(n + 1) : nullptr;
+    const moonshift::LevelButton* next = current && n + 1 < buttonCount(scene()) ? buttonOf(scene(), n + 1) : nullptr;
     if (next && next->unlocked && !current->backToMenuAfterComplete) {
         // The chain of tutorial levels (on to the next one with "?", or back to the intro screens)
         // joins here with the in-level tutorial.
@@ -98,15 +100,15 @@ void GameManager::ContinueToNextLevel() {
 
 engine::Routine GameManager::DoContinueToNextLevel() {
     const Level* level = CurrentLevel.get();
-    LevelSelect* current = level ? currentLevelSelect.get() : nullptr;
-    LevelSelect* next = nullptr;
-    if (current) next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(current->LevelNumber + 1);
-    return continueTo(next, next ? next->LabelText() : std::string());
+    moonshift::LevelButton* current = level ? currentLevelSelect.get() : nullptr;
+    moonshift::LevelButton* next = nullptr;
+    if (current) next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), current->LevelNumber + 1);
+    return continueTo(next, next ? next->labelText() : std::string());
 }
 
-engine::Routine GameManager::DoContinueToNextLevel(LevelSelect& nextTutorial) { return continueTo(&nextTutorial, "?"); }
+engine::Routine GameManager::DoContinueToNextLevel(moonshift::LevelButton& nextTutorial) { return continueTo(&nextTutorial, "?"); }
 
-engine::Routine GameManager::continueTo(engine::Ref<LevelSelect> next, std::string label) {
+engine::Routine GameManager::continueTo(engine::Ref<moonshift::LevelButton> next, std::string label) {
     engine::Ref<GameManager> self(this);
     busy = true;
     DoVorhang(curtainColor(0), curtainColor(1), label);
@@ -129,14 +131,14 @@ engine::Routine GameManager::DoRestartSameLevel() {
     engine::Ref<GameManager> self(this);
     engine::Ref<Level> level = CurrentLevel;
     busy = true;
-    const LevelSelect* button = level ? currentLevelSelect.get() : nullptr;
+    const moonshift::LevelButton* button = level ? currentLevelSelect.get() : nullptr;
     if (!level || level->fromMode() || !button) DoVorhang(curtainColor(0), curtainColor(1));
-    else DoVorhang(curtainColor(0), curtainColor(1), button->LabelText());
+    else DoVorhang(curtainColor(0), curtainColor(1), button->labelText());
     co_await engine::wait(curtainTime());
     if (!self) co_return;
     if (level && level->isTutorial) {
         // A tutorial level starts afresh, its tutorial with it.
-        engine::Ref<LevelSelect> again = currentLevelSelect;
+        engine::Ref<moonshift::LevelButton> again = currentLevelSelect;
         destroyLevel();
         if (again) SpawnGame(*again);
     } else if (level) {
@@ -168,9 +170,9 @@ engine::Routine GameManager::DoReturnToMenuFromLevel(bool fromTutorial) {
     MoveCameraGroup({MenuCamPos ? MenuCamPos->position().x : 0, y, -50});
     enableMainMenu();
     destroyLevel();
-    if (SoundSources* music = SoundSources::instance.get()) {
+    if (moonshift::Music* music = scene().service<moonshift::Music>()) {
         if (!fromTutorial) {
-            startRoutine(music->StartStarmapMusic());
+            startRoutine(music->startStarMapMusic());
         } else if (!music->isMuted && music->musicSource) {
             engine::Ref<engine::MusicPlayer> player = music->musicSource;
             engine::tween::value(
@@ -201,7 +203,7 @@ void GameManager::GoToLastPlayedOrMenu() {
     if (lastPlayedHeight(y)) {
         target.y = y;
     } else {
-        const LevelSelect* second = buttonOf(1);
+        const moonshift::LevelButton* second = buttonOf(scene(), 1);
         target.y = second ? second->object().position().y : 0;
         engine::log("no level played yet: the camera glides to " + written(target));
     }

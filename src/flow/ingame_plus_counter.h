@@ -2,15 +2,15 @@
 #pragma once
 
 #include "engine/scene/ref.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
 
 class GUICounter;
 
-class Ingame_PlusCounter : public ButtonClass {
+class Ingame_PlusCounter : public moonshift::Button {
 public:
     MOONSHIFT_COMPONENT(Ingame_PlusCounter)
     void fields(engine::FieldVisitor& v) override;
-    void DoButton() override;
+    void onTap() override;
 
     engine::Ref<::GUICounter> GUICounter;
 };

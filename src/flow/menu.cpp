@@ -1,12 +1,16 @@
 #include "flow/menu.h"
 
+#include <cmath>
+
 #include "board/level.h"
+#include "engine/input/camera.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
+#include "flow/change_position.h"
 #include "flow/game_manager.h"
 
 void Menu::fields(engine::FieldVisitor& v) {
@@ -97,11 +101,34 @@ void Menu::ChangeColors(engine::Color c) {
 }
 
 void Menu::OnGameStart(float delay, bool hasRestart) {
+    // A new screen starts with its menu closed, also when it was left from the open menu.
+    inMenu = false;
     DisableAll(0);
     button(0, &Menu::EnableButton, delay);
     if (Buttons.size() >= 3) button(2, &Menu::EnableButton, delay);
     for (const auto& r : RestartButton)
         if (engine::Object* o = r.get()) o->setActive(hasRestart);
+}
+
+bool Menu::pageFromGroup(engine::Vec3& out) const {
+    const engine::Camera* cam = scene().mainCamera();
+    const engine::Object* group = cam ? cam->object().parent() : nullptr;
+    if (!MenuPos) return false;
+    out = MenuPos->position() - (group ? group->position() : engine::Vec3{});
+    return true;
+}
+
+void Menu::update() {
+    // The star map's drag moves the page and the camera's group together; only a move of the page
+    // against the group (a new layout) sends the camera after it.
+    if (!inMenu || !MenuPos) return;
+    ChangePosition::followDownTo(*MenuPos);
+    engine::Vec3 now;
+    if (!pageFromGroup(now)) return;
+    const engine::Vec3 d = now - pageFromGroup_;
+    if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) return;
+    pageFromGroup_ = now;
+    if (GameManager* gm = GameManager::instance.get()) gm->FollowMenuPage(MenuPos->position());
 }
 
 void Menu::GoToMenu(bool stopTime) {
@@ -110,6 +137,7 @@ void Menu::GoToMenu(bool stopTime) {
         if (mainMenu) gm->MoveCameraSmooth(at, false);
         else gm->MoveCameraSmooth(at);
     }
+    pageFromGroup(pageFromGroup_);
     inMenu = true;
     button(0, &Menu::DisableButton, 0.3f);
     if (Buttons.size() >= 3) button(2, &Menu::DisableButton, 0.3f);

@@ -20,6 +20,8 @@ class Menu : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Menu)
     void fields(engine::FieldVisitor& v) override;
+    // While the menu is open, the camera stays on its page when the window's new shape moves it.
+    void update() override;
 
     bool inMenu = false;
     bool mainMenu = false;  // the star-map menu: the map's drag is off during the camera move
@@ -58,4 +60,7 @@ private:
     void button(std::size_t i, void (Menu::*change)(engine::SpriteRenderer&, float), float value);
 
     std::map<const engine::SpriteRenderer*, ButtonMotion> motions_;
+    // Where the page stood, seen from the camera's group, when the camera was sent to it.
+    engine::Vec3 pageFromGroup_;
+    bool pageFromGroup(engine::Vec3& out) const;
 };

@@ -4,16 +4,16 @@
 #include "flow/menu.h"
 
 void MenuButton::fields(engine::FieldVisitor& v) {
-    ButtonClass::fields(v);
-    v.field("Menu", Menu);
+    moonshift::Button::fields(v);
+    v.field("menu", menu);
     v.field("to", to);
     v.field("back", back);
     v.field("stopTime", stopTime);
 }
 
-void MenuButton::DoButton() {
-    ::Menu* menu = Menu.get();
-    if (!menu) return;
-    if (to) menu->GoToMenu(stopTime);
-    else if (back) menu->BackFromMenu(stopTime);
+void MenuButton::onTap() {
+    ::Menu* shown = menu.get();
+    if (!shown) return;
+    if (to) shown->GoToMenu(stopTime);
+    else if (back) shown->BackFromMenu(stopTime);
 }

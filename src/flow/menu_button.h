@@ -2,17 +2,17 @@
 #pragma once
 
 #include "engine/scene/ref.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
 
 class Menu;
 
-class MenuButton : public ButtonClass {
+class MenuButton : public moonshift::Button {
 public:
     MOONSHIFT_COMPONENT(MenuButton)
     void fields(engine::FieldVisitor& v) override;
-    void DoButton() override;
+    void onTap() override;
 
-    engine::Ref<::Menu> Menu;
+    engine::Ref<::Menu> menu;  // the menu it opens or closes
     bool to = false;
     bool back = false;
     bool stopTime = false;

@@ -1,6 +1,9 @@
 #include "flow/vorhang.h"
 
+#include <algorithm>
+
 #include "audio/sound_effects.h"
+#include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
@@ -41,7 +44,26 @@ void Vorhang::fields(engine::FieldVisitor& v) {
     v.field("levelNr", levelNr);
 }
 
-void Vorhang::awake() { object().localPosition = startPos; }
+void Vorhang::awake() {
+    object().localPosition = startPos;
+    fitView();
+}
+
+void Vorhang::update() { fitView(); }
+
+float Vorhang::scaleForView() const {
+    const engine::Camera* cam = scene().mainCamera();
+    if (!cam) return 1;
+    // A little over, so no line of the scene shows at the window's edges.
+    return std::max({1.0f, cam->halfWidth() * 1.02f / kCoveredHalfWidth, cam->halfHeight * 1.02f / kCoveredHalfHeight});
+}
+
+void Vorhang::fitView() {
+    // Wider windows get the whole curtain larger: its slides, which are in its own units, grow with it
+    // and still start and end outside the view.
+    const float s = scaleForView();
+    object().localScale = {s, s, 1};
+}
 
 void Vorhang::ChangeColors(engine::Color color1, engine::Color color2) {
     tint(Vorhang1Sprites, Vorhang1Mats, color1);

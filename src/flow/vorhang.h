@@ -19,7 +19,8 @@ class Vorhang : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Vorhang)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // stands at startPos
+    void awake() override;   // stands at startPos, as large as the view needs
+    void update() override;  // a window that changes shape under the curtain stays covered
 
     std::vector<engine::Ref<engine::SpriteRenderer>> Vorhang1Sprites;
     std::vector<engine::Ref<engine::SpriteRenderer>> Vorhang2Sprites;
@@ -43,6 +44,12 @@ public:
 
     bool isOpening() const { return opening_; }
 
+    // The halves are drawn for the portrait views: closed they cover this much around the middle.
+    static constexpr float kCoveredHalfWidth = 8, kCoveredHalfHeight = 14;
+    // How much larger than drawn the curtain must be to cover the main camera's view (1 on phones).
+    float scaleForView() const;
+
 private:
     bool opening_ = false;
+    void fitView();
 };

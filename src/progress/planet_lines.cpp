@@ -3,8 +3,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
+
+namespace moonshift {
 
 namespace {
 // Lines lie behind the planets, the arrow a little farther.
@@ -12,9 +14,9 @@ constexpr engine::Vec3 kLineDepth{0, 0, 0.4f};
 constexpr engine::Vec3 kArrowDepth{0, 0, 0.5f};
 }  // namespace
 
-void GameProgress::GeneratePlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
-    if (!PlanetsLine) return;
-    engine::Object& copy = engine::instantiate(scene(), PlanetsLine, object().position(), object().rotation(),
+void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
+    if (!planetLineTemplate) return;
+    engine::Object& copy = engine::instantiate(scene(), planetLineTemplate, object().position(), object().rotation(),
                                                PlanetLinesFolder.get());
     copy.localPosition = kLineDepth;
     if (auto* drawn = copy.getComponent<engine::LineRenderer>()) {
@@ -25,19 +27,21 @@ void GameProgress::GeneratePlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
     if (Line* line = copy.getComponent<Line>()) PlanetLines.push_back(line);
 }
 
-void GameProgress::HideAllPlanetLines() {
+void ProgressTracker::hidePlanetLines() {
     for (const auto& ref : PlanetLines)
         if (Line* line = ref.get()) line->FadeInstant();
 }
 
-void GameProgress::ShowAllPlanetLines() {
+void ProgressTracker::showPlanetLines() {
     for (const auto& ref : PlanetLines)
         if (Line* line = ref.get()) line->FadeIn();
 }
 
-void GameProgress::SetArrow() {
+void ProgressTracker::placeArrow() {
     engine::Object* arrow = lastPlanetArrow.get();
-    const LevelSelect* planet = lastPlanet.get();
+    const LevelButton* planet = lastPlanet.get();
     if (!arrow || !planet) return;
     arrow->setPosition(planet->object().position() + kArrowDepth);
 }
+
+}  // namespace moonshift

@@ -1,6 +1,7 @@
-// Every key the game keeps in the settings store, with its value format, default and meaning:
-// the one place that knows them ("lA" + level number, "LastPlayed", "FirstTimeTutorial", "language",
-// and the music's mute, "MusicMuted").
+// Every progress key the game keeps in the settings store, with its value format, default and meaning:
+// the one place that knows them ("lA" + level number, "LastPlayed"; the intro tutorial's "FirstTimeTutorial"
+// and the "language" join them with their features).
+// The music keeps its own mute ("MusicMuted", audio/music.h).
 #pragma once
 
 #include <optional>
@@ -9,6 +10,8 @@
 namespace engine {
 class SettingsStore;
 }
+
+namespace moonshift {
 
 // The three flags a level's progress record carries, in record order.
 struct LevelRecord {
@@ -21,46 +24,32 @@ class SavedProgress {
 public:
     static constexpr const char* kLevelKeyPrefix = "lA";
     static constexpr const char* kLastPlayedKey = "LastPlayed";
-    static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
-    static constexpr const char* kDefaultLanguageKey = "language";
     static constexpr const char* kUnlockedRecord = "000";
-    // 1 while the player has the music muted, 0 once unmuted; absent until the first toggle.
-    static constexpr const char* kMusicMutedKey = "MusicMuted";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
-    static std::string LevelKey(int levelNumber);
+    static std::string levelKey(int levelNumber);
     // "1", then the time digit, then the steps digit.
-    static std::string FinishedRecord(bool time, bool steps);
+    static std::string finishedRecord(bool time, bool steps);
     // Sets each flag whose position holds "1"; any other character, or a missing one, leaves it.
-    static void ApplyRecord(const std::string& record, LevelRecord& flags);
+    static void applyRecord(const std::string& record, LevelRecord& flags);
 
     // Without a store (a test scene, a failed database) nothing is remembered and nothing is found.
     explicit SavedProgress(engine::SettingsStore* store) : store_(store) {}
 
-    bool HasLevelRecord(int levelNumber) const;
-    std::string LevelRecordText(int levelNumber) const;  // "" when absent
+    bool hasLevelRecord(int levelNumber) const;
+    std::string levelRecordText(int levelNumber) const;  // "" when absent
     // Unlocking: writes "000" only when the level has no record yet, so a finished level keeps its own.
-    void CreateLevelRecord(int levelNumber);
-    void SaveFinished(int levelNumber, bool time, bool steps);
+    void createLevelRecord(int levelNumber);
+    void saveFinished(int levelNumber, bool time, bool steps);
 
-    std::optional<int> LastPlayed() const;
+    std::optional<int> lastPlayed() const;
     // Level 0 (the first tutorial level) is never stored.
-    void SetLastPlayed(int levelNumber);
-
-    std::optional<int> FirstTimeTutorial() const;
-    void MarkIntroTutorialDone();  // the only value ever written is 1
-
-    std::optional<int> Language(const std::string& languageKey = kDefaultLanguageKey) const;
-    void SetLanguage(int index, const std::string& languageKey = kDefaultLanguageKey);
-
-    bool MusicMuted() const;  // false when absent
-    void SetMusicMuted(bool muted);
-
-    // Erases every key at once.
-    void EraseAll();
+    void setLastPlayed(int levelNumber);
 
 private:
     std::optional<int> intAt(const std::string& key) const;
 
     engine::SettingsStore* store_;
 };
+
+}  // namespace moonshift

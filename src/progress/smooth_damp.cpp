@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+namespace moonshift {
+
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     smoothTime = std::max(smoothTime, 0.0001f);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -19,3 +21,5 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return result;
 }
+
+}  // namespace moonshift

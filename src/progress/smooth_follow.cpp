@@ -7,9 +7,11 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
-#include "flow/game_manager.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
+#include "progress/level_launcher.h"
 #include "progress/smooth_damp.h"
+
+namespace moonshift {
 
 engine::Vec3 StarMapBorders::clamp(engine::Vec3 p) const {
     if (p.x > maxX) p.x = maxX;
@@ -42,9 +44,9 @@ void SmoothFollow::start() { cam = scene().mainCamera(); }
 
 void SmoothFollow::update() {
     if (!active) return;
-    if (GameManager::instance && GameManager::instance->busy) return;
+    if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen()) return;
     if (!cam) cam = scene().mainCamera();  // a camera made after the group started
-    CheckMouse();
+    checkPointer();
     glide();
 }
 
@@ -60,14 +62,14 @@ bool SmoothFollow::hitsStarMap() const {
     if (!hit) return false;
     const engine::Object& shape = hit->object();
     if (&shape == &object()) return true;
-    return shape.parent() == &object() && !shape.getComponent<ButtonClass>();
+    return shape.parent() == &object() && !shape.getComponent<Button>();
 }
 
-void SmoothFollow::CheckMouse() {
+void SmoothFollow::checkPointer() {
     const auto& pointer = scene().pointer();
     if (pointer.down && !isClicked) clickCamera();
     else if (pointer.held && isClicked) dragCamera();
-    else if (pointer.up) CheckIfOverBorder();
+    else if (pointer.up) pullBackInside();
 }
 
 void SmoothFollow::clickCamera() {
@@ -87,7 +89,7 @@ void SmoothFollow::dragCamera() {
     }
 }
 
-void SmoothFollow::CheckIfOverBorder() {
+void SmoothFollow::pullBackInside() {
     engine::Object* t = target.get();
     if (t && Borders.size() == 4) t->setPosition(StarMapBorders{Borders[0], Borders[1], Borders[2], Borders[3]}.clamp(t->position()));
     isClicked = false;
@@ -99,7 +101,9 @@ void SmoothFollow::glide() {
     const engine::Vec3 goal = t->position();
     engine::Vec3 p = object().position();
     const float dt = clock().delta;
-    p.x = SmoothDamp(p.x, goal.x, velocity.x, smoothTime, dt);
-    p.y = SmoothDamp(p.y, goal.y, velocity.y, smoothTime, dt);
+    p.x = smoothDamp(p.x, goal.x, velocity.x, smoothTime, dt);
+    p.y = smoothDamp(p.y, goal.y, velocity.y, smoothTime, dt);
     object().setPosition(p);
 }
+
+}  // namespace moonshift

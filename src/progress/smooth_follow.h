@@ -12,6 +12,8 @@ namespace engine {
 class Camera;
 }
 
+namespace moonshift {
+
 // The target's limits, in Borders order: largest x, smallest x, largest y, smallest y.
 struct StarMapBorders {
     float maxX = 0, minX = 0, maxY = 0, minY = 0;
@@ -51,14 +53,14 @@ public:
     float speed = 0;
     std::vector<float> Borders;  // [0] largest x, [1] smallest x, [2] largest y, [3] smallest y
 
-    const engine::Vec2& currentVelocity() const { return velocity; }
-
 private:
-    void CheckMouse();
+    void checkPointer();
     void clickCamera();
     void dragCamera();
-    void CheckIfOverBorder();
+    void pullBackInside();
     void glide();
     bool hitsStarMap() const;
     engine::Vec3 pointerInWorld() const;
 };
+
+}  // namespace moonshift

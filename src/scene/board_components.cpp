@@ -6,6 +6,7 @@
 #include "board/spot.h"
 #include "board/palette.h"
 #include "board/decoration.h"
+#include "board/follow_position.h"
 #include "board/robot.h"
 #include "board/level.h"
 #include "board/level_status_text.h"
@@ -27,6 +28,7 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<HopMotion>();
     registry.add<AnimatorDelay>();
     registry.add<LevelStatusText>();
+    registry.add<FollowPosition>();
     registry.add<SoundEffects>();
     registry.add<GameManager>();
 }

@@ -8,7 +8,7 @@
 #include "flow/game_manager.h"
 #include "flow/gui_awards_and_buttons.h"
 #include "flow/gui_counter.h"
-#include "flow/ingame_buttons.h"
+#include "flow/screen_change_buttons.h"
 #include "flow/ingame_plus_counter.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
@@ -24,9 +24,9 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<Menu>();
     registry.add<MenuButton>();
     registry.add<BackKey>();
-    registry.add<Ingame_BackToMenu>();
-    registry.add<Ingame_ContinueToNextLevel>();
-    registry.add<Ingame_RestartSameLevel>();
+    registry.add<moonshift::BackToStarMapButton>();
+    registry.add<moonshift::NextLevelButton>();
+    registry.add<moonshift::RestartButton>();
     registry.add<Counter>();
     registry.add<GUICounter>();
     registry.add<Ingame_PlusCounter>();

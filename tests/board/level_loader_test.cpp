@@ -96,7 +96,8 @@ TEST(LevelLoader, RefusesEachFaultNamingFileFieldAndFault) {
         {"basesColor too long", [](json& l) { l["bases"][2]["basesColor"] = {"Red", "NONE"}; }, "bases[2].basesColor", "one per connection (1)"},
         {"no NONE base", [](json& l) { l["bases"][0]["color"] = "Green"; }, "bases", "no base has colour NONE"},
         {"two NONE bases", [](json& l) { l["bases"][2]["color"] = "NONE"; }, "bases[2].color", "a second NONE base (bases[0] is NONE)"},
-        {"one base", [](json& l) { l["bases"] = {l["bases"][0]}; l["bases"][0]["connectionsToBases"] = json::array(); }, "bases", "at least two bases, found 1"},
+        // json::array, not braces: a braced single json is a copy with clang and an array with GCC.
+        {"one base", [](json& l) { l["bases"] = json::array({l["bases"][0]}); l["bases"][0]["connectionsToBases"] = json::array(); }, "bases", "at least two bases, found 1"},
         {"no bases at all", [](json& l) { l["bases"] = json::array(); }, "bases", "at least two bases, found 0"},
         {"layout names a base twice", [](json& l) { l["ItemLayout"] = {0, 1, 0}; }, "ItemLayout[2]", "names base 0 again (also ItemLayout[0])"},
         {"layout one short", [](json& l) { l["ItemLayout"] = {0, 1}; }, "ItemLayout", "has 2 entries for 3 bases"},

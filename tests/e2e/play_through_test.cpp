@@ -24,8 +24,8 @@
 #include "flow/gui_awards_and_buttons.h"
 #include "flow/menu.h"
 #include "flow/vorhang.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "progress/smooth_follow.h"
 #include "scene/game_components.h"
 
@@ -51,7 +51,7 @@ struct GameRun {
         return true;
     }
     engine::Object& cameraGroup() { return *gm->camGroup; }
-    LevelSelect& button(int nr) { return *GameProgress::instance->Button(nr); }
+    moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
     void tap(const engine::Object& o) { h.tapWorld(o.position()); }
 };
 
@@ -163,17 +163,17 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     // camera glides to level 2, the one played last.
     GameRun next(store);
     next.h.seconds(6.0);
-    const LevelSelect& first = next.button(1);
+    const moonshift::LevelButton& first = next.button(1);
     EXPECT_TRUE(first.Finished);
     EXPECT_TRUE(first.FinishedTime);
     EXPECT_TRUE(first.FinishedSteps);
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_EQ(first.AwardPlaces[static_cast<std::size_t>(slot)]->picture,
-                  GameProgress::instance->AwardsForLevels[static_cast<std::size_t>(slot)]);
+                  next.h.scene->service<moonshift::ProgressTracker>()->AwardsForLevels[static_cast<std::size_t>(slot)]);
     EXPECT_TRUE(next.button(2).unlocked);
     EXPECT_FALSE(next.button(3).unlocked);
-    EXPECT_EQ(GameProgress::instance->PlanetLines.size(), 1u);
-    EXPECT_EQ(GameProgress::instance->completedLevels, 1);
+    EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->PlanetLines.size(), 1u);
+    EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->completedLevels, 1);
     EXPECT_NEAR(next.cameraGroup().position().y, next.button(2).object().position().y, 1e-4);
     EXPECT_FALSE(next.gm->busy);
 }

@@ -1,7 +1,11 @@
 // Objects, components, transforms, destruction and the frame order.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/backend/headless/headless_harness.h"
+#include "engine/tween/animate.h"
 
 using namespace engine;
 
@@ -121,4 +125,29 @@ TEST(Scene, ChildrenCanBeDestroyedWhileWalkingThem) {
     EXPECT_EQ(level.childCount(), 0u);
     h.frames(1);
     EXPECT_EQ(h.scene->objectCount(), 1u);
+}
+
+namespace {
+
+// Notes where its object stands in its update and in its late update.
+struct Follower : Component {
+    MOONSHIFT_COMPONENT(Follower)
+    std::vector<std::string>* trace = nullptr;
+    void update() override { trace->push_back("update at " + std::to_string(object().localPosition.x)); }
+    void lateUpdate() override { trace->push_back("late at " + std::to_string(object().localPosition.x)); }
+};
+
+}  // namespace
+
+TEST(Scene, LateUpdatesSeeWhereThisFramesTweensAndRoutinesLeftThings) {
+    HeadlessHarness h;
+    std::vector<std::string> trace;
+    Object& o = h.scene->create("o");
+    o.setActive(false);
+    o.addComponent<Follower>().trace = &trace;
+    o.setActive(true);
+    tween::moveLocalX(o, 1, 1.0f / 60.0f).onComplete([&] { trace.push_back("tween done"); });
+    h.frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"update at " + std::to_string(0.0f), "tween done",
+                                               "late at " + std::to_string(1.0f)}));
 }

@@ -16,14 +16,14 @@ protected:
     engine::HeadlessHarness h;
     engine::Object* group = nullptr;
     engine::Object* camera = nullptr;
-    SmoothFollow* follow = nullptr;
+    moonshift::SmoothFollow* follow = nullptr;
     GameManager* gm = nullptr;
 
     CameraRig() {
         engine::Scene& s = *h.scene;
         group = &s.create("Camera Group");
         group->localPosition = {0, 4, -50};
-        follow = &group->addComponent<SmoothFollow>();
+        follow = &group->addComponent<moonshift::SmoothFollow>();
         follow->target = &s.create("Follow Target");
         follow->active = false;
         camera = &s.create("Main Camera", group);

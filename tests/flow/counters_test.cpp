@@ -253,7 +253,7 @@ class CountersAfterLevel : public MainScene, public ::testing::WithParamInterfac
 TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyInTheLastSeconds) {
     toStarMap();
     const int standAloneLevel = GetParam();
-    button(standAloneLevel).Unlock();
+    button(standAloneLevel).unlock();
     toLevel(standAloneLevel);
     int shown = 0;
     for (const auto& c : gm->Counters) shown += c->object().activeInHierarchy();
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 6),
 
 TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();
-    button(5).Unlock();
+    button(5).unlock();
     Level& level = toLevel(5);
     Counter& time = *gm->Counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());

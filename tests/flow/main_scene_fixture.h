@@ -20,8 +20,8 @@
 #include "flow/game_manager.h"
 #include "flow/game_start.h"
 #include "flow/vorhang.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "scene/game_components.h"
 
 class MainScene : public ::testing::Test {
@@ -42,7 +42,7 @@ protected:
         h.seconds(5.3);
         ASSERT_FALSE(gm->busy);
     }
-    LevelSelect& button(int nr) { return *GameProgress::instance->Button(nr); }
+    moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
 
     // Level `nr` from the star map, run on the manager, until its play has begun.
     Level& toLevel(int nr) {

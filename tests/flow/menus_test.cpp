@@ -172,7 +172,7 @@ TEST_F(MainScene, TheRandomModesShortcutStaysHiddenWhileTheModeIsLocked) {
     shortcut.addComponent<engine::SpriteRenderer>();
     gm->GoToRandomButton = &shortcut;
     toStarMap();
-    ASSERT_FALSE(GameProgress::instance->randomModeOpen());
+    ASSERT_FALSE(h.scene->service<moonshift::ProgressTracker>()->randomModeOpen());
     toLevel(1);
     EXPECT_FALSE(shortcut.activeSelf());
     EXPECT_EQ(shortcut.getComponent<engine::SpriteRenderer>()->color.a, 0.0f);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_settings_store.h"
@@ -29,7 +29,7 @@ struct GameRun {
         gm = &startMainScene(*h.scene, *h.templates);
         h.seconds(5.3);  // the start, the glide and the star map's set-up
     }
-    SoundSources& music() const { return *SoundSources::instance; }
+    moonshift::Music& music() const { return *h.scene->service<moonshift::Music>(); }
     std::vector<engine::SpriteRenderer*> muteSprites() const {
         std::vector<engine::SpriteRenderer*> out;
         for (const auto& ref : music().muteButtonSprites) out.push_back(ref.get());

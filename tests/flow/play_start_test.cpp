@@ -39,7 +39,7 @@ protected:
 
 TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     toStarMap();
-    button(2).Unlock();
+    button(2).unlock();
     Level& first = toLevel(1);
     tapRobotOn(first, shortestSolution(first).front());
     ASSERT_EQ(first.currentSteps(), fullSteps(first) - 1);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 #include "engine/audio/music_player.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -17,7 +17,7 @@ namespace {
 struct ChangeCase {
     const char* name;
     int startLevel;                    // 0: from the star map
-    std::function<void(GameManager&, LevelSelect&)> start;
+    std::function<void(GameManager&, moonshift::LevelButton&)> start;
     bool swapped;                      // curtain colours (B, A)
     const char* label;                 // nullptr: the label stays hidden
     std::function<bool(GameManager&, Level*)> sceneChanged;
@@ -38,7 +38,7 @@ class ScreenChange : public MainScene, public ::testing::WithParamInterface<Chan
 TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime) {
     const ChangeCase& c = GetParam();
     toStarMap();
-    button(2).Unlock();
+    button(2).unlock();
     Level* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
     if (before) before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
@@ -76,22 +76,22 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
 INSTANTIATE_TEST_SUITE_P(
     EveryChange, ScreenChange,
     ::testing::Values(
-        ChangeCase{"StarMapToLevel", 0, [](GameManager& gm, LevelSelect& one) { gm.DoSwitchToLevelFromMenu(one); }, false,
+        ChangeCase{"StarMapToLevel", 0, [](GameManager& gm, moonshift::LevelButton& one) { gm.DoSwitchToLevelFromMenu(one); }, false,
                    "1", [](GameManager& gm, Level*) { return levelOf(gm, 1); }, 1, 0, 1, 0.6},
-        ChangeCase{"NextLevel", 1, [](GameManager& gm, LevelSelect&) { gm.ContinueToNextLevel(); }, false, "2",
+        ChangeCase{"NextLevel", 1, [](GameManager& gm, moonshift::LevelButton&) { gm.ContinueToNextLevel(); }, false, "2",
                    [](GameManager& gm, Level*) { return levelOf(gm, 2); }, 1, 0.1, 1, 0.1},
-        ChangeCase{"Restart", 1, [](GameManager& gm, LevelSelect&) { gm.RestartSameLevel(); }, false, "1",
+        ChangeCase{"Restart", 1, [](GameManager& gm, moonshift::LevelButton&) { gm.RestartSameLevel(); }, false, "1",
                    [](GameManager& gm, Level* before) {
                        return gm.CurrentLevel.get() == before && before->currentSteps() == before->stepsRequired + 2;
                    },
                    1, 0, 2, 0},
-        ChangeCase{"BackToStarMap", 1, [](GameManager& gm, LevelSelect&) { gm.ReturnToMenuFromLevel(false); }, true,
+        ChangeCase{"BackToStarMap", 1, [](GameManager& gm, moonshift::LevelButton&) { gm.ReturnToMenuFromLevel(false); }, true,
                    nullptr, [](GameManager& gm, Level*) { return !gm.CurrentLevel; }, 1, 0, 1, 0.6}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
     toStarMap();
-    LevelSelect& one = button(1);
+    moonshift::LevelButton& one = button(1);
     h.tapWorld(one.object().position());
     ASSERT_TRUE(gm->busy);
     auto countLevels = [&] {
@@ -147,12 +147,12 @@ namespace {
 struct ContinueCase {
     const char* name;
     int from;
-    std::function<void(MainScene&, GameProgress&)> arrange;
+    std::function<void(MainScene&, moonshift::ProgressTracker&)> arrange;
     int expectedLevel;  // 0: the star map, -1: the highest level
     const char* label;  // of the curtain, when a level follows
 };
 
-LevelSelect* highest(GameProgress& p) { return p.Button(static_cast<int>(p.LevelButtons.size()) - 1); }
+moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.LevelButtons.size()) - 1); }
 
 class ContinueTo : public MainScene, public ::testing::WithParamInterface<ContinueCase> {};
 
@@ -161,10 +161,10 @@ class ContinueTo : public MainScene, public ::testing::WithParamInterface<Contin
 TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
     const ContinueCase& c = GetParam();
     toStarMap();
-    GameProgress& progress = *GameProgress::instance;
+    moonshift::ProgressTracker& progress = *h.scene->service<moonshift::ProgressTracker>();
     const int last = static_cast<int>(progress.LevelButtons.size()) - 1;
     const int from = c.from < 0 ? last : c.from;
-    button(from).Unlock();
+    button(from).unlock();
     c.arrange(*this, progress);
     toLevel(from);
     gm->ContinueToNextLevel();
@@ -187,25 +187,25 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
 INSTANTIATE_TEST_SUITE_P(
     Decisions, ContinueTo,
     ::testing::Values(
-        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene&, GameProgress& p) { p.Button(2)->Unlock(); }, 2, "2"},
-        ContinueCase{"NextLockedGoesBack", 1, [](MainScene&, GameProgress&) {}, 0, nullptr},
-        ContinueCase{"TheHighestLevelGoesBack", -1, [](MainScene&, GameProgress&) {}, 0, nullptr},
+        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(2)->unlock(); }, 2, "2"},
+        ContinueCase{"NextLockedGoesBack", 1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
+        ContinueCase{"TheHighestLevelGoesBack", -1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"BackToMenuAfterCompleteWinsOverCustomNext", 1,
-                     [](MainScene&, GameProgress& p) {
-                         p.Button(2)->Unlock();
-                         p.Button(1)->backToMenuAfterComplete = true;
-                         p.Button(1)->customNextLevel = highest(p);
+                     [](MainScene&, moonshift::ProgressTracker& p) {
+                         p.levelButton(2)->unlock();
+                         p.levelButton(1)->backToMenuAfterComplete = true;
+                         p.levelButton(1)->customNextLevel = highest(p);
                      },
                      0, nullptr},
         ContinueCase{"CustomNextWithTheNextUnlockedOpensItUnderItsOwnName", 1,
-                     [](MainScene&, GameProgress& p) {
-                         p.Button(2)->Unlock();
+                     [](MainScene&, moonshift::ProgressTracker& p) {
+                         p.levelButton(2)->unlock();
                          highest(p)->customLevelName = "Moon of Glass";
-                         p.Button(1)->customNextLevel = highest(p);
+                         p.levelButton(1)->customNextLevel = highest(p);
                      },
                      -1, "Moon of Glass"},
         ContinueCase{"CustomNextWithTheNextLockedGoesBack", 1,
-                     [](MainScene&, GameProgress& p) { p.Button(1)->customNextLevel = highest(p); }, 0, nullptr}),
+                     [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(1)->customNextLevel = highest(p); }, 0, nullptr}),
     [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {
@@ -237,7 +237,7 @@ TEST_F(MainScene, WithoutLastPlayedTheWayBackEndsAtMenuCamPosAndTheStartGlideAtT
 
 TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     toStarMap();
-    button(3).Unlock();
+    button(3).unlock();
     toLevel(3);
     ASSERT_EQ(store.getInt("LastPlayed"), 3);
     gm->ReturnToMenuFromLevel(false);
@@ -245,7 +245,7 @@ TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     const float y = button(3).object().position().y;
     EXPECT_EQ(gm->camGroup->position(), (engine::Vec3{gm->MenuCamPos->position().x, y, -50}));
     // The follow target is where the camera is, so the map does not jump when the drag comes on.
-    const SmoothFollow* follow = gm->camGroup->getComponent<SmoothFollow>();
+    const moonshift::SmoothFollow* follow = gm->camGroup->getComponent<moonshift::SmoothFollow>();
     ASSERT_NE(follow, nullptr);
     EXPECT_TRUE(follow->active);
     EXPECT_NEAR(follow->target->position().y, y, 1e-4);
@@ -261,7 +261,7 @@ TEST_F(MainScene, ALevelEnteredWhileTheStarMapPieceIsStillComingKeepsItsPlaylist
     // Straight back into a level: the star-map piece had not begun yet.
     gm->DoSwitchToLevelFromMenu(button(1));
     h.seconds(10.0);
-    const SoundSources& music = *SoundSources::instance;
+    const moonshift::Music& music = *h.scene->service<moonshift::Music>();
     const engine::MusicPlayer& player = *music.musicSource;
     EXPECT_NE(player.clip, music.starmapClip);
     EXPECT_NE(std::find(music.musicTracks.begin(), music.musicTracks.end(), player.clip), music.musicTracks.end())

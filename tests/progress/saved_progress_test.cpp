@@ -5,17 +5,17 @@
 #include "progress/saved_progress.h"
 
 TEST(SavedProgress, LevelKeysAreTheLevelNumberInPlainDecimal) {
-    EXPECT_EQ(SavedProgress::LevelKey(0), "lA0");
-    EXPECT_EQ(SavedProgress::LevelKey(7), "lA7");
-    EXPECT_EQ(SavedProgress::LevelKey(12), "lA12");
-    EXPECT_EQ(SavedProgress::LevelKey(105), "lA105");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(0), "lA0");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(7), "lA7");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(12), "lA12");
+    EXPECT_EQ(moonshift::SavedProgress::levelKey(105), "lA105");
 }
 
 TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
     struct Case {
         const char* record;
-        LevelRecord before;
-        LevelRecord after;
+        moonshift::LevelRecord before;
+        moonshift::LevelRecord after;
     };
     const Case cases[] = {
         {"000", {}, {false, false, false}},
@@ -30,61 +30,57 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
         {"0111", {}, {false, true, true}},
     };
     for (const Case& c : cases) {
-        LevelRecord flags = c.before;
-        SavedProgress::ApplyRecord(c.record, flags);
+        moonshift::LevelRecord flags = c.before;
+        moonshift::SavedProgress::applyRecord(c.record, flags);
         EXPECT_EQ(flags.Finished, c.after.Finished) << c.record;
         EXPECT_EQ(flags.FinishedTime, c.after.FinishedTime) << c.record;
         EXPECT_EQ(flags.FinishedSteps, c.after.FinishedSteps) << c.record;
     }
 }
 
+TEST(SavedProgress, AFinishedRecordIsOneThenTheTimeDigitThenTheStepsDigit) {
+    struct Case {
+        bool time, steps;
+        const char* record;
+    };
+    for (const Case& c : {Case{false, false, "100"}, Case{true, false, "110"}, Case{false, true, "101"}, Case{true, true, "111"}}) {
+        engine::MemorySettingsStore store;
+        moonshift::SavedProgress(&store).saveFinished(1, c.time, c.steps);
+        EXPECT_EQ(store.getString("lA1"), c.record) << c.time << c.steps;
+    }
+}
+
 TEST(SavedProgress, UnlockingCreatesARecordOnlyWhenThereIsNone) {
     engine::MemorySettingsStore store;
-    SavedProgress saved(&store);
-    saved.CreateLevelRecord(3);
+    moonshift::SavedProgress saved(&store);
+    saved.createLevelRecord(3);
     EXPECT_EQ(store.getString("lA3"), "000");
-    saved.SaveFinished(3, true, false);
+    saved.saveFinished(3, true, false);
     EXPECT_EQ(store.getString("lA3"), "110");
-    saved.CreateLevelRecord(3);  // a second predecessor unlocks it again
+    saved.createLevelRecord(3);  // a second predecessor unlocks it again
     EXPECT_EQ(store.getString("lA3"), "110");
     EXPECT_FALSE(store.hasKey("lA4"));
 }
 
 TEST(SavedProgress, LastPlayedNeverStoresLevelZeroOrBelow) {
     engine::MemorySettingsStore store;
-    SavedProgress saved(&store);
-    EXPECT_FALSE(saved.LastPlayed().has_value());
-    saved.SetLastPlayed(0);
+    moonshift::SavedProgress saved(&store);
+    EXPECT_FALSE(saved.lastPlayed().has_value());
+    saved.setLastPlayed(0);
     EXPECT_FALSE(store.hasKey("LastPlayed"));
-    saved.SetLastPlayed(4);
-    saved.SetLastPlayed(0);
-    saved.SetLastPlayed(-3);
+    saved.setLastPlayed(4);
+    saved.setLastPlayed(0);
+    saved.setLastPlayed(-3);
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
-    EXPECT_EQ(saved.LastPlayed(), 4);
-}
-
-TEST(SavedProgress, TutorialFlagAndLanguageUseTheirKeysAndEraseAllForgetsEverything) {
-    engine::MemorySettingsStore store;
-    SavedProgress saved(&store);
-    EXPECT_FALSE(saved.FirstTimeTutorial().has_value());
-    saved.MarkIntroTutorialDone();
-    EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
-    saved.SetLanguage(7);
-    EXPECT_EQ(store.getInt("language"), 7);
-    saved.SetLanguage(2, "lang2");
-    EXPECT_EQ(saved.Language("lang2"), 2);
-    saved.SaveFinished(1, false, true);
-    EXPECT_EQ(store.getString("lA1"), "101");
-    saved.EraseAll();
-    for (const char* key : {"FirstTimeTutorial", "language", "lang2", "lA1"}) EXPECT_FALSE(store.hasKey(key)) << key;
+    EXPECT_EQ(saved.lastPlayed(), 4);
 }
 
 TEST(SavedProgress, WithoutAStoreNothingIsRememberedAndNothingBreaks) {
-    SavedProgress saved(nullptr);
-    saved.CreateLevelRecord(1);
-    saved.SaveFinished(1, true, true);
-    saved.SetLastPlayed(3);
-    EXPECT_FALSE(saved.HasLevelRecord(1));
-    EXPECT_EQ(saved.LevelRecordText(1), "");
-    EXPECT_FALSE(saved.LastPlayed().has_value());
+    moonshift::SavedProgress saved(nullptr);
+    saved.createLevelRecord(1);
+    saved.saveFinished(1, true, true);
+    saved.setLastPlayed(3);
+    EXPECT_FALSE(saved.hasLevelRecord(1));
+    EXPECT_EQ(saved.levelRecordText(1), "");
+    EXPECT_FALSE(saved.lastPlayed().has_value());
 }

@@ -31,7 +31,7 @@ TEST(SmoothDamp, OneStepAtKnownPoints) {
     };
     for (const Case& c : cases) {
         float v = c.velocity;
-        EXPECT_NEAR(SmoothDamp(c.current, c.target, v, c.smoothTime, c.dt), c.result, 1e-4f) << c.current << " " << c.dt;
+        EXPECT_NEAR(moonshift::smoothDamp(c.current, c.target, v, c.smoothTime, c.dt), c.result, 1e-4f) << c.current << " " << c.dt;
         EXPECT_NEAR(v, c.velocityAfter, 1e-3f) << c.current << " " << c.dt;
     }
 }
@@ -43,7 +43,7 @@ TEST(SmoothDamp, FollowsTheCriticallyDampedSpringWithoutOvershoot) {
         float c = 0, v = 0, highest = 0;
         int steps = 0;
         for (float s = 0; s < 1.0f - 1e-4f; s += dt, ++steps) {
-            c = SmoothDamp(c, 10, v, T, dt);
+            c = moonshift::smoothDamp(c, 10, v, T, dt);
             highest = std::max(highest, c);
             const float time = static_cast<float>(steps + 1) * dt;
             const float spring = 10 - 10 * (1 + omega * time) * std::exp(-omega * time);
@@ -56,14 +56,14 @@ TEST(SmoothDamp, FollowsTheCriticallyDampedSpringWithoutOvershoot) {
 
 TEST(SmoothDamp, AZeroSmoothTimeIsTreatedAsATinyOneAndAlmostArrivesInOneFrame) {
     float v = 0;
-    const float once = SmoothDamp(3, 8, v, 0, 1 / 60.0f);
+    const float once = moonshift::smoothDamp(3, 8, v, 0, 1 / 60.0f);
     EXPECT_NEAR(once, 8, 1e-3f);
     EXPECT_LE(once, 8);
     EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(StarMapBorders, ReleasePutsTheTargetBackInsideOnEachAxis) {
-    const StarMapBorders borders{1, -1, 40, 2};
+    const moonshift::StarMapBorders borders{1, -1, 40, 2};
     struct Case {
         Vec3 at, clamped;
     };
@@ -83,7 +83,7 @@ struct Drag : ::testing::Test {
     engine::HeadlessHarness h;
     engine::Object* group = nullptr;
     engine::Object* target = nullptr;
-    SmoothFollow* follow = nullptr;
+    moonshift::SmoothFollow* follow = nullptr;
     const Vec2 centre{270, 480};  // 60 pixels per world unit
 
     Drag() {
@@ -101,7 +101,7 @@ struct Drag : ::testing::Test {
         planet.addComponent<engine::CircleCollider>().radius = 1.2f;
         target = &s.create("Follow Target");
         target->localPosition = {0, 10, -50};
-        follow = &group->addComponent<SmoothFollow>();
+        follow = &group->addComponent<moonshift::SmoothFollow>();
         follow->target = target;
         follow->speed = 1;
         follow->Borders = {0, 0, 20, 0};
@@ -219,7 +219,7 @@ TEST(SmoothFollowBorders, BordersThatAreNotFourOrderedNumbersAreRefusedByName) {
     };
     for (const Case& c : cases) {
         engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
-        h.registry.add<SmoothFollow>();
+        h.registry.add<moonshift::SmoothFollow>();
         const engine::TemplateRef t = h.templates->fromJson(
             "group", {{"name", "Camera Group"}, {"components", {{{"type", "SmoothFollow"}, {"Borders", c.borders}}}}});
         try {

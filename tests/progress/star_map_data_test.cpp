@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 #include "board/level.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
@@ -14,9 +14,9 @@
 #include "engine/platform/memory_settings_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "progress/formation_check.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/constellation.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "progress/smooth_follow.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
@@ -27,7 +27,7 @@ constexpr const char* kStarMap = "scenes/starmap.json";
 
 struct ShippedStarMap {
     engine::HeadlessHarness h;
-    GameProgress* progress = nullptr;
+    moonshift::ProgressTracker* progress = nullptr;
 
     explicit ShippedStarMap(engine::SettingsStore* store) : h(MOONSHIFT_DATA_DIR, store) {
         registerBoardComponents(h.registry);
@@ -36,10 +36,10 @@ struct ShippedStarMap {
         camera.tag = "MainCamera";
         camera.addComponent<engine::Camera>().halfHeight = 8;
         engine::instantiate(*h.scene, h.templates->get(kStarMap, "StarMap"));
-        progress = GameProgress::instance.get();
+        progress = h.scene->service<moonshift::ProgressTracker>();
     }
-    std::vector<LevelSelect*> buttons() const {
-        std::vector<LevelSelect*> out;
+    std::vector<moonshift::LevelButton*> buttons() const {
+        std::vector<moonshift::LevelButton*> out;
         for (std::size_t k = 1; k < progress->LevelButtons.size(); ++k) out.push_back(progress->LevelButtons[k].get());
         return out;
     }
@@ -54,30 +54,30 @@ TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
     EXPECT_EQ(map.progress->LevelButtons[0].get(), nullptr);  // the first tutorial level's slot
     std::set<std::string> files;
     for (std::size_t k = 1; k < map.progress->LevelButtons.size(); ++k) {
-        const LevelSelect* b = map.progress->LevelButtons[k].get();
+        const moonshift::LevelButton* b = map.progress->LevelButtons[k].get();
         ASSERT_NE(b, nullptr) << k;
         EXPECT_EQ(b->LevelNumber, static_cast<int>(k));
         EXPECT_EQ(b->unlocked, k == 1) << k;
-        ASSERT_TRUE(b->Level) << k;
-        EXPECT_NE(b->Level.prototype<Level>(), nullptr) << k;
+        ASSERT_TRUE(b->levelTemplate) << k;
+        EXPECT_NE(b->levelTemplate.prototype<Level>(), nullptr) << k;
         EXPECT_TRUE(b->PlanetPrefab) << k;
-        EXPECT_TRUE(b->LockedObj) << k;
+        EXPECT_TRUE(b->lockedTemplate) << k;
         ASSERT_EQ(b->AwardPlaces.size(), 3u) << k;
         for (const auto& slot : b->AwardPlaces) EXPECT_EQ(slot->picture, "award-empty.svg") << k;
-        EXPECT_GT(b->timeFaktor, 0) << k;
-        EXPECT_GE(b->stepsFaktor, 0) << k;
-        files.insert(b->LevelFile);
+        EXPECT_GT(b->timeFactor, 0) << k;
+        EXPECT_GE(b->stepsFactor, 0) << k;
+        files.insert(b->levelFile);
     }
     EXPECT_GE(files.size(), 8u);
 }
 
 TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
     ShippedStarMap map(nullptr);
-    const std::vector<LevelSelect*> buttons = map.buttons();
-    std::set<const LevelSelect*> reached{buttons[0]};
-    std::vector<const LevelSelect*> open{buttons[0]};
+    const std::vector<moonshift::LevelButton*> buttons = map.buttons();
+    std::set<const moonshift::LevelButton*> reached{buttons[0]};
+    std::vector<const moonshift::LevelButton*> open{buttons[0]};
     while (!open.empty()) {
-        const LevelSelect* b = open.back();
+        const moonshift::LevelButton* b = open.back();
         open.pop_back();
         for (const auto& next : b->UnlockOnSuccess) {
             ASSERT_TRUE(next);
@@ -88,27 +88,27 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
     }
     EXPECT_EQ(reached.size(), buttons.size());
 
-    ASSERT_GE(map.progress->Formations.size(), 2u);
-    std::map<const LevelSelect*, int> memberships;
-    for (const auto& f : map.progress->Formations) {
+    ASSERT_GE(map.progress->constellations.size(), 2u);
+    std::map<const moonshift::LevelButton*, int> memberships;
+    for (const auto& f : map.progress->constellations) {
         ASSERT_TRUE(f);
         EXPECT_FALSE(f->neededLevels.empty());
         EXPECT_FALSE(f->Name.empty());
-        EXPECT_FALSE(f->GameCenterKey.empty());
-        EXPECT_TRUE(f->TextObj);
+        EXPECT_FALSE(f->achievementKey.empty());
+        EXPECT_TRUE(f->label);
         for (const auto& l : f->neededLevels) ++memberships[l.get()];
     }
-    for (const LevelSelect* b : buttons) EXPECT_EQ(memberships[b], 1) << b->LevelNumber;
+    for (const moonshift::LevelButton* b : buttons) EXPECT_EQ(memberships[b], 1) << b->LevelNumber;
 }
 
 TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
     ShippedStarMap map(nullptr);
     engine::Object& group = engine::instantiate(*map.h.scene, map.h.templates->get(kStarMap, "StarMapCameraGroup"));
-    const SmoothFollow* follow = group.getComponent<SmoothFollow>();
+    const moonshift::SmoothFollow* follow = group.getComponent<moonshift::SmoothFollow>();
     ASSERT_NE(follow, nullptr);
     ASSERT_EQ(follow->Borders.size(), 4u);
     EXPECT_GT(follow->speed, 0);
-    const std::vector<LevelSelect*> buttons = map.buttons();
+    const std::vector<moonshift::LevelButton*> buttons = map.buttons();
     float lowest = 1e9f, highest = -1e9f;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const engine::Vec3 p = buttons[i]->object().position();
@@ -137,12 +137,11 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
 TEST(ShippedStarMap, TheMusicTemplateCarriesThePlaylistAndBothPieces) {
     ShippedStarMap map(nullptr);
     engine::Object& music = engine::instantiate(*map.h.scene, map.h.templates->get(kStarMap, "Music"));
-    const SoundSources* sources = music.getComponent<SoundSources>();
+    const moonshift::Music* sources = music.getComponent<moonshift::Music>();
     ASSERT_NE(sources, nullptr);
     EXPECT_TRUE(sources->musicSource);
     EXPECT_EQ(sources->musicTracks, (std::vector<std::string>{"music-1.ogg", "music-2.ogg", "music-3.ogg"}));
     EXPECT_EQ(sources->starmapClip, "music-starmap.ogg");
-    EXPECT_EQ(sources->tutorialClip, "music-tutorial.ogg");
     EXPECT_GT(sources->musicVolume, 0);
 }
 
@@ -152,22 +151,22 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     {
         ShippedStarMap map(&store);
         map.h.seconds(1.1);
-        for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, "?");
-        const std::vector<LevelSelect*> buttons = map.buttons();
+        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, "?");
+        const std::vector<moonshift::LevelButton*> buttons = map.buttons();
         levelCount = buttons.size();
-        for (LevelSelect* b : buttons) {
+        for (moonshift::LevelButton* b : buttons) {
             ASSERT_TRUE(b->unlocked) << b->LevelNumber;  // unlocked by the levels before it
-            map.progress->SetLastPlanetPlayed(*b);
-            map.progress->SaveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
+            map.progress->setLastPlayed(*b);
+            map.progress->saveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
         }
-        for (const auto& f : map.progress->Formations) EXPECT_EQ(f->TextObj->text, f->Name);
+        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->Name);
         EXPECT_TRUE(map.progress->randomModeOpen());
     }
     engine::LogCapture log;
     ShippedStarMap next(&store);
     next.h.seconds(1.1);
-    const std::vector<LevelSelect*> buttons = next.buttons();
-    for (const LevelSelect* b : buttons) {
+    const std::vector<moonshift::LevelButton*> buttons = next.buttons();
+    for (const moonshift::LevelButton* b : buttons) {
         EXPECT_TRUE(b->Finished) << b->LevelNumber;
         EXPECT_EQ(b->FinishedTime, b->LevelNumber % 2 == 0) << b->LevelNumber;
         EXPECT_EQ(b->FinishedSteps, b->LevelNumber % 3 == 0) << b->LevelNumber;
@@ -176,7 +175,7 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     EXPECT_EQ(next.progress->lastPlanet.get(), buttons.back());
     EXPECT_TRUE(next.progress->randomModeOpen());
     int lines = 0;
-    for (const LevelSelect* b : buttons) lines += static_cast<int>(b->UnlockOnSuccess.size());
+    for (const moonshift::LevelButton* b : buttons) lines += static_cast<int>(b->UnlockOnSuccess.size());
     EXPECT_EQ(static_cast<int>(next.progress->PlanetLines.size()), lines);
     EXPECT_TRUE(log.contains("Number Of Levels Completed:  " + std::to_string(levelCount)));
 }

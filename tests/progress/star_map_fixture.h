@@ -12,9 +12,9 @@
 #include "engine/platform/memory_settings_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "progress/formation_check.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/constellation.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
 
@@ -41,11 +41,11 @@ public:
         camera.addComponent<engine::Camera>().halfHeight = 8;
 
         engine::Object& root = scene.create("Progress");
-        progress = &root.addComponent<GameProgress>();
+        progress = &root.addComponent<moonshift::ProgressTracker>();
         progress->AwardsForLevels = {"award-complete.svg", "award-time.svg", "award-steps.svg"};
-        progress->PlanetNrPrefab = library.fromJson(
+        progress->numberLabelTemplate = library.fromJson(
             "number", {{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"text", "x"}}}}});
-        progress->PlanetsLine = library.fromJson(
+        progress->planetLineTemplate = library.fromJson(
             "planet line", {{"name", "Planet Line"},
                             {"components",
                              {{{"type", "LineRenderer"},
@@ -70,11 +70,11 @@ public:
             spot.localPosition = {n % 2 ? -2.0f : 2.0f, 3.0f * static_cast<float>(n), 0};
             engine::Object& object = scene.create("Level Button " + std::to_string(n), &spot);
             object.addComponent<engine::SpriteRenderer>().picture = "planet-locked.svg";
-            LevelSelect& button = object.addComponent<LevelSelect>();
+            moonshift::LevelButton& button = object.addComponent<moonshift::LevelButton>();
             button.LevelNumber = n;
             button.unlocked = n == 1;
             button.PlanetPrefab = planet;
-            button.LockedObj = locked;
+            button.lockedTemplate = locked;
             for (int slot = 0; slot < 3; ++slot) {
                 engine::Object& place = scene.create("Award " + std::to_string(slot), &object);
                 auto& sprite = place.addComponent<engine::SpriteRenderer>();
@@ -89,20 +89,20 @@ public:
         for (std::size_t c = 0; c < plan.constellations.size(); ++c) {
             engine::Object& object = scene.create("Constellation " + std::to_string(c));
             auto& label = object.addComponent<engine::TextRenderer>();
-            auto& formation = object.addComponent<FormationCheck>();
-            formation.TextObj = &label;
+            auto& formation = object.addComponent<moonshift::Constellation>();
+            formation.label = &label;
             formation.Name = "Constellation " + std::to_string(c);
-            formation.GameCenterKey = "c" + std::to_string(c);
+            formation.achievementKey = "c" + std::to_string(c);
             for (int n : plan.constellations[c]) formation.neededLevels.push_back(buttons[static_cast<std::size_t>(n)]);
             formations.push_back(&formation);
-            progress->Formations.push_back(&formation);
+            progress->constellations.push_back(&formation);
         }
     }
 
     // The restore runs 1 s after the tracker starts; a few frames more let everything settle.
     void startAndRestore() { harness->seconds(1.1); }
 
-    LevelSelect& button(int n) const { return *buttons.at(static_cast<std::size_t>(n)); }
+    moonshift::LevelButton& button(int n) const { return *buttons.at(static_cast<std::size_t>(n)); }
     std::string planetPicture(int n) const {
         const engine::Object* planet = button(n).Planet.get();
         const auto* sprite = planet ? planet->getComponent<engine::SpriteRenderer>() : nullptr;
@@ -113,9 +113,9 @@ public:
     }
 
     std::unique_ptr<engine::HeadlessHarness> harness;
-    GameProgress* progress = nullptr;
+    moonshift::ProgressTracker* progress = nullptr;
     engine::Object* folder = nullptr;
     engine::Object* arrow = nullptr;
-    std::vector<LevelSelect*> buttons;  // by level number; entry 0 empty
-    std::vector<FormationCheck*> formations;
+    std::vector<moonshift::LevelButton*> buttons;  // by level number; entry 0 empty
+    std::vector<moonshift::Constellation*> formations;
 };

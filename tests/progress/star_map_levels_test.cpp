@@ -8,8 +8,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "flow/game_manager.h"
-#include "progress/game_progress.h"
-#include "progress/level_select.h"
+#include "progress/progress_tracker.h"
+#include "progress/level_button.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
 
@@ -24,24 +24,24 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
     h.frames(1);
     GameManager* manager = GameManager::instance.get();
     ASSERT_NE(manager, nullptr);
-    ASSERT_NE(GameProgress::instance, nullptr);
+    ASSERT_NE(h.scene->service<moonshift::ProgressTracker>(), nullptr);
     const engine::Object* at = manager->LevelCamPos.get();
-    for (const auto& ref : GameProgress::instance->LevelButtons) {
-        LevelSelect* button = ref.get();
+    for (const auto& ref : h.scene->service<moonshift::ProgressTracker>()->LevelButtons) {
+        moonshift::LevelButton* button = ref.get();
         if (!button) continue;
         // As the game manager spawns a level from its button.
         Level& level =
-            instantiateLevel(*h.scene, button->Level, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
+            instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         level.setHost(*manager);
         level.levelNumber = button->LevelNumber;
-        level.SetValues(button->Parameters());
+        level.SetValues(button->parameters());
         level.BuildLevel();
         EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->LevelNumber;
-        EXPECT_EQ(level.stepsFactor(), button->stepsFaktor) << button->LevelNumber;
-        EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFaktor) << button->LevelNumber;
+        EXPECT_EQ(level.stepsFactor(), button->stepsFactor) << button->LevelNumber;
+        EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFactor) << button->LevelNumber;
         EXPECT_GE(level.timeRequired(), 5.0f) << button->LevelNumber;
         h.loop->run(3.5, 0.05f);  // coarse frames: only the start of play matters here
-        EXPECT_TRUE(level.timeRunning) << button->LevelNumber << " " << button->LevelFile;
+        EXPECT_TRUE(level.timeRunning) << button->LevelNumber << " " << button->levelFile;
         level.object().destroy();
         h.frames(1);
     }

@@ -21,7 +21,8 @@ public:
 
     Vec3 screenToWorld(Vec2 screen) const;  // at the camera's own depth
     Vec2 worldToScreen(Vec3 world) const;
-    float pixelsPerUnit() const { return halfHeight > 0 ? screenSize.y / (2 * halfHeight) : 1; }
+    // 1 for a screen with no height (a minimised window), so no conversion divides by zero.
+    float pixelsPerUnit() const { return halfHeight > 0 && screenSize.y > 0 ? screenSize.y / (2 * halfHeight) : 1; }
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     virtual void start() {}
     // Every frame while live.
     virtual void update() {}
+    // Every frame while live, after the routines and tweens have run: for what follows the camera
+    // wherever this frame's glides and shakes have left it.
+    virtual void lateUpdate() {}
     // The pointer went down on this object's collision shape.
     virtual void onPress() {}
     // The object is being destroyed (it already reads as absent).

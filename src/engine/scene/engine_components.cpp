@@ -4,6 +4,7 @@
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -19,6 +20,7 @@ void ComponentRegistry::addEngineComponents() {
     add<CircleCollider>();
     add<BoxCollider>();
     add<Animator>();
+    add<Backdrop>();
     add<MusicPlayer>();
     add<EffectsPlayer>();
 }

@@ -129,8 +129,13 @@ void Scene::frame(float dt, const PointerState& pointer, Vec2 screenSize, const 
 
     // 3. Routines whose wait has ended.
     routines_.resume();
-    // 4. Tweens and their callbacks.
+    // 4. Tweens and their callbacks, then whatever follows where they left things.
     tweens_.advance();
+    const std::size_t late = components_.size();
+    for (std::size_t i = 0; i < late && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isLive()) c->lateUpdate();
+    }
     // 5. Free what was destroyed.
     freeDestroyed();
 }

@@ -148,7 +148,6 @@ private:
 
     const Clock& clock_;
     std::vector<Entry> entries_;
-    bool resuming_ = false;
 };
 
 }  // namespace engine

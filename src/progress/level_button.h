@@ -8,64 +8,65 @@
 #include "board/level_parameters.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
-#include "progress/button_class.h"
-
-class GameManager;
-class GameProgress;
+#include "ui/button.h"
 
 namespace engine {
 class SpriteRenderer;
 }
 
-class LevelSelect : public ButtonClass {
+namespace moonshift {
+
+class ProgressTracker;
+
+class LevelButton : public Button {
 public:
-    MOONSHIFT_COMPONENT(LevelSelect)
+    MOONSHIFT_COMPONENT(LevelButton)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // makes `Level` from the level file the scene data names
-    // Replaces the button's own start-up (the rest position stays at the origin): singletons, label,
+    void awake() override;  // makes `levelTemplate` from the level file the scene data names
+    // Replaces the button's own start-up (the rest position stays at the origin): label,
     // planet, and the editing placeholder switched off.
     void start() override;
-    void DoButton() override;
+    void onTap() override;
 
-    engine::Ref<::GameManager> GameManager;    // taken at start-up
-    engine::Ref<::GameProgress> GameProgress;  // taken at start-up
-    engine::TemplateRef Level;                 // the board built when the level starts
+    engine::TemplateRef levelTemplate;  // the board built when the level starts
     int LevelNumber = 0;
     std::string customLevelName;
     bool unlocked = false;
-    std::vector<engine::Ref<LevelSelect>> UnlockOnSuccess;
+    std::vector<engine::Ref<LevelButton>> UnlockOnSuccess;
     ::counterType counterType = ::counterType::None;
     bool randomize = false;
     bool dropItems = false;
     bool showAwards = true;
-    float timeFaktor = 2;
-    int stepsFaktor = 0;
+    float timeFactor = 2;
+    int stepsFactor = 0;
     bool Finished = false;
     bool FinishedTime = false;
     bool FinishedSteps = false;
     std::vector<engine::Ref<engine::SpriteRenderer>> AwardPlaces;  // completion, time, steps
-    engine::TemplateRef LockedObj;
+    engine::TemplateRef lockedTemplate;
     engine::TemplateRef PlanetPrefab;
     engine::Ref<engine::Object> Planet;  // the planet or placeholder now on the map, a child of the button
     bool isTutorial = false;
     bool backToMenuAfterComplete = false;
-    engine::Ref<LevelSelect> customNextLevel;
+    engine::Ref<LevelButton> customNextLevel;
 
-    // The level file below the data folder (scene data "Level"); `Level` is made from it.
-    std::string LevelFile;
+    // The level file below the data folder; `levelTemplate` is made from it.
+    std::string levelFile;
 
-    void GetPlanetNr();
-    void CheckPrefs();
-    void CheckAward();
-    void UnlockNext();
-    void Unlock();
+    void spawnNumberLabel();
+    void loadRecord();
+    void showEarnedAwards();
+    void unlockNext();
+    void unlock();
 
     // What the level takes from its button when it is set up (Level::SetValues).
-    LevelParameters Parameters() const;
+    LevelParameters parameters() const;
     // The label text: the custom name, else the number.
-    std::string LabelText() const;
+    std::string labelText() const;
 
 private:
-    void GetPlanet();
-    ::GameProgress* progress() const;
+    void spawnPlanet();
+    ProgressTracker* progress() const;
 };
+
+}  // namespace moonshift

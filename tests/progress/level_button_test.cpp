@@ -8,6 +8,7 @@
 #include "board/level.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
+#include "progress/level_launcher.h"
 #include "flow/game_manager.h"
 #include "star_map_fixture.h"
 
@@ -20,7 +21,7 @@ StarMapPlan twoLevels() {
     return plan;
 }
 
-const engine::Object* labelOf(const LevelSelect& button) {
+const engine::Object* labelOf(const moonshift::LevelButton& button) {
     for (const engine::Object* child : button.object().children())
         if (child->name == "Number") return child;
     return nullptr;
@@ -28,7 +29,7 @@ const engine::Object* labelOf(const LevelSelect& button) {
 
 }  // namespace
 
-TEST(LevelSelect, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
+TEST(LevelButton, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
     struct Case {
         const char* customLevelName;
         bool unlocked;
@@ -54,36 +55,35 @@ TEST(LevelSelect, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
         EXPECT_EQ(map.button(2).Planet->parent(), &map.button(2).object());
         EXPECT_EQ(map.button(2).Planet->position(), map.button(2).object().position());
         EXPECT_FALSE(map.button(2).object().getComponent<engine::SpriteRenderer>()->enabled);
-        EXPECT_EQ(map.button(2).GameProgress.get(), map.progress);
-        EXPECT_EQ(map.button(2).Parameters().customLevelName, c.customLevelName);
+        EXPECT_EQ(map.button(2).parameters().customLevelName, c.customLevelName);
     }
 }
 
-TEST(LevelSelect, UnlockingAnUnlockedLevelGivesAFreshPlanetAndKeepsItsRecord) {
+TEST(LevelButton, UnlockingAnUnlockedLevelGivesAFreshPlanetAndKeepsItsRecord) {
     engine::MemorySettingsStore store;
     store.setString("lA2", "110");
     StarMap map(store, twoLevels());
     map.startAndRestore();
     const engine::Object* before = map.button(2).Planet.get();
-    map.button(2).Unlock();
+    map.button(2).unlock();
     EXPECT_NE(map.button(2).Planet.get(), before);
     EXPECT_TRUE(before->isDestroyed());
     EXPECT_EQ(map.planetPicture(2), "planet-01.svg");
     EXPECT_EQ(store.getString("lA2"), "110");
 }
 
-TEST(LevelSelect, TheLevelTakesItsParametersFromTheButton) {
+TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());
-    LevelSelect& b = map.button(2);
+    moonshift::LevelButton& b = map.button(2);
     b.customLevelName = "Twin Moons";
     b.randomize = true;
-    b.timeFaktor = 3.5f;
-    b.stepsFaktor = 4;
+    b.timeFactor = 3.5f;
+    b.stepsFactor = 4;
     b.dropItems = true;
     b.showAwards = false;
     b.counterType = counterType::StepsAndScore;
-    const LevelParameters p = b.Parameters();
+    const LevelParameters p = b.parameters();
     EXPECT_EQ(p.customLevelName, "Twin Moons");
     EXPECT_TRUE(p.randomize);
     EXPECT_EQ(p.timeFactor, 3.5f);
@@ -95,10 +95,10 @@ TEST(LevelSelect, TheLevelTakesItsParametersFromTheButton) {
     EXPECT_EQ(p.LevelNumber, 2);
 }
 
-TEST(LevelSelect, TappingALockedPlanetOnlyPressesTheButton) {
+TEST(LevelButton, TappingALockedPlanetOnlyPressesTheButton) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());
-    LevelSelect& locked = map.button(2);
+    moonshift::LevelButton& locked = map.button(2);
     locked.object().addComponent<engine::CircleCollider>().radius = 1.1f;
     map.startAndRestore();
     engine::Camera* camera = map.harness->scene->mainCamera();
@@ -107,7 +107,7 @@ TEST(LevelSelect, TappingALockedPlanetOnlyPressesTheButton) {
     const std::size_t routines = map.harness->scene->routines().count();
 
     map.harness->tapWorld(locked.object().position());
-    EXPECT_FALSE(locked.isClicked());
+    EXPECT_FALSE(locked.isPressed());
     map.harness->frames(3);
     EXPECT_LT(locked.object().localPosition.y, 0);  // the press feedback plays
     map.harness->seconds(0.5);
@@ -116,7 +116,7 @@ TEST(LevelSelect, TappingALockedPlanetOnlyPressesTheButton) {
     EXPECT_FALSE(store.hasKey("LastPlayed"));
 }
 
-TEST(LevelSelect, TappingAnUnlockedPlanetStartsTheSwitchToItsLevelOnTheButton) {
+TEST(LevelButton, TappingAnUnlockedPlanetStartsTheSwitchToItsLevelOnTheButton) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());
     GameManager& manager = map.harness->scene->create("Game Manager").addComponent<GameManager>();
@@ -138,22 +138,22 @@ TEST(LevelSelect, TappingAnUnlockedPlanetStartsTheSwitchToItsLevelOnTheButton) {
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
 }
 
-TEST(LevelSelect, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
+TEST(LevelButton, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());
     map.harness->scene->deferAwake(true);
     engine::Object& o = map.harness->scene->create("Hexagon Button");
-    LevelSelect& button = o.addComponent<LevelSelect>();
-    button.LevelFile = "levels/starmap-hexagon.json";
+    moonshift::LevelButton& button = o.addComponent<moonshift::LevelButton>();
+    button.levelFile = "levels/starmap-hexagon.json";
     map.harness->scene->deferAwake(false);
     map.harness->scene->awakeTree(o);
-    ASSERT_TRUE(button.Level);
-    const Level* level = button.Level.prototype<Level>();
+    ASSERT_TRUE(button.levelTemplate);
+    const Level* level = button.levelTemplate.prototype<Level>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Bases.size(), 6u);
 }
 
-TEST(LevelSelect, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
+TEST(LevelButton, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "moonshift-progress-levels";
     std::filesystem::create_directories(data / "levels");
     std::ofstream(data / "levels" / "broken.json") << R"({"normalLineColor": "Blue", "bases": 3})";
@@ -170,9 +170,9 @@ TEST(LevelSelect, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
         engine::HeadlessHarness h(data.string());
         h.scene->deferAwake(true);
         engine::Object& o = h.scene->create("Planet Seven");
-        LevelSelect& button = o.addComponent<LevelSelect>();
+        moonshift::LevelButton& button = o.addComponent<moonshift::LevelButton>();
         button.LevelNumber = 7;
-        button.LevelFile = c.file;
+        button.levelFile = c.file;
         h.scene->deferAwake(false);
         try {
             h.scene->awakeTree(o);
@@ -185,4 +185,40 @@ TEST(LevelSelect, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
         }
     }
     std::filesystem::remove_all(data);
+}
+
+namespace {
+
+// Stands in for the screen flow: records what the star map asks of it.
+class RecordingLauncher : public engine::Component, public moonshift::LevelLauncher {
+public:
+    MOONSHIFT_COMPONENT(RecordingLauncher)
+    void awake() override { scene().services().provide<moonshift::LevelLauncher>(*this); }
+    void play(moonshift::LevelButton& button) override { played.push_back(button.LevelNumber); }
+    bool changingScreen() const override { return false; }
+    std::vector<int> played;
+};
+
+}  // namespace
+
+TEST(LevelButton, ATapAsksTheScenesLauncherForItsOwnLevelOnlyWhenUnlocked) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, twoLevels());
+    for (int n : {1, 2}) map.button(n).object().addComponent<engine::CircleCollider>().radius = 1.1f;
+    map.startAndRestore();
+    engine::Object& camera = map.harness->scene->mainCamera()->object();
+    auto tap = [&](int n) {
+        camera.localPosition = map.button(n).object().position() + engine::Vec3{0, 0, -50};
+        map.harness->tapWorld(map.button(n).object().position());
+    };
+
+    tap(1);  // no launcher in the scene yet: the tap goes nowhere and breaks nothing
+    RecordingLauncher& launcher = map.harness->scene->create("Launcher").addComponent<RecordingLauncher>();
+    tap(2);  // locked
+    tap(1);
+    EXPECT_EQ(launcher.played, std::vector<int>{1});
+    launcher.object().destroy();
+    map.harness->frames(1);
+    tap(1);  // a destroyed launcher is never asked again
+    EXPECT_FALSE(map.harness->scene->service<moonshift::LevelLauncher>());
 }

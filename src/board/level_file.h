@@ -10,7 +10,11 @@ namespace engine {
 class TemplateLibrary;
 }
 
+namespace moonshift {
+
 // Reads and checks the file below the library's data folder and makes its template. A bad or missing
 // file throws engine::SceneDataError naming the file, `usedBy` (who named it) and every fault.
 engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
                                       const Palette* palette);
+
+}  // namespace moonshift

@@ -1,15 +1,19 @@
-#include "flow/ingame_buttons.h"
+#include "flow/screen_change_buttons.h"
 
 #include "flow/game_manager.h"
 
-void Ingame_BackToMenu::DoButton() {
+namespace moonshift {
+
+void BackToStarMapButton::onTap() {
     if (GameManager* gm = GameManager::instance.get()) gm->ReturnToMenuFromLevel(false);
 }
 
-void Ingame_ContinueToNextLevel::DoButton() {
+void NextLevelButton::onTap() {
     if (GameManager* gm = GameManager::instance.get()) gm->ContinueToNextLevel();
 }
 
-void Ingame_RestartSameLevel::DoButton() {
+void RestartButton::onTap() {
     if (GameManager* gm = GameManager::instance.get()) gm->RestartSameLevel();
 }
+
+}  // namespace moonshift

@@ -1,4 +1,4 @@
-#include "progress/level_file.h"
+#include "board/level_file.h"
 
 #include "board/palette.h"
 #include "board/level_template.h"
@@ -6,6 +6,8 @@
 #include "board/rules/level_loader.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
+
+namespace moonshift {
 
 engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
                                       const Palette* palette) {
@@ -20,3 +22,5 @@ engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const st
         throw engine::SceneDataError(file, usedBy, e.what());
     }
 }
+
+}  // namespace moonshift

@@ -1,4 +1,4 @@
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 
 #include "engine/audio/music_player.h"
 #include "engine/platform/random.h"
@@ -7,38 +7,36 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
-#include "flow/game_manager.h"
-#include "progress/saved_progress.h"
+#include "audio/level_presence.h"
+#include "engine/platform/settings_store.h"
 
-void SoundSources::fields(engine::FieldVisitor& v) {
+namespace moonshift {
+
+void Music::fields(engine::FieldVisitor& v) {
     v.field("musicSource", musicSource);
     v.field("musicVolume", musicVolume);
     v.field("musicTracks", musicTracks);
     v.field("starmapClip", starmapClip);
-    v.field("tutorialClip", tutorialClip);
     v.field("muteButtons", muteButtons);
     v.field("muteButtonSprites", muteButtonSprites);
     v.field("soundOnPicture", soundOnPicture);
     v.field("soundOffPicture", soundOffPicture);
 }
 
-void SoundSources::awake() {
-    instance = this;
+void Music::awake() {
+    scene().services().provide<Music>(*this);
     if (!musicSource) musicSource = object().getComponent<engine::MusicPlayer>();
     // Muted from the first frame: the music player starts silent and nothing starts it while muted.
-    isMuted = SavedProgress(scene().settings()).MusicMuted();
+    const engine::SettingsStore* store = scene().settings();
+    isMuted = store && store->hasKey(kMutedKey) && store->getInt(kMutedKey) != 0;
 }
 
-void SoundSources::start() {
+void Music::start() {
     // Unmuted, the buttons keep the look the scene gives them.
     if (isMuted) showMuteState();
 }
 
-void SoundSources::onDestroy() {
-    if (instance.get() == this) instance.reset();
-}
-
-engine::TweenRef SoundSources::fadeVolume(float to, float duration, float delay) {
+engine::TweenRef Music::fadeVolume(float to, float duration, float delay) {
     engine::MusicPlayer* player = musicSource.get();
     if (!player) return {};
     // The fade dies with the player; fades of the same change already running go on beside it.
@@ -55,50 +53,50 @@ engine::TweenRef SoundSources::fadeVolume(float to, float duration, float delay)
     return fade;
 }
 
-std::uint64_t SoundSources::newChange() {
+std::uint64_t Music::newChange() {
     cancelScheduledChange();
     for (auto& fade : fades_) fade.kill();
     fades_.clear();
     return ++change_;
 }
 
-void SoundSources::cancelScheduledChange() {
+void Music::cancelScheduledChange() {
     for (auto& handle : scheduled_) handle.stop();
     scheduled_.clear();
 }
 
-void SoundSources::scheduleNextChange(float seconds) {
+void Music::scheduleNextChange(float seconds) {
     // A clip whose length is unknown (missing file) would otherwise flip tracks every frame.
     if (seconds <= 0) return;
     std::erase_if(scheduled_, [](const engine::RoutineHandle& h) { return h.done(); });
-    engine::Ref<SoundSources> self = this;
+    engine::Ref<Music> self = this;
     scheduled_.push_back(scene().routines().delayedCall(object().life(), seconds, [self] {
         if (self) self->playNextMusicTrack();
     }));
 }
 
-bool SoundSources::changeScheduled() const {
+bool Music::changeScheduled() const {
     for (const auto& handle : scheduled_)
         if (handle.running()) return true;
     return false;
 }
 
-void SoundSources::StartMusic(bool tutorial) {
+void Music::startLevelMusic(bool tutorial) {
     newChange();
     clipNr = tutorial ? 0 : engine::random().range(static_cast<int>(musicTracks.size()));
     playNextMusicTrack();
 }
 
-void SoundSources::playNextMusicTrack() {
+void Music::playNextMusicTrack() {
     if (isMuted) return;
-    engine::Ref<SoundSources> self = this;
+    engine::Ref<Music> self = this;
     fadeVolume(0.0f, 1.0f).onComplete([self] {
-        if (self) self->GetNextSong();
+        if (self) self->playCurrentTrack();
     });
     fadeVolume(musicVolume, 1.0f, 1.0f);
 }
 
-void SoundSources::GetNextSong() {
+void Music::playCurrentTrack() {
     engine::MusicPlayer* player = musicSource.get();
     if (!player) return;
     if (musicTracks.empty()) {
@@ -114,8 +112,8 @@ void SoundSources::GetNextSong() {
     if (clipNr >= static_cast<int>(musicTracks.size())) clipNr = 0;
 }
 
-engine::Routine SoundSources::StopMusic(float time) {
-    engine::Ref<SoundSources> self = this;
+engine::Routine Music::stopMusic(float time) {
+    engine::Ref<Music> self = this;
     const std::uint64_t change = change_;
     cancelScheduledChange();
     fadeVolume(0.0f, time);
@@ -124,11 +122,11 @@ engine::Routine SoundSources::StopMusic(float time) {
     if (self && change_ == change && musicSource) musicSource->pause();
 }
 
-engine::Routine SoundSources::StartStarmapMusic() {
+engine::Routine Music::startStarMapMusic() {
     if (isMuted) co_return;
-    engine::Ref<SoundSources> self = this;
+    engine::Ref<Music> self = this;
     const std::uint64_t change = newChange();
-    co_await StopMusic(3.0f);
+    co_await stopMusic(3.0f);
     // A level entered during the fade-out keeps its playlist.
     if (!self || change_ != change || !musicSource) co_return;
     fadeVolume(musicVolume, 6.0f);
@@ -139,19 +137,7 @@ engine::Routine SoundSources::StartStarmapMusic() {
     scheduleNextChange(musicSource->clipLength());
 }
 
-engine::Routine SoundSources::StartTutorialSound() {
-    engine::Ref<SoundSources> self = this;
-    const std::uint64_t change = newChange();
-    co_await StopMusic(3.0f);
-    if (!self || change_ != change || !musicSource) co_return;
-    fadeVolume(musicVolume, 6.0f);
-    musicSource->clip = tutorialClip;
-    musicSource->play();
-}
-
-void SoundSources::StartTutorialSoundEnd() { playNextMusicTrack(); }
-
-void SoundSources::showMuteState() {
+void Music::showMuteState() {
     const float alpha = isMuted ? 0.6f : 1.0f;
     const std::string& picture = isMuted ? soundOffPicture : soundOnPicture;
     for (const auto& ref : muteButtons)
@@ -163,18 +149,21 @@ void SoundSources::showMuteState() {
         }
 }
 
-void SoundSources::muteMusic() {
+void Music::muteMusic() {
     newChange();
     if (isMuted) {
         isMuted = false;
         // Inside a level the playlist goes on with its next track; elsewhere the star-map piece starts.
-        if (GameManager::instance && GameManager::instance->CurrentLevel) playNextMusicTrack();
-        else scene().startRoutine(object(), StartStarmapMusic());
+        const LevelPresence* presence = scene().service<LevelPresence>();
+        if (presence && presence->levelShown()) playNextMusicTrack();
+        else scene().startRoutine(object(), startStarMapMusic());
     } else {
         isMuted = true;
         fadeVolume(0.0f, 1.0f);
-        scene().startRoutine(object(), StopMusic(1.0f));
+        scene().startRoutine(object(), stopMusic(1.0f));
     }
     showMuteState();
-    SavedProgress(scene().settings()).SetMusicMuted(isMuted);
+    if (engine::SettingsStore* store = scene().settings()) store->setInt(kMutedKey, isMuted ? 1 : 0);
 }
+
+}  // namespace moonshift

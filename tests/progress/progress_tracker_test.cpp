@@ -24,7 +24,7 @@ float lineAlpha(const Line& line) { return line.renderer()->startColor.a; }
 
 }  // namespace
 
-TEST(GameProgress, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
+TEST(ProgressTracker, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
     struct Finish {
         bool time, steps;
         const char* record;
@@ -45,7 +45,7 @@ TEST(GameProgress, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
         StarMap map(store, branchingPlan());
         map.startAndRestore();
         for (const Finish& f : c.finishes) {
-            map.progress->SaveSuccess(3, f.time, f.steps);
+            map.progress->saveSuccess(3, f.time, f.steps);
             EXPECT_EQ(store.getString("lA3"), f.record);
         }
         for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(map.awardPicture(3, slot), c.pictures[slot]) << slot;
@@ -56,25 +56,25 @@ TEST(GameProgress, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
     }
 }
 
-TEST(GameProgress, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirRecord) {
+TEST(ProgressTracker, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirRecord) {
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     map.startAndRestore();
     EXPECT_EQ(map.planetPicture(3), "planet-locked.svg");
 
-    map.progress->SaveSuccess(1, false, false);
-    map.progress->SaveSuccess(2, false, false);
+    map.progress->saveSuccess(1, false, false);
+    map.progress->saveSuccess(2, false, false);
     EXPECT_EQ(store.getString("lA3"), "000");
     EXPECT_EQ(store.getString("lA4"), "000");
     EXPECT_TRUE(map.button(3).unlocked);
     EXPECT_EQ(map.planetPicture(3), "planet-01.svg");
     EXPECT_FALSE(store.hasKey("lA5"));
 
-    map.progress->SaveSuccess(3, true, false);
-    map.progress->SaveSuccess(5, false, false);
+    map.progress->saveSuccess(3, true, false);
+    map.progress->saveSuccess(5, false, false);
     ASSERT_EQ(store.getString("lA5"), "100");
     const engine::Object* planetBefore = map.button(5).Planet.get();
-    map.progress->SaveSuccess(4, false, false);  // the second predecessor of 5
+    map.progress->saveSuccess(4, false, false);  // the second predecessor of 5
     EXPECT_EQ(store.getString("lA5"), "100");
     EXPECT_TRUE(map.button(5).Finished);
     EXPECT_NE(map.button(5).Planet.get(), planetBefore);  // a fresh copy of the planet
@@ -93,7 +93,7 @@ TEST(GameProgress, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirRecord)
     EXPECT_FLOAT_EQ(lineAlpha(last), 0.5f);
 }
 
-TEST(GameProgress, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
+TEST(ProgressTracker, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
     engine::MemorySettingsStore store;
     store.setString("lA1", "111");
     store.setString("lA2", "101");
@@ -125,23 +125,23 @@ TEST(GameProgress, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
 
     ASSERT_EQ(map.progress->PlanetLines.size(), 3u);  // 1-2, 2-3, 2-4
     for (const auto& line : map.progress->PlanetLines) EXPECT_EQ(lineAlpha(*line), 0.0f);
-    EXPECT_EQ(map.formations[0]->TextObj->text, "Constellation 0");
+    EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
     EXPECT_TRUE(map.formations[0]->unlocked);
-    EXPECT_EQ(map.formations[1]->TextObj->text, "?");
+    EXPECT_EQ(map.formations[1]->label->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
     // Restoring reads the records and never writes them.
     EXPECT_EQ(store.getString("lA1"), "111");
     EXPECT_EQ(store.getString("lA3"), "000");
 }
 
-TEST(GameProgress, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet) {
+TEST(ProgressTracker, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet) {
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     engine::LogCapture log;
     map.startAndRestore();
     EXPECT_EQ(map.progress->completedLevels + map.progress->completedTime + map.progress->completedSteps, 0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  0", "score:  0"}));
-    for (const FormationCheck* f : map.formations) EXPECT_EQ(f->TextObj->text, "?");
+    for (const moonshift::Constellation* f : map.formations) EXPECT_EQ(f->label->text, "?");
     EXPECT_TRUE(map.progress->PlanetLines.empty());
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
     EXPECT_EQ(map.arrow->position(), map.button(1).object().position() + kArrowOffset);
@@ -150,7 +150,7 @@ TEST(GameProgress, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet) {
     EXPECT_FALSE(map.progress->randomModeOpen());
 }
 
-TEST(GameProgress, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst) {
+TEST(ProgressTracker, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst) {
     struct Case {
         std::optional<int> stored;
         int marked;
@@ -179,38 +179,38 @@ TEST(GameProgress, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst) {
     }
 }
 
-TEST(GameProgress, SetLastPlanetPlayedSkipsLevelZeroAndMovesTheArrow) {
+TEST(ProgressTracker, SetLastPlayedSkipsLevelZeroAndMovesTheArrow) {
     engine::MemorySettingsStore store;
     StarMapPlan plan = branchingPlan();
     StarMap map(store, plan);
     // A tutorial level as entry 0.
     engine::Object& tutorialObject = map.harness->scene->create("Tutorial Button");
-    LevelSelect& tutorial = tutorialObject.addComponent<LevelSelect>();
+    moonshift::LevelButton& tutorial = tutorialObject.addComponent<moonshift::LevelButton>();
     map.progress->LevelButtons[0] = &tutorial;
     map.startAndRestore();
 
-    map.progress->SetLastPlanetPlayed(map.button(4));
+    map.progress->setLastPlayed(map.button(4));
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
     EXPECT_EQ(map.arrow->position(), map.button(4).object().position() + kArrowOffset);
-    map.progress->SetLastPlanetPlayed(tutorial);
+    map.progress->setLastPlayed(tutorial);
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(4));
 }
 
-TEST(GameProgress, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode) {
+TEST(ProgressTracker, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode) {
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     map.startAndRestore();
     engine::LogCapture log;
-    map.progress->SaveSuccess(1, false, false);
-    EXPECT_EQ(map.formations[0]->TextObj->text, "?");
-    map.progress->SaveSuccess(2, false, false);
-    EXPECT_EQ(map.formations[0]->TextObj->text, "Constellation 0");
-    for (int n : {3, 4}) map.progress->SaveSuccess(n, false, false);
-    EXPECT_EQ(map.formations[1]->TextObj->text, "?");
+    map.progress->saveSuccess(1, false, false);
+    EXPECT_EQ(map.formations[0]->label->text, "?");
+    map.progress->saveSuccess(2, false, false);
+    EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
+    for (int n : {3, 4}) map.progress->saveSuccess(n, false, false);
+    EXPECT_EQ(map.formations[1]->label->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
-    map.progress->SaveSuccess(5, false, false);
-    EXPECT_EQ(map.formations[1]->TextObj->text, "Constellation 1");
+    map.progress->saveSuccess(5, false, false);
+    EXPECT_EQ(map.formations[1]->label->text, "Constellation 1");
     EXPECT_TRUE(map.progress->randomModeOpen());
     // Each success tallies with the first of the two lines only.
     ASSERT_EQ(log.lines().size(), 5u);
@@ -218,7 +218,7 @@ TEST(GameProgress, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("score"), std::string::npos);
 }
 
-TEST(GameProgress, TheRandomModeCheckAtStart) {
+TEST(ProgressTracker, TheRandomModeCheckAtStart) {
     struct Case {
         const char* what;
         std::vector<std::vector<int>> constellations;
@@ -241,12 +241,12 @@ TEST(GameProgress, TheRandomModeCheckAtStart) {
         StarMap map(store, plan);
         map.startAndRestore();
         EXPECT_EQ(map.progress->randomModeOpen(), c.open) << c.what;
-        for (const FormationCheck* f : map.formations)
-            EXPECT_EQ(f->TextObj->text, f->unlocked ? f->Name : "?") << c.what;
+        for (const moonshift::Constellation* f : map.formations)
+            EXPECT_EQ(f->label->text, f->unlocked ? f->Name : "?") << c.what;
     }
 }
 
-TEST(GameProgress, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNothing) {
+TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNothing) {
     engine::MemorySettingsStore store;
     store.setString("lA2", "111");
     store.setString("lA3", "100");
@@ -258,14 +258,14 @@ TEST(GameProgress, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNothing
     EXPECT_EQ(map.progress->completedTime, 0);
 
     engine::LogCapture log;
-    map.progress->SaveSuccess(2, true, true);
-    map.progress->SaveSuccess(40, true, true);
+    map.progress->saveSuccess(2, true, true);
+    map.progress->saveSuccess(40, true, true);
     EXPECT_EQ(store.getString("lA2"), "111");
     EXPECT_FALSE(store.hasKey("lA40"));
     EXPECT_EQ(log.lines().size(), 2u);
 }
 
-TEST(GameProgress, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
+TEST(ProgressTracker, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     engine::MemorySettingsStore store;
     store.setString("lA1", "100");
     store.setString("lA2", "000");
@@ -275,22 +275,13 @@ TEST(GameProgress, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     const Line& line = *map.progress->PlanetLines[0];
     EXPECT_EQ(lineAlpha(line), 0.0f);
 
-    map.progress->InitializeGame();
+    map.progress->showPlanetLines();
     map.harness->seconds(1.0);
     const float halfway = lineAlpha(line);
     EXPECT_GT(halfway, 0.0f);
     EXPECT_LT(halfway, 0.5f);
     map.harness->seconds(1.05);
     EXPECT_FLOAT_EQ(lineAlpha(line), 0.5f);
-    map.progress->HideAllPlanetLines();
+    map.progress->hidePlanetLines();
     EXPECT_EQ(lineAlpha(line), 0.0f);
-}
-
-TEST(GameProgress, TheAuthenticationHandlerOnlyLogs) {
-    engine::MemorySettingsStore store;
-    StarMap map(store);
-    engine::LogCapture log;
-    map.progress->ProcessAuthentication(true);
-    map.progress->ProcessAuthentication(false);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Authenticated, checking achievements", "Failed to authenticate"}));
 }

@@ -7,24 +7,28 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
-class LevelSelect;
-
 namespace engine {
 class TextRenderer;
 }
 
-class FormationCheck : public engine::Component {
+namespace moonshift {
+
+class LevelButton;
+
+class Constellation : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(FormationCheck)
+    MOONSHIFT_COMPONENT(Constellation)
     void fields(engine::FieldVisitor& v) override;
 
-    std::vector<engine::Ref<LevelSelect>> neededLevels;
-    engine::Ref<engine::TextRenderer> TextObj;
+    std::vector<engine::Ref<LevelButton>> neededLevels;
+    engine::Ref<engine::TextRenderer> label;
     std::string Name;
     bool unlocked = false;
-    std::string GameCenterKey;
+    std::string achievementKey;
 
     // Counts the unfinished levels; with none left (an empty constellation too) shows the name,
     // marks it complete and reports its achievement, every time it is examined.
-    void CheckFormation();
+    void check();
 };
+
+}  // namespace moonshift

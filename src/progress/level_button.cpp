@@ -1,4 +1,4 @@
-#include "progress/level_select.h"
+#include "progress/level_button.h"
 
 #include "board/palette.h"
 #include "engine/render/sprite_renderer.h"
@@ -6,10 +6,12 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "flow/game_manager.h"
-#include "progress/game_progress.h"
-#include "progress/level_file.h"
+#include "board/level_file.h"
+#include "progress/level_launcher.h"
+#include "progress/progress_tracker.h"
 #include "progress/saved_progress.h"
+
+namespace moonshift {
 
 namespace {
 
@@ -20,9 +22,9 @@ const std::vector<std::string>& counterTypeNames() {
 
 }  // namespace
 
-void LevelSelect::fields(engine::FieldVisitor& v) {
-    ButtonClass::fields(v);
-    v.field("Level", LevelFile);
+void LevelButton::fields(engine::FieldVisitor& v) {
+    Button::fields(v);
+    v.field("levelFile", levelFile);
     v.field("LevelNumber", LevelNumber);
     v.field("customLevelName", customLevelName);
     v.field("unlocked", unlocked);
@@ -31,104 +33,99 @@ void LevelSelect::fields(engine::FieldVisitor& v) {
     v.field("randomize", randomize);
     v.field("dropItems", dropItems);
     v.field("showAwards", showAwards);
-    v.field("timeFaktor", timeFaktor);
-    v.field("stepsFaktor", stepsFaktor);
+    v.field("timeFactor", timeFactor);
+    v.field("stepsFactor", stepsFactor);
     v.field("Finished", Finished);
     v.field("FinishedTime", FinishedTime);
     v.field("FinishedSteps", FinishedSteps);
     v.field("AwardPlaces", AwardPlaces);
-    v.field("LockedObj", LockedObj);
+    v.field("lockedTemplate", lockedTemplate);
     v.field("PlanetPrefab", PlanetPrefab);
     v.field("isTutorial", isTutorial);
     v.field("backToMenuAfterComplete", backToMenuAfterComplete);
     v.field("customNextLevel", customNextLevel);
 }
 
-void LevelSelect::awake() {
+void LevelButton::awake() {
     // Loaded as the button comes to life, so a broken level file stops the game at start-up
     // instead of at the tap.
-    if (!Level && !LevelFile.empty() && scene().templates())
-        Level = loadLevelTemplate(*scene().templates(), LevelFile,
-                                  "LevelSelect.Level of \"" + object().name + "\" (level " + std::to_string(LevelNumber) + ")",
-                                  scene().service<Palette>());
+    if (!levelTemplate && !levelFile.empty() && scene().templates())
+        levelTemplate = loadLevelTemplate(*scene().templates(), levelFile,
+                                          "LevelButton.levelFile of \"" + object().name + "\" (level " + std::to_string(LevelNumber) + ")",
+                                          scene().service<Palette>());
 }
 
-void LevelSelect::start() {
-    GameManager = ::GameManager::instance;
-    GameProgress = ::GameProgress::instance;
-    GetPlanetNr();
-    GetPlanet();
+void LevelButton::start() {
+    spawnNumberLabel();
+    spawnPlanet();
     if (auto* placeholder = object().getComponent<engine::SpriteRenderer>()) placeholder->enabled = false;
 }
 
-::GameProgress* LevelSelect::progress() const {
-    return GameProgress ? GameProgress.get() : ::GameProgress::instance.get();
+ProgressTracker* LevelButton::progress() const {
+    return scene().service<ProgressTracker>();
 }
 
-std::string LevelSelect::LabelText() const {
+std::string LevelButton::labelText() const {
     return customLevelName.empty() ? std::to_string(LevelNumber) : customLevelName;
 }
 
-void LevelSelect::GetPlanetNr() {
-    ::GameProgress* tracker = progress();
-    if (!tracker || !tracker->PlanetNrPrefab) return;
-    engine::Object& label = engine::instantiate(scene(), tracker->PlanetNrPrefab, {0, 0, 0}, 0, &object());
+void LevelButton::spawnNumberLabel() {
+    ProgressTracker* tracker = progress();
+    if (!tracker || !tracker->numberLabelTemplate) return;
+    engine::Object& label = engine::instantiate(scene(), tracker->numberLabelTemplate, {0, 0, 0}, 0, &object());
     label.localPosition = {-0.5f, 0.5f, 0};
-    if (auto* text = label.getComponentInChildren<engine::TextRenderer>(true)) text->text = LabelText();
+    if (auto* text = label.getComponentInChildren<engine::TextRenderer>(true)) text->text = labelText();
 }
 
-void LevelSelect::GetPlanet() {
+void LevelButton::spawnPlanet() {
     if (engine::Object* old = Planet.get()) old->destroy();
     Planet.reset();
-    const engine::TemplateRef& shown = unlocked ? PlanetPrefab : LockedObj;
+    const engine::TemplateRef& shown = unlocked ? PlanetPrefab : lockedTemplate;
     if (!shown) return;
     Planet = &engine::instantiate(scene(), shown, object().position(), 0, &object());
 }
 
-void LevelSelect::DoButton() {
+void LevelButton::onTap() {
     if (!unlocked) return;
-    ::GameManager* manager = GameManager ? GameManager.get() : ::GameManager::instance.get();
-    if (!manager) return;
-    // Runs on the button, which lives as long as the star map.
-    scene().startRoutine(object(), manager->SwitchToLevelFromMenu(*this));
+    if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->play(*this);
 }
 
-void LevelSelect::Unlock() {
+void LevelButton::unlock() {
     unlocked = true;
-    GetPlanet();
-    SavedProgress(scene().settings()).CreateLevelRecord(LevelNumber);
+    spawnPlanet();
+    SavedProgress(scene().settings()).createLevelRecord(LevelNumber);
 }
 
-void LevelSelect::UnlockNext() {
+void LevelButton::unlockNext() {
     for (const auto& ref : UnlockOnSuccess) {
-        LevelSelect* next = ref.get();
+        LevelButton* next = ref.get();
         if (!next) continue;
-        next->Unlock();
-        if (::GameProgress* tracker = progress()) tracker->GeneratePlanetLine(object().position(), next->object().position());
+        next->unlock();
+        if (ProgressTracker* tracker = progress()) tracker->spawnPlanetLine(object().position(), next->object().position());
     }
 }
 
-void LevelSelect::CheckPrefs() {
+void LevelButton::loadRecord() {
     const SavedProgress saved(scene().settings());
-    if (!saved.HasLevelRecord(LevelNumber)) return;
-    const std::string record = saved.LevelRecordText(LevelNumber);
-    Unlock();
+    if (!saved.hasLevelRecord(LevelNumber)) return;
+    const std::string record = saved.levelRecordText(LevelNumber);
+    unlock();
     LevelRecord flags{Finished, FinishedTime, FinishedSteps};
-    SavedProgress::ApplyRecord(record, flags);
+    SavedProgress::applyRecord(record, flags);
     Finished = flags.Finished;
     if (!record.empty() && record[0] == '1') {
         // The successors' own records unlock them; here only the lines to them are drawn.
-        if (::GameProgress* tracker = progress())
+        if (ProgressTracker* tracker = progress())
             for (const auto& ref : UnlockOnSuccess)
-                if (const LevelSelect* next = ref.get()) tracker->GeneratePlanetLine(object().position(), next->object().position());
+                if (const LevelButton* next = ref.get()) tracker->spawnPlanetLine(object().position(), next->object().position());
     }
     FinishedTime = flags.FinishedTime;
     FinishedSteps = flags.FinishedSteps;
 }
 
-void LevelSelect::CheckAward() {
-    GetPlanet();
-    const ::GameProgress* tracker = progress();
+void LevelButton::showEarnedAwards() {
+    spawnPlanet();
+    const ProgressTracker* tracker = progress();
     if (!tracker) return;
     const bool earned[3] = {Finished, FinishedTime, FinishedSteps};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -137,12 +134,12 @@ void LevelSelect::CheckAward() {
     }
 }
 
-LevelParameters LevelSelect::Parameters() const {
+LevelParameters LevelButton::parameters() const {
     LevelParameters p;
     p.customLevelName = customLevelName;
     p.randomize = randomize;
-    p.timeFactor = timeFaktor;
-    p.stepsFactor = stepsFaktor;
+    p.timeFactor = timeFactor;
+    p.stepsFactor = stepsFactor;
     p.dropItems = dropItems;
     p.showAwards = showAwards;
     p.counterType = counterType;
@@ -150,3 +147,5 @@ LevelParameters LevelSelect::Parameters() const {
     p.LevelNumber = LevelNumber;
     return p;
 }
+
+}  // namespace moonshift

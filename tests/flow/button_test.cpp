@@ -9,14 +9,14 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
-#include "progress/button_class.h"
+#include "ui/button.h"
 
 namespace {
 
-class CountingButton : public ButtonClass {
+class CountingButton : public moonshift::Button {
 public:
     const char* typeName() const override { return "CountingButton"; }
-    void DoButton() override { ++taps; }
+    void onTap() override { ++taps; }
     int taps = 0;
 };
 
@@ -72,7 +72,7 @@ TEST_P(Press, ActsOnlyForAPressAndAReleaseOnTheButton) {
     h.backend.pointerUp(c.upOnButton ? on : off);
     h.frames(1);
     EXPECT_EQ(b.taps, c.taps) << c.name;
-    EXPECT_FALSE(b.isClicked()) << c.name;
+    EXPECT_FALSE(b.isPressed()) << c.name;
     h.seconds(0.4);
     EXPECT_NEAR(b.object().localPosition.y, 2, 1e-4) << c.name;
 }
@@ -114,4 +114,25 @@ TEST_F(Press, AQuickTapReturnsTheButtonToItsRest) {
     EXPECT_LT(b.object().localPosition.y, 2 - 0.12f);  // the sink still shows
     h.seconds(0.4);
     EXPECT_NEAR(b.object().localPosition.y, 2, 1e-4);
+}
+
+TEST_F(Press, TheReleaseReturnsToTheRestTheLayoutGaveTheButtonAfterItStarted) {
+    // The press remembers the rest at start; a layout placing the button later (its screen's shape,
+    // a window made taller) moves that rest with it, also in the middle of a press.
+    CountingButton& b = makeButton("Button", {0, 0, 0});
+    h.frames(1);
+    b.setRestPosition({4.5f, -9.1f, 0});
+    h.tapScreen(screen({4.5f, -9.1f, 0}));
+    ASSERT_EQ(b.taps, 1);
+    h.seconds(1.0);
+    EXPECT_EQ(b.object().localPosition, (engine::Vec3{4.5f, -9.1f, 0}));
+
+    h.backend.pointerDown(screen({4.5f, -9.1f, 0}));
+    h.frames(1);
+    h.seconds(0.1);
+    b.setRestPosition({5.0f, -12.3f, 0});
+    h.backend.pointerUp(screen({5.0f, -12.3f, 0}));
+    h.seconds(1.0);
+    EXPECT_EQ(b.taps, 2);
+    EXPECT_EQ(b.object().localPosition, (engine::Vec3{5.0f, -12.3f, 0}));
 }

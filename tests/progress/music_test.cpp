@@ -1,4 +1,4 @@
-// The music: playlist order and its scheduled changes, the star-map and tutorial pieces, the fades
+// The music: playlist order and its scheduled changes, the star-map piece, the fades
 // and the mute, and a later change of music winning over one still under way.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/mute_button.h"
-#include "audio/sound_sources.h"
+#include "audio/music.h"
 #include "board/level.h"
 #include "engine/audio/music_player.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -23,18 +23,17 @@ struct Music : ::testing::Test {
     engine::MemorySettingsStore store;
     engine::HeadlessHarness h{"", &store};
     engine::MusicPlayer* player = nullptr;
-    SoundSources* sources = nullptr;
+    moonshift::Music* sources = nullptr;
 
     Music() {
         h.audio().lengths = {{"music-1.ogg", 10}, {"music-2.ogg", 20}, {"music-3.ogg", 30},
-                             {"music-starmap.ogg", 40}, {"music-tutorial.ogg", 50}};
+                             {"music-starmap.ogg", 40}};
         engine::Object& o = h.scene->create("Music");
         player = &o.addComponent<engine::MusicPlayer>();
-        sources = &o.addComponent<SoundSources>();
+        sources = &o.addComponent<moonshift::Music>();
         sources->musicVolume = 0.8f;
         sources->musicTracks = {"music-1.ogg", "music-2.ogg", "music-3.ogg"};
         sources->starmapClip = "music-starmap.ogg";
-        sources->tutorialClip = "music-tutorial.ogg";
         h.frames(1);
     }
 
@@ -67,7 +66,7 @@ constexpr double kFrame = 1 / 60.0;
 
 TEST_F(Music, TheTutorialPlaylistStartsAtTheFirstTrackAndFollowsListOrderWrapping) {
     const double t0 = h.now();
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(70);
     // Each change: 1 s fade-out after the previous clip's length, then the next track.
     const std::vector<Played> p = played();
@@ -88,7 +87,7 @@ TEST_F(Music, AnyOtherLevelStartsThePlaylistAtARandomTrack) {
         engine::Random predicted = engine::random();
         const std::string expected = sources->musicTracks[static_cast<std::size_t>(predicted.range(3))];
         h.backend.recordedAudio().clear();
-        sources->StartMusic(false);
+        sources->startLevelMusic(false);
         h.seconds(1.1);
         ASSERT_EQ(played().size(), 1u) << seed;
         EXPECT_EQ(played()[0].clip, expected) << seed;
@@ -98,7 +97,7 @@ TEST_F(Music, AnyOtherLevelStartsThePlaylistAtARandomTrack) {
 }
 
 TEST_F(Music, BetweenTwoTracksTheVolumeFadesOutForASecondAndInForTheNext) {
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(3);
     ASSERT_FLOAT_EQ(player->volume, 0.8f);
     const double t0 = h.now();
@@ -127,12 +126,12 @@ TEST_F(Music, MutingInALevelFadesOutAndPausesAndUnmutingPlaysTheNextTrack) {
     label.color = {1, 0.5f, 0.25f, 1};
     sources->muteButtonSprites = {&picture};
     sources->muteButtons = {&label};
-    MuteButton& mute = button.addComponent<MuteButton>();
+    moonshift::MuteButton& mute = button.addComponent<moonshift::MuteButton>();
 
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(3);
     const double t0 = h.now();
-    mute.DoButton();
+    mute.onTap();
     EXPECT_TRUE(sources->isMuted);
     EXPECT_FALSE(sources->changeScheduled());
     EXPECT_EQ(picture.color, (engine::Color{0.2f, 0.4f, 0.6f, 0.6f}));
@@ -149,7 +148,7 @@ TEST_F(Music, MutingInALevelFadesOutAndPausesAndUnmutingPlaysTheNextTrack) {
     h.seconds(20);
     EXPECT_EQ(played().size(), 1u);
 
-    mute.DoButton();
+    mute.onTap();
     EXPECT_FALSE(sources->isMuted);
     EXPECT_EQ(picture.color.a, 1.0f);
     EXPECT_EQ(label.color.a, 1.0f);
@@ -183,27 +182,19 @@ TEST_F(Music, UnmutingOutsideALevelStartsTheStarMapPieceAndThePlaylistFollowsIt)
     EXPECT_NEAR(played()[1].at - played()[0].at, 41, 2 * kFrame);
 }
 
-TEST_F(Music, TheStarMapPieceWaitsForUnmuteButTheTutorialPieceDoesNot) {
+TEST_F(Music, TheStarMapPieceWaitsForUnmute) {
     sources->muteMusic();
     h.seconds(2);
-    h.scene->startRoutine(h.scene->create("Starter"), sources->StartStarmapMusic());
+    h.scene->startRoutine(h.scene->create("Starter"), sources->startStarMapMusic());
     h.seconds(5);
     EXPECT_EQ(played().size(), 0u);
-
-    h.scene->startRoutine(h.scene->create("Starter"), sources->StartTutorialSound());
-    h.seconds(3.2);
-    ASSERT_EQ(played().size(), 1u);
-    EXPECT_EQ(played()[0].clip, "music-tutorial.ogg");
-    EXPECT_FALSE(sources->changeScheduled());  // nothing follows the tutorial piece
-    h.seconds(60);
-    EXPECT_EQ(played().size(), 1u);
 }
 
 TEST_F(Music, StartingAPieceCancelsTheScheduledChangeOfThePlaylist) {
-    sources->StartMusic(true);
+    sources->startLevelMusic(true);
     h.seconds(2);
     ASSERT_TRUE(sources->changeScheduled());
-    h.scene->startRoutine(sources->object(), sources->StartStarmapMusic());
+    h.scene->startRoutine(sources->object(), sources->startStarMapMusic());
     EXPECT_FALSE(sources->changeScheduled());
     h.seconds(3.2);
     EXPECT_EQ(played().back().clip, "music-starmap.ogg");
@@ -215,10 +206,10 @@ TEST_F(Music, StartingAPieceCancelsTheScheduledChangeOfThePlaylist) {
 TEST_F(Music, AnEmptyPlaylistLeavesThePlayerSilent) {
     sources->musicTracks.clear();
     player->loop = true;  // the star-map piece would go round again unless the player is silenced
-    sources->StartMusic(false);
+    sources->startLevelMusic(false);
     h.seconds(3);
     EXPECT_TRUE(played().empty());
-    h.scene->startRoutine(sources->object(), sources->StartStarmapMusic());
+    h.scene->startRoutine(sources->object(), sources->startStarMapMusic());
     h.seconds(3.2);
     ASSERT_EQ(played().size(), 1u);
     // At the end of the star-map piece there is nothing to go on with.
@@ -242,9 +233,8 @@ struct LaterChangeCase {
 
 class LaterChange : public Music, public ::testing::WithParamInterface<LaterChangeCase> {};
 
-void starMapPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->StartStarmapMusic()); }
-void tutorialPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->StartTutorialSound()); }
-void tutorialPlaylist(Music& m) { m.sources->StartMusic(true); }
+void starMapPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->startStarMapMusic()); }
+void tutorialPlaylist(Music& m) { m.sources->startLevelMusic(true); }
 
 }  // namespace
 
@@ -270,14 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "music-starmap.ogg"},
         LaterChangeCase{"PlaylistLateInTheStarMapFadeOut", starMapPiece, 2.9, tutorialPlaylist, "music-1.ogg",
                         "music-starmap.ogg"},
-        LaterChangeCase{"PlaylistDuringTheTutorialFadeOut", tutorialPiece, 1.0, tutorialPlaylist, "music-1.ogg",
-                        "music-tutorial.ogg"},
-        LaterChangeCase{"StarMapDuringTheTutorialFadeOut", tutorialPiece, 1.0, starMapPiece, "music-starmap.ogg",
-                        "music-tutorial.ogg"},
         LaterChangeCase{"UnmutedInALevelRightAfterMuting",
                         [](Music& m) {
                             m.levelOnScreen();
-                            m.sources->StartMusic(true);
+                            m.sources->startLevelMusic(true);
                             m.h.seconds(3);
                             m.sources->muteMusic();
                         },
@@ -324,7 +310,7 @@ TEST(MusicKept, AStoredMuteStartsSilentWithTheSoundOffPictureAndUnmutingStartsTh
         h.audio().lengths = {{"music-starmap.ogg", 40}};
         engine::Object& o = h.scene->create("Music");
         o.addComponent<engine::MusicPlayer>();
-        auto& sources = o.addComponent<SoundSources>();
+        auto& sources = o.addComponent<moonshift::Music>();
         sources.starmapClip = "music-starmap.ogg";
         sources.soundOnPicture = "button-sound-on.svg";
         sources.soundOffPicture = "button-sound-off.svg";
@@ -337,7 +323,7 @@ TEST(MusicKept, AStoredMuteStartsSilentWithTheSoundOffPictureAndUnmutingStartsTh
         EXPECT_EQ(picture.picture, c.storedMuted ? "button-sound-off.svg" : "button-sound-on.svg");
         EXPECT_FLOAT_EQ(picture.color.a, c.storedMuted ? 0.6f : 1.0f);
         // The star map's music at start: held back while the kept mute lasts.
-        h.scene->startRoutine(o, sources.StartStarmapMusic());
+        h.scene->startRoutine(o, sources.startStarMapMusic());
         h.seconds(3.2);
         EXPECT_EQ(h.audio().music().empty(), c.storedMuted);
         if (!c.storedMuted) continue;
