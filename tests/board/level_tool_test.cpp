@@ -17,6 +17,7 @@
 #include "board/rules/level_loader.h"
 #include "board/rules/move_rule.h"
 #include "engine/platform/random.h"
+#include <nlohmann/json.hpp>
 
 #ifdef MOONSHIFT_LEVELS_TOOL
 
@@ -59,10 +60,16 @@ protected:
         return path;
     }
 
+    // A shipped board without its fixed start, so that every seed shuffles it.
+    fs::path shuffledCopy(const std::string& level, const std::string& name) {
+        nlohmann::json board = nlohmann::json::parse(readAll(kLevels + "/" + level));
+        for (const char* key : {"ItemLayout", "dontRandomize", "minMoves"}) board.erase(key);
+        return write(name, board.dump());
+    }
+
+    static inline const std::string kLevels = MOONSHIFT_LEVELS_DIR;
     fs::path folder_;
 };
-
-const std::string kLevels = MOONSHIFT_LEVELS_DIR;
 
 TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
     const std::string file = kLevels + "/05-crossing.json";
@@ -127,7 +134,7 @@ TEST_F(LevelTool, SolveExitCodesAndMessages) {
 }
 
 TEST_F(LevelTool, SeedsChooseTheShuffle) {
-    const std::string file = kLevels + "/03-roundabout.json";
+    const std::string file = shuffledCopy("03-roundabout.json", "roundabout.json").string();
     EXPECT_EQ(run("solve " + file + " --seed 7").out, run("solve " + file + " --seed 7").out);
     std::set<std::string> answers;
     for (int seed = 1; seed <= 12; ++seed) answers.insert(run("solve " + file + " --seed " + std::to_string(seed)).out);
@@ -135,9 +142,11 @@ TEST_F(LevelTool, SeedsChooseTheShuffle) {
 }
 
 TEST_F(LevelTool, CheckPassesTheShippedLevels) {
-    const ToolRun result = run("check " + kLevels);
-    EXPECT_EQ(result.exit, 0) << result.out;
-    EXPECT_TRUE(std::regex_search(result.out, std::regex("checked [0-9]+ level files: 0 faults\n$"))) << result.out;
+    for (const std::string& folder : {kLevels, kLevels + "/pool"}) {
+        const ToolRun result = run("check " + folder);
+        EXPECT_EQ(result.exit, 0) << folder << result.out;
+        EXPECT_TRUE(std::regex_search(result.out, std::regex("checked [0-9]+ level files: 0 faults\n$"))) << result.out;
+    }
 }
 
 TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
@@ -185,7 +194,8 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
     }
 
     // A shuffled level: the floor is the shortest of the checked seeds, so one more fails at that seed.
-    const std::string ring = kLevels + "/03-roundabout.json";
+    fs::remove_all(folder_ / "levels");
+    const std::string ring = shuffledCopy("03-roundabout.json", "ring.json").string();
     int fewest = 1 << 30, fewestSeed = 0;
     for (int seed = 1; seed <= 6; ++seed) {
         std::smatch match;
@@ -195,7 +205,6 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
     }
     std::string text = readAll(ring);
     text.insert(text.find('{') + 1, "\"minMoves\": " + std::to_string(fewest + 1) + ",");
-    fs::remove_all(folder_ / "levels");
     write("ring.json", text);
     const ToolRun above = run("check " + (folder_ / "levels").string() + " --seeds 6");
     EXPECT_EQ(above.exit, 1);
@@ -208,7 +217,7 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
 
 TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
     write("a-row.json", "{" + kTwoMoveRow + "}");
-    write("b-ring.json", readAll(kLevels + "/03-roundabout.json"));
+    shuffledCopy("03-roundabout.json", "b-ring.json");
     write("c-stuck.json", R"({"normalLineColor": "White", "dontRandomize": true, "ItemLayout": [1, 2, 0],
         "bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b"]},
                   {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": []},
@@ -229,7 +238,7 @@ TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
         states = std::max<std::size_t>(states, std::stoul(match[2]));
     }
     std::sort(moves.begin(), moves.end());
-    const board::LevelData ring = board::loadLevelFile(kLevels + "/03-roundabout.json");
+    const board::LevelData ring = board::loadLevelFile(folder + "/b-ring.json");
     std::set<board::colorType> colors;
     for (const auto& base : ring.bases) colors.insert(base.color);
     const std::string ringLine = folder + "/b-ring.json bases " + std::to_string(ring.bases.size()) + " colours " +
