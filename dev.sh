@@ -85,6 +85,7 @@ case "${1:-}" in
     ctest --preset "$preset" -j "$(jobs)"
     if [ -x "build/$preset/tools/levels/moonshift-levels" ]; then
       "build/$preset/tools/levels/moonshift-levels" check data/levels
+      "build/$preset/tools/levels/moonshift-levels" check data/levels/pool --seeds 5
     fi
     ;;
   smoke)

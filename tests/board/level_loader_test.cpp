@@ -36,6 +36,7 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
     level["tutorialSequence"] = "first";
     level["solverStateLimit"] = 5000;
     level["expectUnsolvable"] = true;
+    level["minMoves"] = 9;
     const LevelData data = loadLevel(level.dump(), "good.json");
     EXPECT_EQ(data.file, "good.json");
     EXPECT_EQ(data.description, "three bases");
@@ -57,6 +58,7 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
     EXPECT_EQ(data.tutorialSequence, "first");
     EXPECT_EQ(data.solverStateLimit, 5000u);
     EXPECT_TRUE(data.expectUnsolvable);
+    EXPECT_EQ(data.minMoves, 9);
     EXPECT_EQ(data.indexOf("c"), 2);
     EXPECT_EQ(data.indexOf("zz"), -1);
 }
@@ -70,6 +72,7 @@ TEST(LevelLoader, OptionalFieldsHaveTheirDefaults) {
     EXPECT_FALSE(data.isTutorial);
     EXPECT_FALSE(data.expectUnsolvable);
     EXPECT_EQ(data.solverStateLimit, kDefaultStateLimit);
+    EXPECT_EQ(data.minMoves, 0);
     json noConnections = validLevel();
     noConnections["bases"][2].erase("connectionsToBases");
     EXPECT_TRUE(loadLevel(noConnections.dump(), "x.json").bases[2].connectionsToBases.empty());
@@ -113,6 +116,8 @@ TEST(LevelLoader, RefusesEachFaultNamingFileFieldAndFault) {
         {"preset negative", [](json& l) { l["stepsRequiredPreset"] = -1; }, "stepsRequiredPreset", "must be from 0"},
         {"dontSolve without preset", [](json& l) { l["dontSolve"] = true; }, "stepsRequiredPreset", "required when dontSolve is set"},
         {"state limit zero", [](json& l) { l["solverStateLimit"] = 0; }, "solverStateLimit", "must be from 1 to 100000000, found 0"},
+        {"minimum negative", [](json& l) { l["minMoves"] = -3; }, "minMoves", "must be from 0 to 2147483647, found -3"},
+        {"minimum as text", [](json& l) { l["minMoves"] = "12"; }, "minMoves", "expected an integer, found a string"},
         {"state limit huge", [](json& l) { l["solverStateLimit"] = 1e12; }, "solverStateLimit", "expected an integer"},
         {"position of text", [](json& l) { l["bases"][0]["position"] = "left"; }, "bases[0].position", "expected [x, y], found a string"},
         {"position of three", [](json& l) { l["bases"][0]["position"] = {1, 2, 3}; }, "bases[0].position", "found an array of 3"},

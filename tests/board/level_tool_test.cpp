@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "board/rules/level_loader.h"
 #include "board/rules/move_rule.h"
 #include "engine/platform/random.h"
+#include <nlohmann/json.hpp>
 
 #ifdef MOONSHIFT_LEVELS_TOOL
 
@@ -58,10 +60,16 @@ protected:
         return path;
     }
 
+    // A shipped board without its fixed start, so that every seed shuffles it.
+    fs::path shuffledCopy(const std::string& level, const std::string& name) {
+        nlohmann::json board = nlohmann::json::parse(readAll(kLevels + "/" + level));
+        for (const char* key : {"ItemLayout", "dontRandomize", "minMoves"}) board.erase(key);
+        return write(name, board.dump());
+    }
+
+    static inline const std::string kLevels = MOONSHIFT_LEVELS_DIR;
     fs::path folder_;
 };
-
-const std::string kLevels = MOONSHIFT_LEVELS_DIR;
 
 TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
     const std::string file = kLevels + "/05-crossing.json";
@@ -126,7 +134,7 @@ TEST_F(LevelTool, SolveExitCodesAndMessages) {
 }
 
 TEST_F(LevelTool, SeedsChooseTheShuffle) {
-    const std::string file = kLevels + "/03-roundabout.json";
+    const std::string file = shuffledCopy("03-roundabout.json", "roundabout.json").string();
     EXPECT_EQ(run("solve " + file + " --seed 7").out, run("solve " + file + " --seed 7").out);
     std::set<std::string> answers;
     for (int seed = 1; seed <= 12; ++seed) answers.insert(run("solve " + file + " --seed " + std::to_string(seed)).out);
@@ -134,9 +142,11 @@ TEST_F(LevelTool, SeedsChooseTheShuffle) {
 }
 
 TEST_F(LevelTool, CheckPassesTheShippedLevels) {
-    const ToolRun result = run("check " + kLevels);
-    EXPECT_EQ(result.exit, 0) << result.out;
-    EXPECT_TRUE(std::regex_search(result.out, std::regex("checked [0-9]+ level files: 0 faults\n$"))) << result.out;
+    for (const std::string& folder : {kLevels, kLevels + "/pool"}) {
+        const ToolRun result = run("check " + folder);
+        EXPECT_EQ(result.exit, 0) << folder << result.out;
+        EXPECT_TRUE(std::regex_search(result.out, std::regex("checked [0-9]+ level files: 0 faults\n$"))) << result.out;
+    }
 }
 
 TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
@@ -160,6 +170,101 @@ TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
     EXPECT_NE(result.out.find("checked 4 level files: 3 faults"), std::string::npos) << result.out;
 
     EXPECT_EQ(run("check " + (folder_ / "missing").string()).exit, 2);
+}
+
+
+// Three bases in a row, the right-hand link one way and red only: from this layout two moves solve it.
+const std::string kTwoMoveRow = R"("normalLineColor": "White", "dontRandomize": true, "ItemLayout": [2, 0, 1],
+    "bases": [{"id": "home", "position": [-3, 0], "color": "NONE", "connectionsToBases": ["mid"]},
+              {"id": "mid", "position": [0, 0], "color": "Blue", "connectionsToBases": ["home", "end"], "basesColor": ["NONE", "Red"]},
+              {"id": "end", "position": [3, 0], "color": "Red", "connectionsToBases": []}])";
+
+TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
+    struct Case {
+        const char* minMoves;
+        bool fault;
+    } const cases[] = {{"", false}, {R"("minMoves": 0, )", false}, {R"("minMoves": 2, )", false}, {R"("minMoves": 3, )", true}};
+    for (const Case& c : cases) {
+        fs::remove_all(folder_ / "levels");
+        write("row.json", std::string("{") + c.minMoves + kTwoMoveRow + "}");
+        const ToolRun result = run("check " + (folder_ / "levels").string());
+        EXPECT_EQ(result.exit, c.fault ? 1 : 0) << c.minMoves << result.out;
+        EXPECT_EQ(result.out.find("row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3") != std::string::npos,
+                  c.fault) << result.out;
+    }
+
+    // A shuffled level: the floor is the shortest of the checked seeds, so one more fails at that seed.
+    fs::remove_all(folder_ / "levels");
+    const std::string ring = shuffledCopy("03-roundabout.json", "ring.json").string();
+    int fewest = 1 << 30, fewestSeed = 0;
+    for (int seed = 1; seed <= 6; ++seed) {
+        std::smatch match;
+        const std::string out = run("solve " + ring + " --seed " + std::to_string(seed)).out;
+        ASSERT_TRUE(std::regex_search(out, match, std::regex("min_moves ([0-9]+)"))) << out;
+        if (std::stoi(match[1]) < fewest) fewest = std::stoi(match[1]), fewestSeed = seed;
+    }
+    std::string text = readAll(ring);
+    text.insert(text.find('{') + 1, "\"minMoves\": " + std::to_string(fewest + 1) + ",");
+    write("ring.json", text);
+    const ToolRun above = run("check " + (folder_ / "levels").string() + " --seeds 6");
+    EXPECT_EQ(above.exit, 1);
+    EXPECT_NE(above.out.find("ring.json: from the shuffle of seed " + std::to_string(fewestSeed) + " is solved in " +
+                             std::to_string(fewest) + " move"), std::string::npos) << above.out;
+    text.replace(text.find(std::to_string(fewest + 1) + ","), std::to_string(fewest + 1).size(), std::to_string(fewest));
+    write("ring.json", text);
+    EXPECT_EQ(run("check " + (folder_ / "levels").string() + " --seeds 6").exit, 0);
+}
+
+TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
+    write("a-row.json", "{" + kTwoMoveRow + "}");
+    shuffledCopy("03-roundabout.json", "b-ring.json");
+    write("c-stuck.json", R"({"normalLineColor": "White", "dontRandomize": true, "ItemLayout": [1, 2, 0],
+        "bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b"]},
+                  {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": []},
+                  {"id": "c", "position": [0, 3], "color": "Red", "connectionsToBases": ["a"]}]})");
+    write("d-broken.json", R"({"normalLineColor": "Pink", "bases": []})");
+    const std::string folder = (folder_ / "levels").string();
+    const ToolRun result = run("stats " + folder + " --seeds 5");
+    EXPECT_EQ(result.exit, 1) << result.err;
+
+    // The ring's figures must be those of solving each seed on its own.
+    std::vector<int> moves;
+    std::size_t states = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        std::smatch match;
+        const std::string out = run("solve " + folder + "/b-ring.json --seed " + std::to_string(seed)).out;
+        ASSERT_TRUE(std::regex_match(out, match, std::regex("min_moves ([0-9]+) states ([0-9]+)\n"))) << out;
+        moves.push_back(std::stoi(match[1]));
+        states = std::max<std::size_t>(states, std::stoul(match[2]));
+    }
+    std::sort(moves.begin(), moves.end());
+    const board::LevelData ring = board::loadLevelFile(folder + "/b-ring.json");
+    std::set<board::colorType> colors;
+    for (const auto& base : ring.bases) colors.insert(base.color);
+    const std::string ringLine = folder + "/b-ring.json bases " + std::to_string(ring.bases.size()) + " colours " +
+                                 std::to_string(colors.size() - 1) + " min_moves " + std::to_string(moves[0]) + " " +
+                                 std::to_string(moves[2]) + " " + std::to_string(moves[4]) + " states " +
+                                 std::to_string(states) + "\n";
+
+    std::smatch row;
+    ASSERT_TRUE(std::regex_search(result.out, row, std::regex(folder + "/a-row.json bases 3 colours 2 min_moves 2 2 2 states ([0-9]+) fixed\n")))
+        << result.out;
+    EXPECT_GT(std::stoi(row[1]), 0);
+    EXPECT_NE(result.out.find(ringLine), std::string::npos) << ringLine << result.out;
+    EXPECT_TRUE(std::regex_search(result.out, std::regex(folder + "/c-stuck.json bases 3 colours 2 unsolvable states [0-9]+\n")))
+        << result.out;
+    EXPECT_NE(result.out.find(folder + "/d-broken.json: normalLineColor: unknown colour"), std::string::npos) << result.out;
+    const int low = std::min(2, moves[2]), high = std::max(2, moves[2]);
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("\n4 level files over 5 seeds: median min_moves from " + std::to_string(low) +
+                                                         " to " + std::to_string(high) + ", middle " + std::to_string(low) +
+                                                         ", 1 unsolvable, 1 unreadable\n$"))) << result.out;
+
+    for (const char* usage : {"stats", "stats a b", "stats . --seeds 0", "stats . --verbose"}) {
+        const ToolRun wrong = run(usage);
+        EXPECT_EQ(wrong.exit, 2) << usage;
+        EXPECT_NE(wrong.err.find("usage: moonshift-levels"), std::string::npos) << usage;
+    }
+    EXPECT_EQ(run("stats " + (folder_ / "missing").string()).exit, 2);
 }
 
 }  // namespace

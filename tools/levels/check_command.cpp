@@ -1,4 +1,5 @@
-// Checking every level file of a folder: it loads, and its starts are solvable unless marked not to be.
+// Checking every level file of a folder: it loads, its starts are solvable unless marked not to be, and
+// none is shorter than the level's minMoves.
 #include "check_command.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "board/rules/level_loader.h"
+#include "level_files.h"
 #include "level_starts.h"
 #include "usage.h"
 
@@ -57,6 +59,12 @@ int checkLevel(const std::filesystem::path& path, const Options& options) {
         if (solved && level.expectUnsolvable) {
             std::printf("%s: expectUnsolvable is set but the board is solved %s in %d moves\n", name.c_str(),
                         where.c_str(), result.minMoves);
+            ++faults;
+            break;
+        }
+        if (solved && result.minMoves < level.minMoves) {
+            std::printf("%s: %s is solved in %d move%s, below its minMoves of %d\n", name.c_str(), where.c_str(),
+                        result.minMoves, result.minMoves == 1 ? "" : "s", level.minMoves);
             ++faults;
             break;
         }
@@ -114,15 +122,12 @@ int runCheck(const std::vector<std::string>& arguments) {
     }
 
     std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(options.folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".json") files.push_back(it->path());
+    const std::vector<std::filesystem::path> files = levelFilesIn(options.folder, error);
     if (error) {
         std::fprintf(stderr, "moonshift-levels check: cannot read the folder %s: %s\n", options.folder.c_str(),
                      error.message().c_str());
         return 2;
     }
-    std::sort(files.begin(), files.end());
 
     int faults = 0;
     for (const auto& file : files) faults += checkLevel(file, options);

@@ -5,6 +5,7 @@
 
 #include "check_command.h"
 #include "solve_command.h"
+#include "stats_command.h"
 #include "usage.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     if (command == "solve") return levels::runSolve(arguments);
     if (command == "check") return levels::runCheck(arguments);
+    if (command == "stats") return levels::runStats(arguments);
     std::fprintf(stderr, "moonshift-levels: unknown command '%s'\n%s", command.c_str(), levels::kUsage);
     return 2;
 }

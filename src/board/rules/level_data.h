@@ -34,6 +34,7 @@ struct LevelData {
     std::string tutorialSequence;  // the in-level tutorial's name, resolved by the scene
     std::size_t solverStateLimit = kDefaultStateLimit;
     bool expectUnsolvable = false;  // the board is meant to have no solution; checks accept that
+    std::int32_t minMoves = 0;      // the shortest start the author accepts; 0 sets no floor (checks only)
 
     int indexOf(const std::string& id) const;  // -1 when no base has it
 };

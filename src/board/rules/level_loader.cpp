@@ -26,7 +26,7 @@ using nlohmann::json;
 const std::set<std::string> kLevelFields = {
     "description", "normalLineColor", "bases",          "ItemLayout",       "dontRandomize",
     "dontSolve",   "stepsRequiredPreset", "isTutorial", "isLastTutorial",   "tutorialSequence",
-    "solverStateLimit", "expectUnsolvable"};
+    "solverStateLimit", "expectUnsolvable", "minMoves"};
 const std::set<std::string> kBaseFields = {"id", "position", "color", "connectionsToBases", "basesColor"};
 // Boards are about 9 units wide; anything far beyond is a typo, and must stay a finite float.
 constexpr double kMaxCoordinate = 1000.0;
@@ -77,6 +77,9 @@ public:
         std::int64_t limit = static_cast<std::int64_t>(kDefaultStateLimit);
         readInteger(root, "solverStateLimit", 1, static_cast<std::int64_t>(kMaxStateLimit), limit);
         level.solverStateLimit = static_cast<std::size_t>(limit);
+        std::int64_t minMoves = 0;
+        readInteger(root, "minMoves", 0, std::numeric_limits<std::int32_t>::max(), minMoves);
+        level.minMoves = static_cast<std::int32_t>(minMoves);
 
         readBases(root, level);
         readLayout(root, level);
