@@ -131,6 +131,7 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
     held.height = surface->h;
     held.opaque = allOpaque(*surface);
     if (!held.opaque) held.pieces = inkedPieces(*surface);
+    if (!held.pieces.empty()) ++sparse_;
     SDL_SetTextureBlendMode(held.texture.get(), held.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     return &textures_.put(key, std::move(held), bytes);

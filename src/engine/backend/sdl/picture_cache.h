@@ -47,6 +47,7 @@ public:
 
     std::size_t texturesHeld() const { return textures_.size(); }
     int rasterisations() const { return rasterisations_; }  // made by the rasteriser, not read from disk
+    int sparsePictures() const { return sparse_; }          // held ones drawn by their inked pieces
 
 private:
     struct Source {
@@ -65,6 +66,7 @@ private:
     LruCache<HeldPicture> textures_;
     OnceLog problems_;
     int rasterisations_ = 0;
+    int sparse_ = 0;
 };
 
 }  // namespace engine::sdl

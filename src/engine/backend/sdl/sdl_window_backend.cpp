@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/font_list.h"
+#include "engine/backend/sdl/renderer_choice.h"
 #include "engine/backend/sdl/window_keys.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
@@ -20,18 +21,6 @@ namespace {
 bool dummyVideo() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "dummy") == 0;
-}
-
-// Accelerated first; the software renderer when there is no GPU (and always on the dummy driver,
-// which has nothing else, so tests draw exactly what a software window would).
-SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!dummyVideo()) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
-        log(std::string("video: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    }
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 int largestTexture(SDL_Renderer* renderer) {
@@ -53,11 +42,11 @@ SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCou
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    renderer_.reset(createRenderer(window_.get(), options.vsync));
+    renderer_.reset(createRenderer(window_.get(), options.vsync, options.renderer));
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     if (!options.fontsFile.empty()) fonts_ = FontSet(readFontList(options.fontsFile));
     const int maxTexture = largestTexture(renderer_.get());
-    pictures_ = std::make_unique<PictureCache>(renderer_.get(), options.artDir, maxTexture);
+    pictures_ = std::make_unique<PictureCache>(renderer_.get(), options.artDir, maxTexture, options.pictureCacheDir);
     texts_ = std::make_unique<TextCache>(renderer_.get(), fonts_, maxTexture);
     drawer_ = std::make_unique<FrameDrawer>(renderer_.get(), *pictures_, *texts_);
     audio_ = std::make_unique<SdlAudio>(options.soundDirs);
