@@ -71,7 +71,12 @@ int SdlBackend::refreshRate() const {
     return mode.refresh_rate;
 }
 
-SdlBackend::~SdlBackend() = default;
+// The benchmarks read these two lines: when the first frame shows, and how much a frame draws.
+SdlBackend::~SdlBackend() {
+    if (framesPresented_ > 0)
+        log("video: " + std::to_string(framesPresented_) + " frames presented, " + std::to_string(lastList_.items.size()) +
+            " draw items in the last");
+}
 
 Vec2 SdlBackend::screenSize() const {
     int w = 0, h = 0;
@@ -121,6 +126,7 @@ void SdlBackend::present(const DrawList& list, const Camera* camera) {
     presented_ = true;
     drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
     SDL_RenderPresent(renderer_.get());
+    if (framesPresented_++ == 0) log("video: first frame presented");
     const double now =
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     const bool hidden = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

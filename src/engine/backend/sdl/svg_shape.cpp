@@ -123,15 +123,16 @@ std::optional<SvgShape> svgShape(std::string_view svg) {
     std::string_view tag = svg.substr(nameEnd, end - nameEnd);
     if (!tag.empty() && tag.back() == '/') tag.remove_suffix(1);
 
+    // Zero where an attribute is missing or not an absolute length.
     const auto w = attribute(tag, "width"), h = attribute(tag, "height");
-    const std::optional<float> width = w ? length(*w) : std::nullopt;
-    const std::optional<float> height = h ? length(*h) : std::nullopt;
-    if (width && height) return SvgShape{*width, *height};
+    const float width = w ? length(*w).value_or(0.0f) : 0.0f;
+    const float height = h ? length(*h).value_or(0.0f) : 0.0f;
+    if (width > 0 && height > 0) return SvgShape{width, height};
     const auto vb = attribute(tag, "viewBox");
     const std::optional<SvgShape> box = vb ? viewBox(*vb) : std::nullopt;
     if (!box) return std::nullopt;
-    if (width) return SvgShape{*width, *width * box->height / box->width};
-    if (height) return SvgShape{*height * box->width / box->height, *height};
+    if (width > 0) return SvgShape{width, width * box->height / box->width};
+    if (height > 0) return SvgShape{height * box->width / box->height, height};
     return box;
 }
 
