@@ -121,7 +121,10 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
         if (surface) disk_.save(stored, *surface);
     }
     HeldPicture held;
-    held.texture.reset(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    // In the window's own pixel order: the software renderer then copies and blends without
+    // reordering every pixel of every picture every frame.
+    SurfacePtr ordered(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    held.texture.reset(ordered ? SDL_CreateTextureFromSurface(renderer_, ordered.get()) : nullptr);
     if (!held.texture) {
         problems_.log(picture, "picture " + picture + " cannot be drawn: " + SDL_GetError() + " (drawn as nothing)");
         sources_[picture].reset();
