@@ -22,6 +22,8 @@ const char* usageText() {
            "  --level FILE           play one level file straight away\n"
            "  --gallery              show every picture and play every clip\n"
            "  --demo                 the engine's demo scene: a robot glides where you tap\n"
+           "  --renderer NAME        draw with this SDL renderer (software, opengl, opengles2, ...);\n"
+           "                         default: the GPU's, or software when OpenGL itself runs on the CPU\n"
            "\n"
            "Keys:\n"
            "  Escape, phone's Back   open the menu; close it when it is open\n"
@@ -98,6 +100,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--data") {
             if (!(v = value(i, "--data"))) return std::nullopt;
             o.dataDir = v;
+        } else if (a == "--renderer") {
+            if (!(v = value(i, "--renderer"))) return std::nullopt;
+            if (!*v) {
+                error = "--renderer needs a renderer's name";
+                return std::nullopt;
+            }
+            o.renderer = v;
         } else if (a == "--level") {
             if (!(v = value(i, "--level"))) return std::nullopt;
             o.level = v;

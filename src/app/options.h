@@ -20,7 +20,8 @@ struct Options {
     std::string dataDir;
     std::string level;  // a level file to play straight away
     bool gallery = false;
-    bool demo = false;  // the engine's small demo scene instead of the game
+    bool demo = false;
+    std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo scene instead of the game
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error`.

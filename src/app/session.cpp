@@ -4,6 +4,7 @@
 
 #include "engine/backend/frame_loop.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/platform/data_dir.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/user_settings.h"
@@ -42,6 +43,8 @@ std::unique_ptr<Session> openSession(const Options& options,
     so.artDir = s->dataDir + "/art";
     so.soundDirs = {s->generatedDir + "/sound", s->dataDir + "/sound"};
     so.fontsFile = s->dataDir + "/fonts.json";
+    so.renderer = options.renderer;
+    so.pictureCacheDir = engine::userCacheDir("moonshift");
     s->backend = engine::createSdlBackend(so);
     s->scene = std::make_unique<engine::Scene>(
         engine::SceneServices{&s->backend->audio(), s->settings.get(), s->templates.get()});

@@ -19,7 +19,8 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = parse({"--seed", "42", "--size", "1080x1920", "--screenshot", "a.png", "--at", "2.5", "--quit-after", "3",
-                    "--fixed-step", "--record", "r.txt", "--data", "d", "--level", "l.json", "--gallery", "--fullscreen"},
+                    "--fixed-step", "--record", "r.txt", "--data", "d", "--level", "l.json", "--gallery", "--fullscreen",
+                    "--renderer", "software"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->seed, 42u);
@@ -34,6 +35,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->level, "l.json");
     EXPECT_TRUE(o->gallery);
     EXPECT_TRUE(o->fullscreen);
+    EXPECT_EQ(o->renderer, "software");
 }
 
 struct BadCase {
@@ -59,4 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--size", "540x960x2"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540x960x2\""},
                       BadCase{{"--at", "soon"}, "--at needs a number of seconds, not \"soon\""},
                       BadCase{{"--quit-after", "-1"}, "--quit-after needs a number of seconds, not \"-1\""},
+                      BadCase{{"--renderer"}, "--renderer needs a value"},
+                      BadCase{{"--renderer", ""}, "--renderer needs a renderer's name"},
                       BadCase{{"--fly"}, "unknown option \"--fly\""}));

@@ -108,3 +108,37 @@ TEST_F(DataDirTest, UserSettingsWithoutAFolderAreKeptInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CacheCase {
+    const char* name;
+    std::optional<std::string> own, xdg;  // relative to the scratch folder unless empty
+    const char* expected;                 // relative to the scratch folder
+};
+
+// The cache folder follows the same rules as the data folder, with its own variables.
+TEST(CacheDir, FollowsTheXdgCacheRules) {
+    const CacheCase cases[] = {
+        {"own variable", std::string("mine"), std::string("xdg"), "mine"},
+        {"xdg", std::nullopt, std::string("xdg"), "xdg/moonshift"},
+        {"empty counts as unset", std::string(""), std::string(""), "home/.cache/moonshift"},
+        {"home", std::nullopt, std::nullopt, "home/.cache/moonshift"},
+    };
+    for (const CacheCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform_test::TempFolder folder;
+        auto inside = [&](const std::optional<std::string>& v) -> std::optional<std::string> {
+            if (!v || v->empty()) return v;
+            return folder.file(*v);
+        };
+        ScopedEnv own("MOONSHIFT_CACHE_HOME", inside(c.own));
+        ScopedEnv xdg("XDG_CACHE_HOME", inside(c.xdg));
+        ScopedEnv data("MOONSHIFT_DATA_HOME", folder.file("data"));  // must not be taken for the cache
+        ScopedEnv home("HOME", folder.file("home"));
+        EXPECT_EQ(engine::userCacheDir("moonshift"), folder.file(c.expected));
+        EXPECT_TRUE(std::filesystem::is_directory(folder.file(c.expected)));
+    }
+}
+
+}  // namespace

@@ -41,34 +41,47 @@ bool isPlainName(const std::string& app) {
 
 }  // namespace
 
-std::string userDataDir(const std::string& app) {
+namespace {
+
+std::string userDir(const std::string& app, const char* what, const char* own, const char* xdgName,
+                    const char* underHome) {
     if (!isPlainName(app)) {
-        log("data folder: the application name " + quotedForLog(app) + " is not a plain folder name");
+        log(std::string(what) + ": the application name " + quotedForLog(app) + " is not a plain folder name");
         return std::string();
     }
-    std::string folder = environment("MOONSHIFT_DATA_HOME");
+    std::string folder = environment(own);
     if (folder.empty()) {
-        const std::string xdg = environment("XDG_DATA_HOME");
+        const std::string xdg = environment(xdgName);
         // The XDG rules say a relative path in these variables is invalid and to be ignored.
         if (!xdg.empty() && xdg.front() == '/') {
             folder = xdg + "/" + app;
         } else {
             const std::string home = homeFolder();
             if (home.empty()) {
-                log("data folder: neither MOONSHIFT_DATA_HOME, XDG_DATA_HOME nor a home folder is known");
+                log(std::string(what) + ": neither " + own + ", " + xdgName + " nor a home folder is known");
                 return std::string();
             }
-            folder = home + "/.local/share/" + app;
+            folder = home + underHome + app;
         }
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {
-        log("data folder: could not create " + quotedForLog(folder) + ": " +
+        log(std::string(what) + ": could not create " + quotedForLog(folder) + ": " +
             (error ? error.message() : std::string("a file of that name is in the way")));
         return std::string();
     }
     return folder;
+}
+
+}  // namespace
+
+std::string userDataDir(const std::string& app) {
+    return userDir(app, "data folder", "MOONSHIFT_DATA_HOME", "XDG_DATA_HOME", "/.local/share/");
+}
+
+std::string userCacheDir(const std::string& app) {
+    return userDir(app, "cache folder", "MOONSHIFT_CACHE_HOME", "XDG_CACHE_HOME", "/.cache/");
 }
 
 }  // namespace engine

@@ -12,4 +12,9 @@ namespace engine {
 // Returns "" (with a log line) when there is no usable folder or app is not a plain name.
 std::string userDataDir(const std::string& app);
 
+// The folder for files the game can always make again (rasterised pictures), created if missing:
+//   $MOONSHIFT_CACHE_HOME if set and not empty, else $XDG_CACHE_HOME/<app> when absolute, else
+//   <home>/.cache/<app>. Returns "" (with a log line) when there is none.
+std::string userCacheDir(const std::string& app);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/screen_cover.h"
 #include "engine/backend/sdl/sdl_color.h"
 #include "engine/backend/sdl/sprite_placement.h"
 
@@ -17,13 +18,36 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect, d
     else SDL_RenderCopyExF(renderer, texture, nullptr, &rect, angle, &pivot, flip);
 }
 
+// Only the inked pieces of a mostly empty picture, each placed and turned as its part of the whole.
+void copyPieces(SDL_Renderer* renderer, const HeldPicture& held, const SDL_FRect& rect, double angle,
+                const SDL_FPoint& pivot, SDL_RendererFlip flip) {
+    const float sx = rect.w / static_cast<float>(held.width), sy = rect.h / static_cast<float>(held.height);
+    const bool plain = std::fmod(angle, 360.0) == 0 && flip == SDL_FLIP_NONE;
+    for (const SDL_Rect& piece : held.pieces) {
+        float x = static_cast<float>(piece.x) * sx, y = static_cast<float>(piece.y) * sy;
+        const float w = static_cast<float>(piece.w) * sx, h = static_cast<float>(piece.h) * sy;
+        if (flip & SDL_FLIP_HORIZONTAL) x = rect.w - x - w;
+        if (flip & SDL_FLIP_VERTICAL) y = rect.h - y - h;
+        const SDL_FRect to{rect.x + x, rect.y + y, w, h};
+        if (plain) {
+            SDL_RenderCopyF(renderer, held.texture.get(), &piece, &to);
+        } else {
+            const SDL_FPoint centre{pivot.x - x, pivot.y - y};
+            SDL_RenderCopyExF(renderer, held.texture.get(), &piece, &to, angle, &centre, flip);
+        }
+    }
+}
+
 }  // namespace
 
 void FrameDrawer::draw(const DrawList& list, const ViewTransform* view) {
     const SDL_Color bg = toSdl(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    // Under an opaque sky that fills the screen the clear would only be painted over.
+    if (!view || !opaqueCover(list, *view)) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (!view) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry (lines) blends too
     for (const DrawItem& item : list.items) {
@@ -35,16 +59,36 @@ void FrameDrawer::draw(const DrawList& list, const ViewTransform* view) {
     }
 }
 
+bool FrameDrawer::opaqueCover(const DrawList& list, const ViewTransform& view) {
+    cover_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite || toSdl(item.color).a != 255) continue;
+        const SpritePlacement p = placeSprite(item, view);
+        if (!p.visible()) continue;
+        const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h);
+        SDL_FRect bounds;
+        if (held && held->opaque && turnedBounds(p.rect, p.pivot, p.angle, bounds)) cover_.push_back(bounds);
+    }
+    if (cover_.empty()) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return coversScreen(cover_, static_cast<float>(w), static_cast<float>(h));
+}
+
 void FrameDrawer::drawSprite(const DrawItem& item, const ViewTransform& view) {
     if (item.color.a <= 0) return;
     const SpritePlacement p = placeSprite(item, view);
     if (!p.visible()) return;
-    SDL_Texture* texture = pictures_.texture(item.picture, p.rect.w, p.rect.h);
-    if (!texture) return;
+    const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h);
+    if (!held) return;
+    SDL_Texture* texture = held->texture.get();
     const SDL_Color c = toSdl(item.color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    copy(renderer_, texture, p.rect, p.angle, p.pivot, p.flip);
+    // An opaque picture drawn at full strength replaces what is beneath: no blending to pay for.
+    if (held->opaque) SDL_SetTextureBlendMode(texture, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!held->pieces.empty()) copyPieces(renderer_, *held, p.rect, p.angle, p.pivot, p.flip);
+    else copy(renderer_, texture, p.rect, p.angle, p.pivot, p.flip);
 }
 
 void FrameDrawer::drawLine(const DrawItem& item, const ViewTransform& view) {

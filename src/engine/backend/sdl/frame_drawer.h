@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/backend/sdl/line_geometry.h"
 #include "engine/backend/sdl/picture_cache.h"
 #include "engine/backend/sdl/text_cache.h"
@@ -23,6 +25,7 @@ public:
     void draw(const DrawList& list, const ViewTransform* view);
 
 private:
+    bool opaqueCover(const DrawList& list, const ViewTransform& view);
     void drawSprite(const DrawItem& item, const ViewTransform& view);
     void drawLine(const DrawItem& item, const ViewTransform& view);
     void drawText(const DrawItem& item, const ViewTransform& view);
@@ -30,6 +33,7 @@ private:
     SDL_Renderer* renderer_;
     PictureCache& pictures_;
     TextCache& texts_;
+    std::vector<SDL_FRect> cover_;  // reused like line_
     LineGeometry line_;  // reused, so drawing lines does not allocate every frame
 };
 

@@ -7,13 +7,65 @@
 #include <iterator>
 
 #include "engine/backend/sdl/size_bucket.h"
+#include "engine/backend/sdl/svg_shape.h"
 
 namespace engine::sdl {
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int maxTextureSize, std::size_t maxBytes)
-    : renderer_(renderer), artDir_(std::move(artDir)), maxTextureSize_(maxTextureSize), textures_(maxBytes, 512) {}
+namespace {
 
-// Zero for both sizes gives the picture's own size; one zero keeps the proportions.
+bool allOpaque(const SDL_Surface& rgba) {
+    const auto* bytes = static_cast<const Uint8*>(rgba.pixels);
+    for (int y = 0; y < rgba.h; ++y) {
+        const Uint8* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> inkedPieces(const SDL_Surface& rgba, int cell) {
+    std::vector<SDL_Rect> pieces;
+    const auto* bytes = static_cast<const Uint8*>(rgba.pixels);
+    long long inked = 0;
+    for (int top = 0; top < rgba.h; top += cell) {
+        const int bottom = std::min(rgba.h, top + cell);
+        const int cells = (rgba.w + cell - 1) / cell;
+        int runStart = -1;
+        for (int c = 0; c <= cells; ++c) {  // one past the last cell closes a run at the edge
+            const int left = c * cell, right = std::min(rgba.w, left + cell);
+            bool ink = false;
+            for (int y = top; y < bottom && !ink && c < cells; ++y) {
+                const Uint8* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+                for (int x = left; x < right; ++x)
+                    if (row[x * 4 + 3] != 0) {
+                        ink = true;
+                        break;
+                    }
+            }
+            if (ink && runStart < 0) runStart = left;
+            if (!ink && runStart >= 0) {
+                const int end = std::min(rgba.w, left);
+                pieces.push_back({runStart, top, end - runStart, bottom - top});
+                inked += static_cast<long long>(end - runStart) * (bottom - top);
+                runStart = -1;
+            }
+        }
+    }
+    if (inked * 2 > static_cast<long long>(rgba.w) * rgba.h) pieces.clear();
+    return pieces;
+}
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int maxTextureSize, std::string diskFolder,
+                           std::size_t maxBytes)
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      maxTextureSize_(maxTextureSize),
+      disk_(std::move(diskFolder)),
+      textures_(maxBytes, 512) {}
+
+// Zero for one size keeps the proportions.
 SurfacePtr PictureCache::rasterise(const std::string& svg, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
@@ -34,12 +86,13 @@ const PictureCache::Source* PictureCache::source(const std::string& picture) {
     } else {
         Source s;
         s.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        // The picture's own size decides the proportions of every rasterisation. Files that are
+        // The picture's own size decides the proportions of every rasterisation; its header says
+        // it (rasterising it whole just to learn that costs as much as drawing it). Files that are
         // plainly no SVG never reach the rasteriser (which leaks on some of them).
-        SurfacePtr natural = s.svg.find("<svg") != std::string::npos ? rasterise(s.svg, 0, 0) : nullptr;
-        if (natural && natural->w > 0 && natural->h > 0) {
-            s.width = natural->w;
-            s.height = natural->h;
+        if (const auto shape = svgShape(s.svg)) {
+            s.width = shape->width;
+            s.height = shape->height;
+            s.hash = RasterStore::contentHash(s.svg);
             found = std::move(s);
         } else {
             problems_.log(picture, "picture " + path + " is not a usable SVG picture (drawn as nothing)");
@@ -49,27 +102,42 @@ const PictureCache::Source* PictureCache::source(const std::string& picture) {
     return kept ? &*kept : nullptr;
 }
 
-SDL_Texture* PictureCache::texture(const std::string& picture, float width, float height) {
+const HeldPicture* PictureCache::picture(const std::string& picture, float width, float height) {
     const Source* src = source(picture);
     if (!src) return nullptr;
     // Rasterised by its longer side, large enough that neither side is enlarged when drawn.
-    const float scale = std::max(width / static_cast<float>(src->width), height / static_cast<float>(src->height));
+    const float scale = std::max(width / src->width, height / src->height);
     const bool byWidth = src->width >= src->height;
-    const int side = sizeBucket(scale * static_cast<float>(byWidth ? src->width : src->height), maxTextureSize_);
+    const int side = sizeBucket(scale * (byWidth ? src->width : src->height), maxTextureSize_);
     const std::string key = picture + (byWidth ? "\x1fw" : "\x1fh") + std::to_string(side);
-    if (TexturePtr* held = textures_.find(key)) return held->get();
+    if (HeldPicture* held = textures_.find(key)) return held;
 
-    ++rasterisations_;
-    SurfacePtr surface = rasterise(src->svg, byWidth ? side : 0, byWidth ? 0 : side);
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (!texture) {
+    const RasterStore::Key stored{src->hash, byWidth, side};
+    SurfacePtr surface = disk_.load(stored);
+    if (!surface) {
+        ++rasterisations_;
+        SurfacePtr made = rasterise(src->svg, byWidth ? side : 0, byWidth ? 0 : side);
+        if (made) surface.reset(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (surface) disk_.save(stored, *surface);
+    }
+    HeldPicture held;
+    // In the window's own pixel order: the software renderer then copies and blends without
+    // reordering every pixel of every picture every frame.
+    SurfacePtr ordered(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    held.texture.reset(ordered ? SDL_CreateTextureFromSurface(renderer_, ordered.get()) : nullptr);
+    if (!held.texture) {
         problems_.log(picture, "picture " + picture + " cannot be drawn: " + SDL_GetError() + " (drawn as nothing)");
         sources_[picture].reset();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    held.width = surface->w;
+    held.height = surface->h;
+    held.opaque = allOpaque(*surface);
+    if (!held.opaque) held.pieces = inkedPieces(*surface);
+    if (!held.pieces.empty()) ++sparse_;
+    SDL_SetTextureBlendMode(held.texture.get(), held.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return textures_.put(key, std::move(texture), bytes).get();
+    return &textures_.put(key, std::move(held), bytes);
 }
 
 }  // namespace engine::sdl

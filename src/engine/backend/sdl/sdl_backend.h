@@ -17,6 +17,8 @@ struct SdlOptions {
     std::vector<std::string> soundDirs;  // searched in order for clips
     std::string fontsFile;               // JSON: { "sans": { "files": [...], "fontconfig": "DejaVu Sans" }, ... }
     bool vsync = true;
+    std::string renderer;         // an SDL render driver name; empty: chosen by what the machine has
+    std::string pictureCacheDir;  // rasterised pictures kept between runs; empty: none kept
 };
 
 // Opens the window and the sound device; throws std::runtime_error with a clear message on failure

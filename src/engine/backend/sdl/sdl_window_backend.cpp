@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/font_list.h"
+#include "engine/backend/sdl/renderer_choice.h"
 #include "engine/backend/sdl/window_keys.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
@@ -20,18 +21,6 @@ namespace {
 bool dummyVideo() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "dummy") == 0;
-}
-
-// Accelerated first; the software renderer when there is no GPU (and always on the dummy driver,
-// which has nothing else, so tests draw exactly what a software window would).
-SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!dummyVideo()) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
-        log(std::string("video: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    }
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 int largestTexture(SDL_Renderer* renderer) {
@@ -53,11 +42,11 @@ SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCou
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    renderer_.reset(createRenderer(window_.get(), options.vsync));
+    renderer_.reset(createRenderer(window_.get(), options.vsync, options.renderer));
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     if (!options.fontsFile.empty()) fonts_ = FontSet(readFontList(options.fontsFile));
     const int maxTexture = largestTexture(renderer_.get());
-    pictures_ = std::make_unique<PictureCache>(renderer_.get(), options.artDir, maxTexture);
+    pictures_ = std::make_unique<PictureCache>(renderer_.get(), options.artDir, maxTexture, options.pictureCacheDir);
     texts_ = std::make_unique<TextCache>(renderer_.get(), fonts_, maxTexture);
     drawer_ = std::make_unique<FrameDrawer>(renderer_.get(), *pictures_, *texts_);
     audio_ = std::make_unique<SdlAudio>(options.soundDirs);
@@ -82,7 +71,12 @@ int SdlBackend::refreshRate() const {
     return mode.refresh_rate;
 }
 
-SdlBackend::~SdlBackend() = default;
+// The benchmarks read these two lines: when the first frame shows, and how much a frame draws.
+SdlBackend::~SdlBackend() {
+    if (framesPresented_ > 0)
+        log("video: " + std::to_string(framesPresented_) + " frames presented, " + std::to_string(lastList_.items.size()) +
+            " draw items in the last");
+}
 
 Vec2 SdlBackend::screenSize() const {
     int w = 0, h = 0;
@@ -132,6 +126,7 @@ void SdlBackend::present(const DrawList& list, const Camera* camera) {
     presented_ = true;
     drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
     SDL_RenderPresent(renderer_.get());
+    if (framesPresented_++ == 0) log("video: first frame presented");
     const double now =
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     const bool hidden = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

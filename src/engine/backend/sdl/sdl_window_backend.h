@@ -58,6 +58,7 @@ private:
     DrawList lastList_;
     std::optional<ViewTransform> lastView_;
     bool presented_ = false;
+    long long framesPresented_ = 0;
 };
 
 }  // namespace engine::sdl

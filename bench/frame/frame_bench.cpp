@@ -1,0 +1,105 @@
+// Frame cost of the game (the idle star map, a level) on SDL's dummy video driver with the software
+// renderer, against a bare SDL loop drawing as many 64 px quads and one text. Both run as child
+// processes for a short and a long stretch of fixed 1/60 s frames; the difference of their CPU
+// times over the difference of frames is the cost of a frame without start and end.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "child_process.h"
+
+#include <cstdlib>
+
+namespace {
+
+// MOONSHIFT_BENCH_GAME measures another build of the game (an older one, say) against the same yardstick.
+std::string gameProgram() {
+    const char* other = std::getenv("MOONSHIFT_BENCH_GAME");
+    return other && *other ? other : MOONSHIFT_GAME;
+}
+
+constexpr int kShort = 60, kLong = 360;  // frames
+
+struct Folders {
+    std::string data, cache;
+    Folders() {
+        const auto base = std::filesystem::temp_directory_path() / ("moonshift-frame-bench-" + std::to_string(getpid()));
+        data = (base / "data").string();
+        cache = (base / "cache").string();
+        std::filesystem::create_directories(data);
+        std::filesystem::create_directories(cache);
+    }
+};
+
+const Folders& folders() {
+    static const Folders f;
+    return f;
+}
+
+const std::vector<std::string>& environment() {
+    static const std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                                 "MOONSHIFT_DATA_HOME=" + folders().data,
+                                                 "MOONSHIFT_CACHE_HOME=" + folders().cache};
+    return env;
+}
+
+bench::ChildRun game(const std::string& level, int frames) {
+    std::vector<std::string> argv = {gameProgram(), "--fixed-step", "--seed", "1", "--quit-after",
+                                     std::to_string(frames / 60.0)};
+    if (!level.empty()) argv.insert(argv.end(), {"--level", std::string(MOONSHIFT_DATA) + "/levels/" + level});
+    bench::ChildRun run = bench::runChild(argv, environment());
+    if (run.exitCode != 0) throw std::runtime_error("the game failed");
+    return run;
+}
+
+int drawItems(const bench::ChildRun& run) {
+    for (const std::string& line : run.lines) {
+        long long frames = 0;
+        int items = 0;
+        if (std::sscanf(line.c_str(), "video: %lld frames presented, %d draw items", &frames, &items) == 2) return items;
+    }
+    throw std::runtime_error("the game did not say how much it draws");
+}
+
+bench::ChildRun bare(int quads, int frames) {
+    bench::ChildRun run = bench::runChild({MOONSHIFT_BARE_LOOP, std::to_string(quads), std::to_string(frames), MOONSHIFT_FONT},
+                                          environment());
+    if (run.exitCode != 0) throw std::runtime_error("the bare loop failed");
+    return run;
+}
+
+void frameCost(benchmark::State& state, const std::string& level) {
+    game(level, kShort);  // fills the picture cache, so every measured run starts alike
+    double gameTotal = 0, bareTotal = 0;
+    int items = 0;
+    for (auto _ : state) {
+        const bench::ChildRun gameShort = game(level, kShort), gameLong = game(level, kLong);
+        items = drawItems(gameLong);
+        const bench::ChildRun bareShort = bare(items, kShort), bareLong = bare(items, kLong);
+        const double perGame = (gameLong.cpuSeconds - gameShort.cpuSeconds) / (kLong - kShort);
+        const double perBare = (bareLong.cpuSeconds - bareShort.cpuSeconds) / (kLong - kShort);
+        gameTotal += perGame;
+        bareTotal += perBare;
+        state.SetIterationTime(perGame);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_us"] = gameTotal / n * 1e6;
+    state.counters["bare_us"] = bareTotal / n * 1e6;
+    state.counters["ratio"] = bareTotal > 0 ? gameTotal / bareTotal : 0;
+    state.counters["quads"] = items;
+}
+
+void BM_StarMapIdle(benchmark::State& state) { frameCost(state, ""); }
+void BM_Level(benchmark::State& state) { frameCost(state, "02-twins.json"); }
+
+}  // namespace
+
+BENCHMARK(BM_StarMapIdle)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

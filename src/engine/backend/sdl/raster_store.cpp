@@ -1,0 +1,135 @@
+#include "engine/backend/sdl/raster_store.h"
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr char kMagic[8] = {'M', 'S', 'R', 'A', 'S', 'T', '0', '1'};
+
+struct Header {
+    char magic[8];
+    std::uint64_t content;
+    std::uint64_t rasteriser;
+    std::int32_t byWidth, side, width, height;
+    std::uint64_t checksum;  // of the pixels
+};
+
+// Pictures rasterised by another SDL_image may differ, so its version is part of every entry.
+std::uint64_t rasteriserVersion() {
+    const SDL_version* v = IMG_Linked_Version();
+    return (static_cast<std::uint64_t>(v->major) << 32) | (static_cast<std::uint64_t>(v->minor) << 16) | v->patch;
+}
+
+// Word at a time: it runs over megabytes at every start, and only has to notice damage.
+std::uint64_t checksum(const unsigned char* bytes, std::size_t n) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i, 8);
+        h = (h ^ w) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
+    return h;
+}
+
+}  // namespace
+
+RasterStore::RasterStore(std::string folder) : folder_(std::move(folder)) {
+    if (folder_.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (!std::filesystem::is_directory(folder_, error)) folder_.clear();
+}
+
+std::uint64_t RasterStore::contentHash(std::string_view svg) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : svg) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+std::string RasterStore::pathFor(const Key& key) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%c%d.raster", static_cast<unsigned long long>(key.content),
+                  key.byWidth ? 'w' : 'h', key.side);
+    return folder_ + "/" + name;
+}
+
+SurfacePtr RasterStore::load(const Key& key) const {
+    if (!enabled()) return nullptr;
+    std::ifstream in(pathFor(key), std::ios::binary);
+    if (!in) return nullptr;
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.content != key.content ||
+        h.rasteriser != rasteriserVersion() || h.byWidth != (key.byWidth ? 1 : 0) || h.side != key.side ||
+        h.width <= 0 || h.height <= 0 || h.width > 16384 || h.height > 16384)
+        return nullptr;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(h.width) * 4;
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    std::uint64_t sum = 0;
+    std::string rows(row * static_cast<std::size_t>(h.height), '\0');
+    if (!in.read(rows.data(), static_cast<std::streamsize>(rows.size())) || in.peek() != std::char_traits<char>::eof())
+        return nullptr;  // cut short, or longer than it says
+    sum = checksum(reinterpret_cast<const unsigned char*>(rows.data()), rows.size());
+    if (sum != h.checksum) return nullptr;
+    for (int y = 0; y < h.height; ++y)
+        std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
+                    rows.data() + static_cast<std::size_t>(y) * row, row);
+    return surface;
+}
+
+void RasterStore::save(const Key& key, SDL_Surface& surface) const {
+    if (!enabled()) return;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return;
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    std::string rows(row * static_cast<std::size_t>(rgba->h), '\0');
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(rows.data() + static_cast<std::size_t>(y) * row,
+                    static_cast<const unsigned char*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                    row);
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.content = key.content;
+    h.rasteriser = rasteriserVersion();
+    h.byWidth = key.byWidth ? 1 : 0;
+    h.side = key.side;
+    h.width = rgba->w;
+    h.height = rgba->h;
+    h.checksum = checksum(reinterpret_cast<const unsigned char*>(rows.data()), rows.size());
+
+    static std::atomic<unsigned> counter{0};
+    const std::string path = pathFor(key);
+    const std::string scratch = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    {
+        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+        if (!out.flush()) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(scratch, ignored);
+            return;  // a full disk costs only the next start's time
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(scratch, path, error);
+    if (error) std::filesystem::remove(scratch, error);
+}
+
+}  // namespace engine::sdl

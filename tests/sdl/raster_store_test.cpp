@@ -1,0 +1,106 @@
+// Rasterised pictures kept on disk: the second start rasterises nothing, and a damaged or stale
+// entry is never drawn but rasterised and written again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backend/sdl/raster_store.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using engine::DrawList;
+
+struct Start {
+    int rasterisations = 0;
+    sdl_test::Rgb centre;
+};
+
+// One start of the game's drawing: a white square on black, with the given cache folder.
+Start start(const std::string& cache) {
+    engine::SdlOptions o = sdl_test::Stage::defaults();
+    o.pictureCacheDir = cache;
+    sdl_test::Stage stage(o);
+    DrawList list;
+    list.background = {0, 0, 0, 1};
+    list.items = {sdl_test::sprite("white-square.svg", {0, 0, 0}, {2, 2})};
+    auto shot = stage.shoot(list);
+    return {stage.backend->pictures().rasterisations(), shot->at(stage.toScreen({0, 0, 0}))};
+}
+
+std::vector<std::filesystem::path> entries(const std::string& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path());
+    return out;
+}
+
+TEST(RasterStore, TheSecondStartRasterisesNothing) {
+    sdl_test::TempFolder cache;
+    EXPECT_EQ(start(cache.path()).rasterisations, 1);
+    const auto kept = entries(cache.path());
+    ASSERT_EQ(kept.size(), 1u);  // no scratch file left behind
+    EXPECT_EQ(kept[0].extension(), ".raster");
+    const Start second = start(cache.path());
+    EXPECT_EQ(second.rasterisations, 0);
+    EXPECT_EQ(second.centre, (sdl_test::Rgb{255, 255, 255}));
+}
+
+TEST(RasterStore, DamagedOrStaleEntriesAreRebuilt) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"cut short", [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }},
+        {"empty", [](const std::string& p) { std::filesystem::resize_file(p, 0); }},
+        {"longer than it says", [](const std::string& p) {
+             test_support::writeFile(p, test_support::readFile(p) + "x");
+         }},
+        {"a pixel altered", [](const std::string& p) {
+             std::string bytes = test_support::readFile(p);
+             bytes[bytes.size() / 2 + 1] ^= 0x5a;
+             test_support::writeFile(p, bytes);
+         }},
+        {"made for other content (stale)", [](const std::string& p) {
+             std::string bytes = test_support::readFile(p);
+             bytes[8] ^= 1;  // the content hash kept in the entry
+             test_support::writeFile(p, bytes);
+         }},
+        {"another format", [](const std::string& p) {
+             std::string bytes = test_support::readFile(p);
+             bytes[7] = '9';
+             test_support::writeFile(p, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdl_test::TempFolder cache;
+        ASSERT_EQ(start(cache.path()).rasterisations, 1);
+        const std::string entry = entries(cache.path()).at(0).string();
+        c.spoil(entry);
+        const Start spoiled = start(cache.path());
+        EXPECT_EQ(spoiled.rasterisations, 1);
+        EXPECT_EQ(spoiled.centre, (sdl_test::Rgb{255, 255, 255}));
+        EXPECT_EQ(start(cache.path()).rasterisations, 0);  // written anew
+    }
+}
+
+TEST(RasterStore, ContentAndSizeBothMakeTheKey) {
+    using engine::sdl::RasterStore;
+    sdl_test::TempFolder cache;
+    const RasterStore store(cache.path());
+    const std::uint64_t a = RasterStore::contentHash("<svg width='1' height='1'/>");
+    const std::uint64_t b = RasterStore::contentHash("<svg width='1' height='2'/>");
+    EXPECT_NE(a, b);
+    EXPECT_NE(store.pathFor({a, true, 64}), store.pathFor({b, true, 64}));
+    EXPECT_NE(store.pathFor({a, true, 64}), store.pathFor({a, true, 72}));
+    EXPECT_NE(store.pathFor({a, true, 64}), store.pathFor({a, false, 64}));
+}
+
+TEST(RasterStore, WithoutAFolderNothingIsKept) {
+    sdl_test::TempFolder cache;
+    EXPECT_EQ(start("").rasterisations, 1);
+    EXPECT_EQ(start("").rasterisations, 1);
+}
+
+}  // namespace
