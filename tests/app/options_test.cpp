@@ -39,6 +39,7 @@ TEST(Options, ReadsEveryOption) {
 }
 
 struct BadCase {
+    const char* name;
     std::vector<std::string> args;
     const char* error;
 };
@@ -53,14 +54,19 @@ TEST_P(BadCommandLines, AreRefusedWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLines,
-    ::testing::Values(BadCase{{"--seed"}, "--seed needs a value"},
-                      BadCase{{"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
-                      BadCase{{"--seed", "12x"}, "--seed needs a whole number, not \"12x\""},
-                      BadCase{{"--size", "540"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540\""},
-                      BadCase{{"--size", "10x10"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"10x10\""},
-                      BadCase{{"--size", "540x960x2"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540x960x2\""},
-                      BadCase{{"--at", "soon"}, "--at needs a number of seconds, not \"soon\""},
-                      BadCase{{"--quit-after", "-1"}, "--quit-after needs a number of seconds, not \"-1\""},
-                      BadCase{{"--renderer"}, "--renderer needs a value"},
-                      BadCase{{"--renderer", ""}, "--renderer needs a renderer's name"},
-                      BadCase{{"--fly"}, "unknown option \"--fly\""}));
+    ::testing::Values(BadCase{"SeedWithoutValue", {"--seed"}, "--seed needs a value"},
+                      BadCase{"SeedNegative", {"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
+                      BadCase{"SeedNotAWholeNumber", {"--seed", "12x"}, "--seed needs a whole number, not \"12x\""},
+                      BadCase{"SizeOneNumber", {"--size", "540"},
+                              "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540\""},
+                      BadCase{"SizeTooSmall", {"--size", "10x10"},
+                              "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"10x10\""},
+                      BadCase{"SizeThreeNumbers", {"--size", "540x960x2"},
+                              "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540x960x2\""},
+                      BadCase{"AtNotANumber", {"--at", "soon"}, "--at needs a number of seconds, not \"soon\""},
+                      BadCase{"QuitAfterNegative", {"--quit-after", "-1"},
+                              "--quit-after needs a number of seconds, not \"-1\""},
+                      BadCase{"RendererWithoutValue", {"--renderer"}, "--renderer needs a value"},
+                      BadCase{"RendererEmpty", {"--renderer", ""}, "--renderer needs a renderer's name"},
+                      BadCase{"UnknownOption", {"--fly"}, "unknown option \"--fly\""}),
+    [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });

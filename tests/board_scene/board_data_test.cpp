@@ -87,6 +87,7 @@ TEST_F(BoardData, ThePlayCameraShowsANineUnitBoardOnAPortraitScreenWithRoomToSpa
 }
 
 struct PaintCase {
+    const char* name;
     int value;
     bool paints;
 };
@@ -118,7 +119,9 @@ TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Painting,
-                         ::testing::Values(PaintCase{0, true}, PaintCase{3, true}, PaintCase{7, true},
-                                           PaintCase{8, false}, PaintCase{-1, false}, PaintCase{100, false}));
+                         ::testing::Values(PaintCase{"FirstColour", 0, true}, PaintCase{"MiddleColour", 3, true},
+                                           PaintCase{"LastColour", 7, true}, PaintCase{"OnePastTheLast", 8, false},
+                                           PaintCase{"Negative", -1, false}, PaintCase{"FarOutside", 100, false}),
+                         [](const ::testing::TestParamInfo<PaintCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -168,6 +168,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
 }
 
 struct BudgetCase {
+    const char* name;
     float timeFactor;
     int stepsRequired;
     int stepsFactor;
@@ -190,11 +191,12 @@ TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time factor, steps required, steps factor -> time, steps
-                         ::testing::Values(BudgetCase{2.0f, 2, 0, 5.0f, 2},   // 4 s is raised to 5
-                                           BudgetCase{2.5f, 2, 1, 5.0f, 3},   // exactly 5
-                                           BudgetCase{3.0f, 2, 0, 6.0f, 2},
-                                           BudgetCase{2.0f, 0, 4, 5.0f, 4},   // a solved start
-                                           BudgetCase{1.5f, 9, 2, 13.5f, 11}));
+                         ::testing::Values(BudgetCase{"RaisedToFive", 2.0f, 2, 0, 5.0f, 2},   // 4 s is raised to 5
+                                           BudgetCase{"ExactlyFive", 2.5f, 2, 1, 5.0f, 3},
+                                           BudgetCase{"AboveFive", 3.0f, 2, 0, 6.0f, 2},
+                                           BudgetCase{"SolvedStart", 2.0f, 0, 4, 5.0f, 4},
+                                           BudgetCase{"ManySteps", 1.5f, 9, 2, 13.5f, 11}),
+                         [](const ::testing::TestParamInfo<BudgetCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
     Level& level = spawn(levels::kUnsolvable, still());

@@ -2,6 +2,7 @@
 // stroke where only one direction exists, and an arrowed half per direction where they differ.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,22 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// "one way, red only" -> "OneWayRedOnly": the case's words as a test name.
+std::string testName(const ::testing::TestParamInfo<Case>& info) {
+    std::string out;
+    bool wordStart = true;
+    for (const char* p = info.param.name; *p; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (!std::isalnum(ch)) {
+            wordStart = true;
+            continue;
+        }
+        out += wordStart ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
+        wordStart = false;
+    }
+    return out;
+}
 
 board::BoardBase base(colorType color, std::vector<int> to, std::vector<colorType> colors = {}) {
     return {color, std::move(to), std::move(colors)};
@@ -79,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{0, 1, StrokeKind::OneWay, Red, Red}}},
         Case{"listed twice, open first, blue back", base(N, {1, 1}, {N, Blue}), base(Blue, {0}, {Blue}),
              {{0, 1, StrokeKind::Half, N, kLine}, {1, 0, StrokeKind::Half, Blue, Blue}}},
-        Case{"no link", base(N, {}), base(Blue, {}), {}}));
+        Case{"no link", base(N, {}), base(Blue, {}), {}}),
+    testName);
 
 TEST(LinkRule, FollowsTheFirstListingAndIsMissingWithoutOne) {
     const board::Board board{{base(N, {1, 2, 1}, {Red, N, Green}), base(Blue, {0}), base(Red, {})}};

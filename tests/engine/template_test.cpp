@@ -77,6 +77,7 @@ TEST_F(Fixture, LoadsObjectsTemplatesReferencesAndOverrides) {
 }
 
 struct ErrorCase {
+    const char* name;
     const char* json;
     const char* message;
 };
@@ -90,16 +91,23 @@ TEST_P(SceneDataErrors, NameTheFileTheFieldAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneDataErrors,
     ::testing::Values(
-        ErrorCase{R"({"components":[{"type":"Nope"}]})", "inline.json: components[0].type: unknown component type \"Nope\""},
-        ErrorCase{R"({"components":[{"type":"SpriteRenderer","size":[1]}]})", "inline.json: components[0].size: expected [x, y]"},
-        ErrorCase{R"({"components":[{"type":"SpriteRenderer","colour":[1,1,1]}]})", "inline.json: components[0].colour: unknown field"},
-        ErrorCase{R"({"components":[{"type":"Holder","count":1.5}]})", "inline.json: components[0].count: expected a whole number"},
-        ErrorCase{R"({"components":[{"type":"Holder","target":"missing"}]})", "inline.json: components[0].target: no object with id \"missing\""},
-        ErrorCase{R"({"children":[{"id":"a"},{"id":"a"}]})", "inline.json: children[1].id: duplicate id \"a\""},
-        ErrorCase{R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
+        ErrorCase{"UnknownComponentType", R"({"components":[{"type":"Nope"}]})",
+                  "inline.json: components[0].type: unknown component type \"Nope\""},
+        ErrorCase{"SizeNotAPair", R"({"components":[{"type":"SpriteRenderer","size":[1]}]})",
+                  "inline.json: components[0].size: expected [x, y]"},
+        ErrorCase{"UnknownField", R"({"components":[{"type":"SpriteRenderer","colour":[1,1,1]}]})",
+                  "inline.json: components[0].colour: unknown field"},
+        ErrorCase{"CountNotWhole", R"({"components":[{"type":"Holder","count":1.5}]})",
+                  "inline.json: components[0].count: expected a whole number"},
+        ErrorCase{"TargetIdMissing", R"({"components":[{"type":"Holder","target":"missing"}]})",
+                  "inline.json: components[0].target: no object with id \"missing\""},
+        ErrorCase{"DuplicateId", R"({"children":[{"id":"a"},{"id":"a"}]})",
+                  "inline.json: children[1].id: duplicate id \"a\""},
+        ErrorCase{"UnknownAlignment", R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
                   "inline.json: components[0].alignment: unknown value \"Middle\" (expected one of Left, Center, Right)"},
-        ErrorCase{R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
-        ErrorCase{R"({"childs":[]})", "inline.json: childs: unknown key"}));
+        ErrorCase{"PositionNotANumber", R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
+        ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Fixture, MalformedJsonNamesTheLine) {
     try {

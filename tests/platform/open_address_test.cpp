@@ -25,26 +25,37 @@ struct RecordingLauncher {
     }
 };
 
-class AcceptedAddress : public ::testing::TestWithParam<std::string> {};
+struct Accepted {
+    const char* name;
+    std::string url;
+};
+
+void PrintTo(const Accepted& a, std::ostream* out) { *out << engine::quotedForLog(a.url, 60); }
+
+class AcceptedAddress : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedAddress, IsHandedToXdgOpenAsOneArgument) {
     RecordingLauncher launcher;
     engine::LogCapture logs;
-    EXPECT_TRUE(engine::openAddress(GetParam(), launcher.get()));
+    EXPECT_TRUE(engine::openAddress(GetParam().url, launcher.get()));
     ASSERT_EQ(launcher.calls.size(), 1u);
-    EXPECT_EQ(launcher.calls.front(), (Argv{"xdg-open", GetParam()}));
+    EXPECT_EQ(launcher.calls.front(), (Argv{"xdg-open", GetParam().url}));
     EXPECT_TRUE(logs.lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, AcceptedAddress,
-                         ::testing::Values("https://example.com/moonshift", "http://example.com",
-                                           "HTTPS://Example.COM/Path?q=1#part", "https://example.com:8443/",
-                                           "twitter:///user?screen_name=moonshift_game",
+                         ::testing::Values(Accepted{"Https", "https://example.com/moonshift"},
+                                           Accepted{"Http", "http://example.com"},
+                                           Accepted{"CapitalSchemeAndHost", "HTTPS://Example.COM/Path?q=1#part"},
+                                           Accepted{"WithPort", "https://example.com:8443/"},
+                                           Accepted{"AppScheme", "twitter:///user?screen_name=moonshift_game"},
                                            // Shell syntax means nothing here: it is one argument.
-                                           "https://example.com/?a=1&b=$(id);`x`|y'z\"<w>",
-                                           "https://example.com/caf\xC3\xA9"));
+                                           Accepted{"ShellSyntax", "https://example.com/?a=1&b=$(id);`x`|y'z\"<w>"},
+                                           Accepted{"Utf8Path", "https://example.com/caf\xC3\xA9"}),
+                         [](const ::testing::TestParamInfo<Accepted>& p) { return std::string(p.param.name); });
 
 struct Refusal {
+    const char* name;
     std::string url;
     const char* reason;
 };
@@ -66,21 +77,27 @@ TEST_P(RefusedAddress, IsNotLaunchedAndIsLogged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, RefusedAddress,
-    ::testing::Values(Refusal{"", "empty"}, Refusal{"example.com", "no scheme"}, Refusal{"://example.com", "no scheme"},
-                      Refusal{"ftp://example.com/file", "\"ftp\" is not one"},
-                      Refusal{"file:///etc/passwd", "\"file\" is not one"},
-                      Refusal{"javascript:alert(1)", "\"javascript\" is not one"},
-                      Refusal{"mailto:someone@example.com", "\"mailto\" is not one"},
-                      Refusal{"-https://example.com", "is not one"}, Refusal{"https:example.com", "\"//\""},
-                      Refusal{"twitter:user?screen_name=x", "\"//\""}, Refusal{"https://", "no host"},
-                      Refusal{"http:///path", "no host"}, Refusal{"https://?q=1", "no host"},
-                      Refusal{"https://exa\nmple.com", "control character at byte 11"},
-                      Refusal{"https://example.com/\r", "control character at byte 20"},
-                      Refusal{std::string("https://example.com/\0x", 22), "control character at byte 20"},
-                      Refusal{"https://example.com/\x7F", "control character"},
-                      Refusal{"https://example.com/\xC2\x85", "control character"},
-                      Refusal{"https://example.com/a b", "space at byte 21"},
-                      Refusal{"https://example.com/" + std::string(8200, 'a'), "longer than 8192"}));
+    ::testing::Values(Refusal{"Empty", "", "empty"},
+                      Refusal{"NoScheme", "example.com", "no scheme"},
+                      Refusal{"EmptyScheme", "://example.com", "no scheme"},
+                      Refusal{"Ftp", "ftp://example.com/file", "\"ftp\" is not one"},
+                      Refusal{"File", "file:///etc/passwd", "\"file\" is not one"},
+                      Refusal{"JavaScript", "javascript:alert(1)", "\"javascript\" is not one"},
+                      Refusal{"Mailto", "mailto:someone@example.com", "\"mailto\" is not one"},
+                      Refusal{"LeadingDash", "-https://example.com", "is not one"},
+                      Refusal{"HttpsWithoutSlashes", "https:example.com", "\"//\""},
+                      Refusal{"AppWithoutSlashes", "twitter:user?screen_name=x", "\"//\""},
+                      Refusal{"NoHost", "https://", "no host"},
+                      Refusal{"EmptyHostBeforePath", "http:///path", "no host"},
+                      Refusal{"EmptyHostBeforeQuery", "https://?q=1", "no host"},
+                      Refusal{"LineFeed", "https://exa\nmple.com", "control character at byte 11"},
+                      Refusal{"CarriageReturn", "https://example.com/\r", "control character at byte 20"},
+                      Refusal{"NulByte", std::string("https://example.com/\0x", 22), "control character at byte 20"},
+                      Refusal{"Delete", "https://example.com/\x7F", "control character"},
+                      Refusal{"NextLineControl", "https://example.com/\xC2\x85", "control character"},
+                      Refusal{"Space", "https://example.com/a b", "space at byte 21"},
+                      Refusal{"TooLong", "https://example.com/" + std::string(8200, 'a'), "longer than 8192"}),
+    [](const ::testing::TestParamInfo<Refusal>& p) { return std::string(p.param.name); });
 
 TEST(OpenAddress, AFailedLaunchGivesFalseAndALogLine) {
     RecordingLauncher launcher;

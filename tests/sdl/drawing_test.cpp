@@ -186,6 +186,7 @@ TEST(SdlDrawing, TextMakesPixelsOfItsColourAroundItsPosition) {
 }
 
 struct AnchorCase {
+    const char* name;
     engine::TextAnchor anchor;
     int column;  // 0 left, 1 centre, 2 right
     int row;     // 0 upper, 1 middle, 2 lower
@@ -216,15 +217,16 @@ TEST_P(TextAnchorPixels, InkStandsOnTheRightSideOfThePosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPixels,
-                         testing::Values(AnchorCase{engine::TextAnchor::UpperLeft, 0, 0},
-                                         AnchorCase{engine::TextAnchor::UpperCenter, 1, 0},
-                                         AnchorCase{engine::TextAnchor::UpperRight, 2, 0},
-                                         AnchorCase{engine::TextAnchor::MiddleLeft, 0, 1},
-                                         AnchorCase{engine::TextAnchor::MiddleCenter, 1, 1},
-                                         AnchorCase{engine::TextAnchor::MiddleRight, 2, 1},
-                                         AnchorCase{engine::TextAnchor::LowerLeft, 0, 2},
-                                         AnchorCase{engine::TextAnchor::LowerCenter, 1, 2},
-                                         AnchorCase{engine::TextAnchor::LowerRight, 2, 2}));
+                         testing::Values(AnchorCase{"UpperLeft", engine::TextAnchor::UpperLeft, 0, 0},
+                                         AnchorCase{"UpperCenter", engine::TextAnchor::UpperCenter, 1, 0},
+                                         AnchorCase{"UpperRight", engine::TextAnchor::UpperRight, 2, 0},
+                                         AnchorCase{"MiddleLeft", engine::TextAnchor::MiddleLeft, 0, 1},
+                                         AnchorCase{"MiddleCenter", engine::TextAnchor::MiddleCenter, 1, 1},
+                                         AnchorCase{"MiddleRight", engine::TextAnchor::MiddleRight, 2, 1},
+                                         AnchorCase{"LowerLeft", engine::TextAnchor::LowerLeft, 0, 2},
+                                         AnchorCase{"LowerCenter", engine::TextAnchor::LowerCenter, 1, 2},
+                                         AnchorCase{"LowerRight", engine::TextAnchor::LowerRight, 2, 2}),
+                         [](const testing::TestParamInfo<AnchorCase>& p) { return std::string(p.param.name); });
 
 TEST(SdlDrawing, TextTurnedAQuarterCounterClockwiseRunsUpwards) {
     Stage stage;

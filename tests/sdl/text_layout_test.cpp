@@ -19,6 +19,7 @@ TEST(TextLayout, SplitsAtNewlines) {
 }
 
 struct AlignCase {
+    const char* name;
     TextAlignment alignment;
     float secondLineX;  // the second line is 60 px of a 100 px wide block
     friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << "alignment " << static_cast<int>(c.alignment); }
@@ -38,10 +39,13 @@ TEST_P(TextAlign, EachLineIsPlacedInTheWidestLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, TextAlign,
-                         testing::Values(AlignCase{TextAlignment::Left, 0}, AlignCase{TextAlignment::Center, 20},
-                                         AlignCase{TextAlignment::Right, 40}));
+                         testing::Values(AlignCase{"Left", TextAlignment::Left, 0},
+                                         AlignCase{"Center", TextAlignment::Center, 20},
+                                         AlignCase{"Right", TextAlignment::Right, 40}),
+                         [](const testing::TestParamInfo<AlignCase>& p) { return std::string(p.param.name); });
 
 struct AnchorCase {
+    const char* name;
     TextAnchor anchor;
     float x, y;  // in a 100 x 40 block
     friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << "anchor " << static_cast<int>(c.anchor); }
@@ -56,14 +60,16 @@ TEST_P(TextAnchorPoint, NamesAPointOfTheBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPoint,
-                         testing::Values(AnchorCase{TextAnchor::UpperLeft, 0, 0}, AnchorCase{TextAnchor::UpperCenter, 50, 0},
-                                         AnchorCase{TextAnchor::UpperRight, 100, 0},
-                                         AnchorCase{TextAnchor::MiddleLeft, 0, 20},
-                                         AnchorCase{TextAnchor::MiddleCenter, 50, 20},
-                                         AnchorCase{TextAnchor::MiddleRight, 100, 20},
-                                         AnchorCase{TextAnchor::LowerLeft, 0, 40},
-                                         AnchorCase{TextAnchor::LowerCenter, 50, 40},
-                                         AnchorCase{TextAnchor::LowerRight, 100, 40}));
+                         testing::Values(AnchorCase{"UpperLeft", TextAnchor::UpperLeft, 0, 0},
+                                         AnchorCase{"UpperCenter", TextAnchor::UpperCenter, 50, 0},
+                                         AnchorCase{"UpperRight", TextAnchor::UpperRight, 100, 0},
+                                         AnchorCase{"MiddleLeft", TextAnchor::MiddleLeft, 0, 20},
+                                         AnchorCase{"MiddleCenter", TextAnchor::MiddleCenter, 50, 20},
+                                         AnchorCase{"MiddleRight", TextAnchor::MiddleRight, 100, 20},
+                                         AnchorCase{"LowerLeft", TextAnchor::LowerLeft, 0, 40},
+                                         AnchorCase{"LowerCenter", TextAnchor::LowerCenter, 50, 40},
+                                         AnchorCase{"LowerRight", TextAnchor::LowerRight, 100, 40}),
+                         [](const testing::TestParamInfo<AnchorCase>& p) { return std::string(p.param.name); });
 
 TEST(TextLayout, NoLinesMakeAnEmptyBlock) {
     const auto l = layoutTextBlock({}, 20, 1, TextAlignment::Center, TextAnchor::MiddleCenter);

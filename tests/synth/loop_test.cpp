@@ -13,6 +13,7 @@
 namespace {
 
 struct FoldCase {
+    const char* name;
     std::vector<float> samples;
     std::size_t loopFrames;
     std::vector<float> folded;
@@ -28,10 +29,11 @@ TEST_P(FoldTest, TailIsAddedOntoTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FoldTest,
-                         ::testing::Values(FoldCase{{1, 2, 3, 4, 5}, 3, {5, 7, 3}},
-                                           FoldCase{{1, 2, 3, 4, 5, 6, 7}, 3, {12, 7, 9}},  // tail over two passes
-                                           FoldCase{{1, 2, 3}, 3, {1, 2, 3}},
-                                           FoldCase{{1, 2}, 4, {1, 2, 0, 0}}));
+                         ::testing::Values(FoldCase{"ShortTail", {1, 2, 3, 4, 5}, 3, {5, 7, 3}},
+                                           FoldCase{"TailOverTwoPasses", {1, 2, 3, 4, 5, 6, 7}, 3, {12, 7, 9}},
+                                           FoldCase{"NoTail", {1, 2, 3}, 3, {1, 2, 3}},
+                                           FoldCase{"ShorterThanTheLoop", {1, 2}, 4, {1, 2, 0, 0}}),
+                         [](const ::testing::TestParamInfo<FoldCase>& p) { return std::string(p.param.name); });
 
 // Two bars at 120 bpm (4 s); a long pad chord rings across the end of the loop into the room.
 const char* kLoop =

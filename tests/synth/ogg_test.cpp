@@ -41,6 +41,7 @@ std::string readBytes(const std::string& path) {
 }
 
 struct LayoutCase {
+    const char* name;
     const char* channels;
     const char* extra;  // makes the clip a loop or a one-shot
 };
@@ -84,8 +85,9 @@ TEST_P(OggLayoutTest, DecodesToTheSameFramesAndSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, OggLayoutTest,
-                         ::testing::Values(LayoutCase{"mono", ""}, LayoutCase{"stereo", ""},
-                                           LayoutCase{"stereo", "loop 1\n"}));
+                         ::testing::Values(LayoutCase{"Mono", "mono", ""}, LayoutCase{"Stereo", "stereo", ""},
+                                           LayoutCase{"StereoLoop", "stereo", "loop 1\n"}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 TEST_F(OggTest, SameClipGivesTheSameBytes) {
     const auto clip = synth::render(synth::parseDescription(

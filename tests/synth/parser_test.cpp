@@ -7,6 +7,7 @@
 namespace {
 
 struct PitchCase {
+    const char* name;
     const char* word;
     double midi;
 };
@@ -20,10 +21,12 @@ TEST_P(PitchWordTest, ConvertsToMidi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, PitchWordTest,
-                         ::testing::Values(PitchCase{"C4", 60}, PitchCase{"A4", 69}, PitchCase{"C#4", 61},
-                                           PitchCase{"Bb3", 58}, PitchCase{"Cb4", 59}, PitchCase{"C-1", 0},
-                                           PitchCase{"G9", 127}, PitchCase{"440hz", 69},
-                                           PitchCase{"220hz", 57}));
+                         ::testing::Values(PitchCase{"C4", "C4", 60}, PitchCase{"A4", "A4", 69},
+                                           PitchCase{"CSharp4", "C#4", 61}, PitchCase{"BFlat3", "Bb3", 58},
+                                           PitchCase{"CFlat4", "Cb4", 59}, PitchCase{"CMinus1", "C-1", 0},
+                                           PitchCase{"G9", "G9", 127}, PitchCase{"Hz440", "440hz", 69},
+                                           PitchCase{"Hz220", "220hz", 57}),
+                         [](const ::testing::TestParamInfo<PitchCase>& p) { return std::string(p.param.name); });
 
 TEST(PitchWords, MalformedWordsAreRefused) {
     for (const char* word : {"", "H4", "C", "c4", "C#", "C10", "C4.5", "0hz", "-3hz", "Cx4"})

@@ -82,6 +82,7 @@ TEST(Render, LowPassFilterDarkensASaw) {
 }
 
 struct PeakCase {
+    const char* name;
     double peakDb;
     const char* channels;
 };
@@ -97,8 +98,11 @@ TEST_P(PeakTest, ClipIsNormalisedToItsPeak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PeakTest,
-                         ::testing::Values(PeakCase{-1.0, "mono"}, PeakCase{-3.0, "stereo"}, PeakCase{-12.5, "mono"},
-                                           PeakCase{0.0, "stereo"}));
+                         ::testing::Values(PeakCase{"Minus1DbMono", -1.0, "mono"},
+                                           PeakCase{"Minus3DbStereo", -3.0, "stereo"},
+                                           PeakCase{"Minus12_5DbMono", -12.5, "mono"},
+                                           PeakCase{"ZeroDbStereo", 0.0, "stereo"}),
+                         [](const ::testing::TestParamInfo<PeakCase>& p) { return std::string(p.param.name); });
 
 TEST(Render, SameDescriptionGivesTheSameSamplesAndTheSeedChangesNoise) {
     const std::string text = "instrument hiss\n osc noise\n env 0.01 0.2 0 0.1\n humanize 0.01 0.3\n spread 0.5\nend\n"
