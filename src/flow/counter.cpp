@@ -9,11 +9,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
-#include "flow/game_manager.h"
+#include "flow/screen_flow.h"
 #include "flow/gui_counter.h"
 
 void Counter::fields(engine::FieldVisitor& v) {
-    v.field("GameManager", GameManager);
     v.field("GUICounter", GUICounter);
     v.field("countTime", countTime);
     v.field("countSteps", countSteps);
@@ -25,8 +24,6 @@ void Counter::awake() {
     text = object().getComponent<engine::TextRenderer>();
     sprite = object().getComponentInChildren<engine::SpriteRenderer>(true);
 }
-
-::GameManager* Counter::manager() const { return GameManager ? GameManager.get() : ::GameManager::instance.get(); }
 
 float Counter::clockVolume(float t, bool inGroup) { return inGroup ? t / -10.0f + 0.8f : t / -14.0f + 0.8f; }
 
@@ -52,8 +49,8 @@ void Counter::disable() {
 }
 
 void Counter::update() {
-    const ::GameManager* gm = manager();
-    if (disabled || !gm || !gm->CurrentLevel || !scene().service<Level>()) return;
+    const moonshift::ScreenFlow* flow = scene().service<moonshift::ScreenFlow>();
+    if (disabled || !flow || !flow->levelShown() || !scene().service<Level>()) return;
     // A score counter (countScore) shows the random mode's score; the levels of the star map have
     // none, and the mode's levels arrive with the mode.
     if (countTime) showTime();

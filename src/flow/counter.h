@@ -7,7 +7,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
-class GameManager;
 class GUICounter;
 
 namespace engine {
@@ -22,7 +21,6 @@ public:
     void awake() override;  // finds its text and sprite
     void update() override;
 
-    engine::Ref<::GameManager> GameManager;
     engine::Ref<::GUICounter> GUICounter;  // none for a stand-alone counter
     engine::Ref<engine::TextRenderer> text;
     bool countTime = false;
@@ -42,5 +40,4 @@ private:
     void disable();
     void showTime();
     void showSteps();
-    ::GameManager* manager() const;
 };

@@ -11,7 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 #include "flow/change_position.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
 
 void Menu::fields(engine::FieldVisitor& v) {
     v.field("inMenu", inMenu);
@@ -128,14 +128,14 @@ void Menu::update() {
     const engine::Vec3 d = now - pageFromGroup_;
     if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) return;
     pageFromGroup_ = now;
-    if (GameManager* gm = GameManager::instance.get()) gm->FollowMenuPage(MenuPos->position());
+    if (auto* rig = scene().service<moonshift::CameraRig>()) rig->followMenuPage(MenuPos->position());
 }
 
 void Menu::GoToMenu(bool stopTime) {
-    if (GameManager* gm = GameManager::instance.get(); gm && MenuPos) {
+    if (auto* rig = scene().service<moonshift::CameraRig>(); rig && MenuPos) {
         const engine::Vec3 at = MenuPos->position();
-        if (mainMenu) gm->MoveCameraSmooth(at, false);
-        else gm->MoveCameraSmooth(at);
+        if (mainMenu) rig->glideToHoldingTheDrag(at);
+        else rig->glideTo(at);
     }
     pageFromGroup(pageFromGroup_);
     inMenu = true;
@@ -147,7 +147,7 @@ void Menu::GoToMenu(bool stopTime) {
 }
 
 void Menu::BackFromMenu(bool stopTime) {
-    if (GameManager* gm = GameManager::instance.get()) gm->MoveCameraSmoothBackToNormal();
+    if (auto* rig = scene().service<moonshift::CameraRig>()) rig->glideBack();
     inMenu = false;
     button(1, &Menu::DisableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the

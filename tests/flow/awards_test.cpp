@@ -29,7 +29,7 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     const AwardsCase& c = GetParam();
     toStarMap();
     Level& level = toLevel(1);
-    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    GUIAwardsAndButtons& panel = *hud->spawnAwardsPanel(&level.object());
     const float normalY = panel.NormalAward->localPosition.y;
     const float nextX = panel.NextButton->localPosition.x;
     h.audio().clear();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();
     Level& level = toLevel(1);
-    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    GUIAwardsAndButtons& panel = *hud->spawnAwardsPanel(&level.object());
     engine::Object& badge = *panel.NormalAward;
     const float place = badge.localPosition.y;
     h.scene->startRoutine(level.object(), panel.ShowAwards(false, false));
@@ -88,24 +88,24 @@ TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     EXPECT_NEAR(badge.localPosition.y, place, 1e-4);
 }
 
-TEST_F(MainScene, GetGUIAwardsTwiceLeavesOnePanelUnderTheLevel) {
+TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     toStarMap();
     Level& level = toLevel(1);
-    gm->GetGUIAwards();
-    GUIAwardsAndButtons* second = gm->GetGUIAwards();
+    hud->spawnAwardsPanel(&level.object());
+    GUIAwardsAndButtons* second = hud->spawnAwardsPanel(&level.object());
     h.frames(1);
     int panels = 0;
     for (engine::Component* c : h.scene->components())
         if (dynamic_cast<GUIAwardsAndButtons*>(c) && !c->object().isDestroyed()) ++panels;
     EXPECT_EQ(panels, 1);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(gm->GUIAwards.get(), second);
+    EXPECT_EQ(hud->awardsPanel(), second);
     EXPECT_EQ(second->object().parent(), &level.object());
     EXPECT_EQ(second->object().localPosition, (engine::Vec3{0, 0, -15}));
     // The badges wait hidden until the show.
     EXPECT_FALSE(second->NormalAward->activeSelf());
     // Leaving the level takes the panel with it.
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    EXPECT_FALSE(gm->GUIAwards);
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    EXPECT_FALSE(hud->awardsPanel());
 }

@@ -6,7 +6,9 @@
 
 #include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
 #include "view_geometry.h"
@@ -28,7 +30,7 @@ protected:
         ASSERT_TRUE(m.inMenu);
         h.seconds(1.0);
         ASSERT_TRUE(tapOnScreen(h, then()));
-        stepUntil([&] { return !gm->busy; }, 4.0);
+        stepUntil([&] { return !flow->busy; }, 4.0);
     }
     ::testing::AssertionResult openerInCorner(Menu& m) {
         return inCorner(ViewRect::of(cam()), opener(m).position(), kBottomRight, kButtonRadius);
@@ -40,7 +42,7 @@ protected:
 TEST_F(MenuCorner, TheStarMapsMenuButtonIsBackInItsCornerAfterTheMenuWasClosed) {
     toStarMap();
     h.seconds(1.6);  // the button has faded in
-    Menu& m = *gm->MainScreenMenu;
+    Menu& m = *flow->starMapMenu;
     ASSERT_TRUE(openerInCorner(m));
     useMenu(m, [&]() -> engine::Object& { return closer(m); });
     h.seconds(1.5);
@@ -64,14 +66,14 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
     toStarMap();
     toLevel(1);
     h.seconds(3.6);
-    Menu& m = *gm->GameScreenMenu;
+    Menu& m = *flow->levelMenu;
     ASSERT_TRUE(openerInCorner(m));
     useMenu(m, [&]() -> engine::Object& { return GetParam().button(m); });
-    if (!gm->CurrentLevel) {
+    if (!flow->level) {
         // Back on the star map: its own menu button sits in its corner, and so does the level's in the
         // next level.
         h.seconds(1.0);
-        EXPECT_TRUE(openerInCorner(*gm->MainScreenMenu));
+        EXPECT_TRUE(openerInCorner(*flow->starMapMenu));
         toLevel(1);
     }
     h.seconds(4.0);

@@ -9,13 +9,15 @@
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
 
 namespace {
 
-// A menu of three buttons built in code, with a camera and a manager for its camera moves.
+// A menu of three buttons built in code, with a camera and its rig for the camera moves.
 class ThreeButtonMenu : public ::testing::Test {
 protected:
     engine::HeadlessHarness h;
@@ -29,7 +31,7 @@ protected:
         engine::Object& camera = h.scene->create("Main Camera", &group);
         camera.tag = "MainCamera";
         camera.addComponent<engine::Camera>();
-        h.scene->create("Game Manager").addComponent<GameManager>();
+        h.scene->create("Camera Rig").addComponent<moonshift::CameraRig>();
         engine::Object& root = h.scene->create("Menu");
         menu = &root.addComponent<Menu>();
         menu->MenuPos = &h.scene->create("Menu Page", &root);
@@ -124,7 +126,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
 TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
     toStarMap();
     Level& level = toLevel(1);
-    Menu& menu = *gm->GameScreenMenu;
+    Menu& menu = *flow->levelMenu;
     ASSERT_EQ(menu.Buttons.size(), 2u);  // a menu of two buttons never looks for a third
     h.seconds(3.0);                      // its button has faded in
     h.tapWorld(menu.Buttons[0]->object().position());
@@ -142,42 +144,42 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     EXPECT_EQ(level.currentTime(), stopped);
     stepUntil([&] { return level.timeRunning; }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
-    EXPECT_TRUE(gm->canPlay());
+    EXPECT_TRUE(flow->canPlay());
 }
 
 TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     toStarMap();
-    EXPECT_TRUE(gm->MainScreenMenu->object().activeInHierarchy());
-    EXPECT_FALSE(gm->GameScreenMenu->object().activeInHierarchy());
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
+    EXPECT_FALSE(flow->levelMenu->object().activeInHierarchy());
     // The star-map menu travels with the map.
-    EXPECT_EQ(gm->MainScreenMenu->object().parent(), gm->camGroup.get());
+    EXPECT_EQ(flow->starMapMenu->object().parent(), rig->group());
 
     Level& level = toLevel(1);
-    EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
-    ASSERT_TRUE(gm->GameScreenMenu->object().activeInHierarchy());
+    EXPECT_FALSE(flow->starMapMenu->object().activeInHierarchy());
+    ASSERT_TRUE(flow->levelMenu->object().activeInHierarchy());
     engine::Color lineColor;
     ASSERT_TRUE(h.scene->service<Palette>()->colorOf(level.normalLineColor, lineColor));
-    const engine::Color c = gm->GameScreenMenu->Buttons[0]->color;
+    const engine::Color c = flow->levelMenu->Buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
-    for (const auto& r : gm->GameScreenMenu->RestartButton) EXPECT_TRUE(r->activeSelf());
+    for (const auto& r : flow->levelMenu->RestartButton) EXPECT_TRUE(r->activeSelf());
 
     // A tutorial level shows no menu at all.
-    gm->DisableAllMenus();
-    EXPECT_FALSE(gm->GameScreenMenu->object().activeInHierarchy());
-    EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
+    flow->hideMenus();
+    EXPECT_FALSE(flow->levelMenu->object().activeInHierarchy());
+    EXPECT_FALSE(flow->starMapMenu->object().activeInHierarchy());
 }
 
 TEST_F(MainScene, TheRandomModesShortcutStaysHiddenWhileTheModeIsLocked) {
     engine::Object& shortcut = h.scene->create("Random Mode Shortcut");
     shortcut.addComponent<engine::SpriteRenderer>();
-    gm->GoToRandomButton = &shortcut;
+    flow->randomModeButton = &shortcut;
     toStarMap();
     ASSERT_FALSE(h.scene->service<moonshift::ProgressTracker>()->randomModeOpen());
     toLevel(1);
     EXPECT_FALSE(shortcut.activeSelf());
     EXPECT_EQ(shortcut.getComponent<engine::SpriteRenderer>()->color.a, 0.0f);
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    EXPECT_TRUE(gm->MainScreenMenu->object().activeInHierarchy());
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
     EXPECT_FALSE(shortcut.activeSelf());
 }

@@ -2,6 +2,7 @@
 // the level about to start, stay while the scene under them changes, slide on out and remove themselves.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,32 +16,34 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
-class Vorhang : public engine::Component {
+namespace moonshift {
+
+class Curtain : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(Vorhang)
+    MOONSHIFT_COMPONENT(Curtain)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;   // stands at startPos, as large as the view needs
     void update() override;  // a window that changes shape under the curtain stays covered
 
-    std::vector<engine::Ref<engine::SpriteRenderer>> Vorhang1Sprites;
-    std::vector<engine::Ref<engine::SpriteRenderer>> Vorhang2Sprites;
+    std::vector<engine::Ref<engine::SpriteRenderer>> firstHalfSprites;
+    std::vector<engine::Ref<engine::SpriteRenderer>> secondHalfSprites;
     // Our renderers have no separate material: these are tinted like the sprites (a text or a
     // sprite renderer on the half).
-    std::vector<engine::Ref<engine::Object>> Vorhang1Mats;
-    std::vector<engine::Ref<engine::Object>> Vorhang2Mats;
-    engine::Ref<engine::Object> Vorhang1Obj;
-    engine::Ref<engine::Object> Vorhang2Obj;
-    float VorhangTimeIn = 0.6f;
+    std::vector<engine::Ref<engine::Object>> firstHalfTinted;
+    std::vector<engine::Ref<engine::Object>> secondHalfTinted;
+    engine::Ref<engine::Object> firstHalf;
+    engine::Ref<engine::Object> secondHalf;
+    float slideTime = 0.6f;
     engine::Vec3 startPos;
     float xIn = 17;
     float xOut = 17;
-    engine::Ref<engine::TextRenderer> levelNr;
+    engine::Ref<engine::TextRenderer> label;
 
-    void ChangeColors(engine::Color color1, engine::Color color2);
-    void showLevelNr(const std::string& nr);
-    void In();
-    void Out();
-    void DeleteMe();
+    // Slides the halves in, tinted `first` and `second`; `text` (the level about to start) shows on them.
+    void close(engine::Color first, engine::Color second, const std::optional<std::string>& text = std::nullopt);
+    // Slides them on out; the curtain removes itself when they are gone.
+    void open();
+    void remove();
 
     bool isOpening() const { return opening_; }
 
@@ -53,3 +56,5 @@ private:
     bool opening_ = false;
     void fitView();
 };
+
+}  // namespace moonshift
