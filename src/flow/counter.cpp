@@ -10,10 +10,10 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "flow/screen_flow.h"
-#include "flow/gui_counter.h"
+#include "flow/counter_pair.h"
 
 void Counter::fields(engine::FieldVisitor& v) {
-    v.field("GUICounter", GUICounter);
+    v.field("pair", pair);
     v.field("countTime", countTime);
     v.field("countSteps", countSteps);
     v.field("countScore", countScore);
@@ -72,7 +72,7 @@ void Counter::showTime() {
     if (s == std::to_string(static_cast<int>(level.timeRequired()))) return;
     SoundEffects* sounds = scene().service<SoundEffects>();
     if (!sounds) return;
-    if (const ::GUICounter* group = GUICounter.get()) {
+    if (const CounterPair* group = pair.get()) {
         if (group->showingCounters && t < 6) sounds->PlayClockSound(clockVolume(t, true));
     } else {
         // More than 11.2 s left gives no volume at all: the tick stays silent.

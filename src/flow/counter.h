@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
-class GUICounter;
+class CounterPair;
 
 namespace engine {
 class SpriteRenderer;
@@ -21,7 +21,7 @@ public:
     void awake() override;  // finds its text and sprite
     void update() override;
 
-    engine::Ref<::GUICounter> GUICounter;  // none for a stand-alone counter
+    engine::Ref<CounterPair> pair;  // none for a stand-alone counter
     engine::Ref<engine::TextRenderer> text;
     bool countTime = false;
     bool countSteps = false;

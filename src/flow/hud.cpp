@@ -7,8 +7,8 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 #include "flow/counter.h"
-#include "flow/gui_awards_and_buttons.h"
-#include "flow/gui_counter.h"
+#include "flow/awards_panel.h"
+#include "flow/counter_pair.h"
 
 namespace moonshift {
 
@@ -21,13 +21,13 @@ void Hud::fields(engine::FieldVisitor& v) {
 void Hud::awake() {
     scene().services().provide<Hud>(*this);
     // Templates are checked when the scene is loaded, not when a level ends.
-    if (awardsPanelTemplate && !awardsPanelTemplate.prototype<GUIAwardsAndButtons>())
+    if (awardsPanelTemplate && !awardsPanelTemplate.prototype<AwardsPanel>())
         throw engine::SceneDataError("(scene)", "Hud of \"" + object().name + "\".awardsPanelTemplate",
-                                     "the template \"" + awardsPanelTemplate.name() + "\" has no GUIAwardsAndButtons");
+                                     "the template \"" + awardsPanelTemplate.name() + "\" has no AwardsPanel");
 }
 
 void Hud::hideCounters() {
-    if (GUICounter* pair = counterPair.get()) pair->object().setActive(false);
+    if (CounterPair* pair = counterPair.get()) pair->object().setActive(false);
     // The stand-alone counters go too: a level that showed them must not leave them standing over
     // the next level's pair.
     for (const auto& ref : counters)
@@ -35,7 +35,7 @@ void Hud::hideCounters() {
 }
 
 bool Hud::countersShown() const {
-    if (const GUICounter* pair = counterPair.get(); pair && pair->object().activeInHierarchy()) return true;
+    if (const CounterPair* pair = counterPair.get(); pair && pair->object().activeInHierarchy()) return true;
     for (const auto& ref : counters)
         if (const Counter* counter = ref.get(); counter && counter->object().activeInHierarchy()) return true;
     return false;
@@ -51,7 +51,7 @@ void Hud::showCounters(counterType shown, engine::Color color) {
     };
     switch (shown) {
         case counterType::Both:
-            if (GUICounter* pair = counterPair.get()) {
+            if (CounterPair* pair = counterPair.get()) {
                 pair->object().setActive(true);
                 pair->EnableCounters(color);
             }
@@ -69,18 +69,18 @@ void Hud::showCounters(counterType shown, engine::Color color) {
     }
 }
 
-GUIAwardsAndButtons* Hud::spawnAwardsPanel(engine::Object* level) {
+AwardsPanel* Hud::spawnAwardsPanel(engine::Object* level) {
     removeAwardsPanel();
     if (!awardsPanelTemplate) return nullptr;
     engine::Object& panel = engine::instantiate(scene(), awardsPanelTemplate);
     if (level) panel.setParent(level, false);
     panel.localPosition = {0, 0, -15};
-    awardsPanel_ = panel.getComponent<GUIAwardsAndButtons>();
+    awardsPanel_ = panel.getComponent<AwardsPanel>();
     return awardsPanel_.get();
 }
 
 void Hud::removeAwardsPanel() {
-    if (GUIAwardsAndButtons* old = awardsPanel_.get()) old->object().destroy();
+    if (AwardsPanel* old = awardsPanel_.get()) old->object().destroy();
     awardsPanel_.reset();
 }
 

@@ -10,8 +10,8 @@
 #include "engine/scene/template_ref.h"
 
 class Counter;
-class GUIAwardsAndButtons;
-class GUICounter;
+class AwardsPanel;
+class CounterPair;
 
 namespace moonshift {
 
@@ -28,16 +28,16 @@ public:
     bool countersShown() const;  // the pair or a stand-alone counter is on screen
 
     // A fresh awards panel under `level` (the one before goes); null without a template.
-    GUIAwardsAndButtons* spawnAwardsPanel(engine::Object* level);
+    AwardsPanel* spawnAwardsPanel(engine::Object* level);
     void removeAwardsPanel();
-    GUIAwardsAndButtons* awardsPanel() const { return awardsPanel_.get(); }
+    AwardsPanel* awardsPanel() const { return awardsPanel_.get(); }
 
-    engine::Ref<GUICounter> counterPair;
+    engine::Ref<CounterPair> counterPair;
     std::vector<engine::Ref<Counter>> counters;  // stand-alone: 0 score, 1 time, 2 steps
     engine::TemplateRef awardsPanelTemplate;
 
 private:
-    engine::Ref<GUIAwardsAndButtons> awardsPanel_;
+    engine::Ref<AwardsPanel> awardsPanel_;
 };
 
 }  // namespace moonshift

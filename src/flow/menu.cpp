@@ -10,7 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
-#include "flow/change_position.h"
+#include "flow/aspect_position.h"
 #include "flow/camera_rig.h"
 
 void Menu::fields(engine::FieldVisitor& v) {
@@ -20,7 +20,7 @@ void Menu::fields(engine::FieldVisitor& v) {
     v.field("Buttons", Buttons);
     v.field("textButtons", textButtons);
     v.field("otherSprites", otherSprites);
-    v.field("RestartButton", RestartButton);
+    v.field("restartObjects", restartObjects);
 }
 
 Menu::ButtonMotion& Menu::motionOf(const engine::SpriteRenderer& btn) {
@@ -106,7 +106,7 @@ void Menu::OnGameStart(float delay, bool hasRestart) {
     DisableAll(0);
     button(0, &Menu::EnableButton, delay);
     if (Buttons.size() >= 3) button(2, &Menu::EnableButton, delay);
-    for (const auto& r : RestartButton)
+    for (const auto& r : restartObjects)
         if (engine::Object* o = r.get()) o->setActive(hasRestart);
 }
 
@@ -122,7 +122,7 @@ void Menu::update() {
     // The star map's drag moves the page and the camera's group together; only a move of the page
     // against the group (a new layout) sends the camera after it.
     if (!inMenu || !MenuPos) return;
-    ChangePosition::followDownTo(*MenuPos);
+    AspectPosition::followDownTo(*MenuPos);
     engine::Vec3 now;
     if (!pageFromGroup(now)) return;
     const engine::Vec3 d = now - pageFromGroup_;

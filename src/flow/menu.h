@@ -30,7 +30,7 @@ public:
     std::vector<engine::Ref<engine::SpriteRenderer>> Buttons;
     std::vector<engine::Ref<engine::TextRenderer>> textButtons;
     std::vector<engine::Ref<engine::SpriteRenderer>> otherSprites;
-    std::vector<engine::Ref<engine::Object>> RestartButton;  // shown only when the level may be restarted
+    std::vector<engine::Ref<engine::Object>> restartObjects;  // shown only when the level may be restarted
 
     void GoToMenu(bool stopTime);
     void BackFromMenu(bool stopTime);

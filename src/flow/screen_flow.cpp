@@ -17,7 +17,7 @@
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/curtain.h"
-#include "flow/gui_awards_and_buttons.h"
+#include "flow/awards_panel.h"
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "progress/level_button.h"
@@ -213,7 +213,7 @@ void ScreenFlow::showAwards(bool timeAward, bool stepsAward) {
     Hud* h = hud();
     // The show belongs to the panel, which sits under the level: it ends when a restart takes the
     // panel away as well as when the player leaves the level.
-    if (GUIAwardsAndButtons* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr)
+    if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr)
         scene().startRoutine(panel->object(), panel->ShowAwards(timeAward, stepsAward));
 }
 

@@ -2,13 +2,13 @@
 
 #include "flow/back_key.h"
 #include "flow/camera_resize.h"
-#include "flow/change_position.h"
+#include "flow/aspect_position.h"
 #include "flow/counter.h"
 #include "flow/camera_rig.h"
-#include "flow/gui_awards_and_buttons.h"
-#include "flow/gui_counter.h"
+#include "flow/awards_panel.h"
+#include "flow/counter_pair.h"
 #include "flow/screen_change_buttons.h"
-#include "flow/ingame_plus_counter.h"
+#include "flow/counter_toggle_button.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
 #include "flow/curtain.h"
@@ -21,7 +21,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::Hud>();
     registry.add<moonshift::Curtain>();
     registry.add<CameraResize>();
-    registry.add<ChangePosition>();
+    registry.add<AspectPosition>();
     registry.add<Menu>();
     registry.add<MenuButton>();
     registry.add<BackKey>();
@@ -29,7 +29,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::NextLevelButton>();
     registry.add<moonshift::RestartButton>();
     registry.add<Counter>();
-    registry.add<GUICounter>();
-    registry.add<Ingame_PlusCounter>();
-    registry.add<GUIAwardsAndButtons>();
+    registry.add<CounterPair>();
+    registry.add<CounterToggleButton>();
+    registry.add<AwardsPanel>();
 }

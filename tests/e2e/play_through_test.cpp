@@ -23,7 +23,7 @@
 #include "flow/hud.h"
 #include "flow/screen_flow.h"
 #include "flow/game_start.h"
-#include "flow/gui_awards_and_buttons.h"
+#include "flow/awards_panel.h"
 #include "flow/menu.h"
 #include "flow/curtain.h"
 #include "progress/progress_tracker.h"
@@ -123,7 +123,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
 
         // 1 s after the solving move the success is saved and the awards panel comes.
         ASSERT_TRUE(run.stepUntil([&] { return run.hud->awardsPanel() != nullptr; }, 2.0));
-        GUIAwardsAndButtons& panel = *run.hud->awardsPanel();
+        AwardsPanel& panel = *run.hud->awardsPanel();
         EXPECT_TRUE(level1.timeAwardEarned());
         EXPECT_TRUE(level1.stepsAwardEarned());
         EXPECT_EQ(store.getString("lA1"), "111");

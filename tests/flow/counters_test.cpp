@@ -19,8 +19,8 @@
 #include "flow/camera_rig.h"
 #include "flow/hud.h"
 #include "flow/screen_flow.h"
-#include "flow/gui_counter.h"
-#include "flow/ingame_plus_counter.h"
+#include "flow/counter_pair.h"
+#include "flow/counter_toggle_button.h"
 #include "main_scene_fixture.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
     moonshift::ScreenFlow* flow = nullptr;
     moonshift::Hud* hud = nullptr;
     Level* level = nullptr;
-    GUICounter* group = nullptr;
+    CounterPair* group = nullptr;
     Counter* time = nullptr;
     Counter* steps = nullptr;
     std::vector<Counter*> standAlone;
@@ -64,7 +64,7 @@ protected:
         flow->level = level;
 
         engine::Object& groupObject = s.create("Counters");
-        group = &groupObject.addComponent<GUICounter>();
+        group = &groupObject.addComponent<CounterPair>();
         time = &counterObject("Time", &groupObject).addComponent<Counter>();
         time->countTime = true;
         steps = &counterObject("Steps", &groupObject).addComponent<Counter>();
@@ -73,7 +73,7 @@ protected:
         plus->localPosition = {4, -8, 0};
         plus->addComponent<engine::CircleCollider>().radius = 0.6f;
         plus->addComponent<engine::SpriteRenderer>();
-        plus->addComponent<Ingame_PlusCounter>().GUICounter = group;
+        plus->addComponent<CounterToggleButton>().pair = group;
         engine::Object& bar = s.create("Bar", plus);
         bar.localScale.y = 0;
         bar.addComponent<engine::SpriteRenderer>();
@@ -82,8 +82,8 @@ protected:
         group->PositionsHide = {{-4, -12}, {-2, -12}};
         group->PlusLineSprite = &bar;
         group->PlusSprite = plus->getComponent<engine::SpriteRenderer>();
-        time->GUICounter = group;
-        steps->GUICounter = group;
+        time->pair = group;
+        steps->pair = group;
         for (const char* name : {"Score", "Mode Time", "Mode Steps"}) {
             engine::Object& o = counterObject(name, nullptr);
             o.setActive(false);

@@ -2,7 +2,7 @@
 // awards with the clock still stopped, and a restart from the menu page while the awards come in
 // brings the level back to its start.
 #include "engine/render/sprite_renderer.h"
-#include "flow/gui_awards_and_buttons.h"
+#include "flow/awards_panel.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
 
@@ -53,7 +53,7 @@ TEST_F(SolvedWhileTheMenuOpens, TheMenuPageKeepsItsCloseButton) {
 }
 
 TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsStillOff) {
-    engine::Ref<GUIAwardsAndButtons> panel = hud->awardsPanel();
+    engine::Ref<AwardsPanel> panel = hud->awardsPanel();
     const float stopped = level->currentTime();
     h.tapWorld(menu->Buttons[1]->object().position());
     EXPECT_FALSE(menu->inMenu);

@@ -84,6 +84,6 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
 INSTANTIATE_TEST_SUITE_P(
     Uses, LevelMenuCorner,
     ::testing::Values(LevelMenuUse{"Close", [](Menu& m) -> engine::Object& { return m.Buttons[1]->object(); }},
-                      LevelMenuUse{"Restart", [](Menu& m) -> engine::Object& { return *m.RestartButton[0]; }},
+                      LevelMenuUse{"Restart", [](Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
                       LevelMenuUse{"Back", [](Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
     [](const ::testing::TestParamInfo<LevelMenuUse>& p) { return std::string(p.param.name); });

@@ -43,7 +43,7 @@ protected:
             menu->Buttons.push_back(sprites.back());
         }
         restart = &h.scene->create("Restart", &root);
-        menu->RestartButton = {restart};
+        menu->restartObjects = {restart};
         h.frames(1);
     }
     bool tappable(int i) const { return Menu::colliderOn(sprites[static_cast<std::size_t>(i)]->object()); }
@@ -110,7 +110,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
     EXPECT_FALSE(restart->activeSelf());
     menu->OnGameStart(3, true);
     EXPECT_TRUE(restart->activeSelf());
-    menu->RestartButton.clear();
+    menu->restartObjects.clear();
     menu->OnGameStart(3, false);
     EXPECT_TRUE(restart->activeSelf());
     // OnGameStart hides all at once and brings back 0 and 2 only after the delay.
@@ -161,7 +161,7 @@ TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     ASSERT_TRUE(h.scene->service<Palette>()->colorOf(level.normalLineColor, lineColor));
     const engine::Color c = flow->levelMenu->Buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
-    for (const auto& r : flow->levelMenu->RestartButton) EXPECT_TRUE(r->activeSelf());
+    for (const auto& r : flow->levelMenu->restartObjects) EXPECT_TRUE(r->activeSelf());
 
     // A tutorial level shows no menu at all.
     flow->hideMenus();

@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"curtainColours", {{1, 1, 1, 1}, {0, 0, 0, 1}}}}},
                 "curtainTemplate", "has no Curtain"},
         BadCase{"PanelWithoutAwards", {{{"type", "Hud"}, {"awardsPanelTemplate", "scenes/main.json#curtain"}}},
-                "awardsPanelTemplate", "has no GUIAwardsAndButtons"},
-        BadCase{"HalfAPoint", {{{"type", "GUICounter"}, {"PositionsShow", {1, 0, 3}}}}, "PositionsShow", "pairs"}),
+                "awardsPanelTemplate", "has no AwardsPanel"},
+        BadCase{"HalfAPoint", {{{"type", "CounterPair"}, {"PositionsShow", {1, 0, 3}}}}, "PositionsShow", "pairs"}),
     [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });

@@ -14,8 +14,8 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/gui_awards_and_buttons.h"
-#include "flow/gui_counter.h"
+#include "flow/awards_panel.h"
+#include "flow/counter_pair.h"
 #include "flow/menu.h"
 #include "flow/curtain.h"
 #include "main_scene_fixture.h"
@@ -106,7 +106,7 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(levelMenu()).position(), kBottomRight, kButton));
-        const GUICounter& counters = *hud->counterPair;
+        const CounterPair& counters = *hud->counterPair;
         ASSERT_EQ(counters.Objects.size(), 3u);
         for (const auto& o : counters.Objects) EXPECT_TRUE(v.holds(o->position(), kButton)) << o->name;
         EXPECT_TRUE(inCorner(v, counters.Objects[0]->position(), kBottomLeft, kButton, 3.0f));
@@ -260,15 +260,15 @@ TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
     h.backend.setScreenSize({2520, 1080});
     toStarMap();
     Level& level = toLevel(1);
-    GUIAwardsAndButtons& panel = *hud->spawnAwardsPanel(&level.object());
+    AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     h.scene->startRoutine(level.object(), panel.ShowAwards(true, true));
     h.seconds(1.0);  // the panel is down, the badges are dropping in
     EXPECT_TRUE(view().holds(panel.NormalAward->position()));
     EXPECT_TRUE(view().misses(panel.NextButton->position(), {kButton, kButton}));
-    EXPECT_TRUE(view().misses(panel.MenuButton->position(), {kButton, kButton}));
+    EXPECT_TRUE(view().misses(panel.starMapButton->position(), {kButton, kButton}));
     h.seconds(1.5);
     EXPECT_TRUE(view().holds(panel.NextButton->position(), kButton));
-    EXPECT_TRUE(view().holds(panel.MenuButton->position(), kButton));
+    EXPECT_TRUE(view().holds(panel.starMapButton->position(), kButton));
 }
 
 TEST_F(WindowLayout, AMinimisedWindowLosesNothingAndTheLayoutComesBackWithTheWindow) {

@@ -4,13 +4,13 @@
 #include "engine/scene/ref.h"
 #include "ui/button.h"
 
-class GUICounter;
+class CounterPair;
 
-class Ingame_PlusCounter : public moonshift::Button {
+class CounterToggleButton : public moonshift::Button {
 public:
-    MOONSHIFT_COMPONENT(Ingame_PlusCounter)
+    MOONSHIFT_COMPONENT(CounterToggleButton)
     void fields(engine::FieldVisitor& v) override;
     void onTap() override;
 
-    engine::Ref<::GUICounter> GUICounter;
+    engine::Ref<CounterPair> pair;
 };

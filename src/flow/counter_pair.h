@@ -12,9 +12,9 @@ namespace engine {
 class SpriteRenderer;
 }
 
-class GUICounter : public engine::Component {
+class CounterPair : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(GUICounter)
+    MOONSHIFT_COMPONENT(CounterPair)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // reads the positions
 

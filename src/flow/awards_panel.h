@@ -7,9 +7,9 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class GUIAwardsAndButtons : public engine::Component {
+class AwardsPanel : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(GUIAwardsAndButtons)
+    MOONSHIFT_COMPONENT(AwardsPanel)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // remembers where the panel and its buttons stand, then Reset
 
@@ -29,7 +29,7 @@ private:
 
 public:
     float xPosNextButton = 0;
-    engine::Ref<engine::Object> MenuButton;
+    engine::Ref<engine::Object> starMapButton;
 
 private:
     engine::Vec3 orgPosMenuButton;
