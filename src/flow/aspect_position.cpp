@@ -10,6 +10,8 @@
 #include "flow/camera_resize.h"
 #include "ui/button.h"
 
+namespace moonshift {
+
 namespace {
 
 constexpr float kWidestShape = 3.0f / 4.0f;
@@ -74,7 +76,7 @@ void AspectPosition::place(const engine::Camera& c) {
     if (line != lastLine_) engine::log(line);
     lastLine_ = line;
     // A button returns to where it rests after a press; that place moves with it.
-    if (auto* button = object().getComponent<moonshift::Button>()) button->setRestPosition(p);
+    if (auto* button = object().getComponent<Button>()) button->setRestPosition(p);
     else object().localPosition = p;
 }
 
@@ -102,3 +104,5 @@ void AspectPosition::followDownTo(engine::Object& o) {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         if (auto* layout = (*it)->getComponent<AspectPosition>(); layout && layout->isLive()) layout->follow();
 }
+
+}  // namespace moonshift

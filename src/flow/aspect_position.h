@@ -12,6 +12,8 @@ namespace engine {
 class Camera;
 }
 
+namespace moonshift {
+
 class AspectPosition : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(AspectPosition)
@@ -55,3 +57,5 @@ private:
     float placedHalfHeight_ = -1;
     std::string lastLine_;
 };
+
+}  // namespace moonshift

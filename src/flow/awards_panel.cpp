@@ -5,6 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
 
+namespace moonshift {
+
 void AwardsPanel::fields(engine::FieldVisitor& v) {
     v.field("NormalAward", NormalAward);
     v.field("TimeAward", TimeAward);
@@ -68,3 +70,5 @@ engine::Routine AwardsPanel::ShowAwards(bool time, bool steps) {
     if (NextButton) engine::tween::moveLocalX(*NextButton, xPosNextButton, 0.5f).setEase(engine::Ease::OutBack);
     if (starMapButton) engine::tween::moveLocalX(*starMapButton, xPosMenuButton, 0.5f).setEase(engine::Ease::OutBack);
 }
+
+}  // namespace moonshift

@@ -7,6 +7,8 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
+namespace moonshift {
+
 class AwardsPanel : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(AwardsPanel)
@@ -43,3 +45,5 @@ public:
 private:
     void SingleAwardShow(engine::Object& badge);
 };
+
+}  // namespace moonshift

@@ -9,6 +9,8 @@
 #include "flow/menu.h"
 #include "flow/menu_button.h"
 
+namespace moonshift {
+
 void BackKey::fields(engine::FieldVisitor& v) { v.field("keys", keys); }
 
 void BackKey::update() {
@@ -17,7 +19,7 @@ void BackKey::update() {
 }
 
 Menu* BackKey::menuOnShow() const {
-    const auto* flow = scene().service<moonshift::ScreenFlow>();
+    const auto* flow = scene().service<ScreenFlow>();
     if (!flow) return nullptr;
     // The flow shows at most one of its menus at a time.
     for (Menu* menu : {flow->levelMenu.get(), flow->starMapMenu.get()})
@@ -36,7 +38,7 @@ MenuButton* BackKey::tappableButton(const Menu& menu) const {
 }
 
 void BackKey::press() {
-    const auto* flow = scene().service<moonshift::ScreenFlow>();
+    const auto* flow = scene().service<ScreenFlow>();
     if (!flow || flow->busy) return;
     Menu* menu = menuOnShow();
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
@@ -44,3 +46,5 @@ void BackKey::press() {
     if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayButtonSound();
     button->onTap();
 }
+
+}  // namespace moonshift

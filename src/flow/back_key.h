@@ -7,6 +7,8 @@
 
 #include "engine/scene/component.h"
 
+namespace moonshift {
+
 class Menu;
 class MenuButton;
 
@@ -27,3 +29,5 @@ private:
     Menu* menuOnShow() const;
     MenuButton* tappableButton(const Menu& menu) const;
 };
+
+}  // namespace moonshift

@@ -9,6 +9,8 @@ namespace engine {
 class Camera;
 }
 
+namespace moonshift {
+
 class CameraResize : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(CameraResize)
@@ -38,3 +40,5 @@ private:
     float sceneHalfHeight_ = 0;  // the view of wider screens, as the scene set it
     engine::Vec2 appliedFor_{-1, -1};
 };
+
+}  // namespace moonshift

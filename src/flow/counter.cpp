@@ -12,6 +12,8 @@
 #include "flow/screen_flow.h"
 #include "flow/counter_pair.h"
 
+namespace moonshift {
+
 void Counter::fields(engine::FieldVisitor& v) {
     v.field("pair", pair);
     v.field("countTime", countTime);
@@ -49,7 +51,7 @@ void Counter::disable() {
 }
 
 void Counter::update() {
-    const moonshift::ScreenFlow* flow = scene().service<moonshift::ScreenFlow>();
+    const ScreenFlow* flow = scene().service<ScreenFlow>();
     if (disabled || !flow || !flow->levelShown() || !scene().service<Level>()) return;
     // A score counter (countScore) shows the random mode's score; the levels of the star map have
     // none, and the mode's levels arrive with the mode.
@@ -90,3 +92,5 @@ void Counter::showSteps() {
     const std::string s = std::to_string(steps);
     if (engine::TextRenderer* shown = text.get(); shown && shown->text != s) shown->text = s;
 }
+
+}  // namespace moonshift

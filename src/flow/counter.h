@@ -7,12 +7,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
-class CounterPair;
-
 namespace engine {
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
+
+namespace moonshift {
+
+class CounterPair;
 
 class Counter : public engine::Component {
 public:
@@ -41,3 +43,5 @@ private:
     void showTime();
     void showSteps();
 };
+
+}  // namespace moonshift

@@ -9,6 +9,8 @@
 #include "engine/tween/animate.h"
 #include "flow/counter.h"
 
+namespace moonshift {
+
 void CounterPair::fields(engine::FieldVisitor& v) {
     v.field("showingCounters", showingCounters);
     v.field("Objects", Objects);
@@ -105,3 +107,5 @@ engine::Routine CounterPair::ButtonClicked() {
     co_await engine::wait(0.4f);
     busy = false;
 }
+
+}  // namespace moonshift

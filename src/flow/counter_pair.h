@@ -12,6 +12,8 @@ namespace engine {
 class SpriteRenderer;
 }
 
+namespace moonshift {
+
 class CounterPair : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(CounterPair)
@@ -46,3 +48,5 @@ private:
     engine::Object* objectAt(int i) const;
     void slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing);
 };
+
+}  // namespace moonshift

@@ -4,8 +4,10 @@
 #include "engine/scene/scene.h"
 #include "flow/counter_pair.h"
 
+namespace moonshift {
+
 void CounterToggleButton::fields(engine::FieldVisitor& v) {
-    moonshift::Button::fields(v);
+    Button::fields(v);
     v.field("pair", pair);
 }
 
@@ -13,3 +15,5 @@ void CounterToggleButton::onTap() {
     // The routine runs on the button; the pair it slides is the button's own group.
     if (CounterPair* group = pair.get()) scene().startRoutine(object(), group->ButtonClicked());
 }
+
+}  // namespace moonshift

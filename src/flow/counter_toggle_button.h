@@ -4,9 +4,11 @@
 #include "engine/scene/ref.h"
 #include "ui/button.h"
 
+namespace moonshift {
+
 class CounterPair;
 
-class CounterToggleButton : public moonshift::Button {
+class CounterToggleButton : public Button {
 public:
     MOONSHIFT_COMPONENT(CounterToggleButton)
     void fields(engine::FieldVisitor& v) override;
@@ -14,3 +16,5 @@ public:
 
     engine::Ref<CounterPair> pair;
 };
+
+}  // namespace moonshift

@@ -9,11 +9,11 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 
-class Counter;
-class AwardsPanel;
-class CounterPair;
-
 namespace moonshift {
+
+class AwardsPanel;
+class Counter;
+class CounterPair;
 
 // A scene service.
 class Hud : public engine::Component {

@@ -13,6 +13,8 @@
 #include "flow/aspect_position.h"
 #include "flow/camera_rig.h"
 
+namespace moonshift {
+
 void Menu::fields(engine::FieldVisitor& v) {
     v.field("inMenu", inMenu);
     v.field("mainMenu", mainMenu);
@@ -128,11 +130,11 @@ void Menu::update() {
     const engine::Vec3 d = now - pageFromGroup_;
     if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) return;
     pageFromGroup_ = now;
-    if (auto* rig = scene().service<moonshift::CameraRig>()) rig->followMenuPage(MenuPos->position());
+    if (auto* rig = scene().service<CameraRig>()) rig->followMenuPage(MenuPos->position());
 }
 
 void Menu::GoToMenu(bool stopTime) {
-    if (auto* rig = scene().service<moonshift::CameraRig>(); rig && MenuPos) {
+    if (auto* rig = scene().service<CameraRig>(); rig && MenuPos) {
         const engine::Vec3 at = MenuPos->position();
         if (mainMenu) rig->glideToHoldingTheDrag(at);
         else rig->glideTo(at);
@@ -147,7 +149,7 @@ void Menu::GoToMenu(bool stopTime) {
 }
 
 void Menu::BackFromMenu(bool stopTime) {
-    if (auto* rig = scene().service<moonshift::CameraRig>()) rig->glideBack();
+    if (auto* rig = scene().service<CameraRig>()) rig->glideBack();
     inMenu = false;
     button(1, &Menu::DisableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the
@@ -160,3 +162,5 @@ void Menu::BackFromMenu(bool stopTime) {
     // level's own code, so it is tied to the level's life: a level left in the meantime is not resumed.
     if (stopTime && level) scene().startRoutine(level->object(), level->ResumeTime(1));
 }
+
+}  // namespace moonshift

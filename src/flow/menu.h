@@ -16,6 +16,8 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
+namespace moonshift {
+
 class Menu : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Menu)
@@ -64,3 +66,5 @@ private:
     engine::Vec3 pageFromGroup_;
     bool pageFromGroup(engine::Vec3& out) const;
 };
+
+}  // namespace moonshift

@@ -17,7 +17,6 @@
 #include "progress/level_launcher.h"
 
 class Level;
-class Menu;
 
 namespace engine {
 class TextRenderer;
@@ -29,6 +28,7 @@ class CameraRig;
 class Curtain;
 class Hud;
 class LevelButton;
+class Menu;
 
 // A scene service (as itself, the level launcher and the level presence); the level's host.
 class ScreenFlow : public engine::Component, public LevelHost, public LevelLauncher, public LevelPresence {

@@ -20,16 +20,16 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::CameraRig>();
     registry.add<moonshift::Hud>();
     registry.add<moonshift::Curtain>();
-    registry.add<CameraResize>();
-    registry.add<AspectPosition>();
-    registry.add<Menu>();
-    registry.add<MenuButton>();
-    registry.add<BackKey>();
+    registry.add<moonshift::CameraResize>();
+    registry.add<moonshift::AspectPosition>();
+    registry.add<moonshift::Menu>();
+    registry.add<moonshift::MenuButton>();
+    registry.add<moonshift::BackKey>();
     registry.add<moonshift::BackToStarMapButton>();
     registry.add<moonshift::NextLevelButton>();
     registry.add<moonshift::RestartButton>();
-    registry.add<Counter>();
-    registry.add<CounterPair>();
-    registry.add<CounterToggleButton>();
-    registry.add<AwardsPanel>();
+    registry.add<moonshift::Counter>();
+    registry.add<moonshift::CounterPair>();
+    registry.add<moonshift::CounterToggleButton>();
+    registry.add<moonshift::AwardsPanel>();
 }

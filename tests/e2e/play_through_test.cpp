@@ -123,7 +123,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
 
         // 1 s after the solving move the success is saved and the awards panel comes.
         ASSERT_TRUE(run.stepUntil([&] { return run.hud->awardsPanel() != nullptr; }, 2.0));
-        AwardsPanel& panel = *run.hud->awardsPanel();
+        moonshift::AwardsPanel& panel = *run.hud->awardsPanel();
         EXPECT_TRUE(level1.timeAwardEarned());
         EXPECT_TRUE(level1.stepsAwardEarned());
         EXPECT_EQ(store.getString("lA1"), "111");
@@ -148,7 +148,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_EQ(store.getInt("LastPlayed"), 2);
 
         // The in-level menu, then back to the star map, which stands at level 2's height.
-        Menu& levelMenu = *flow.levelMenu;
+        moonshift::Menu& levelMenu = *flow.levelMenu;
         run.tap(levelMenu.Buttons[0]->object());
         EXPECT_TRUE(levelMenu.inMenu);
         EXPECT_FALSE(level2.timeRunning);

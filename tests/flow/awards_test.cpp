@@ -29,7 +29,7 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     const AwardsCase& c = GetParam();
     toStarMap();
     Level& level = toLevel(1);
-    AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
+    moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     const float normalY = panel.NormalAward->localPosition.y;
     const float nextX = panel.NextButton->localPosition.x;
     h.audio().clear();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();
     Level& level = toLevel(1);
-    AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
+    moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     engine::Object& badge = *panel.NormalAward;
     const float place = badge.localPosition.y;
     h.scene->startRoutine(level.object(), panel.ShowAwards(false, false));
@@ -92,11 +92,11 @@ TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     toStarMap();
     Level& level = toLevel(1);
     hud->spawnAwardsPanel(&level.object());
-    AwardsPanel* second = hud->spawnAwardsPanel(&level.object());
+    moonshift::AwardsPanel* second = hud->spawnAwardsPanel(&level.object());
     h.frames(1);
     int panels = 0;
     for (engine::Component* c : h.scene->components())
-        if (dynamic_cast<AwardsPanel*>(c) && !c->object().isDestroyed()) ++panels;
+        if (dynamic_cast<moonshift::AwardsPanel*>(c) && !c->object().isDestroyed()) ++panels;
     EXPECT_EQ(panels, 1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(hud->awardsPanel(), second);

@@ -22,7 +22,7 @@ protected:
 TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain) {
     toStarMap();
     Level& level = toLevel(1);
-    Menu& menu = *flow->levelMenu;
+    moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);  // the menu button has faded in
     ASSERT_TRUE(level.timeRunning);
 
@@ -45,7 +45,7 @@ TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain
 
 TEST_F(BackKeyOnMainScene, OnTheStarMapEitherKeyTogglesTheStarMapMenu) {
     toStarMap();
-    Menu& menu = *flow->starMapMenu;
+    moonshift::Menu& menu = *flow->starMapMenu;
     h.seconds(1.6);  // the menu button has faded in
     const double mapY = cameraY();
     for (const char* key : {"Escape", "AC Back"}) {
@@ -64,7 +64,7 @@ TEST_F(BackKeyOnMainScene, OnTheStarMapEitherKeyTogglesTheStarMapMenu) {
 TEST_F(BackKeyOnMainScene, APressDuringAChangeOfScreenIsDropped) {
     toStarMap();
     toLevel(1);
-    Menu& menu = *flow->levelMenu;
+    moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);
     flow->backToStarMap();
     ASSERT_TRUE(flow->busy);

@@ -35,10 +35,10 @@ protected:
     moonshift::ScreenFlow* flow = nullptr;
     moonshift::Hud* hud = nullptr;
     Level* level = nullptr;
-    CounterPair* group = nullptr;
-    Counter* time = nullptr;
-    Counter* steps = nullptr;
-    std::vector<Counter*> standAlone;
+    moonshift::CounterPair* group = nullptr;
+    moonshift::Counter* time = nullptr;
+    moonshift::Counter* steps = nullptr;
+    std::vector<moonshift::Counter*> standAlone;
     engine::Object* plus = nullptr;
 
     Counters() {
@@ -64,16 +64,16 @@ protected:
         flow->level = level;
 
         engine::Object& groupObject = s.create("Counters");
-        group = &groupObject.addComponent<CounterPair>();
-        time = &counterObject("Time", &groupObject).addComponent<Counter>();
+        group = &groupObject.addComponent<moonshift::CounterPair>();
+        time = &counterObject("Time", &groupObject).addComponent<moonshift::Counter>();
         time->countTime = true;
-        steps = &counterObject("Steps", &groupObject).addComponent<Counter>();
+        steps = &counterObject("Steps", &groupObject).addComponent<moonshift::Counter>();
         steps->countSteps = true;
         plus = &s.create("Plus", &groupObject);
         plus->localPosition = {4, -8, 0};
         plus->addComponent<engine::CircleCollider>().radius = 0.6f;
         plus->addComponent<engine::SpriteRenderer>();
-        plus->addComponent<CounterToggleButton>().pair = group;
+        plus->addComponent<moonshift::CounterToggleButton>().pair = group;
         engine::Object& bar = s.create("Bar", plus);
         bar.localScale.y = 0;
         bar.addComponent<engine::SpriteRenderer>();
@@ -87,7 +87,7 @@ protected:
         for (const char* name : {"Score", "Mode Time", "Mode Steps"}) {
             engine::Object& o = counterObject(name, nullptr);
             o.setActive(false);
-            standAlone.push_back(&o.addComponent<Counter>());
+            standAlone.push_back(&o.addComponent<moonshift::Counter>());
         }
         standAlone[1]->countTime = true;
         standAlone[2]->countSteps = true;
@@ -113,7 +113,7 @@ protected:
         level->timeRunning = true;
     }
     std::vector<engine::AudioEvent> ticks() { return h.audio().effects("clock.ogg"); }
-    const std::string& shown(const Counter* c) const { return c->text->text; }
+    const std::string& shown(const moonshift::Counter* c) const { return c->text->text; }
 };
 
 }  // namespace
@@ -215,7 +215,7 @@ TEST_F(Counters, EachCounterTypeShowsExactlyItsCountersWhateverTheLevelBeforeSho
     hud->showCounters(counterType::StepsAndScore, kLevelBlue);
     hud->hideCounters();
     EXPECT_FALSE(flow->countersShown());
-    for (const Counter* c : standAlone) EXPECT_FALSE(c->object().activeSelf());
+    for (const moonshift::Counter* c : standAlone) EXPECT_FALSE(c->object().activeSelf());
     // The group's counters and buttons take the level's colour at full alpha.
     hud->showCounters(counterType::Both, kLevelBlue);
     EXPECT_EQ(time->text->color, kLevelBlue);
@@ -286,7 +286,7 @@ TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();
     button(5).unlock();
     Level& level = toLevel(5);
-    Counter& time = *hud->counters[1];
+    moonshift::Counter& time = *hud->counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());
     stepUntil([&] { return time.disabled; }, level.timeRequired() + 1);
     EXPECT_FLOAT_EQ(time.text->color.a, 0.2f);

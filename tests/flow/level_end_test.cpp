@@ -11,7 +11,7 @@ namespace {
 class SolvedWhileTheMenuOpens : public MainScene {
 protected:
     Level* level = nullptr;
-    Menu* menu = nullptr;
+    moonshift::Menu* menu = nullptr;
 
     // Level 1 played to one move before its end; the menu opened; the last move tapped while the
     // camera glides to the menu page; on until the awards panel is dropping in its badges.
@@ -25,7 +25,7 @@ protected:
             tapRobotOn(*level, solution[i]);
             h.seconds(0.6);
         }
-        stepUntil([&] { return Menu::colliderOn(menu->Buttons[0]->object()); }, 3.0);
+        stepUntil([&] { return moonshift::Menu::colliderOn(menu->Buttons[0]->object()); }, 3.0);
         h.tapWorld(menu->Buttons[0]->object().position());
         ASSERT_TRUE(menu->inMenu);
         tapRobotOn(*level, solution.back());
@@ -45,15 +45,15 @@ protected:
 
 TEST_F(SolvedWhileTheMenuOpens, TheMenuPageKeepsItsCloseButton) {
     const engine::SpriteRenderer& close = *menu->Buttons[1];
-    EXPECT_TRUE(Menu::colliderOn(close.object()));
+    EXPECT_TRUE(moonshift::Menu::colliderOn(close.object()));
     EXPECT_FLOAT_EQ(close.color.a, 1.0f);
     // The rest of the menu is hidden as at every end of a level.
-    EXPECT_FALSE(Menu::colliderOn(menu->Buttons[0]->object()));
+    EXPECT_FALSE(moonshift::Menu::colliderOn(menu->Buttons[0]->object()));
     EXPECT_FLOAT_EQ(menu->Buttons[0]->color.a, 0.0f);
 }
 
 TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsStillOff) {
-    engine::Ref<AwardsPanel> panel = hud->awardsPanel();
+    engine::Ref<moonshift::AwardsPanel> panel = hud->awardsPanel();
     const float stopped = level->currentTime();
     h.tapWorld(menu->Buttons[1]->object().position());
     EXPECT_FALSE(menu->inMenu);
@@ -65,7 +65,7 @@ TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsS
     EXPECT_EQ(level->currentTime(), stopped);
     EXPECT_FALSE(flow->canPlay());
     // The ended level offers no menu: its button stays away.
-    EXPECT_FALSE(Menu::colliderOn(menu->Buttons[0]->object()));
+    EXPECT_FALSE(moonshift::Menu::colliderOn(menu->Buttons[0]->object()));
     EXPECT_FLOAT_EQ(menu->Buttons[0]->color.a, 0.0f);
 }
 

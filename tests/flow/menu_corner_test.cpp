@@ -21,18 +21,18 @@ constexpr float kButtonRadius = 0.6f;
 class MenuCorner : public MainScene {
 protected:
     engine::Camera& cam() { return *h.scene->mainCamera(); }
-    engine::Object& opener(Menu& m) { return m.Buttons[0]->object(); }
-    engine::Object& closer(Menu& m) { return m.Buttons[1]->object(); }
+    engine::Object& opener(moonshift::Menu& m) { return m.Buttons[0]->object(); }
+    engine::Object& closer(moonshift::Menu& m) { return m.Buttons[1]->object(); }
 
     // Taps the menu's opener, waits for the camera to arrive, taps `then` on the menu page and waits.
-    void useMenu(Menu& m, const std::function<engine::Object&()>& then) {
+    void useMenu(moonshift::Menu& m, const std::function<engine::Object&()>& then) {
         ASSERT_TRUE(tapOnScreen(h, opener(m)));
         ASSERT_TRUE(m.inMenu);
         h.seconds(1.0);
         ASSERT_TRUE(tapOnScreen(h, then()));
         stepUntil([&] { return !flow->busy; }, 4.0);
     }
-    ::testing::AssertionResult openerInCorner(Menu& m) {
+    ::testing::AssertionResult openerInCorner(moonshift::Menu& m) {
         return inCorner(ViewRect::of(cam()), opener(m).position(), kBottomRight, kButtonRadius);
     }
 };
@@ -42,7 +42,7 @@ protected:
 TEST_F(MenuCorner, TheStarMapsMenuButtonIsBackInItsCornerAfterTheMenuWasClosed) {
     toStarMap();
     h.seconds(1.6);  // the button has faded in
-    Menu& m = *flow->starMapMenu;
+    moonshift::Menu& m = *flow->starMapMenu;
     ASSERT_TRUE(openerInCorner(m));
     useMenu(m, [&]() -> engine::Object& { return closer(m); });
     h.seconds(1.5);
@@ -57,7 +57,7 @@ TEST_F(MenuCorner, TheStarMapsMenuButtonIsBackInItsCornerAfterTheMenuWasClosed) 
 struct LevelMenuUse {
     const char* name;
     // The button tapped on the level's menu page.
-    std::function<engine::Object&(Menu&)> button;
+    std::function<engine::Object&(moonshift::Menu&)> button;
 };
 
 class LevelMenuCorner : public MenuCorner, public ::testing::WithParamInterface<LevelMenuUse> {};
@@ -66,7 +66,7 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
     toStarMap();
     toLevel(1);
     h.seconds(3.6);
-    Menu& m = *flow->levelMenu;
+    moonshift::Menu& m = *flow->levelMenu;
     ASSERT_TRUE(openerInCorner(m));
     useMenu(m, [&]() -> engine::Object& { return GetParam().button(m); });
     if (!flow->level) {
@@ -83,7 +83,7 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, LevelMenuCorner,
-    ::testing::Values(LevelMenuUse{"Close", [](Menu& m) -> engine::Object& { return m.Buttons[1]->object(); }},
-                      LevelMenuUse{"Restart", [](Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
-                      LevelMenuUse{"Back", [](Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
+    ::testing::Values(LevelMenuUse{"Close", [](moonshift::Menu& m) -> engine::Object& { return m.Buttons[1]->object(); }},
+                      LevelMenuUse{"Restart", [](moonshift::Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
+                      LevelMenuUse{"Back", [](moonshift::Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
     [](const ::testing::TestParamInfo<LevelMenuUse>& p) { return std::string(p.param.name); });

@@ -21,7 +21,7 @@ namespace {
 class ThreeButtonMenu : public ::testing::Test {
 protected:
     engine::HeadlessHarness h;
-    Menu* menu = nullptr;
+    moonshift::Menu* menu = nullptr;
     std::vector<engine::SpriteRenderer*> sprites;
     engine::Object* restart = nullptr;
 
@@ -33,7 +33,7 @@ protected:
         camera.addComponent<engine::Camera>();
         h.scene->create("Camera Rig").addComponent<moonshift::CameraRig>();
         engine::Object& root = h.scene->create("Menu");
-        menu = &root.addComponent<Menu>();
+        menu = &root.addComponent<moonshift::Menu>();
         menu->MenuPos = &h.scene->create("Menu Page", &root);
         menu->MenuPos->localPosition = {0, -17, 0};
         for (int i = 0; i < 3; ++i) {
@@ -46,7 +46,7 @@ protected:
         menu->restartObjects = {restart};
         h.frames(1);
     }
-    bool tappable(int i) const { return Menu::colliderOn(sprites[static_cast<std::size_t>(i)]->object()); }
+    bool tappable(int i) const { return moonshift::Menu::colliderOn(sprites[static_cast<std::size_t>(i)]->object()); }
     float alpha(int i) const { return sprites[static_cast<std::size_t>(i)]->color.a; }
 };
 
@@ -126,7 +126,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
 TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
     toStarMap();
     Level& level = toLevel(1);
-    Menu& menu = *flow->levelMenu;
+    moonshift::Menu& menu = *flow->levelMenu;
     ASSERT_EQ(menu.Buttons.size(), 2u);  // a menu of two buttons never looks for a third
     h.seconds(3.0);                      // its button has faded in
     h.tapWorld(menu.Buttons[0]->object().position());

@@ -50,7 +50,7 @@ TEST(MuteKept, TheMuteTappedOnTheStarMapIsThereAtTheNextStart) {
     engine::MemorySettingsStore store;
     {
         GameRun first(store);
-        Menu& menu = *first.flow->starMapMenu;
+        moonshift::Menu& menu = *first.flow->starMapMenu;
         first.h.seconds(1.6);  // the menu button has faded in
         first.h.tapWorld(menu.Buttons[0]->object().position());
         ASSERT_TRUE(menu.inMenu);

@@ -8,15 +8,15 @@ namespace {
 
 class PlayStart : public MainScene {
 protected:
-    Menu& menu() { return *flow->levelMenu; }
-    bool menuButtonTappable() { return Menu::colliderOn(menu().Buttons[0]->object()); }
+    moonshift::Menu& menu() { return *flow->levelMenu; }
+    bool menuButtonTappable() { return moonshift::Menu::colliderOn(menu().Buttons[0]->object()); }
     void openMenu() {
         stepUntil([&] { return menuButtonTappable(); }, 4.0);
         h.tapWorld(menu().Buttons[0]->object().position());
         ASSERT_TRUE(menu().inMenu);
     }
     void closeMenu() {
-        stepUntil([&] { return Menu::colliderOn(menu().Buttons[1]->object()); }, 1.0);
+        stepUntil([&] { return moonshift::Menu::colliderOn(menu().Buttons[1]->object()); }, 1.0);
         h.tapWorld(menu().Buttons[1]->object().position());
         ASSERT_FALSE(menu().inMenu);
     }

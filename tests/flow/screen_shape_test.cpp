@@ -39,7 +39,7 @@ TEST_P(ScreenShape, ChangePositionTakesTheRowOfTheAspectAndLogsIt) {
     camera.addComponent<engine::Camera>();
     engine::Object& placed = h.scene->create("Placed");
     placed.localPosition = kUnchanged;
-    AspectPosition& p = placed.addComponent<AspectPosition>();
+    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
     p.aspect3x4 = k3zu4;
     p.aspect2x3 = k2zu3;
     p.aspect10x16 = k10zu16;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ScreenShape10zu16, WithoutItsOwnPositionTakesThe2zu3One) {
-    AspectPosition p;
+    moonshift::AspectPosition p;
     p.aspect2x3 = k2zu3;
     engine::Vec3 out;
     const char* line = nullptr;
@@ -94,7 +94,7 @@ TEST(CameraResizeRule, OnlyScreensNarrowerThan054GetTheWiderView) {
         camera.tag = "MainCamera";
         auto& cam = camera.addComponent<engine::Camera>();
         cam.halfHeight = 10;
-        camera.addComponent<CameraResize>();
+        camera.addComponent<moonshift::CameraResize>();
         h.frames(1);
         EXPECT_FLOAT_EQ(cam.halfHeight, c.resized ? 6.6f : 10.0f) << c.aspect;
     }
@@ -111,7 +111,7 @@ struct Rig {
         camera.tag = "MainCamera";
         cam = &camera.addComponent<engine::Camera>();
         cam->halfHeight = 10;
-        camera.addComponent<CameraResize>().narrowHalfHeight = 13.2f;
+        camera.addComponent<moonshift::CameraResize>().narrowHalfHeight = 13.2f;
     }
     void resize(engine::Vec2 s) {
         h.backend.setScreenSize(s);
@@ -146,7 +146,7 @@ TEST(CameraResizeFollows, EveryChangeOfTheWindowGetsTheViewOfItsShape) {
 TEST(ChangePositionFollows, EachNewShapeOfTheWindowPlacesTheObjectAgainAndLogsOnlyANewRow) {
     Rig r;
     engine::Object& placed = r.h.scene->create("Placed");
-    AspectPosition& p = placed.addComponent<AspectPosition>();
+    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
     p.aspect3x4 = k3zu4;
     p.aspect2x3 = k2zu3;
     p.aspect10x16 = k10zu16;
@@ -179,7 +179,7 @@ TEST_P(Anchored, KeepsItsDistanceToItsEdgesBeyondTheFiveShapes) {
     const AnchorCase& c = GetParam();
     Rig r;
     engine::Object& placed = r.h.scene->create("Placed");
-    AspectPosition& p = placed.addComponent<AspectPosition>();
+    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
     p.aspect3x4 = {6.3f, -9.1f, 0};
     p.aspect9x16 = {4.5f, -9.1f, 0};
     p.aspectTall = {5.0f, -12.3f, 0};

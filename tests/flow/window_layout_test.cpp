@@ -52,10 +52,10 @@ class WindowLayout : public MainScene {
 protected:
     engine::Camera& cam() { return *h.scene->mainCamera(); }
     ViewRect view() { return ViewRect::of(cam()); }
-    Menu& starMenu() { return *flow->starMapMenu; }
-    Menu& levelMenu() { return *flow->levelMenu; }
-    engine::Object& opener(Menu& m) { return m.Buttons[0]->object(); }
-    engine::Object& closer(Menu& m) { return m.Buttons[1]->object(); }
+    moonshift::Menu& starMenu() { return *flow->starMapMenu; }
+    moonshift::Menu& levelMenu() { return *flow->levelMenu; }
+    engine::Object& opener(moonshift::Menu& m) { return m.Buttons[0]->object(); }
+    engine::Object& closer(moonshift::Menu& m) { return m.Buttons[1]->object(); }
     engine::Object& starPagePart(const char* name) { return *starMenu().MenuPos->findChild(name); }
 
     void resize(engine::Vec2 s) {
@@ -77,7 +77,7 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(starMenu()).position(), kBottomRight, kButton));
-        EXPECT_TRUE(Menu::colliderOn(opener(starMenu())));
+        EXPECT_TRUE(moonshift::Menu::colliderOn(opener(starMenu())));
         // The menu's page waits outside the window until the menu opens.
         EXPECT_TRUE(v.misses(starPagePart("Star Map Menu Panel").position(), kPanelHalf));
         EXPECT_TRUE(v.misses(starPagePart("Star Map Mute Button").position(), {kButton, kButton}));
@@ -93,7 +93,7 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, closer(starMenu()).position(), kBottomRight, kButton));
-        EXPECT_TRUE(Menu::colliderOn(closer(starMenu())));
+        EXPECT_TRUE(moonshift::Menu::colliderOn(closer(starMenu())));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Menu Panel").position() + engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Menu Panel").position() - engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Mute Button").position(), kButton));
@@ -106,7 +106,7 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(levelMenu()).position(), kBottomRight, kButton));
-        const CounterPair& counters = *hud->counterPair;
+        const moonshift::CounterPair& counters = *hud->counterPair;
         ASSERT_EQ(counters.Objects.size(), 3u);
         for (const auto& o : counters.Objects) EXPECT_TRUE(v.holds(o->position(), kButton)) << o->name;
         EXPECT_TRUE(inCorner(v, counters.Objects[0]->position(), kBottomLeft, kButton, 3.0f));
@@ -260,7 +260,7 @@ TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
     h.backend.setScreenSize({2520, 1080});
     toStarMap();
     Level& level = toLevel(1);
-    AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
+    moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     h.scene->startRoutine(level.object(), panel.ShowAwards(true, true));
     h.seconds(1.0);  // the panel is down, the badges are dropping in
     EXPECT_TRUE(view().holds(panel.NormalAward->position()));
