@@ -113,14 +113,4 @@ engine::Routine CameraRig::shake(float delay) {
     engine::tween::moveLocal(*c, {0, 0, 0}, 0.35f).setDelay(0.2f);
 }
 
-void CameraRig::timeShake() {
-    if (timeShake_.isPlaying()) return;
-    engine::Object* c = camera();
-    if (!c) return;
-    const bool again = static_cast<bool>(timeShake_);
-    engine::TweenRef shake = engine::tween::shakePosition(*c, 1.0f, 0.1f, 6, 80, true);
-    if (again) shake.setEase(engine::Ease::InCubic);
-    timeShake_ = shake;
-}
-
 }  // namespace moonshift

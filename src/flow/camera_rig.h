@@ -44,9 +44,6 @@ public:
 
     // A short shake after `delay`, run as a routine of the caller.
     engine::Routine shake(float delay);
-    // The shake of a clock running out; a second one starts slowly.
-    void timeShake();
-    const engine::TweenRef& lastTimeShake() const { return timeShake_; }
 
     // The curve of the menu glides; scene data gives its key frames (time, value, in-tangent,
     // out-tangent for each key).
@@ -58,7 +55,6 @@ private:
     engine::Ref<SmoothFollow> follow_;
     bool followsStarMap_ = false;
     engine::Easing glideEase_{engine::Ease::InOutCubic};
-    engine::TweenRef timeShake_;
     engine::TweenRef menuGlide_;
 };
 

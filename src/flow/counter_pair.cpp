@@ -66,11 +66,6 @@ void CounterPair::EnableCounters(engine::Color c) {
     changeColor(c);
 }
 
-void CounterPair::DisableCounters() {
-    for (int i = 0; i < 3; ++i)
-        if (engine::Object* o = objectAt(i)) o->setActive(false);
-}
-
 void CounterPair::slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing) {
     engine::Object* o = objectAt(counter);
     if (!o || counter < 0 || static_cast<std::size_t>(counter) >= to.size()) return;

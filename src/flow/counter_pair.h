@@ -35,14 +35,12 @@ private:
 public:
     void changeColor(engine::Color c);
     void EnableCounters(engine::Color c);
-    void DisableCounters();
     void ShowCounters();
     void HideCounters();
     void ShowCounter(int counter, float delay);
     void HideCounter(int counter, float delay);
     engine::Routine ButtonClicked();
 
-    bool isBusy() const { return busy; }
 
 private:
     engine::Object* objectAt(int i) const;

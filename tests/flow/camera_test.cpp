@@ -1,5 +1,5 @@
 // The camera rig: group jumps that centre the camera, the menu glides with the map's drag, the
-// follow target, and the shakes (one time-shake per second, the drop-in shake).
+// follow target, and the drop-in shake.
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_harness.h"
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Rig, AGroupJumpPutsTheCameraBackAtTheCentreAtOnceWhateverMovedIt) {
     rig->glideTo({3, -13, 0});
-    rig->timeShake();
+    h.scene->startRoutine(rig->object(), rig->shake(0));
     h.seconds(0.3);
     ASSERT_NE(camera->localPosition, (engine::Vec3{0, 0, 0}));
     rig->jumpTo({40, -0.4f, 7});
@@ -71,23 +71,6 @@ TEST_F(Rig, TheFollowContinuesFromWhereTheCameraIs) {
     rig->followStarMap(false);
     EXPECT_FALSE(follow->active);
     EXPECT_FALSE(rig->followsStarMap());
-}
-
-TEST_F(Rig, TwoTimeShakesWithinOneSecondStartOnlyOneAndTheNextIsInCubic) {
-    rig->timeShake();
-    const auto first = rig->lastTimeShake().core();
-    ASSERT_TRUE(first);
-    EXPECT_FLOAT_EQ(first->easing(0.5f), engine::evaluate(engine::Ease::OutQuad, 0.5f));
-    h.seconds(0.5);
-    rig->timeShake();
-    EXPECT_EQ(rig->lastTimeShake().core(), first);
-    EXPECT_TRUE(rig->lastTimeShake().isPlaying());
-    h.seconds(0.6);
-    EXPECT_FALSE(rig->lastTimeShake().isPlaying());
-    EXPECT_EQ(camera->localPosition, (engine::Vec3{0, 0, 0}));
-    rig->timeShake();
-    ASSERT_NE(rig->lastTimeShake().core(), first);
-    EXPECT_FLOAT_EQ(rig->lastTimeShake().core()->easing(0.5f), engine::evaluate(engine::Ease::InCubic, 0.5f));
 }
 
 TEST_F(Rig, TheDropInShakeWaitsItsDelayAndLeavesTheCameraCentred) {
