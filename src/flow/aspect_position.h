@@ -1,5 +1,4 @@
-// Places its object for the screen's shape: one local position for each of five shapes from 3:4 to
-// the tall phones, placed again whenever the window changes shape.
+// Places its object for the screen's shape, one local position for each of five shapes.
 #pragma once
 
 #include <string>
@@ -14,6 +13,8 @@ class Camera;
 
 namespace moonshift {
 
+// One local position for each of five shapes from 3:4 to the tall phones, placed again whenever the
+// window changes shape.
 class AspectPosition : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(AspectPosition)

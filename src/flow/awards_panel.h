@@ -1,5 +1,4 @@
-// The awards panel of a solved level: it slides into view, drops in the badges earned one after
-// another, each with its sound, then slides in its two buttons (go on, back to the star map).
+// The awards panel of a solved level: the badges earned, then the ways on.
 #pragma once
 
 #include "engine/math/vec.h"
@@ -9,6 +8,8 @@
 
 namespace moonshift {
 
+// It slides into view, drops in the badges earned one after another, each with its sound, then slides
+// in its two buttons (go on, back to the star map).
 class AwardsPanel : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(AwardsPanel)

@@ -1,5 +1,4 @@
-// Adapts the view of the camera on its object to the screen's shape: a taller view for screens
-// narrower than 0.54 (tall phones), followed at every change of the window's shape.
+// Adapts the view of the camera on its object to the screen's shape.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,6 +10,8 @@ class Camera;
 
 namespace moonshift {
 
+// A taller view for screens narrower than 0.54 (tall phones), followed at every change of the window's
+// shape.
 class CameraResize : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(CameraResize)

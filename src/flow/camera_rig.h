@@ -1,5 +1,4 @@
-// The camera rig: the main camera under its group, the group's jumps, the camera's glides to and from
-// the menus, the star map's follow of the drag, and the shakes.
+// The camera rig: the camera group's jumps, the glides to the menus, the star map's follow, the shakes.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,4 @@
-// One number shown during play, read from the running level every frame: the time left, the steps
-// left or the random mode's score. The time ticks the clock in the last seconds; a value below zero
-// dims the counter and freezes it.
+// One number shown during play: the time left, the steps left or the random mode's score.
 #pragma once
 
 #include "engine/math/vec.h"
@@ -16,6 +14,8 @@ namespace moonshift {
 
 class CounterPair;
 
+// Read from the running level every frame. The time ticks the clock in the last seconds; a value below
+// zero dims the counter and freezes it.
 class Counter : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Counter)

@@ -1,5 +1,4 @@
-// The curtain: two coloured halves that slide across the camera's view, optionally with the name of
-// the level about to start, stay while the scene under them changes, slide on out and remove themselves.
+// The curtain: two coloured halves that close over the view while the screen changes, then open.
 #pragma once
 
 #include <optional>
@@ -18,6 +17,8 @@ class TextRenderer;
 
 namespace moonshift {
 
+// The halves slide across the camera's view, optionally with the name of the level about to start,
+// stay while the scene under them changes, slide on out and remove themselves.
 class Curtain : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Curtain)

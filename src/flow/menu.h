@@ -1,5 +1,4 @@
-// A menu: sprite buttons that fade in and out (losing their tap area while hidden) and a place the
-// camera glides to while the menu is open; opening the in-level menu can pause the level's clock.
+// A menu: buttons that fade in and out and a page the camera glides to while it is open.
 #pragma once
 
 #include <map>
@@ -18,6 +17,7 @@ class TextRenderer;
 
 namespace moonshift {
 
+// A hidden button loses its tap area; opening the in-level menu can pause the level's clock.
 class Menu : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Menu)

@@ -1,5 +1,4 @@
-// The screen flow: the star map, the level on screen and every change of screen between them, each
-// through one routine (busy, the curtain closes, the change, a wait, the curtain opens).
+// The screen flow: the star map, the level on screen, and every change of screen between them.
 #pragma once
 
 #include <functional>
