@@ -12,7 +12,7 @@
 #include "board/rules/level_loader.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_data_error.h"
-#include "flow/game_manager.h"
+#include "flow/screen_flow.h"
 #include "scene/board_components.h"
 
 namespace app {
@@ -63,27 +63,27 @@ int runLevelMode(const Options& options) {
     const board::LevelData data = board::loadLevelFile(options.level);
     auto session = openSession(options, registerBoardComponents);
     session->templates->loadScene(kPlayScene, *session->scene);
-    GameManager* manager = GameManager::instance.get();
-    if (!manager) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a GameManager");
+    moonshift::ScreenFlow* flow = session->scene->service<moonshift::ScreenFlow>();
+    if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");
 
     const engine::TemplateRef levelTemplate =
         makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<Palette>());
 
-    // As the game manager spawns a level from its button: a copy at the level position, its
+    // As the screen flow spawns a level from its button: a copy at the level position, its
     // parameters, then the build, all in this frame.
-    engine::Object* at = manager->LevelCamPos.get();
+    engine::Object* at = flow->levelSpot.get();
     Level& level = instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
                                            at ? at->rotation() : 0);
-    manager->CurrentLevel = &level;
-    level.setHost(*manager);
+    flow->level = &level;
+    level.setHost(*flow);
     level.SetValues(playParameters(*session, data));
     level.BuildLevel();
     engine::log("level " + data.file + ": " + std::to_string(data.bases.size()) + " bases, stepsRequired " +
                 std::to_string(level.stepsRequired));
 
-    session->onKey = [manager](const std::string& key) {
+    session->onKey = [flow](const std::string& key) {
         if (key != "R") return;
-        if (Level* current = manager->CurrentLevel.get()) current->RestartLevel();
+        if (Level* current = flow->level.get()) current->RestartLevel();
     };
     return session->run();
 }

@@ -5,9 +5,11 @@
 #include "audio/sound_effects.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "flow/game_manager.h"
+#include "flow/screen_flow.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
+
+namespace moonshift {
 
 void BackKey::fields(engine::FieldVisitor& v) { v.field("keys", keys); }
 
@@ -17,10 +19,10 @@ void BackKey::update() {
 }
 
 Menu* BackKey::menuOnShow() const {
-    const GameManager* gm = GameManager::instance.get();
-    if (!gm) return nullptr;
-    // The manager shows at most one of its menus at a time.
-    for (Menu* menu : {gm->GameScreenMenu.get(), gm->MainScreenMenu.get()})
+    const auto* flow = scene().service<ScreenFlow>();
+    if (!flow) return nullptr;
+    // The flow shows at most one of its menus at a time.
+    for (Menu* menu : {flow->levelMenu.get(), flow->starMapMenu.get()})
         if (menu && menu->object().activeInHierarchy()) return menu;
     return nullptr;
 }
@@ -36,11 +38,13 @@ MenuButton* BackKey::tappableButton(const Menu& menu) const {
 }
 
 void BackKey::press() {
-    const GameManager* gm = GameManager::instance.get();
-    if (!gm || gm->busy) return;
+    const auto* flow = scene().service<ScreenFlow>();
+    if (!flow || flow->busy) return;
     Menu* menu = menuOnShow();
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
     if (!button) return;
     if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayButtonSound();
     button->onTap();
 }
+
+}  // namespace moonshift

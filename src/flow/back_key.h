@@ -1,5 +1,4 @@
-// Escape on the desktop and the phone's back button: opens the menu of the screen on show, or closes
-// it when it is open, exactly as a tap on the menu's own button would.
+// Escape and the phone's back button: the menu of the screen on show opens or closes.
 #pragma once
 
 #include <string>
@@ -7,9 +6,12 @@
 
 #include "engine/scene/component.h"
 
+namespace moonshift {
+
 class Menu;
 class MenuButton;
 
+// Exactly as a tap on the menu's own button would.
 class BackKey : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(BackKey)
@@ -27,3 +29,5 @@ private:
     Menu* menuOnShow() const;
     MenuButton* tappableButton(const Menu& menu) const;
 };
+
+}  // namespace moonshift

@@ -5,6 +5,8 @@
 #include "engine/input/camera.h"
 #include "engine/scene/fields.h"
 
+namespace moonshift {
+
 void CameraResize::fields(engine::FieldVisitor& v) { v.field("narrowHalfHeight", narrowHalfHeight); }
 
 void CameraResize::awake() {
@@ -38,3 +40,5 @@ void CameraResize::start() {
 void CameraResize::update() {
     if (engine::Camera* c = cam.get()) apply(*c);
 }
+
+}  // namespace moonshift

@@ -1,5 +1,4 @@
-// Adapts the view of the camera on its object to the screen's shape: a taller view for screens
-// narrower than 0.54 (tall phones), followed at every change of the window's shape.
+// Adapts the view of the camera on its object to the screen's shape.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -9,6 +8,10 @@ namespace engine {
 class Camera;
 }
 
+namespace moonshift {
+
+// A taller view for screens narrower than 0.54 (tall phones), followed at every change of the window's
+// shape.
 class CameraResize : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(CameraResize)
@@ -38,3 +41,5 @@ private:
     float sceneHalfHeight_ = 0;  // the view of wider screens, as the scene set it
     engine::Vec2 appliedFor_{-1, -1};
 };
+
+}  // namespace moonshift

@@ -9,12 +9,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
-#include "flow/game_manager.h"
-#include "flow/gui_counter.h"
+#include "flow/screen_flow.h"
+#include "flow/counter_pair.h"
+
+namespace moonshift {
 
 void Counter::fields(engine::FieldVisitor& v) {
-    v.field("GameManager", GameManager);
-    v.field("GUICounter", GUICounter);
+    v.field("pair", pair);
     v.field("countTime", countTime);
     v.field("countSteps", countSteps);
     v.field("countScore", countScore);
@@ -25,8 +26,6 @@ void Counter::awake() {
     text = object().getComponent<engine::TextRenderer>();
     sprite = object().getComponentInChildren<engine::SpriteRenderer>(true);
 }
-
-::GameManager* Counter::manager() const { return GameManager ? GameManager.get() : ::GameManager::instance.get(); }
 
 float Counter::clockVolume(float t, bool inGroup) { return inGroup ? t / -10.0f + 0.8f : t / -14.0f + 0.8f; }
 
@@ -52,8 +51,8 @@ void Counter::disable() {
 }
 
 void Counter::update() {
-    const ::GameManager* gm = manager();
-    if (disabled || !gm || !gm->CurrentLevel || !scene().service<Level>()) return;
+    const ScreenFlow* flow = scene().service<ScreenFlow>();
+    if (disabled || !flow || !flow->levelShown() || !scene().service<Level>()) return;
     // A score counter (countScore) shows the random mode's score; the levels of the star map have
     // none, and the mode's levels arrive with the mode.
     if (countTime) showTime();
@@ -75,7 +74,7 @@ void Counter::showTime() {
     if (s == std::to_string(static_cast<int>(level.timeRequired()))) return;
     SoundEffects* sounds = scene().service<SoundEffects>();
     if (!sounds) return;
-    if (const ::GUICounter* group = GUICounter.get()) {
+    if (const CounterPair* group = pair.get()) {
         if (group->showingCounters && t < 6) sounds->PlayClockSound(clockVolume(t, true));
     } else {
         // More than 11.2 s left gives no volume at all: the tick stays silent.
@@ -93,3 +92,5 @@ void Counter::showSteps() {
     const std::string s = std::to_string(steps);
     if (engine::TextRenderer* shown = text.get(); shown && shown->text != s) shown->text = s;
 }
+
+}  // namespace moonshift

@@ -1,20 +1,21 @@
-// One number shown during play, read from the running level every frame: the time left, the steps
-// left or the random mode's score. The time ticks the clock in the last seconds; a value below zero
-// dims the counter and freezes it.
+// One number shown during play: the time left, the steps left or the random mode's score.
 #pragma once
 
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
-class GameManager;
-class GUICounter;
-
 namespace engine {
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
+namespace moonshift {
+
+class CounterPair;
+
+// Read from the running level every frame. The time ticks the clock in the last seconds; a value below
+// zero dims the counter and freezes it.
 class Counter : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Counter)
@@ -22,8 +23,7 @@ public:
     void awake() override;  // finds its text and sprite
     void update() override;
 
-    engine::Ref<::GameManager> GameManager;
-    engine::Ref<::GUICounter> GUICounter;  // none for a stand-alone counter
+    engine::Ref<CounterPair> pair;  // none for a stand-alone counter
     engine::Ref<engine::TextRenderer> text;
     bool countTime = false;
     bool countSteps = false;
@@ -42,5 +42,6 @@ private:
     void disable();
     void showTime();
     void showSteps();
-    ::GameManager* manager() const;
 };
+
+}  // namespace moonshift

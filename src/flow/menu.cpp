@@ -10,8 +10,10 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
-#include "flow/change_position.h"
-#include "flow/game_manager.h"
+#include "flow/aspect_position.h"
+#include "flow/camera_rig.h"
+
+namespace moonshift {
 
 void Menu::fields(engine::FieldVisitor& v) {
     v.field("inMenu", inMenu);
@@ -20,7 +22,7 @@ void Menu::fields(engine::FieldVisitor& v) {
     v.field("Buttons", Buttons);
     v.field("textButtons", textButtons);
     v.field("otherSprites", otherSprites);
-    v.field("RestartButton", RestartButton);
+    v.field("restartObjects", restartObjects);
 }
 
 Menu::ButtonMotion& Menu::motionOf(const engine::SpriteRenderer& btn) {
@@ -106,7 +108,7 @@ void Menu::OnGameStart(float delay, bool hasRestart) {
     DisableAll(0);
     button(0, &Menu::EnableButton, delay);
     if (Buttons.size() >= 3) button(2, &Menu::EnableButton, delay);
-    for (const auto& r : RestartButton)
+    for (const auto& r : restartObjects)
         if (engine::Object* o = r.get()) o->setActive(hasRestart);
 }
 
@@ -122,20 +124,20 @@ void Menu::update() {
     // The star map's drag moves the page and the camera's group together; only a move of the page
     // against the group (a new layout) sends the camera after it.
     if (!inMenu || !MenuPos) return;
-    ChangePosition::followDownTo(*MenuPos);
+    AspectPosition::followDownTo(*MenuPos);
     engine::Vec3 now;
     if (!pageFromGroup(now)) return;
     const engine::Vec3 d = now - pageFromGroup_;
     if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) return;
     pageFromGroup_ = now;
-    if (GameManager* gm = GameManager::instance.get()) gm->FollowMenuPage(MenuPos->position());
+    if (auto* rig = scene().service<CameraRig>()) rig->followMenuPage(MenuPos->position());
 }
 
 void Menu::GoToMenu(bool stopTime) {
-    if (GameManager* gm = GameManager::instance.get(); gm && MenuPos) {
+    if (auto* rig = scene().service<CameraRig>(); rig && MenuPos) {
         const engine::Vec3 at = MenuPos->position();
-        if (mainMenu) gm->MoveCameraSmooth(at, false);
-        else gm->MoveCameraSmooth(at);
+        if (mainMenu) rig->glideToHoldingTheDrag(at);
+        else rig->glideTo(at);
     }
     pageFromGroup(pageFromGroup_);
     inMenu = true;
@@ -147,7 +149,7 @@ void Menu::GoToMenu(bool stopTime) {
 }
 
 void Menu::BackFromMenu(bool stopTime) {
-    if (GameManager* gm = GameManager::instance.get()) gm->MoveCameraSmoothBackToNormal();
+    if (auto* rig = scene().service<CameraRig>()) rig->glideBack();
     inMenu = false;
     button(1, &Menu::DisableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the
@@ -160,3 +162,5 @@ void Menu::BackFromMenu(bool stopTime) {
     // level's own code, so it is tied to the level's life: a level left in the meantime is not resumed.
     if (stopTime && level) scene().startRoutine(level->object(), level->ResumeTime(1));
 }
+
+}  // namespace moonshift

@@ -1,5 +1,4 @@
-// A menu: sprite buttons that fade in and out (losing their tap area while hidden) and a place the
-// camera glides to while the menu is open; opening the in-level menu can pause the level's clock.
+// A menu: buttons that fade in and out and a page the camera glides to while it is open.
 #pragma once
 
 #include <map>
@@ -16,6 +15,9 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
+namespace moonshift {
+
+// A hidden button loses its tap area; opening the in-level menu can pause the level's clock.
 class Menu : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Menu)
@@ -30,7 +32,7 @@ public:
     std::vector<engine::Ref<engine::SpriteRenderer>> Buttons;
     std::vector<engine::Ref<engine::TextRenderer>> textButtons;
     std::vector<engine::Ref<engine::SpriteRenderer>> otherSprites;
-    std::vector<engine::Ref<engine::Object>> RestartButton;  // shown only when the level may be restarted
+    std::vector<engine::Ref<engine::Object>> restartObjects;  // shown only when the level may be restarted
 
     void GoToMenu(bool stopTime);
     void BackFromMenu(bool stopTime);
@@ -64,3 +66,5 @@ private:
     engine::Vec3 pageFromGroup_;
     bool pageFromGroup(engine::Vec3& out) const;
 };
+
+}  // namespace moonshift

@@ -3,6 +3,8 @@
 #include "engine/scene/fields.h"
 #include "flow/menu.h"
 
+namespace moonshift {
+
 void MenuButton::fields(engine::FieldVisitor& v) {
     moonshift::Button::fields(v);
     v.field("menu", menu);
@@ -12,8 +14,10 @@ void MenuButton::fields(engine::FieldVisitor& v) {
 }
 
 void MenuButton::onTap() {
-    ::Menu* shown = menu.get();
+    Menu* shown = menu.get();
     if (!shown) return;
     if (to) shown->GoToMenu(stopTime);
     else if (back) shown->BackFromMenu(stopTime);
 }
+
+}  // namespace moonshift

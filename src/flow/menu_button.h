@@ -4,16 +4,20 @@
 #include "engine/scene/ref.h"
 #include "ui/button.h"
 
+namespace moonshift {
+
 class Menu;
 
-class MenuButton : public moonshift::Button {
+class MenuButton : public Button {
 public:
     MOONSHIFT_COMPONENT(MenuButton)
     void fields(engine::FieldVisitor& v) override;
     void onTap() override;
 
-    engine::Ref<::Menu> menu;  // the menu it opens or closes
+    engine::Ref<Menu> menu;  // the menu it opens or closes
     bool to = false;
     bool back = false;
     bool stopTime = false;
 };
+
+}  // namespace moonshift

@@ -1,19 +1,20 @@
 #include "flow/screen_change_buttons.h"
 
-#include "flow/game_manager.h"
+#include "engine/scene/scene.h"
+#include "flow/screen_flow.h"
 
 namespace moonshift {
 
 void BackToStarMapButton::onTap() {
-    if (GameManager* gm = GameManager::instance.get()) gm->ReturnToMenuFromLevel(false);
+    if (ScreenFlow* flow = scene().service<ScreenFlow>()) flow->backToStarMap();
 }
 
 void NextLevelButton::onTap() {
-    if (GameManager* gm = GameManager::instance.get()) gm->ContinueToNextLevel();
+    if (ScreenFlow* flow = scene().service<ScreenFlow>()) flow->nextLevel();
 }
 
 void RestartButton::onTap() {
-    if (GameManager* gm = GameManager::instance.get()) gm->RestartSameLevel();
+    if (ScreenFlow* flow = scene().service<ScreenFlow>()) flow->restartLevel();
 }
 
 }  // namespace moonshift

@@ -1,5 +1,4 @@
-// The in-level buttons that start a change of screen: back to the star map, on to the next level,
-// and the same level again.
+// The in-level buttons that change the screen: back to the star map, next level, restart.
 #pragma once
 
 #include "ui/button.h"

@@ -23,7 +23,7 @@ void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
         drawn->points[0] = pos1 + kLineDepth;
         drawn->points[1] = pos2 + kLineDepth;
     }
-    // The line keeps its template's colours; the game manager fades all of them in with the star map.
+    // The line keeps its template's colours; the screen flow fades all of them in with the star map.
     if (Line* line = copy.getComponent<Line>()) PlanetLines.push_back(line);
 }
 

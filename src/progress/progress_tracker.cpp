@@ -42,7 +42,7 @@ engine::Routine ProgressTracker::restoreStarMap() {
     // The level buttons make their planets at their own start-up in the meantime.
     co_await engine::wait(1.0f);
     restoreAndTally();
-    // The game manager fades the restored lines in when it sets up the star map.
+    // The screen flow fades the restored lines in when it sets up the star map.
     hidePlanetLines();
     for (const auto& formation : constellations)
         if (Constellation* f = formation.get()) f->check();

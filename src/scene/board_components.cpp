@@ -12,7 +12,8 @@
 #include "board/level_status_text.h"
 #include "board/line.h"
 #include "board/board_pieces.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/screen_flow.h"
 
 void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<Palette>();
@@ -30,5 +31,6 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<LevelStatusText>();
     registry.add<FollowPosition>();
     registry.add<SoundEffects>();
-    registry.add<GameManager>();
+    registry.add<moonshift::ScreenFlow>();
+    registry.add<moonshift::CameraRig>();
 }

@@ -1,5 +1,5 @@
 // A headless scene with the real board data and the level-play scene, levels built from level text,
-// and a game manager that also records what a level asks of it.
+// and a screen flow that also records what a level asks of it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,39 +17,35 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "flow/game_manager.h"
+#include "flow/screen_flow.h"
 #include "scene/board_components.h"
 
-// The game manager as the level's host, with a memory of the calls a level makes on it; the real
-// shake still runs.
-class RecordingGameManager : public GameManager {
+// The screen flow as the level's host, with a memory of the calls a level makes on it; the real
+// operations still run.
+class RecordingScreenFlow : public moonshift::ScreenFlow {
 public:
-    struct Shake {
-        float amount;
-        float delay;
-    };
-    std::vector<Shake> shakes;
+    std::vector<float> shakes;  // the delay of each
     std::vector<counterType> countersShown;
     std::vector<engine::Color> counterColors;  // the colour each of those was shown in
     int countersHidden = 0;
     int awardPanels = 0;
 
-    engine::Routine SweetCameraShake(float amount, float delay) override {
-        shakes.push_back({amount, delay});
-        return GameManager::SweetCameraShake(amount, delay);
+    engine::Routine shakeCamera(float delay) override {
+        shakes.push_back(delay);
+        return ScreenFlow::shakeCamera(delay);
     }
-    void GetCounter(counterType counters, engine::Color color) override {
+    void showCounters(counterType counters, engine::Color color) override {
         countersShown.push_back(counters);
         counterColors.push_back(color);
-        GameManager::GetCounter(counters, color);
+        ScreenFlow::showCounters(counters, color);
     }
-    GUIAwardsAndButtons* GetGUIAwards() override {
+    void showAwards(bool timeAward, bool stepsAward) override {
         ++awardPanels;
-        return GameManager::GetGUIAwards();
+        ScreenFlow::showAwards(timeAward, stepsAward);
     }
-    void DisableAllCounters() override {
+    void hideCounters() override {
         ++countersHidden;
-        GameManager::DisableAllCounters();
+        ScreenFlow::hideCounters();
     }
 };
 
@@ -60,14 +56,14 @@ protected:
 
     BoardScene() {
         registerBoardComponents(h.registry);
-        h.registry.add<RecordingGameManager>();
+        h.registry.add<RecordingScreenFlow>();
         engine::random().reseed(20260101);
         h.templates->loadScene("scenes/level-play.json", *h.scene);
     }
 
-    RecordingGameManager& manager() { return static_cast<RecordingGameManager&>(*GameManager::instance); }
+    RecordingScreenFlow& manager() { return static_cast<RecordingScreenFlow&>(*h.scene->service<moonshift::ScreenFlow>()); }
 
-    // A level from its file text, spawned as the game manager spawns one and built in this frame.
+    // A level from its file text, spawned as the screen flow spawns one and built in this frame.
     Level& spawn(const std::string& levelText, const LevelParameters& parameters) {
         Level& level = instantiateFile(levelText);
         level.SetValues(parameters);
@@ -119,10 +115,10 @@ private:
         const board::LevelData data = board::loadLevel(levelText, "test-level.json");
         const engine::TemplateRef t =
             makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<Palette>());
-        GameManager& gm = *GameManager::instance;
-        Level& level = instantiateLevel(*h.scene, t, gm.LevelCamPos->position(), gm.LevelCamPos->rotation());
-        gm.CurrentLevel = &level;
-        level.setHost(gm);
+        RecordingScreenFlow& flow = manager();
+        Level& level = instantiateLevel(*h.scene, t, flow.levelSpot->position(), flow.levelSpot->rotation());
+        flow.level = &level;
+        level.setHost(flow);
         return level;
     }
 };

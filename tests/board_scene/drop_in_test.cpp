@@ -23,10 +23,10 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     ASSERT_EQ(shakes.size(), 2 * pieces);
     std::vector<double> landing;
     for (std::size_t k = 0; k < pieces; ++k) {
-        const float d = shakes[2 * k].delay - 0.4f;
+        const float d = shakes[2 * k] - 0.4f;
         EXPECT_GE(d, 0.45f - 1e-5f);
         EXPECT_LE(d, 1.1f + 1e-5f);
-        EXPECT_NEAR(shakes[2 * k + 1].delay, d + 0.8f, 1e-5);
+        EXPECT_NEAR(shakes[2 * k + 1], d + 0.8f, 1e-5);
         landing.push_back(built + d + 1.0);
     }
     std::vector<float> zBefore;
@@ -59,9 +59,9 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     }
     EXPECT_TRUE(cameraMoved);
     EXPECT_NEAR(engine::distance(camera.localPosition, {}), 0, 1e-5);  // shaken, then centred again
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
     h.seconds(built + 3.3 - h.now());
-    EXPECT_TRUE(GameManager::instance->canPlay());
+    EXPECT_TRUE(manager().canPlay());
 }
 
 TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {

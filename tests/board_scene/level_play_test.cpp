@@ -26,7 +26,7 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     Level& level = spawn(levels::kJunction, still());
     h.frames(1);
     if (c.canPlay) h.seconds(3.3);  // the clock starts, and taps act with it
-    ASSERT_EQ(GameManager::instance->canPlay(), c.canPlay);
+    ASSERT_EQ(manager().canPlay(), c.canPlay);
     Spot& from = baseAt(level, c.x, c.y);
     Spot& free = baseAt(level, 0, 0);
     Robot& piece = *from.robot();
@@ -92,12 +92,12 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     Level& level = spawn(levels::kOneMove, still());
     Robot& piece = *baseAt(level, 0, 0).robot();
     h.seconds(3.3 - 1.0 / 60);
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
     EXPECT_FALSE(level.timeRunning);
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     tap(piece);
     EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));  // refused: the tap came a frame too early
-    EXPECT_TRUE(GameManager::instance->canPlay());
+    EXPECT_TRUE(manager().canPlay());
     EXPECT_TRUE(level.timeRunning);
     const float before = level.currentTime();
     h.frames(6);
@@ -105,17 +105,17 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
 }
 
 TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
-    GameManager::instance->setCanPlay(true);  // as a level left midway would leave it
+    manager().setCanPlay(true);  // as a level left midway would leave it
     Level& level = spawn(levels::kOneMove, still());
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
     Robot& piece = *baseAt(level, 0, 0).robot();
     h.frames(1);
     tap(piece);
     EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));
     h.seconds(3.3);
-    ASSERT_TRUE(GameManager::instance->canPlay());
+    ASSERT_TRUE(manager().canPlay());
     level.object().destroy();
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
 }
 
 struct AwardCase {
@@ -131,7 +131,7 @@ class Awards : public BoardScene, public ::testing::WithParamInterface<AwardCase
 TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
     Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    ASSERT_TRUE(GameManager::instance->canPlay());
+    ASSERT_TRUE(manager().canPlay());
     setLeft(level, GetParam().stepsBefore, GetParam().timeLeft);
     tap(*baseAt(level, 0, 0).robot());
     ASSERT_TRUE(level.hasEnded());
@@ -160,7 +160,7 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
 
     tap(piece);
     EXPECT_TRUE(level.hasEnded());
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
     EXPECT_FALSE(level.timeRunning);
     EXPECT_TRUE(piece.isGliding());  // the end routine began while the glide runs
     const float frozen = level.currentTime();
@@ -210,14 +210,14 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     EXPECT_EQ(level.currentSteps(), 1);
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_FALSE(GameManager::instance->canPlay());  // as the end left it
+    EXPECT_FALSE(manager().canPlay());  // as the end left it
 
     h.seconds(2.8 - 1.0 / 60);
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
     h.frames(1);
     EXPECT_TRUE(level.timeRunning);
-    EXPECT_TRUE(GameManager::instance->canPlay());
+    EXPECT_TRUE(manager().canPlay());
 
     // Awards earned before the restart are still reported at the next completion.
     log.clear();

@@ -25,7 +25,7 @@ using LevelSetup = BoardScene;
 
 TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) {
     Level& level = spawn(levels::kJunction, still());
-    const engine::Vec3 origin = GameManager::instance->LevelCamPos->position();
+    const engine::Vec3 origin = manager().levelSpot->position();
     EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
     // Sorted by colour (NONE first), numbered by their place, named after their colour.
     ASSERT_EQ(level.Bases.size(), 5u);
@@ -129,7 +129,7 @@ TEST_F(LevelSetup, DontRandomizeWinsOverTheButtonAndTheMode) {
 }
 
 TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
-    GameManager::instance->LevelName->text = "Before";
+    manager().levelName->text = "Before";
     ModeParameters mode;
     mode.RandomMode = true;
     mode.counterType = counterType::StepsAndScore;
@@ -141,7 +141,7 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     EXPECT_TRUE(level.isRandomized());
     EXPECT_TRUE(level.showsAwards());
     EXPECT_EQ(level.currentSteps(), level.stepsRequired);
-    EXPECT_EQ(GameManager::instance->LevelName->text, "");
+    EXPECT_EQ(manager().levelName->text, "");
     EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::StepsAndScore});
     mode.RandomMode = false;
     EXPECT_FALSE(spawnMode(levels::kJunction, mode).showsAwards());
@@ -156,7 +156,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     p.counterType = counterType::TimeAndScore;
     p.PlanetPrefab = h.templates->get("scenes/level-play.json", "planet");
     Level& level = spawn(levels::kOneMove, p);
-    EXPECT_EQ(GameManager::instance->LevelName->text, "Moon of Glass");
+    EXPECT_EQ(manager().levelName->text, "Moon of Glass");
     EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
     EXPECT_FALSE(level.showsAwards());
     EXPECT_EQ(level.stepsRequired, 1);
@@ -164,7 +164,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::TimeAndScore});
     engine::Object* planet = level.object().findChild("Planet");
     ASSERT_NE(planet, nullptr);
-    EXPECT_NEAR(engine::distance(planet->position(), GameManager::instance->PlanetPos->position()), 0, 1e-5);
+    EXPECT_NEAR(engine::distance(planet->position(), manager().planetPosition->position()), 0, 1e-5);
 }
 
 struct BudgetCase {
@@ -232,7 +232,7 @@ TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_FALSE(GameManager::instance->canPlay());
+    EXPECT_FALSE(manager().canPlay());
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
 }
 

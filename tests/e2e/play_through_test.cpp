@@ -19,11 +19,13 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/game_start.h"
-#include "flow/gui_awards_and_buttons.h"
+#include "flow/awards_panel.h"
 #include "flow/menu.h"
-#include "flow/vorhang.h"
+#include "flow/curtain.h"
 #include "progress/progress_tracker.h"
 #include "progress/level_button.h"
 #include "progress/smooth_follow.h"
@@ -34,11 +36,15 @@ namespace {
 // One run of the game: a fresh scene on the store, which outlives it as the database outlives a run.
 struct GameRun {
     engine::HeadlessHarness h;
-    GameManager* gm = nullptr;
+    moonshift::ScreenFlow* flow = nullptr;
+    moonshift::CameraRig* rig = nullptr;
+    moonshift::Hud* hud = nullptr;
 
     explicit GameRun(engine::SettingsStore& store) : h(MOONSHIFT_DATA_DIR, &store) {
         registerGameComponents(h.registry);
-        gm = &startMainScene(*h.scene, *h.templates);
+        flow = &moonshift::startMainScene(*h.scene, *h.templates);
+        rig = h.scene->service<moonshift::CameraRig>();
+        hud = h.scene->service<moonshift::Hud>();
     }
 
     // Steps frames until `done` holds; false when `limit` seconds pass first.
@@ -50,7 +56,7 @@ struct GameRun {
         }
         return true;
     }
-    engine::Object& cameraGroup() { return *gm->camGroup; }
+    engine::Object& cameraGroup() { return *rig->group(); }
     moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
     void tap(const engine::Object& o) { h.tapWorld(o.position()); }
 };
@@ -76,31 +82,31 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     engine::random().reseed(5);
     {
         GameRun run(store);
-        GameManager& gm = *run.gm;
+        moonshift::ScreenFlow& flow = *run.flow;
 
-        // The start: 1 s, then the 4 s glide with the manager busy; the star map is set up after it.
+        // The start: 1 s, then the 4 s glide with the flow busy; the star map is set up after it.
         run.h.seconds(1.05);
-        EXPECT_TRUE(gm.busy);
+        EXPECT_TRUE(flow.busy);
         EXPECT_TRUE(log.contains("no level played yet"));
         run.h.seconds(4.1);  // and the 0.1 s of the star map's set-up
-        EXPECT_FALSE(gm.busy);
-        EXPECT_TRUE(gm.isInStarsMenu());
+        EXPECT_FALSE(flow.busy);
+        EXPECT_TRUE(run.rig->followsStarMap());
         run.h.seconds(1.6);  // the star-map menu's button fades in after 1 s
-        const engine::SpriteRenderer* menuButton = gm.MainScreenMenu->Buttons[0].get();
+        const engine::SpriteRenderer* menuButton = flow.starMapMenu->Buttons[0].get();
         EXPECT_FLOAT_EQ(menuButton->color.a, 1.0f);
 
         // Planet 1: the curtain closes with its label, the level is built at the level position.
         run.tap(run.button(1).object());
-        ASSERT_NE(gm.currentVorhang(), nullptr);
-        EXPECT_TRUE(gm.busy);
-        EXPECT_EQ(gm.currentVorhang()->levelNr->text, "1");
-        ASSERT_TRUE(run.stepUntil([&] { return gm.CurrentLevel.get() != nullptr; }, 2.0));
-        Level& level1 = *gm.CurrentLevel;
-        EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{gm.LevelCamPos->position().x, gm.LevelCamPos->position().y, -50}));
+        ASSERT_NE(flow.curtain(), nullptr);
+        EXPECT_TRUE(flow.busy);
+        EXPECT_EQ(flow.curtain()->label->text, "1");
+        ASSERT_TRUE(run.stepUntil([&] { return flow.level.get() != nullptr; }, 2.0));
+        Level& level1 = *flow.level;
+        EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{flow.levelSpot->position().x, flow.levelSpot->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
-        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay(); }, 5.0));
-        EXPECT_FALSE(gm.busy);
-        EXPECT_EQ(gm.currentVorhang(), nullptr);  // opened and gone
+        ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
+        EXPECT_FALSE(flow.busy);
+        EXPECT_EQ(flow.curtain(), nullptr);  // opened and gone
 
         // The solver's shortest solution, tapped piece by piece through the camera.
         const std::vector<int> solution = shortestSolution(level1);
@@ -113,11 +119,11 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
             run.h.seconds(0.6);
         }
         EXPECT_TRUE(level1.hasEnded());
-        EXPECT_FALSE(gm.canPlay());
+        EXPECT_FALSE(flow.canPlay());
 
         // 1 s after the solving move the success is saved and the awards panel comes.
-        ASSERT_TRUE(run.stepUntil([&] { return gm.GUIAwards.get() != nullptr; }, 2.0));
-        GUIAwardsAndButtons& panel = *gm.GUIAwards;
+        ASSERT_TRUE(run.stepUntil([&] { return run.hud->awardsPanel() != nullptr; }, 2.0));
+        moonshift::AwardsPanel& panel = *run.hud->awardsPanel();
         EXPECT_TRUE(level1.timeAwardEarned());
         EXPECT_TRUE(level1.stepsAwardEarned());
         EXPECT_EQ(store.getString("lA1"), "111");
@@ -131,18 +137,18 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
 
         // On to level 2, labelled with its number.
         run.tap(*panel.NextButton);
-        ASSERT_NE(gm.currentVorhang(), nullptr);
-        EXPECT_EQ(gm.currentVorhang()->levelNr->text, "2");
+        ASSERT_NE(flow.curtain(), nullptr);
+        EXPECT_EQ(flow.curtain()->label->text, "2");
         // (The new level may well take the old one's memory: it is told apart by its button.)
         ASSERT_TRUE(run.stepUntil([&] {
-            return gm.CurrentLevel && gm.currentLevelSelect.get() == &run.button(2);
+            return flow.level && flow.levelButton.get() == &run.button(2);
         }, 2.0));
-        Level& level2 = *gm.CurrentLevel;
-        ASSERT_TRUE(run.stepUntil([&] { return gm.canPlay(); }, 5.0));
+        Level& level2 = *flow.level;
+        ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
         EXPECT_EQ(store.getInt("LastPlayed"), 2);
 
         // The in-level menu, then back to the star map, which stands at level 2's height.
-        Menu& levelMenu = *gm.GameScreenMenu;
+        moonshift::Menu& levelMenu = *flow.levelMenu;
         run.tap(levelMenu.Buttons[0]->object());
         EXPECT_TRUE(levelMenu.inMenu);
         EXPECT_FALSE(level2.timeRunning);
@@ -150,13 +156,13 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         engine::Object* back = levelMenu.object().findDescendant("Back Button");
         ASSERT_NE(back, nullptr);
         run.tap(*back);
-        EXPECT_TRUE(gm.busy);
-        ASSERT_TRUE(run.stepUntil([&] { return !gm.busy; }, 3.0));
-        EXPECT_EQ(gm.CurrentLevel.get(), nullptr);
+        EXPECT_TRUE(flow.busy);
+        ASSERT_TRUE(run.stepUntil([&] { return !flow.busy; }, 3.0));
+        EXPECT_EQ(flow.level.get(), nullptr);
         EXPECT_NEAR(run.cameraGroup().position().y, run.button(2).object().position().y, 1e-4);
-        EXPECT_TRUE(gm.isInStarsMenu());
-        EXPECT_TRUE(gm.MainScreenMenu->object().activeInHierarchy());
-        EXPECT_FALSE(gm.GameScreenMenu->object().activeInHierarchy());
+        EXPECT_TRUE(run.rig->followsStarMap());
+        EXPECT_TRUE(flow.starMapMenu->object().activeInHierarchy());
+        EXPECT_FALSE(flow.levelMenu->object().activeInHierarchy());
     }
 
     // The next start on the same store: progress, awards and the unlocked planet come back, and the
@@ -175,5 +181,5 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->PlanetLines.size(), 1u);
     EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->completedLevels, 1);
     EXPECT_NEAR(next.cameraGroup().position().y, next.button(2).object().position().y, 1e-4);
-    EXPECT_FALSE(next.gm->busy);
+    EXPECT_FALSE(next.flow->busy);
 }

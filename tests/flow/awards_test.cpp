@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/gui_awards_and_buttons.h"
+#include "flow/awards_panel.h"
 #include "main_scene_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     const AwardsCase& c = GetParam();
     toStarMap();
     Level& level = toLevel(1);
-    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     const float normalY = panel.NormalAward->localPosition.y;
     const float nextX = panel.NextButton->localPosition.x;
     h.audio().clear();
@@ -59,7 +59,7 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     EXPECT_EQ(playedAt(h.audio(), "award-steps.ogg", t0).has_value(), c.steps) << c.name;
     EXPECT_NEAR(panel.object().localPosition.y, panel.yPos, 1e-4);
     EXPECT_NEAR(panel.NextButton->localPosition.x, panel.xPosNextButton, 1e-4);
-    EXPECT_NEAR(panel.MenuButton->localPosition.x, panel.xPosMenuButton, 1e-4);
+    EXPECT_NEAR(panel.starMapButton->localPosition.x, panel.xPosMenuButton, 1e-4);
     EXPECT_NEAR(panel.NormalAward->localPosition.y, normalY, 1e-4);
 }
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();
     Level& level = toLevel(1);
-    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     engine::Object& badge = *panel.NormalAward;
     const float place = badge.localPosition.y;
     h.scene->startRoutine(level.object(), panel.ShowAwards(false, false));
@@ -88,24 +88,24 @@ TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     EXPECT_NEAR(badge.localPosition.y, place, 1e-4);
 }
 
-TEST_F(MainScene, GetGUIAwardsTwiceLeavesOnePanelUnderTheLevel) {
+TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     toStarMap();
     Level& level = toLevel(1);
-    gm->GetGUIAwards();
-    GUIAwardsAndButtons* second = gm->GetGUIAwards();
+    hud->spawnAwardsPanel(&level.object());
+    moonshift::AwardsPanel* second = hud->spawnAwardsPanel(&level.object());
     h.frames(1);
     int panels = 0;
     for (engine::Component* c : h.scene->components())
-        if (dynamic_cast<GUIAwardsAndButtons*>(c) && !c->object().isDestroyed()) ++panels;
+        if (dynamic_cast<moonshift::AwardsPanel*>(c) && !c->object().isDestroyed()) ++panels;
     EXPECT_EQ(panels, 1);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(gm->GUIAwards.get(), second);
+    EXPECT_EQ(hud->awardsPanel(), second);
     EXPECT_EQ(second->object().parent(), &level.object());
     EXPECT_EQ(second->object().localPosition, (engine::Vec3{0, 0, -15}));
     // The badges wait hidden until the show.
     EXPECT_FALSE(second->NormalAward->activeSelf());
     // Leaving the level takes the panel with it.
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    EXPECT_FALSE(gm->GUIAwards);
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    EXPECT_FALSE(hud->awardsPanel());
 }

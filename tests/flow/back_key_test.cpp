@@ -22,7 +22,7 @@ protected:
 TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain) {
     toStarMap();
     Level& level = toLevel(1);
-    Menu& menu = *gm->GameScreenMenu;
+    moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);  // the menu button has faded in
     ASSERT_TRUE(level.timeRunning);
 
@@ -45,7 +45,7 @@ TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain
 
 TEST_F(BackKeyOnMainScene, OnTheStarMapEitherKeyTogglesTheStarMapMenu) {
     toStarMap();
-    Menu& menu = *gm->MainScreenMenu;
+    moonshift::Menu& menu = *flow->starMapMenu;
     h.seconds(1.6);  // the menu button has faded in
     const double mapY = cameraY();
     for (const char* key : {"Escape", "AC Back"}) {
@@ -64,15 +64,15 @@ TEST_F(BackKeyOnMainScene, OnTheStarMapEitherKeyTogglesTheStarMapMenu) {
 TEST_F(BackKeyOnMainScene, APressDuringAChangeOfScreenIsDropped) {
     toStarMap();
     toLevel(1);
-    Menu& menu = *gm->GameScreenMenu;
+    moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);
-    gm->ReturnToMenuFromLevel(false);
-    ASSERT_TRUE(gm->busy);
+    flow->backToStarMap();
+    ASSERT_TRUE(flow->busy);
     press();
     EXPECT_FALSE(menu.inMenu);
-    stepUntil([&] { return !gm->busy; }, 5.0);
+    stepUntil([&] { return !flow->busy; }, 5.0);
     // Back on the star map, its own menu has not been opened by the dropped press either.
-    EXPECT_FALSE(gm->MainScreenMenu->inMenu);
+    EXPECT_FALSE(flow->starMapMenu->inMenu);
 }
 
 TEST_F(BackKeyOnMainScene, AtTheLevelsEndTheFadedMenuStaysShut) {
@@ -82,5 +82,5 @@ TEST_F(BackKeyOnMainScene, AtTheLevelsEndTheFadedMenuStaysShut) {
     h.scene->startRoutine(level.object(), level.EndLevel());
     h.seconds(0.5);
     press();
-    EXPECT_FALSE(gm->GameScreenMenu->inMenu);
+    EXPECT_FALSE(flow->levelMenu->inMenu);
 }

@@ -16,9 +16,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/counter.h"
-#include "flow/game_manager.h"
-#include "flow/gui_counter.h"
-#include "flow/ingame_plus_counter.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
+#include "flow/counter_pair.h"
+#include "flow/counter_toggle_button.h"
 #include "main_scene_fixture.h"
 
 namespace {
@@ -30,12 +32,13 @@ const engine::Color kLevelBlue{0.25f, 0.6f, 1.0f, 1.0f};
 class Counters : public ::testing::Test {
 protected:
     engine::HeadlessHarness h;
-    GameManager* gm = nullptr;
+    moonshift::ScreenFlow* flow = nullptr;
+    moonshift::Hud* hud = nullptr;
     Level* level = nullptr;
-    GUICounter* group = nullptr;
-    Counter* time = nullptr;
-    Counter* steps = nullptr;
-    std::vector<Counter*> standAlone;
+    moonshift::CounterPair* group = nullptr;
+    moonshift::Counter* time = nullptr;
+    moonshift::Counter* steps = nullptr;
+    std::vector<moonshift::Counter*> standAlone;
     engine::Object* plus = nullptr;
 
     Counters() {
@@ -55,20 +58,22 @@ protected:
         engine::Object& levelObject = s.create("Level");
         level = &levelObject.addComponent<Level>();
         level->normalLineColor = colorType::Blue;
-        gm = &s.create("Game Manager").addComponent<GameManager>();
-        gm->CurrentLevel = level;
+        engine::Object& flowObject = s.create("Screen Flow");
+        flow = &flowObject.addComponent<moonshift::ScreenFlow>();
+        hud = &flowObject.addComponent<moonshift::Hud>();
+        flow->level = level;
 
         engine::Object& groupObject = s.create("Counters");
-        group = &groupObject.addComponent<GUICounter>();
-        time = &counterObject("Time", &groupObject).addComponent<Counter>();
+        group = &groupObject.addComponent<moonshift::CounterPair>();
+        time = &counterObject("Time", &groupObject).addComponent<moonshift::Counter>();
         time->countTime = true;
-        steps = &counterObject("Steps", &groupObject).addComponent<Counter>();
+        steps = &counterObject("Steps", &groupObject).addComponent<moonshift::Counter>();
         steps->countSteps = true;
         plus = &s.create("Plus", &groupObject);
         plus->localPosition = {4, -8, 0};
         plus->addComponent<engine::CircleCollider>().radius = 0.6f;
         plus->addComponent<engine::SpriteRenderer>();
-        plus->addComponent<Ingame_PlusCounter>().GUICounter = group;
+        plus->addComponent<moonshift::CounterToggleButton>().pair = group;
         engine::Object& bar = s.create("Bar", plus);
         bar.localScale.y = 0;
         bar.addComponent<engine::SpriteRenderer>();
@@ -77,17 +82,17 @@ protected:
         group->PositionsHide = {{-4, -12}, {-2, -12}};
         group->PlusLineSprite = &bar;
         group->PlusSprite = plus->getComponent<engine::SpriteRenderer>();
-        time->GUICounter = group;
-        steps->GUICounter = group;
+        time->pair = group;
+        steps->pair = group;
         for (const char* name : {"Score", "Mode Time", "Mode Steps"}) {
             engine::Object& o = counterObject(name, nullptr);
             o.setActive(false);
-            standAlone.push_back(&o.addComponent<Counter>());
+            standAlone.push_back(&o.addComponent<moonshift::Counter>());
         }
         standAlone[1]->countTime = true;
         standAlone[2]->countSteps = true;
-        gm->GUICounter = group;
-        gm->Counters = {standAlone[0], standAlone[1], standAlone[2]};
+        hud->counterPair = group;
+        hud->counters = {standAlone[0], standAlone[1], standAlone[2]};
     }
 
     engine::Object& counterObject(const std::string& name, engine::Object* parent) {
@@ -108,13 +113,13 @@ protected:
         level->timeRunning = true;
     }
     std::vector<engine::AudioEvent> ticks() { return h.audio().effects("clock.ogg"); }
-    const std::string& shown(const Counter* c) const { return c->text->text; }
+    const std::string& shown(const moonshift::Counter* c) const { return c->text->text; }
 };
 
 }  // namespace
 
 TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart) {
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     startClock(30);
     // Shown before the clock runs, as while the pieces drop in: the starting value makes no tick.
     level->timeRunning = false;
@@ -140,7 +145,7 @@ TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart
 }
 
 TEST_F(Counters, SlidOutTheTimeCounterKeepsCountingInSilence) {
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     group->showingCounters = false;
     startClock(6);
     h.seconds(5.5);
@@ -149,7 +154,7 @@ TEST_F(Counters, SlidOutTheTimeCounterKeepsCountingInSilence) {
 }
 
 TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) {
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     startClock(5);
     setLeft(0, level->currentTime());
     h.seconds(5.2);
@@ -167,7 +172,7 @@ TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) 
     setLeft(level->currentSteps(), 20);
     h.frames(2);
     EXPECT_EQ(shown(time), "0");
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     h.frames(1);
     EXPECT_FALSE(time->disabled);
     EXPECT_EQ(time->text->color.a, 1.0f);
@@ -175,7 +180,7 @@ TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) 
 }
 
 TEST_F(Counters, AStandAloneTimeCounterTicksAtEverySecondItCanBeHeard) {
-    gm->GetCounter(counterType::TimeAndScore, kLevelBlue);
+    hud->showCounters(counterType::TimeAndScore, kLevelBlue);
     startClock(15);
     h.seconds(15.2);
     // t / -14 + 0.8 is above zero from 11.2 s left on: the ticks are those of 10 down to 0.
@@ -198,28 +203,28 @@ TEST_F(Counters, EachCounterTypeShowsExactlyItsCountersWhateverTheLevelBeforeSho
                           Case{counterType::TimeAndScore, false, true, true, false},
                           Case{counterType::StepsAndScore, false, true, false, true},
                           Case{counterType::Both, true, false, false, false}}) {
-        gm->GetCounter(c.type, kLevelBlue);
+        hud->showCounters(c.type, kLevelBlue);
         const int type = static_cast<int>(c.type);
         EXPECT_EQ(group->object().activeSelf(), c.groupShown) << type;
         EXPECT_EQ(standAlone[0]->object().activeSelf(), c.score) << type;
         EXPECT_EQ(standAlone[1]->object().activeSelf(), c.time) << type;
         EXPECT_EQ(standAlone[2]->object().activeSelf(), c.steps) << type;
-        EXPECT_EQ(gm->countersShown(), c.groupShown || c.score || c.time || c.steps) << type;
+        EXPECT_EQ(flow->countersShown(), c.groupShown || c.score || c.time || c.steps) << type;
     }
     // Hiding the counters hides the stand-alone ones as well.
-    gm->GetCounter(counterType::StepsAndScore, kLevelBlue);
-    gm->DisableAllCounters();
-    EXPECT_FALSE(gm->countersShown());
-    for (const Counter* c : standAlone) EXPECT_FALSE(c->object().activeSelf());
+    hud->showCounters(counterType::StepsAndScore, kLevelBlue);
+    hud->hideCounters();
+    EXPECT_FALSE(flow->countersShown());
+    for (const moonshift::Counter* c : standAlone) EXPECT_FALSE(c->object().activeSelf());
     // The group's counters and buttons take the level's colour at full alpha.
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     EXPECT_EQ(time->text->color, kLevelBlue);
     EXPECT_EQ(group->PlusSprite->color, kLevelBlue);
     EXPECT_EQ(group->PlusLineSprite->getComponent<engine::SpriteRenderer>()->color, kLevelBlue);
 }
 
 TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     h.frames(1);
     h.tapWorld(plus->position());
     EXPECT_FALSE(group->showingCounters);
@@ -238,7 +243,7 @@ TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
     // The slide state and the places carry over to the next level's counters.
     group->HideCounters();
     h.seconds(0.7);
-    gm->GetCounter(counterType::Both, kLevelBlue);
+    hud->showCounters(counterType::Both, kLevelBlue);
     EXPECT_FALSE(group->showingCounters);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
 }
@@ -256,20 +261,20 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     button(standAloneLevel).unlock();
     toLevel(standAloneLevel);
     int shown = 0;
-    for (const auto& c : gm->Counters) shown += c->object().activeInHierarchy();
+    for (const auto& c : hud->counters) shown += c->object().activeInHierarchy();
     ASSERT_EQ(shown, 2);
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
 
     h.audio().clear();
     Level& level = toLevel(1);
-    EXPECT_TRUE(gm->GUICounter->object().activeInHierarchy());
-    for (const auto& c : gm->Counters) EXPECT_FALSE(c->object().activeInHierarchy()) << c->object().name;
+    EXPECT_TRUE(hud->counterPair->object().activeInHierarchy());
+    for (const auto& c : hud->counters) EXPECT_FALSE(c->object().activeInHierarchy()) << c->object().name;
     // Only the pair counts: no tick while more than 6 s are left, none while the pair is slid out.
     ASSERT_GT(level.timeRequired(), 7.0f);
     stepUntil([&] { return level.currentTime() < 6.5f; }, level.timeRequired());
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
-    gm->GUICounter->HideCounters();
+    hud->counterPair->HideCounters();
     stepUntil([&] { return level.currentTime() < 0.5f; }, 6.0);
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
 }
@@ -281,12 +286,12 @@ TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();
     button(5).unlock();
     Level& level = toLevel(5);
-    Counter& time = *gm->Counters[1];
+    moonshift::Counter& time = *hud->counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());
     stepUntil([&] { return time.disabled; }, level.timeRequired() + 1);
     EXPECT_FLOAT_EQ(time.text->color.a, 0.2f);
-    gm->RestartSameLevel();
-    stepUntil([&] { return !gm->busy; }, 3.0);
+    flow->restartLevel();
+    stepUntil([&] { return !flow->busy; }, 3.0);
     EXPECT_FALSE(time.disabled);
     EXPECT_FLOAT_EQ(time.text->color.a, 1.0f);
     EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.timeRequired())));

@@ -17,9 +17,11 @@
 #include "engine/platform/log.h"
 #include "engine/platform/memory_settings_store.h"
 #include "engine/platform/random.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/game_start.h"
-#include "flow/vorhang.h"
+#include "flow/curtain.h"
 #include "progress/progress_tracker.h"
 #include "progress/level_button.h"
 #include "scene/game_components.h"
@@ -29,26 +31,30 @@ protected:
     engine::MemorySettingsStore store;
     engine::LogCapture log;
     engine::HeadlessHarness h{MOONSHIFT_DATA_DIR, &store};
-    GameManager* gm = nullptr;
+    moonshift::ScreenFlow* flow = nullptr;
+    moonshift::CameraRig* rig = nullptr;
+    moonshift::Hud* hud = nullptr;
 
     MainScene() {
         engine::random().reseed(11);
         registerGameComponents(h.registry);
-        gm = &startMainScene(*h.scene, *h.templates);
+        flow = &moonshift::startMainScene(*h.scene, *h.templates);
+        rig = h.scene->service<moonshift::CameraRig>();
+        hud = h.scene->service<moonshift::Hud>();
     }
 
     // Through the start's 1 s, the 4 s glide and the star map's set-up.
     void toStarMap() {
         h.seconds(5.3);
-        ASSERT_FALSE(gm->busy);
+        ASSERT_FALSE(flow->busy);
     }
     moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
 
-    // Level `nr` from the star map, run on the manager, until its play has begun.
+    // Level `nr` from the star map, as its button starts it, until its play has begun.
     Level& toLevel(int nr) {
-        gm->DoSwitchToLevelFromMenu(button(nr));
-        stepUntil([&] { return gm->canPlay() && !gm->busy; }, 6.0);
-        return *gm->CurrentLevel;
+        flow->play(button(nr));
+        stepUntil([&] { return flow->canPlay() && !flow->busy; }, 6.0);
+        return *flow->level;
     }
 
     // The solver's shortest solution from the level's position now, as the bases whose robot moves.
@@ -104,11 +110,11 @@ protected:
     int curtainsInScene() const {
         int n = 0;
         for (engine::Component* c : h.scene->components())
-            if (dynamic_cast<Vorhang*>(c) && !c->object().isDestroyed()) ++n;
+            if (dynamic_cast<moonshift::Curtain*>(c) && !c->object().isDestroyed()) ++n;
         return n;
     }
 
-    engine::Color colorA() const { return gm->standardVorhangColors[0]; }
-    engine::Color colorB() const { return gm->standardVorhangColors[1]; }
+    engine::Color colorA() const { return flow->curtainColours[0]; }
+    engine::Color colorB() const { return flow->curtainColours[1]; }
     static constexpr double kFrame = 1.0 / 60.0 + 1e-6;
 };

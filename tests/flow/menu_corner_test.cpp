@@ -6,7 +6,9 @@
 
 #include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
 #include "view_geometry.h"
@@ -19,18 +21,18 @@ constexpr float kButtonRadius = 0.6f;
 class MenuCorner : public MainScene {
 protected:
     engine::Camera& cam() { return *h.scene->mainCamera(); }
-    engine::Object& opener(Menu& m) { return m.Buttons[0]->object(); }
-    engine::Object& closer(Menu& m) { return m.Buttons[1]->object(); }
+    engine::Object& opener(moonshift::Menu& m) { return m.Buttons[0]->object(); }
+    engine::Object& closer(moonshift::Menu& m) { return m.Buttons[1]->object(); }
 
     // Taps the menu's opener, waits for the camera to arrive, taps `then` on the menu page and waits.
-    void useMenu(Menu& m, const std::function<engine::Object&()>& then) {
+    void useMenu(moonshift::Menu& m, const std::function<engine::Object&()>& then) {
         ASSERT_TRUE(tapOnScreen(h, opener(m)));
         ASSERT_TRUE(m.inMenu);
         h.seconds(1.0);
         ASSERT_TRUE(tapOnScreen(h, then()));
-        stepUntil([&] { return !gm->busy; }, 4.0);
+        stepUntil([&] { return !flow->busy; }, 4.0);
     }
-    ::testing::AssertionResult openerInCorner(Menu& m) {
+    ::testing::AssertionResult openerInCorner(moonshift::Menu& m) {
         return inCorner(ViewRect::of(cam()), opener(m).position(), kBottomRight, kButtonRadius);
     }
 };
@@ -40,7 +42,7 @@ protected:
 TEST_F(MenuCorner, TheStarMapsMenuButtonIsBackInItsCornerAfterTheMenuWasClosed) {
     toStarMap();
     h.seconds(1.6);  // the button has faded in
-    Menu& m = *gm->MainScreenMenu;
+    moonshift::Menu& m = *flow->starMapMenu;
     ASSERT_TRUE(openerInCorner(m));
     useMenu(m, [&]() -> engine::Object& { return closer(m); });
     h.seconds(1.5);
@@ -55,7 +57,7 @@ TEST_F(MenuCorner, TheStarMapsMenuButtonIsBackInItsCornerAfterTheMenuWasClosed) 
 struct LevelMenuUse {
     const char* name;
     // The button tapped on the level's menu page.
-    std::function<engine::Object&(Menu&)> button;
+    std::function<engine::Object&(moonshift::Menu&)> button;
 };
 
 class LevelMenuCorner : public MenuCorner, public ::testing::WithParamInterface<LevelMenuUse> {};
@@ -64,14 +66,14 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
     toStarMap();
     toLevel(1);
     h.seconds(3.6);
-    Menu& m = *gm->GameScreenMenu;
+    moonshift::Menu& m = *flow->levelMenu;
     ASSERT_TRUE(openerInCorner(m));
     useMenu(m, [&]() -> engine::Object& { return GetParam().button(m); });
-    if (!gm->CurrentLevel) {
+    if (!flow->level) {
         // Back on the star map: its own menu button sits in its corner, and so does the level's in the
         // next level.
         h.seconds(1.0);
-        EXPECT_TRUE(openerInCorner(*gm->MainScreenMenu));
+        EXPECT_TRUE(openerInCorner(*flow->starMapMenu));
         toLevel(1);
     }
     h.seconds(4.0);
@@ -81,7 +83,7 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, LevelMenuCorner,
-    ::testing::Values(LevelMenuUse{"Close", [](Menu& m) -> engine::Object& { return m.Buttons[1]->object(); }},
-                      LevelMenuUse{"Restart", [](Menu& m) -> engine::Object& { return *m.RestartButton[0]; }},
-                      LevelMenuUse{"Back", [](Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
+    ::testing::Values(LevelMenuUse{"Close", [](moonshift::Menu& m) -> engine::Object& { return m.Buttons[1]->object(); }},
+                      LevelMenuUse{"Restart", [](moonshift::Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
+                      LevelMenuUse{"Back", [](moonshift::Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
     [](const ::testing::TestParamInfo<LevelMenuUse>& p) { return std::string(p.param.name); });

@@ -9,17 +9,19 @@
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
 
 namespace {
 
-// A menu of three buttons built in code, with a camera and a manager for its camera moves.
+// A menu of three buttons built in code, with a camera and its rig for the camera moves.
 class ThreeButtonMenu : public ::testing::Test {
 protected:
     engine::HeadlessHarness h;
-    Menu* menu = nullptr;
+    moonshift::Menu* menu = nullptr;
     std::vector<engine::SpriteRenderer*> sprites;
     engine::Object* restart = nullptr;
 
@@ -29,9 +31,9 @@ protected:
         engine::Object& camera = h.scene->create("Main Camera", &group);
         camera.tag = "MainCamera";
         camera.addComponent<engine::Camera>();
-        h.scene->create("Game Manager").addComponent<GameManager>();
+        h.scene->create("Camera Rig").addComponent<moonshift::CameraRig>();
         engine::Object& root = h.scene->create("Menu");
-        menu = &root.addComponent<Menu>();
+        menu = &root.addComponent<moonshift::Menu>();
         menu->MenuPos = &h.scene->create("Menu Page", &root);
         menu->MenuPos->localPosition = {0, -17, 0};
         for (int i = 0; i < 3; ++i) {
@@ -41,10 +43,10 @@ protected:
             menu->Buttons.push_back(sprites.back());
         }
         restart = &h.scene->create("Restart", &root);
-        menu->RestartButton = {restart};
+        menu->restartObjects = {restart};
         h.frames(1);
     }
-    bool tappable(int i) const { return Menu::colliderOn(sprites[static_cast<std::size_t>(i)]->object()); }
+    bool tappable(int i) const { return moonshift::Menu::colliderOn(sprites[static_cast<std::size_t>(i)]->object()); }
     float alpha(int i) const { return sprites[static_cast<std::size_t>(i)]->color.a; }
 };
 
@@ -108,7 +110,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
     EXPECT_FALSE(restart->activeSelf());
     menu->OnGameStart(3, true);
     EXPECT_TRUE(restart->activeSelf());
-    menu->RestartButton.clear();
+    menu->restartObjects.clear();
     menu->OnGameStart(3, false);
     EXPECT_TRUE(restart->activeSelf());
     // OnGameStart hides all at once and brings back 0 and 2 only after the delay.
@@ -124,7 +126,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
 TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
     toStarMap();
     Level& level = toLevel(1);
-    Menu& menu = *gm->GameScreenMenu;
+    moonshift::Menu& menu = *flow->levelMenu;
     ASSERT_EQ(menu.Buttons.size(), 2u);  // a menu of two buttons never looks for a third
     h.seconds(3.0);                      // its button has faded in
     h.tapWorld(menu.Buttons[0]->object().position());
@@ -142,42 +144,42 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     EXPECT_EQ(level.currentTime(), stopped);
     stepUntil([&] { return level.timeRunning; }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
-    EXPECT_TRUE(gm->canPlay());
+    EXPECT_TRUE(flow->canPlay());
 }
 
 TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     toStarMap();
-    EXPECT_TRUE(gm->MainScreenMenu->object().activeInHierarchy());
-    EXPECT_FALSE(gm->GameScreenMenu->object().activeInHierarchy());
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
+    EXPECT_FALSE(flow->levelMenu->object().activeInHierarchy());
     // The star-map menu travels with the map.
-    EXPECT_EQ(gm->MainScreenMenu->object().parent(), gm->camGroup.get());
+    EXPECT_EQ(flow->starMapMenu->object().parent(), rig->group());
 
     Level& level = toLevel(1);
-    EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
-    ASSERT_TRUE(gm->GameScreenMenu->object().activeInHierarchy());
+    EXPECT_FALSE(flow->starMapMenu->object().activeInHierarchy());
+    ASSERT_TRUE(flow->levelMenu->object().activeInHierarchy());
     engine::Color lineColor;
     ASSERT_TRUE(h.scene->service<Palette>()->colorOf(level.normalLineColor, lineColor));
-    const engine::Color c = gm->GameScreenMenu->Buttons[0]->color;
+    const engine::Color c = flow->levelMenu->Buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
-    for (const auto& r : gm->GameScreenMenu->RestartButton) EXPECT_TRUE(r->activeSelf());
+    for (const auto& r : flow->levelMenu->restartObjects) EXPECT_TRUE(r->activeSelf());
 
     // A tutorial level shows no menu at all.
-    gm->DisableAllMenus();
-    EXPECT_FALSE(gm->GameScreenMenu->object().activeInHierarchy());
-    EXPECT_FALSE(gm->MainScreenMenu->object().activeInHierarchy());
+    flow->hideMenus();
+    EXPECT_FALSE(flow->levelMenu->object().activeInHierarchy());
+    EXPECT_FALSE(flow->starMapMenu->object().activeInHierarchy());
 }
 
 TEST_F(MainScene, TheRandomModesShortcutStaysHiddenWhileTheModeIsLocked) {
     engine::Object& shortcut = h.scene->create("Random Mode Shortcut");
     shortcut.addComponent<engine::SpriteRenderer>();
-    gm->GoToRandomButton = &shortcut;
+    flow->randomModeButton = &shortcut;
     toStarMap();
     ASSERT_FALSE(h.scene->service<moonshift::ProgressTracker>()->randomModeOpen());
     toLevel(1);
     EXPECT_FALSE(shortcut.activeSelf());
     EXPECT_EQ(shortcut.getComponent<engine::SpriteRenderer>()->color.a, 0.0f);
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    EXPECT_TRUE(gm->MainScreenMenu->object().activeInHierarchy());
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
     EXPECT_FALSE(shortcut.activeSelf());
 }

@@ -10,7 +10,9 @@
 #include "engine/platform/memory_settings_store.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "flow/game_start.h"
 #include "flow/menu.h"
 #include "scene/game_components.h"
@@ -21,12 +23,12 @@ namespace {
 struct GameRun {
     engine::LogCapture log;
     engine::HeadlessHarness h;
-    GameManager* gm = nullptr;
+    moonshift::ScreenFlow* flow = nullptr;
 
     explicit GameRun(engine::MemorySettingsStore& store) : h(MOONSHIFT_DATA_DIR, &store) {
         engine::random().reseed(5);
         registerGameComponents(h.registry);
-        gm = &startMainScene(*h.scene, *h.templates);
+        flow = &moonshift::startMainScene(*h.scene, *h.templates);
         h.seconds(5.3);  // the start, the glide and the star map's set-up
     }
     moonshift::Music& music() const { return *h.scene->service<moonshift::Music>(); }
@@ -48,7 +50,7 @@ TEST(MuteKept, TheMuteTappedOnTheStarMapIsThereAtTheNextStart) {
     engine::MemorySettingsStore store;
     {
         GameRun first(store);
-        Menu& menu = *first.gm->MainScreenMenu;
+        moonshift::Menu& menu = *first.flow->starMapMenu;
         first.h.seconds(1.6);  // the menu button has faded in
         first.h.tapWorld(menu.Buttons[0]->object().position());
         ASSERT_TRUE(menu.inMenu);

@@ -8,15 +8,15 @@ namespace {
 
 class PlayStart : public MainScene {
 protected:
-    Menu& menu() { return *gm->GameScreenMenu; }
-    bool menuButtonTappable() { return Menu::colliderOn(menu().Buttons[0]->object()); }
+    moonshift::Menu& menu() { return *flow->levelMenu; }
+    bool menuButtonTappable() { return moonshift::Menu::colliderOn(menu().Buttons[0]->object()); }
     void openMenu() {
         stepUntil([&] { return menuButtonTappable(); }, 4.0);
         h.tapWorld(menu().Buttons[0]->object().position());
         ASSERT_TRUE(menu().inMenu);
     }
     void closeMenu() {
-        stepUntil([&] { return Menu::colliderOn(menu().Buttons[1]->object()); }, 1.0);
+        stepUntil([&] { return moonshift::Menu::colliderOn(menu().Buttons[1]->object()); }, 1.0);
         h.tapWorld(menu().Buttons[1]->object().position());
         ASSERT_FALSE(menu().inMenu);
     }
@@ -30,7 +30,7 @@ protected:
         const double closedAt = h.now();
         stepUntil([&] { return level.timeRunning; }, 3.0);
         EXPECT_NEAR(h.now() - closedAt, 1.8, 2 * kFrame);
-        EXPECT_TRUE(gm->canPlay());
+        EXPECT_TRUE(flow->canPlay());
     }
     int fullSteps(const Level& level) const { return level.stepsRequired + level.stepsFactor(); }
 };
@@ -48,12 +48,12 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     engine::Object* back = menu().object().findDescendant("Back Button");
     ASSERT_NE(back, nullptr);
     h.tapWorld(back->position());
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    ASSERT_EQ(gm->CurrentLevel.get(), nullptr);
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    ASSERT_EQ(flow->level.get(), nullptr);
 
-    gm->DoSwitchToLevelFromMenu(button(2));
-    stepUntil([&] { return gm->CurrentLevel.get() != nullptr; }, 2.0);
-    Level& next = *gm->CurrentLevel;
+    flow->play(button(2));
+    stepUntil([&] { return flow->level.get() != nullptr; }, 2.0);
+    Level& next = *flow->level;
     ASSERT_TRUE(next.dropsItems());
     const double builtAt = h.now();
     const int k = shortestSolution(next).front();
@@ -61,11 +61,11 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     for (double at : {1.0, 2.0, 3.2}) {
         h.seconds(at - (h.now() - builtAt));
         tapRobotOn(next, k);
-        EXPECT_FALSE(gm->canPlay()) << at;
+        EXPECT_FALSE(flow->canPlay()) << at;
         EXPECT_EQ(next.currentSteps(), fullSteps(next)) << at;
         EXPECT_TRUE(robotsAtTheStart(next)) << at;
     }
-    stepUntil([&] { return gm->canPlay(); }, 1.0);
+    stepUntil([&] { return flow->canPlay(); }, 1.0);
     EXPECT_NEAR(h.now() - builtAt, 3.3, 2 * kFrame);
     tapRobotOn(next, k);
     EXPECT_EQ(next.currentSteps(), fullSteps(next) - 1);
@@ -83,14 +83,14 @@ TEST_F(PlayStart, ReopeningTheMenuBeforeThePendingResumeKeepsTheClockStopped) {
 
 TEST_F(PlayStart, OpeningTheMenuInTheLastMomentsBeforePlayKeepsTheClockAndTapsOff) {
     toStarMap();
-    gm->DoSwitchToLevelFromMenu(button(1));
-    stepUntil([&] { return gm->CurrentLevel.get() != nullptr; }, 2.0);
-    Level& level = *gm->CurrentLevel;
+    flow->play(button(1));
+    stepUntil([&] { return flow->level.get() != nullptr; }, 2.0);
+    Level& level = *flow->level;
     const double builtAt = h.now();
     openMenu();
     ASSERT_LT(h.now() - builtAt, 3.3);  // the start of play is still to come
     h.seconds(1.0);
-    EXPECT_FALSE(gm->canPlay());
+    EXPECT_FALSE(flow->canPlay());
     EXPECT_EQ(level.currentTime(), level.timeRequired());
     expectPausedUntilClosed(level, 2.0);
 }
@@ -113,5 +113,5 @@ TEST_F(PlayStart, ALevelSolvedWhileAResumeIsPendingStaysStopped) {
     h.seconds(3.0);
     EXPECT_FALSE(level.timeRunning);
     EXPECT_EQ(level.currentTime(), stopped);
-    EXPECT_FALSE(gm->canPlay());
+    EXPECT_FALSE(flow->canPlay());
 }

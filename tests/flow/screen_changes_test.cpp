@@ -17,18 +17,18 @@ namespace {
 struct ChangeCase {
     const char* name;
     int startLevel;                    // 0: from the star map
-    std::function<void(GameManager&, moonshift::LevelButton&)> start;
+    std::function<void(moonshift::ScreenFlow&, moonshift::LevelButton&)> start;
     bool swapped;                      // curtain colours (B, A)
     const char* label;                 // nullptr: the label stays hidden
-    std::function<bool(GameManager&, Level*)> sceneChanged;
+    std::function<bool(moonshift::ScreenFlow&, Level*)> sceneChanged;
     double changedAt;                  // after the start, in units of T plus seconds
     double changedAtSeconds;
     double busyClearedAtT, busyClearedAtSeconds;
 };
 
-bool levelOf(GameManager& gm, int nr) {
-    return gm.CurrentLevel && gm.currentLevelSelect &&
-           gm.currentLevelSelect->LevelNumber == nr;
+bool levelOf(moonshift::ScreenFlow& flow, int nr) {
+    return flow.level && flow.levelButton &&
+           flow.levelButton->LevelNumber == nr;
 }
 
 class ScreenChange : public MainScene, public ::testing::WithParamInterface<ChangeCase> {};
@@ -43,23 +43,23 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     if (before) before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
     const double t0 = h.now();
-    c.start(*gm, button(1));
-    ASSERT_TRUE(gm->busy);
-    Vorhang* curtain = gm->currentVorhang();
+    c.start(*flow, button(1));
+    ASSERT_TRUE(flow->busy);
+    moonshift::Curtain* curtain = flow->curtain();
     ASSERT_NE(curtain, nullptr);
-    const double T = curtain->VorhangTimeIn;
-    EXPECT_EQ(curtain->Vorhang1Sprites[0]->color, c.swapped ? colorB() : colorA());
-    EXPECT_EQ(curtain->Vorhang2Sprites[0]->color, c.swapped ? colorA() : colorB());
+    const double T = curtain->slideTime;
+    EXPECT_EQ(curtain->firstHalfSprites[0]->color, c.swapped ? colorB() : colorA());
+    EXPECT_EQ(curtain->secondHalfSprites[0]->color, c.swapped ? colorA() : colorB());
     if (c.label) {
-        EXPECT_TRUE(curtain->levelNr->object().activeSelf());
-        EXPECT_EQ(curtain->levelNr->text, c.label);
+        EXPECT_TRUE(curtain->label->object().activeSelf());
+        EXPECT_EQ(curtain->label->text, c.label);
     } else {
-        EXPECT_FALSE(curtain->levelNr->object().activeSelf());
+        EXPECT_FALSE(curtain->label->object().activeSelf());
     }
 
-    engine::Ref<Vorhang> closing(curtain);
+    engine::Ref<moonshift::Curtain> closing(curtain);
     const auto first = watch(2 * T + 1.5, t0,
-                             {[&] { return c.sceneChanged(*gm, before); }, [&] { return !gm->busy; },
+                             {[&] { return c.sceneChanged(*flow, before); }, [&] { return !flow->busy; },
                               [&] { return !closing; }});
     const double changedAt = c.changedAt * T + c.changedAtSeconds;
     const double clearedAt = c.busyClearedAtT * T + c.busyClearedAtSeconds;
@@ -69,31 +69,31 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     // The curtain opens over T when busy is cleared (a restart clears it once open) and removes itself.
     const double openedAt = c.busyClearedAtT == 2 ? clearedAt : clearedAt + T;
     EXPECT_NEAR(*first[2], openedAt, kFrame) << c.name;
-    EXPECT_EQ(gm->currentVorhang(), nullptr);
+    EXPECT_EQ(flow->curtain(), nullptr);
     EXPECT_EQ(curtainsInScene(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryChange, ScreenChange,
     ::testing::Values(
-        ChangeCase{"StarMapToLevel", 0, [](GameManager& gm, moonshift::LevelButton& one) { gm.DoSwitchToLevelFromMenu(one); }, false,
-                   "1", [](GameManager& gm, Level*) { return levelOf(gm, 1); }, 1, 0, 1, 0.6},
-        ChangeCase{"NextLevel", 1, [](GameManager& gm, moonshift::LevelButton&) { gm.ContinueToNextLevel(); }, false, "2",
-                   [](GameManager& gm, Level*) { return levelOf(gm, 2); }, 1, 0.1, 1, 0.1},
-        ChangeCase{"Restart", 1, [](GameManager& gm, moonshift::LevelButton&) { gm.RestartSameLevel(); }, false, "1",
-                   [](GameManager& gm, Level* before) {
-                       return gm.CurrentLevel.get() == before && before->currentSteps() == before->stepsRequired + 2;
+        ChangeCase{"StarMapToLevel", 0, [](moonshift::ScreenFlow& flow, moonshift::LevelButton& one) { flow.play(one); }, false,
+                   "1", [](moonshift::ScreenFlow& flow, Level*) { return levelOf(flow, 1); }, 1, 0, 1, 0.6},
+        ChangeCase{"NextLevel", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.nextLevel(); }, false, "2",
+                   [](moonshift::ScreenFlow& flow, Level*) { return levelOf(flow, 2); }, 1, 0.1, 1, 0.1},
+        ChangeCase{"Restart", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.restartLevel(); }, false, "1",
+                   [](moonshift::ScreenFlow& flow, Level* before) {
+                       return flow.level.get() == before && before->currentSteps() == before->stepsRequired + 2;
                    },
                    1, 0, 2, 0},
-        ChangeCase{"BackToStarMap", 1, [](GameManager& gm, moonshift::LevelButton&) { gm.ReturnToMenuFromLevel(false); }, true,
-                   nullptr, [](GameManager& gm, Level*) { return !gm.CurrentLevel; }, 1, 0, 1, 0.6}),
+        ChangeCase{"BackToStarMap", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.backToStarMap(); }, true,
+                   nullptr, [](moonshift::ScreenFlow& flow, Level*) { return !flow.level; }, 1, 0, 1, 0.6}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
     toStarMap();
     moonshift::LevelButton& one = button(1);
     h.tapWorld(one.object().position());
-    ASSERT_TRUE(gm->busy);
+    ASSERT_TRUE(flow->busy);
     auto countLevels = [&] {
         int n = 0;
         for (engine::Component* c : h.scene->components())
@@ -104,24 +104,24 @@ TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
     h.seconds(0.2);
     h.tapWorld(one.object().position());
     h.seconds(0.9);
-    gm->DoSwitchToLevelFromMenu(one);
+    flow->play(one);
     h.seconds(3.0);
     EXPECT_EQ(countLevels(), 1);
     // The request that was dropped still switched the map's drag off.
-    EXPECT_FALSE(gm->isInStarsMenu());
+    EXPECT_FALSE(rig->followsStarMap());
 }
 
 TEST_F(MainScene, ANewChangeWhileTheCurtainStillOpensReplacesItAtOnce) {
     toStarMap();
     toLevel(1);
-    gm->RestartSameLevel();
-    stepUntil([&] { return gm->currentVorhang() && gm->currentVorhang()->isOpening(); }, 2.0);
-    engine::Ref<Vorhang> opening(gm->currentVorhang());
+    flow->restartLevel();
+    stepUntil([&] { return flow->curtain() && flow->curtain()->isOpening(); }, 2.0);
+    engine::Ref<moonshift::Curtain> opening(flow->curtain());
     // The restart holds busy while it opens: the back button waits for it...
-    gm->ReturnToMenuFromLevel(false);
-    EXPECT_EQ(gm->currentVorhang(), opening.get());
+    flow->backToStarMap();
+    EXPECT_EQ(flow->curtain(), opening.get());
     // ...and a curtain made for any reason while one is still opening replaces it in the same step.
-    gm->DoVorhang(colorB(), colorA());
+    flow->closeCurtain(colorB(), colorA());
     EXPECT_FALSE(opening);
     EXPECT_EQ(curtainsInScene(), 1);
     h.frames(2);
@@ -130,16 +130,16 @@ TEST_F(MainScene, ANewChangeWhileTheCurtainStillOpensReplacesItAtOnce) {
 
 TEST_F(MainScene, AnUnlabelledCurtainLeavesTheLabelAsTheTemplateHasIt) {
     toStarMap();
-    gm->DoVorhang(colorA(), colorB());
-    const Vorhang* plain = gm->currentVorhang();
+    flow->closeCurtain(colorA(), colorB());
+    const moonshift::Curtain* plain = flow->curtain();
     ASSERT_NE(plain, nullptr);
-    EXPECT_FALSE(plain->levelNr->object().activeSelf());
-    EXPECT_EQ(plain->levelNr->text, "");
-    gm->DoVorhang(colorA(), colorB(), "Moon of Glass");
-    EXPECT_TRUE(gm->currentVorhang()->levelNr->object().activeSelf());
-    EXPECT_EQ(gm->currentVorhang()->levelNr->text, "Moon of Glass");
+    EXPECT_FALSE(plain->label->object().activeSelf());
+    EXPECT_EQ(plain->label->text, "");
+    flow->closeCurtain(colorA(), colorB(), "Moon of Glass");
+    EXPECT_TRUE(flow->curtain()->label->object().activeSelf());
+    EXPECT_EQ(flow->curtain()->label->text, "Moon of Glass");
     // The curtain hangs in front of the camera wherever the camera is.
-    EXPECT_EQ(gm->currentVorhang()->object().parent(), h.scene->findWithTag("MainCamera"));
+    EXPECT_EQ(flow->curtain()->object().parent(), h.scene->findWithTag("MainCamera"));
 }
 
 namespace {
@@ -167,20 +167,20 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
     button(from).unlock();
     c.arrange(*this, progress);
     toLevel(from);
-    gm->ContinueToNextLevel();
-    ASSERT_NE(gm->currentVorhang(), nullptr);
+    flow->nextLevel();
+    ASSERT_NE(flow->curtain(), nullptr);
     if (c.expectedLevel) {
-        EXPECT_EQ(gm->currentVorhang()->levelNr->text, c.label) << c.name;
-        stepUntil([&] { return !gm->busy; }, 3.0);
-        ASSERT_TRUE(gm->CurrentLevel) << c.name;
-        EXPECT_EQ(gm->currentLevelSelect->LevelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
+        EXPECT_EQ(flow->curtain()->label->text, c.label) << c.name;
+        stepUntil([&] { return !flow->busy; }, 3.0);
+        ASSERT_TRUE(flow->level) << c.name;
+        EXPECT_EQ(flow->levelButton->LevelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
             << c.name;
     } else {
         // The way back: swapped colours, no label, no level.
-        EXPECT_EQ(gm->currentVorhang()->Vorhang1Sprites[0]->color, colorB()) << c.name;
-        stepUntil([&] { return !gm->busy; }, 3.0);
-        EXPECT_FALSE(gm->CurrentLevel) << c.name;
-        EXPECT_TRUE(gm->isInStarsMenu()) << c.name;
+        EXPECT_EQ(flow->curtain()->firstHalfSprites[0]->color, colorB()) << c.name;
+        stepUntil([&] { return !flow->busy; }, 3.0);
+        EXPECT_FALSE(flow->level) << c.name;
+        EXPECT_TRUE(rig->followsStarMap()) << c.name;
     }
 }
 
@@ -213,9 +213,9 @@ TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {
     Level& level = toLevel(1);
     engine::Object& camera = *h.scene->findWithTag("MainCamera");
     camera.localPosition = {0.3f, -0.2f, 0};
-    gm->RestartSameLevel();
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    EXPECT_EQ(gm->CurrentLevel.get(), &level);
+    flow->restartLevel();
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    EXPECT_EQ(flow->level.get(), &level);
     EXPECT_EQ(camera.localPosition, (engine::Vec3{0, 0, 0}));
     // The clock runs again 2 s + 0.8 s after the restart itself.
     EXPECT_FALSE(level.timeRunning);
@@ -226,13 +226,13 @@ TEST_F(MainScene, WithoutLastPlayedTheWayBackEndsAtMenuCamPosAndTheStartGlideAtT
     // The start glided to level 1's planet and said where it went.
     toStarMap();
     EXPECT_TRUE(log.contains("no level played yet"));
-    EXPECT_NEAR(gm->camGroup->position().y, button(1).object().position().y, 1e-4);
+    EXPECT_NEAR(rig->group()->position().y, button(1).object().position().y, 1e-4);
     toLevel(1);
     store.deleteAll();
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
-    EXPECT_EQ(gm->camGroup->position(),
-              (engine::Vec3{gm->MenuCamPos->position().x, gm->MenuCamPos->position().y, -50}));
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
+    EXPECT_EQ(rig->group()->position(),
+              (engine::Vec3{flow->starMapCameraSpot->position().x, flow->starMapCameraSpot->position().y, -50}));
 }
 
 TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
@@ -240,26 +240,26 @@ TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     button(3).unlock();
     toLevel(3);
     ASSERT_EQ(store.getInt("LastPlayed"), 3);
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
     const float y = button(3).object().position().y;
-    EXPECT_EQ(gm->camGroup->position(), (engine::Vec3{gm->MenuCamPos->position().x, y, -50}));
+    EXPECT_EQ(rig->group()->position(), (engine::Vec3{flow->starMapCameraSpot->position().x, y, -50}));
     // The follow target is where the camera is, so the map does not jump when the drag comes on.
-    const moonshift::SmoothFollow* follow = gm->camGroup->getComponent<moonshift::SmoothFollow>();
+    const moonshift::SmoothFollow* follow = rig->group()->getComponent<moonshift::SmoothFollow>();
     ASSERT_NE(follow, nullptr);
     EXPECT_TRUE(follow->active);
     EXPECT_NEAR(follow->target->position().y, y, 1e-4);
     h.seconds(1.0);
-    EXPECT_NEAR(gm->camGroup->position().y, y, 1e-4);
+    EXPECT_NEAR(rig->group()->position().y, y, 1e-4);
 }
 
 TEST_F(MainScene, ALevelEnteredWhileTheStarMapPieceIsStillComingKeepsItsPlaylist) {
     toStarMap();
     toLevel(1);
-    gm->ReturnToMenuFromLevel(false);
-    stepUntil([&] { return !gm->busy; }, 3.0);
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy; }, 3.0);
     // Straight back into a level: the star-map piece had not begun yet.
-    gm->DoSwitchToLevelFromMenu(button(1));
+    flow->play(button(1));
     h.seconds(10.0);
     const moonshift::Music& music = *h.scene->service<moonshift::Music>();
     const engine::MusicPlayer& player = *music.musicSource;

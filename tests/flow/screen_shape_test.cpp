@@ -1,4 +1,4 @@
-// The view and the placing of things for the screen's shape: ChangePosition's table with its exact
+// The view and the placing of things for the screen's shape: AspectPosition's table with its exact
 // borders, and CameraResize's wider view on tall phones.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
 #include "flow/camera_resize.h"
-#include "flow/change_position.h"
+#include "flow/aspect_position.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ TEST_P(ScreenShape, ChangePositionTakesTheRowOfTheAspectAndLogsIt) {
     camera.addComponent<engine::Camera>();
     engine::Object& placed = h.scene->create("Placed");
     placed.localPosition = kUnchanged;
-    ChangePosition& p = placed.addComponent<ChangePosition>();
-    p._3zu4 = k3zu4;
-    p._2zu3 = k2zu3;
-    p._10zu16 = k10zu16;
-    p._9zu16 = k9zu16;
-    p._iphoneX = kIphoneX;
+    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
+    p.aspect3x4 = k3zu4;
+    p.aspect2x3 = k2zu3;
+    p.aspect10x16 = k10zu16;
+    p.aspect9x16 = k9zu16;
+    p.aspectTall = kIphoneX;
     engine::LogCapture log;
     h.frames(1);
     EXPECT_EQ(placed.localPosition, c.expected) << c.name;
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ScreenShape10zu16, WithoutItsOwnPositionTakesThe2zu3One) {
-    ChangePosition p;
-    p._2zu3 = k2zu3;
+    moonshift::AspectPosition p;
+    p.aspect2x3 = k2zu3;
     engine::Vec3 out;
     const char* line = nullptr;
     ASSERT_TRUE(p.PositionFor(0.625f, out, line));
@@ -94,7 +94,7 @@ TEST(CameraResizeRule, OnlyScreensNarrowerThan054GetTheWiderView) {
         camera.tag = "MainCamera";
         auto& cam = camera.addComponent<engine::Camera>();
         cam.halfHeight = 10;
-        camera.addComponent<CameraResize>();
+        camera.addComponent<moonshift::CameraResize>();
         h.frames(1);
         EXPECT_FLOAT_EQ(cam.halfHeight, c.resized ? 6.6f : 10.0f) << c.aspect;
     }
@@ -111,7 +111,7 @@ struct Rig {
         camera.tag = "MainCamera";
         cam = &camera.addComponent<engine::Camera>();
         cam->halfHeight = 10;
-        camera.addComponent<CameraResize>().narrowHalfHeight = 13.2f;
+        camera.addComponent<moonshift::CameraResize>().narrowHalfHeight = 13.2f;
     }
     void resize(engine::Vec2 s) {
         h.backend.setScreenSize(s);
@@ -146,12 +146,12 @@ TEST(CameraResizeFollows, EveryChangeOfTheWindowGetsTheViewOfItsShape) {
 TEST(ChangePositionFollows, EachNewShapeOfTheWindowPlacesTheObjectAgainAndLogsOnlyANewRow) {
     Rig r;
     engine::Object& placed = r.h.scene->create("Placed");
-    ChangePosition& p = placed.addComponent<ChangePosition>();
-    p._3zu4 = k3zu4;
-    p._2zu3 = k2zu3;
-    p._10zu16 = k10zu16;
-    p._9zu16 = k9zu16;
-    p._iphoneX = kIphoneX;
+    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
+    p.aspect3x4 = k3zu4;
+    p.aspect2x3 = k2zu3;
+    p.aspect10x16 = k10zu16;
+    p.aspect9x16 = k9zu16;
+    p.aspectTall = kIphoneX;
     engine::LogCapture log;
     r.h.frames(1);
     EXPECT_EQ(placed.localPosition, k9zu16);
@@ -179,10 +179,10 @@ TEST_P(Anchored, KeepsItsDistanceToItsEdgesBeyondTheFiveShapes) {
     const AnchorCase& c = GetParam();
     Rig r;
     engine::Object& placed = r.h.scene->create("Placed");
-    ChangePosition& p = placed.addComponent<ChangePosition>();
-    p._3zu4 = {6.3f, -9.1f, 0};
-    p._9zu16 = {4.5f, -9.1f, 0};
-    p._iphoneX = {5.0f, -12.3f, 0};
+    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
+    p.aspect3x4 = {6.3f, -9.1f, 0};
+    p.aspect9x16 = {4.5f, -9.1f, 0};
+    p.aspectTall = {5.0f, -12.3f, 0};
     p.anchor = c.anchor;
     r.resize(c.screen);
     const engine::Vec3 at = placed.localPosition;

@@ -14,10 +14,10 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/gui_awards_and_buttons.h"
-#include "flow/gui_counter.h"
+#include "flow/awards_panel.h"
+#include "flow/counter_pair.h"
 #include "flow/menu.h"
-#include "flow/vorhang.h"
+#include "flow/curtain.h"
 #include "main_scene_fixture.h"
 #include "view_geometry.h"
 
@@ -52,10 +52,10 @@ class WindowLayout : public MainScene {
 protected:
     engine::Camera& cam() { return *h.scene->mainCamera(); }
     ViewRect view() { return ViewRect::of(cam()); }
-    Menu& starMenu() { return *gm->MainScreenMenu; }
-    Menu& levelMenu() { return *gm->GameScreenMenu; }
-    engine::Object& opener(Menu& m) { return m.Buttons[0]->object(); }
-    engine::Object& closer(Menu& m) { return m.Buttons[1]->object(); }
+    moonshift::Menu& starMenu() { return *flow->starMapMenu; }
+    moonshift::Menu& levelMenu() { return *flow->levelMenu; }
+    engine::Object& opener(moonshift::Menu& m) { return m.Buttons[0]->object(); }
+    engine::Object& closer(moonshift::Menu& m) { return m.Buttons[1]->object(); }
     engine::Object& starPagePart(const char* name) { return *starMenu().MenuPos->findChild(name); }
 
     void resize(engine::Vec2 s) {
@@ -77,7 +77,7 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(starMenu()).position(), kBottomRight, kButton));
-        EXPECT_TRUE(Menu::colliderOn(opener(starMenu())));
+        EXPECT_TRUE(moonshift::Menu::colliderOn(opener(starMenu())));
         // The menu's page waits outside the window until the menu opens.
         EXPECT_TRUE(v.misses(starPagePart("Star Map Menu Panel").position(), kPanelHalf));
         EXPECT_TRUE(v.misses(starPagePart("Star Map Mute Button").position(), {kButton, kButton}));
@@ -85,7 +85,7 @@ protected:
         // Empty sky anywhere in the window starts a drag.
         for (const engine::Vec2 s : {engine::Vec2{1, 1}, h.backend.screenSize() - engine::Vec2{1, 1}}) {
             engine::Collider* hit = engine::raycast(*h.scene, cam(), s);
-            EXPECT_TRUE(hit && &hit->object() == gm->camGroup->findChild("Star Map Drag Area")) << s.x << ", " << s.y;
+            EXPECT_TRUE(hit && &hit->object() == rig->group()->findChild("Star Map Drag Area")) << s.x << ", " << s.y;
         }
     }
 
@@ -93,7 +93,7 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, closer(starMenu()).position(), kBottomRight, kButton));
-        EXPECT_TRUE(Menu::colliderOn(closer(starMenu())));
+        EXPECT_TRUE(moonshift::Menu::colliderOn(closer(starMenu())));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Menu Panel").position() + engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Menu Panel").position() - engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Mute Button").position(), kButton));
@@ -106,11 +106,11 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(levelMenu()).position(), kBottomRight, kButton));
-        const GUICounter& counters = *gm->GUICounter;
+        const moonshift::CounterPair& counters = *hud->counterPair;
         ASSERT_EQ(counters.Objects.size(), 3u);
         for (const auto& o : counters.Objects) EXPECT_TRUE(v.holds(o->position(), kButton)) << o->name;
         EXPECT_TRUE(inCorner(v, counters.Objects[0]->position(), kBottomLeft, kButton, 3.0f));
-        EXPECT_TRUE(inCorner(v, gm->LevelName->object().position(), kTopLeft, 0.3f, 1.5f));
+        EXPECT_TRUE(inCorner(v, flow->levelName->object().position(), kTopLeft, 0.3f, 1.5f));
         int planets = 0;
         for (engine::Component* c : h.scene->components()) {
             auto* follow = dynamic_cast<FollowPosition*>(c);
@@ -119,7 +119,7 @@ protected:
             EXPECT_TRUE(inCorner(v, c->object().position(), kTopRight, 1.2f, 2.6f));
         }
         EXPECT_EQ(planets, 1);
-        for (const auto& b : gm->CurrentLevel->Bases) EXPECT_TRUE(v.holds(b->object().position(), 0.8f)) << b->object().name;
+        for (const auto& b : flow->level->Bases) EXPECT_TRUE(v.holds(b->object().position(), 0.8f)) << b->object().name;
         // The level's menu page waits below the window.
         EXPECT_TRUE(v.misses(levelMenu().MenuPos->position(), kPanelHalf));
         EXPECT_EQ(skyGap(), "");
@@ -218,7 +218,7 @@ TEST_F(WindowLayout, AWindowChangingShapeUnderTheOpenStarMapMenuKeepsItReachable
     ASSERT_TRUE(tapOnScreen(h, opener(starMenu())));
     h.seconds(0.4);
     resize({1280, 720});
-    EXPECT_TRUE(gm->isInStarsMenu());  // the glide's end came at once, with the drag back on
+    EXPECT_TRUE(rig->followsStarMap());  // the glide's end came at once, with the drag back on
     h.seconds(0.6);
     expectStarMenuOpen("widened during the glide");
     resize({540, 1170});
@@ -243,16 +243,16 @@ TEST_F(WindowLayout, TheClosedCurtainCoversAWideWindowAndStartsAndEndsOutOfSight
         }
         return rects;
     };
-    gm->DoSwitchToLevelFromMenu(button(1));
+    flow->play(button(1));
     h.frames(1);
     for (const auto& [c, half] : curtainRects()) EXPECT_TRUE(view().misses(c, half)) << "before it closes";
-    h.seconds(gm->currentVorhang()->VorhangTimeIn);
+    h.seconds(flow->curtain()->slideTime);
     EXPECT_EQ(firstUncovered(view(), curtainRects()), "");
     // A window made wider while the curtain is closed is covered too.
     resize({3440, 1080});
     EXPECT_EQ(firstUncovered(view(), curtainRects()), "");
-    stepUntil([&] { return gm->currentVorhang() && gm->currentVorhang()->isOpening(); }, 3.0);
-    h.seconds(gm->currentVorhang()->VorhangTimeIn - 2 * kFrame);
+    stepUntil([&] { return flow->curtain() && flow->curtain()->isOpening(); }, 3.0);
+    h.seconds(flow->curtain()->slideTime - 2 * kFrame);
     for (const auto& [c, half] : curtainRects()) EXPECT_TRUE(view().misses(c, half)) << "when it has opened";
 }
 
@@ -260,15 +260,15 @@ TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
     h.backend.setScreenSize({2520, 1080});
     toStarMap();
     Level& level = toLevel(1);
-    GUIAwardsAndButtons& panel = *gm->GetGUIAwards();
+    moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     h.scene->startRoutine(level.object(), panel.ShowAwards(true, true));
     h.seconds(1.0);  // the panel is down, the badges are dropping in
     EXPECT_TRUE(view().holds(panel.NormalAward->position()));
     EXPECT_TRUE(view().misses(panel.NextButton->position(), {kButton, kButton}));
-    EXPECT_TRUE(view().misses(panel.MenuButton->position(), {kButton, kButton}));
+    EXPECT_TRUE(view().misses(panel.starMapButton->position(), {kButton, kButton}));
     h.seconds(1.5);
     EXPECT_TRUE(view().holds(panel.NextButton->position(), kButton));
-    EXPECT_TRUE(view().holds(panel.MenuButton->position(), kButton));
+    EXPECT_TRUE(view().holds(panel.starMapButton->position(), kButton));
 }
 
 TEST_F(WindowLayout, AMinimisedWindowLosesNothingAndTheLayoutComesBackWithTheWindow) {

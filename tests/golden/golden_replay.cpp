@@ -39,7 +39,7 @@ ReplayResult replayGame(const std::vector<engine::RecordedFrame>& frames, const 
         const std::unique_ptr<engine::SettingsStore> store = engine::SqliteSettingsStore::open(start.settingsFile);
         engine::HeadlessHarness h(start.dataDir, store.get(), start.screen);
         registerGameComponents(h.registry);
-        startMainScene(*h.scene, *h.templates);
+        moonshift::startMainScene(*h.scene, *h.templates);
 
         h.loop->replay(frames);
         int stepped = 0;

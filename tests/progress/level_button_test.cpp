@@ -9,7 +9,9 @@
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
 #include "progress/level_launcher.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "star_map_fixture.h"
 
 namespace {
@@ -119,21 +121,21 @@ TEST(LevelButton, TappingALockedPlanetOnlyPressesTheButton) {
 TEST(LevelButton, TappingAnUnlockedPlanetStartsTheSwitchToItsLevelOnTheButton) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());
-    GameManager& manager = map.harness->scene->create("Game Manager").addComponent<GameManager>();
+    moonshift::ScreenFlow& flow = map.harness->scene->create("Screen Flow").addComponent<moonshift::ScreenFlow>();
     for (int n : {1, 2}) map.button(n).object().addComponent<engine::CircleCollider>().radius = 1.1f;
     map.startAndRestore();
     engine::Object& camera = map.harness->scene->mainCamera()->object();
 
-    // Locked: the manager is never asked.
+    // Locked: the flow is never asked.
     camera.localPosition = map.button(2).object().position() + engine::Vec3{0, 0, -50};
     map.harness->tapWorld(map.button(2).object().position());
-    EXPECT_FALSE(manager.busy);
+    EXPECT_FALSE(flow.busy);
 
     camera.localPosition = map.button(1).object().position() + engine::Vec3{0, 0, -50};
     map.harness->tapWorld(map.button(1).object().position());
-    EXPECT_TRUE(manager.busy);  // the switch's first step runs at the tap
+    EXPECT_TRUE(flow.busy);  // the switch's first step runs at the tap
     map.harness->seconds(2);
-    EXPECT_FALSE(manager.busy);
+    EXPECT_FALSE(flow.busy);
     EXPECT_EQ(store.getInt("LastPlayed"), 1);
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
 }

@@ -15,7 +15,9 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 
 namespace {
 
@@ -52,11 +54,11 @@ struct Music : ::testing::Test {
         for (const auto& e : h.backend.recordedAudio().events()) n += e.kind == engine::AudioEvent::Kind::Pause;
         return n;
     }
-    // A level on screen, as the game manager holds it.
-    GameManager& levelOnScreen() {
-        GameManager& manager = h.scene->create("Game Manager").addComponent<GameManager>();
-        manager.CurrentLevel = &h.scene->create("Level").addComponent<Level>();
-        return manager;
+    // A level on screen, as the screen flow holds it.
+    moonshift::ScreenFlow& levelOnScreen() {
+        moonshift::ScreenFlow& flow = h.scene->create("Screen Flow").addComponent<moonshift::ScreenFlow>();
+        flow.level = &h.scene->create("Level").addComponent<Level>();
+        return flow;
     }
 };
 

@@ -8,7 +8,9 @@
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "progress/smooth_damp.h"
 #include "progress/smooth_follow.h"
 
@@ -145,7 +147,7 @@ TEST_F(Drag, TheCameraFollowsADragPastTheTopBorderAndGlidesBackOnRelease) {
 }
 
 TEST_F(Drag, APressOnAPlanetStartsNoDragButTheReleaseStillClamps) {
-    target->localPosition.y = 25;  // where the game manager sent it, beyond the border
+    target->localPosition.y = 25;  // where the camera rig sent it, beyond the border
     pressAndMove({centre.x, centre.y - 180}, 200, 10);
     EXPECT_FALSE(follow->isClicked);
     EXPECT_EQ(target->position().y, 25);
@@ -174,12 +176,12 @@ TEST_F(Drag, ASpeedOfZeroCannotDragButStillFollowsTheTarget) {
     EXPECT_NEAR(group->position().y, 4, 0.01f);
 }
 
-TEST_F(Drag, NothingMovesWhileInactiveOrWhileTheGameManagerIsBusy) {
-    engine::Object& managerObject = h.scene->create("Game Manager");
-    GameManager& manager = managerObject.addComponent<GameManager>();
+TEST_F(Drag, NothingMovesWhileInactiveOrWhileTheScreenFlowIsBusy) {
+    engine::Object& flowObject = h.scene->create("Screen Flow");
+    moonshift::ScreenFlow& flow = flowObject.addComponent<moonshift::ScreenFlow>();
     for (int round = 0; round < 2; ++round) {
         follow->active = round == 1;  // round 0: switched off; round 1: on, but a screen change runs
-        manager.busy = round == 1;
+        flow.busy = round == 1;
         target->localPosition.y = 15;
         h.seconds(1);
         EXPECT_EQ(group->position().y, 10) << round;
@@ -191,7 +193,7 @@ TEST_F(Drag, NothingMovesWhileInactiveOrWhileTheGameManagerIsBusy) {
         target->localPosition.y = 10;
     }
     follow->active = true;
-    manager.busy = false;
+    flow.busy = false;
     target->localPosition.y = 15;
     h.seconds(2);
     EXPECT_NEAR(group->position().y, 15, 0.01f);

@@ -7,7 +7,9 @@
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "flow/game_manager.h"
+#include "flow/camera_rig.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "progress/progress_tracker.h"
 #include "progress/level_button.h"
 #include "scene/board_components.h"
@@ -22,14 +24,14 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
     h.templates->loadScene("scenes/level-play.json", *h.scene);
     engine::instantiate(*h.scene, h.templates->get("scenes/starmap.json", "StarMap"));
     h.frames(1);
-    GameManager* manager = GameManager::instance.get();
+    moonshift::ScreenFlow* manager = h.scene->service<moonshift::ScreenFlow>();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(h.scene->service<moonshift::ProgressTracker>(), nullptr);
-    const engine::Object* at = manager->LevelCamPos.get();
+    const engine::Object* at = manager->levelSpot.get();
     for (const auto& ref : h.scene->service<moonshift::ProgressTracker>()->LevelButtons) {
         moonshift::LevelButton* button = ref.get();
         if (!button) continue;
-        // As the game manager spawns a level from its button.
+        // As the screen flow spawns a level from its button.
         Level& level =
             instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         level.setHost(*manager);

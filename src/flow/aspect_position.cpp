@@ -1,4 +1,4 @@
-#include "flow/change_position.h"
+#include "flow/aspect_position.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,52 +10,54 @@
 #include "flow/camera_resize.h"
 #include "ui/button.h"
 
+namespace moonshift {
+
 namespace {
 
 constexpr float kWidestShape = 3.0f / 4.0f;
 
 }  // namespace
 
-void ChangePosition::fields(engine::FieldVisitor& v) {
-    v.field("_3zu4", _3zu4);
-    v.field("_2zu3", _2zu3);
-    v.field("_10zu16", _10zu16);
-    v.field("_9zu16", _9zu16);
-    v.field("_iphoneX", _iphoneX);
+void AspectPosition::fields(engine::FieldVisitor& v) {
+    v.field("aspect3x4", aspect3x4);
+    v.field("aspect2x3", aspect2x3);
+    v.field("aspect10x16", aspect10x16);
+    v.field("aspect9x16", aspect9x16);
+    v.field("aspectTall", aspectTall);
     v.field("anchor", anchor);
 }
 
-void ChangePosition::awake() { cameraObj = scene().mainCamera(); }
+void AspectPosition::awake() { camera = scene().mainCamera(); }
 
-bool ChangePosition::PositionFor(float a, engine::Vec3& out, const char*& logLine) const {
+bool AspectPosition::PositionFor(float a, engine::Vec3& out, const char*& logLine) const {
     if (a > 0.72f) {
         logLine = "3/4";
-        out = _3zu4;
+        out = aspect3x4;
     } else if (a > 0.65f) {
         logLine = "2/3";
-        out = _2zu3;
+        out = aspect2x3;
     } else if (a > 0.61f) {
         logLine = "10/16";
-        out = _10zu16 == engine::Vec3{} ? _2zu3 : _10zu16;
+        out = aspect10x16 == engine::Vec3{} ? aspect2x3 : aspect10x16;
     } else if (a > 0.54f) {
         logLine = "9/16";
-        out = _9zu16;
+        out = aspect9x16;
     } else if (static_cast<double>(a) < 0.54) {
         // In double precision: only the float nearest 0.54 itself escapes both tests.
         logLine = "iphoneX";
-        out = _iphoneX;
+        out = aspectTall;
     } else {
         return false;
     }
     return true;
 }
 
-engine::Vec2 ChangePosition::beyondShapes(const engine::Camera& c) {
+engine::Vec2 AspectPosition::beyondShapes(const engine::Camera& c) {
     return {std::max(0.0f, c.halfWidth() - kWidestShape * c.halfHeight),
             std::max(0.0f, c.halfHeight - c.halfWidth() / CameraResize::kTallestShape)};
 }
 
-bool ChangePosition::PositionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
+bool AspectPosition::PositionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
     if (!PositionFor(c.aspect(), out, logLine)) return false;
     const engine::Vec2 beyond = beyondShapes(c);
     out.x += anchor.x * beyond.x;
@@ -63,7 +65,7 @@ bool ChangePosition::PositionFor(const engine::Camera& c, engine::Vec3& out, con
     return true;
 }
 
-void ChangePosition::place(const engine::Camera& c) {
+void AspectPosition::place(const engine::Camera& c) {
     placedFor_ = c.screenSize;
     placedHalfHeight_ = c.halfHeight;
     if (!(c.screenSize.x > 0 && c.screenSize.y > 0)) return;  // no shape: stay where it is
@@ -74,31 +76,33 @@ void ChangePosition::place(const engine::Camera& c) {
     if (line != lastLine_) engine::log(line);
     lastLine_ = line;
     // A button returns to where it rests after a press; that place moves with it.
-    if (auto* button = object().getComponent<moonshift::Button>()) button->setRestPosition(p);
+    if (auto* button = object().getComponent<Button>()) button->setRestPosition(p);
     else object().localPosition = p;
 }
 
-void ChangePosition::start() {
-    if (!cameraObj) cameraObj = scene().mainCamera();
-    if (engine::Camera* c = cameraObj.get()) {
+void AspectPosition::start() {
+    if (!camera) camera = scene().mainCamera();
+    if (engine::Camera* c = camera.get()) {
         CameraResize::follow(*c);
         place(*c);
     }
 }
 
-void ChangePosition::update() { follow(); }
+void AspectPosition::update() { follow(); }
 
-void ChangePosition::follow() {
-    engine::Camera* c = cameraObj.get();
+void AspectPosition::follow() {
+    engine::Camera* c = camera.get();
     if (!c) return;
     // The camera's own view may not have caught up with the window in this frame yet.
     CameraResize::follow(*c);
     if (c->screenSize != placedFor_ || c->halfHeight != placedHalfHeight_) place(*c);
 }
 
-void ChangePosition::followDownTo(engine::Object& o) {
+void AspectPosition::followDownTo(engine::Object& o) {
     std::vector<engine::Object*> chain;
     for (engine::Object* a = &o; a; a = a->parent()) chain.push_back(a);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* layout = (*it)->getComponent<ChangePosition>(); layout && layout->isLive()) layout->follow();
+        if (auto* layout = (*it)->getComponent<AspectPosition>(); layout && layout->isLive()) layout->follow();
 }
+
+}  // namespace moonshift

@@ -1,37 +1,39 @@
-#include "flow/gui_awards_and_buttons.h"
+#include "flow/awards_panel.h"
 
 #include "audio/sound_effects.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
 
-void GUIAwardsAndButtons::fields(engine::FieldVisitor& v) {
+namespace moonshift {
+
+void AwardsPanel::fields(engine::FieldVisitor& v) {
     v.field("NormalAward", NormalAward);
     v.field("TimeAward", TimeAward);
     v.field("StepsAward", StepsAward);
     v.field("yPos", yPos);
     v.field("NextButton", NextButton);
     v.field("xPosNextButton", xPosNextButton);
-    v.field("MenuButton", MenuButton);
+    v.field("starMapButton", starMapButton);
     v.field("xPosMenuButton", xPosMenuButton);
 }
 
-void GUIAwardsAndButtons::awake() {
+void AwardsPanel::awake() {
     orgPos = object().localPosition;
     if (NextButton) orgPosNextButton = NextButton->localPosition;
-    if (MenuButton) orgPosMenuButton = MenuButton->localPosition;
+    if (starMapButton) orgPosMenuButton = starMapButton->localPosition;
     Reset();
 }
 
-void GUIAwardsAndButtons::Reset() {
+void AwardsPanel::Reset() {
     object().localPosition = orgPos;
     for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
         if (badge) badge->setActive(false);
     if (NextButton) NextButton->localPosition = orgPosNextButton;
-    if (MenuButton) MenuButton->localPosition = orgPosMenuButton;
+    if (starMapButton) starMapButton->localPosition = orgPosMenuButton;
 }
 
-void GUIAwardsAndButtons::SingleAwardShow(engine::Object& badge) {
+void AwardsPanel::SingleAwardShow(engine::Object& badge) {
     // From 0.2 above its place in the template down onto it, overshooting on the way.
     const float y = badge.localPosition.y;
     badge.localPosition.y = y + 0.2f;
@@ -39,7 +41,7 @@ void GUIAwardsAndButtons::SingleAwardShow(engine::Object& badge) {
     engine::tween::moveLocalY(badge, y, 1.0f).setEase(engine::Ease::OutBack);
 }
 
-engine::Routine GUIAwardsAndButtons::ShowAwards(bool time, bool steps) {
+engine::Routine AwardsPanel::ShowAwards(bool time, bool steps) {
     SoundEffects* sounds = scene().service<SoundEffects>();
     for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
         if (badge) badge->setActive(false);
@@ -66,5 +68,7 @@ engine::Routine GUIAwardsAndButtons::ShowAwards(bool time, bool steps) {
     co_await engine::wait(0.5f);
 
     if (NextButton) engine::tween::moveLocalX(*NextButton, xPosNextButton, 0.5f).setEase(engine::Ease::OutBack);
-    if (MenuButton) engine::tween::moveLocalX(*MenuButton, xPosMenuButton, 0.5f).setEase(engine::Ease::OutBack);
+    if (starMapButton) engine::tween::moveLocalX(*starMapButton, xPosMenuButton, 0.5f).setEase(engine::Ease::OutBack);
 }
+
+}  // namespace moonshift

@@ -12,9 +12,11 @@ namespace engine {
 class SpriteRenderer;
 }
 
-class GUICounter : public engine::Component {
+namespace moonshift {
+
+class CounterPair : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(GUICounter)
+    MOONSHIFT_COMPONENT(CounterPair)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // reads the positions
 
@@ -33,16 +35,16 @@ private:
 public:
     void changeColor(engine::Color c);
     void EnableCounters(engine::Color c);
-    void DisableCounters();
     void ShowCounters();
     void HideCounters();
     void ShowCounter(int counter, float delay);
     void HideCounter(int counter, float delay);
     engine::Routine ButtonClicked();
 
-    bool isBusy() const { return busy; }
 
 private:
     engine::Object* objectAt(int i) const;
     void slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing);
 };
+
+}  // namespace moonshift

@@ -1,4 +1,4 @@
-#include "flow/vorhang.h"
+#include "flow/curtain.h"
 
 #include <algorithm>
 
@@ -30,76 +30,74 @@ void playCurtainSound(const engine::Scene& scene) {
 
 }  // namespace
 
-void Vorhang::fields(engine::FieldVisitor& v) {
-    v.field("Vorhang1Sprites", Vorhang1Sprites);
-    v.field("Vorhang2Sprites", Vorhang2Sprites);
-    v.field("Vorhang1Mats", Vorhang1Mats);
-    v.field("Vorhang2Mats", Vorhang2Mats);
-    v.field("Vorhang1Obj", Vorhang1Obj);
-    v.field("Vorhang2Obj", Vorhang2Obj);
-    v.field("VorhangTimeIn", VorhangTimeIn);
+namespace moonshift {
+
+void Curtain::fields(engine::FieldVisitor& v) {
+    v.field("firstHalfSprites", firstHalfSprites);
+    v.field("secondHalfSprites", secondHalfSprites);
+    v.field("firstHalfTinted", firstHalfTinted);
+    v.field("secondHalfTinted", secondHalfTinted);
+    v.field("firstHalf", firstHalf);
+    v.field("secondHalf", secondHalf);
+    v.field("slideTime", slideTime);
     v.field("startPos", startPos);
     v.field("xIn", xIn);
     v.field("xOut", xOut);
-    v.field("levelNr", levelNr);
+    v.field("label", label);
 }
 
-void Vorhang::awake() {
+void Curtain::awake() {
     object().localPosition = startPos;
     fitView();
 }
 
-void Vorhang::update() { fitView(); }
+void Curtain::update() { fitView(); }
 
-float Vorhang::scaleForView() const {
+float Curtain::scaleForView() const {
     const engine::Camera* cam = scene().mainCamera();
     if (!cam) return 1;
     // A little over, so no line of the scene shows at the window's edges.
     return std::max({1.0f, cam->halfWidth() * 1.02f / kCoveredHalfWidth, cam->halfHeight * 1.02f / kCoveredHalfHeight});
 }
 
-void Vorhang::fitView() {
+void Curtain::fitView() {
     // Wider windows get the whole curtain larger: its slides, which are in its own units, grow with it
     // and still start and end outside the view.
     const float s = scaleForView();
     object().localScale = {s, s, 1};
 }
 
-void Vorhang::ChangeColors(engine::Color color1, engine::Color color2) {
-    tint(Vorhang1Sprites, Vorhang1Mats, color1);
-    tint(Vorhang2Sprites, Vorhang2Mats, color2);
-}
-
-void Vorhang::showLevelNr(const std::string& nr) {
-    engine::TextRenderer* label = levelNr.get();
-    if (!label) return;
-    label->object().setActive(true);
-    label->text = nr;
-}
-
-void Vorhang::In() {
+void Curtain::close(engine::Color firstColour, engine::Color secondColour, const std::optional<std::string>& text) {
+    tint(firstHalfSprites, firstHalfTinted, firstColour);
+    tint(secondHalfSprites, secondHalfTinted, secondColour);
     // The first half stops 5 short of the second, so the two meet in the middle of the view.
-    if (engine::Object* first = Vorhang1Obj.get())
-        engine::tween::moveLocalX(*first, xIn - 5, VorhangTimeIn).setRelative();
-    if (engine::Object* second = Vorhang2Obj.get())
-        engine::tween::moveLocalX(*second, xIn, VorhangTimeIn).setRelative();
+    if (engine::Object* first = firstHalf.get())
+        engine::tween::moveLocalX(*first, xIn - 5, slideTime).setRelative();
+    if (engine::Object* second = secondHalf.get())
+        engine::tween::moveLocalX(*second, xIn, slideTime).setRelative();
     playCurtainSound(scene());
+    engine::TextRenderer* shown = label.get();
+    if (!text || !shown) return;
+    shown->object().setActive(true);
+    shown->text = *text;
 }
 
-void Vorhang::Out() {
+void Curtain::open() {
     playCurtainSound(scene());
     opening_ = true;
-    if (engine::Object* first = Vorhang1Obj.get())
-        engine::tween::moveLocalX(*first, xOut, VorhangTimeIn).setRelative();
-    engine::Object* second = Vorhang2Obj.get();
+    if (engine::Object* first = firstHalf.get())
+        engine::tween::moveLocalX(*first, xOut, slideTime).setRelative();
+    engine::Object* second = secondHalf.get();
     if (!second) {
-        DeleteMe();
+        remove();
         return;
     }
-    engine::Ref<Vorhang> self(this);
-    engine::tween::moveLocalX(*second, xOut, VorhangTimeIn).setRelative().onComplete([self] {
-        if (self) self->DeleteMe();
+    engine::Ref<Curtain> self(this);
+    engine::tween::moveLocalX(*second, xOut, slideTime).setRelative().onComplete([self] {
+        if (self) self->remove();
     });
 }
 
-void Vorhang::DeleteMe() { object().destroy(); }
+void Curtain::remove() { object().destroy(); }
+
+}  // namespace moonshift

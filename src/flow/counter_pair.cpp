@@ -1,4 +1,4 @@
-#include "flow/gui_counter.h"
+#include "flow/counter_pair.h"
 
 #include <string>
 
@@ -9,7 +9,9 @@
 #include "engine/tween/animate.h"
 #include "flow/counter.h"
 
-void GUICounter::fields(engine::FieldVisitor& v) {
+namespace moonshift {
+
+void CounterPair::fields(engine::FieldVisitor& v) {
     v.field("showingCounters", showingCounters);
     v.field("Objects", Objects);
     v.field("PositionsShow", positionsShowData_);
@@ -30,17 +32,17 @@ std::vector<engine::Vec2> points(const std::vector<float>& numbers, const std::s
 
 }  // namespace
 
-void GUICounter::awake() {
-    const std::string owner = "GUICounter of \"" + object().name + "\"";
+void CounterPair::awake() {
+    const std::string owner = "CounterPair of \"" + object().name + "\"";
     if (!positionsShowData_.empty()) PositionsShow = points(positionsShowData_, owner + ".PositionsShow");
     if (!positionsHideData_.empty()) PositionsHide = points(positionsHideData_, owner + ".PositionsHide");
 }
 
-engine::Object* GUICounter::objectAt(int i) const {
+engine::Object* CounterPair::objectAt(int i) const {
     return i >= 0 && static_cast<std::size_t>(i) < Objects.size() ? Objects[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
-void GUICounter::changeColor(engine::Color c) {
+void CounterPair::changeColor(engine::Color c) {
     for (int i = 0; i < 2; ++i) {
         engine::Object* o = objectAt(i);
         if (!o) continue;
@@ -52,7 +54,7 @@ void GUICounter::changeColor(engine::Color c) {
     if (engine::SpriteRenderer* plus = PlusSprite.get()) plus->color = c;
 }
 
-void GUICounter::EnableCounters(engine::Color c) {
+void CounterPair::EnableCounters(engine::Color c) {
     // Neither the slide state nor the positions change: the pair stays as the player left it.
     for (int i = 0; i < 2; ++i) {
         engine::Object* o = objectAt(i);
@@ -64,12 +66,7 @@ void GUICounter::EnableCounters(engine::Color c) {
     changeColor(c);
 }
 
-void GUICounter::DisableCounters() {
-    for (int i = 0; i < 3; ++i)
-        if (engine::Object* o = objectAt(i)) o->setActive(false);
-}
-
-void GUICounter::slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing) {
+void CounterPair::slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing) {
     engine::Object* o = objectAt(counter);
     if (!o || counter < 0 || static_cast<std::size_t>(counter) >= to.size()) return;
     const engine::Vec2 p = to[static_cast<std::size_t>(counter)];
@@ -78,11 +75,11 @@ void GUICounter::slide(int counter, const std::vector<engine::Vec2>& to, float d
         .setEase(showing ? engine::Ease::OutBack : engine::Ease::InBack);
 }
 
-void GUICounter::ShowCounter(int counter, float delay) { slide(counter, PositionsShow, delay, true); }
+void CounterPair::ShowCounter(int counter, float delay) { slide(counter, PositionsShow, delay, true); }
 
-void GUICounter::HideCounter(int counter, float delay) { slide(counter, PositionsHide, delay, false); }
+void CounterPair::HideCounter(int counter, float delay) { slide(counter, PositionsHide, delay, false); }
 
-void GUICounter::ShowCounters() {
+void CounterPair::ShowCounters() {
     showingCounters = true;
     // The bar goes: the sign reads minus while the counters are in.
     if (engine::Object* bar = PlusLineSprite.get()) engine::tween::scaleY(*bar, 0, 0.3f).setDelay(0.2f);
@@ -90,14 +87,14 @@ void GUICounter::ShowCounters() {
     ShowCounter(1, 0.1f);
 }
 
-void GUICounter::HideCounters() {
+void CounterPair::HideCounters() {
     showingCounters = false;
     if (engine::Object* bar = PlusLineSprite.get()) engine::tween::scaleY(*bar, 1, 0.3f).setDelay(0.2f);
     HideCounter(0, 0.1f);
     HideCounter(1, 0);
 }
 
-engine::Routine GUICounter::ButtonClicked() {
+engine::Routine CounterPair::ButtonClicked() {
     if (busy) co_return;
     busy = true;
     if (showingCounters) HideCounters();
@@ -105,3 +102,5 @@ engine::Routine GUICounter::ButtonClicked() {
     co_await engine::wait(0.4f);
     busy = false;
 }
+
+}  // namespace moonshift

@@ -1,5 +1,4 @@
-// The awards panel of a solved level: it slides into view, drops in the badges earned one after
-// another, each with its sound, then slides in its two buttons (go on, back to the star map).
+// The awards panel of a solved level: the badges earned, then the ways on.
 #pragma once
 
 #include "engine/math/vec.h"
@@ -7,9 +6,13 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class GUIAwardsAndButtons : public engine::Component {
+namespace moonshift {
+
+// It slides into view, drops in the badges earned one after another, each with its sound, then slides
+// in its two buttons (go on, back to the star map).
+class AwardsPanel : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(GUIAwardsAndButtons)
+    MOONSHIFT_COMPONENT(AwardsPanel)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // remembers where the panel and its buttons stand, then Reset
 
@@ -29,7 +32,7 @@ private:
 
 public:
     float xPosNextButton = 0;
-    engine::Ref<engine::Object> MenuButton;
+    engine::Ref<engine::Object> starMapButton;
 
 private:
     engine::Vec3 orgPosMenuButton;
@@ -43,3 +46,5 @@ public:
 private:
     void SingleAwardShow(engine::Object& badge);
 };
+
+}  // namespace moonshift

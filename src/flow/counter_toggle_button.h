@@ -4,13 +4,17 @@
 #include "engine/scene/ref.h"
 #include "ui/button.h"
 
-class GUICounter;
+namespace moonshift {
 
-class Ingame_PlusCounter : public moonshift::Button {
+class CounterPair;
+
+class CounterToggleButton : public Button {
 public:
-    MOONSHIFT_COMPONENT(Ingame_PlusCounter)
+    MOONSHIFT_COMPONENT(CounterToggleButton)
     void fields(engine::FieldVisitor& v) override;
     void onTap() override;
 
-    engine::Ref<::GUICounter> GUICounter;
+    engine::Ref<CounterPair> pair;
 };
+
+}  // namespace moonshift

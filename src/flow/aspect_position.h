@@ -1,5 +1,4 @@
-// Places its object for the screen's shape: one local position for each of five shapes from 3:4 to
-// the tall phones, placed again whenever the window changes shape.
+// Places its object for the screen's shape, one local position for each of five shapes.
 #pragma once
 
 #include <string>
@@ -12,9 +11,13 @@ namespace engine {
 class Camera;
 }
 
-class ChangePosition : public engine::Component {
+namespace moonshift {
+
+// One local position for each of five shapes from 3:4 to the tall phones, placed again whenever the
+// window changes shape.
+class AspectPosition : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(ChangePosition)
+    MOONSHIFT_COMPONENT(AspectPosition)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;   // finds the main camera
     void start() override;   // the screen's shape is known from the first frame on
@@ -27,12 +30,12 @@ public:
     // this frame's layout puts it.
     static void followDownTo(engine::Object& o);
 
-    engine::Ref<engine::Camera> cameraObj;
-    engine::Vec3 _3zu4;
-    engine::Vec3 _2zu3;
-    engine::Vec3 _10zu16;
-    engine::Vec3 _9zu16;
-    engine::Vec3 _iphoneX;
+    engine::Ref<engine::Camera> camera;
+    engine::Vec3 aspect3x4;
+    engine::Vec3 aspect2x3;
+    engine::Vec3 aspect10x16;
+    engine::Vec3 aspect9x16;
+    engine::Vec3 aspectTall;
     // Beyond the five shapes (wider than 3:4, narrower than 9:19.5) the view grows on one axis only.
     // An object anchored to an edge (-1 left or bottom, 1 right or top) keeps its distance to it; 2 or
     // -2 keeps it to the edge of the next view along, for a page that waits beside the view. 0 stays.
@@ -55,3 +58,5 @@ private:
     float placedHalfHeight_ = -1;
     std::string lastLine_;
 };
+
+}  // namespace moonshift

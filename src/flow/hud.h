@@ -1,0 +1,43 @@
+// The heads-up display of a level: its counters and the awards panel of a solved level.
+#pragma once
+
+#include <vector>
+
+#include "board/level_parameters.h"
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/template_ref.h"
+
+namespace moonshift {
+
+class AwardsPanel;
+class Counter;
+class CounterPair;
+
+// A scene service.
+class Hud : public engine::Component {
+public:
+    MOONSHIFT_COMPONENT(Hud)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // serves as the HUD; checks the panel's template
+
+    // Shows exactly the counters of a level: whatever another level showed is hidden first.
+    void showCounters(counterType counters, engine::Color color);
+    void hideCounters();  // the counter pair and the stand-alone counters
+    bool countersShown() const;  // the pair or a stand-alone counter is on screen
+
+    // A fresh awards panel under `level` (the one before goes); null without a template.
+    AwardsPanel* spawnAwardsPanel(engine::Object* level);
+    void removeAwardsPanel();
+    AwardsPanel* awardsPanel() const { return awardsPanel_.get(); }
+
+    engine::Ref<CounterPair> counterPair;
+    std::vector<engine::Ref<Counter>> counters;  // stand-alone: 0 score, 1 time, 2 steps
+    engine::TemplateRef awardsPanelTemplate;
+
+private:
+    engine::Ref<AwardsPanel> awardsPanel_;
+};
+
+}  // namespace moonshift

@@ -1,0 +1,242 @@
+// The screen flow's set-up, the star map's start, the making of a level from its button, the menus, and
+// what the level on screen asks of the game.
+#include "flow/screen_flow.h"
+
+#include <cstdio>
+
+#include "audio/music.h"
+#include "board/level.h"
+#include "board/level_template.h"
+#include "board/palette.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_data_error.h"
+#include "engine/tween/animate.h"
+#include "flow/camera_rig.h"
+#include "flow/curtain.h"
+#include "flow/awards_panel.h"
+#include "flow/hud.h"
+#include "flow/menu.h"
+#include "progress/level_button.h"
+#include "progress/progress_tracker.h"
+#include "progress/saved_progress.h"
+
+namespace moonshift {
+
+namespace {
+
+std::string written(engine::Vec3 p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    return text;
+}
+
+}  // namespace
+
+void ScreenFlow::fields(engine::FieldVisitor& v) {
+    v.field("busy", busy);
+    v.field("canPlay", canPlay_);
+    v.field("starMapCameraSpot", starMapCameraSpot);
+    v.field("levelSpot", levelSpot);
+    v.field("starMapMenu", starMapMenu);
+    v.field("randomModeButton", randomModeButton);
+    v.field("levelMenu", levelMenu);
+    v.field("curtainTemplate", curtainTemplate);
+    v.field("curtainColours", curtainColours);
+    v.field("planetPosition", planetPosition);
+    v.field("levelName", levelName);
+}
+
+void ScreenFlow::awake() {
+    scene().services().provide<ScreenFlow>(*this);
+    scene().services().provide<LevelLauncher>(*this);
+    scene().services().provide<LevelPresence>(*this);
+    // Templates are checked when the scene is loaded, not at the first change of screen.
+    const std::string owner = "ScreenFlow of \"" + object().name + "\"";
+    if (curtainTemplate && !curtainTemplate.prototype<Curtain>())
+        throw engine::SceneDataError("(scene)", owner + ".curtainTemplate",
+                                     "the template \"" + curtainTemplate.name() + "\" has no Curtain");
+    if (curtainTemplate && curtainColours.size() < 2)
+        throw engine::SceneDataError("(scene)", owner + ".curtainColours", "expected two colours or more");
+}
+
+void ScreenFlow::start() {
+    CameraRig* camera = rig();
+    engine::Object* group = camera ? camera->group() : nullptr;
+    // The star-map menu travels with the map: under the camera group, at the offset it had before.
+    if (Menu* menu = starMapMenu.get(); menu && group) {
+        engine::Object& o = menu->object();
+        const engine::Vec3 local = o.localPosition;
+        o.setParent(group, false);
+        o.localPosition = local;
+    }
+    if (starMapMenu) starMapMenu->DisableAll(0);
+}
+
+CameraRig* ScreenFlow::rig() const { return scene().service<CameraRig>(); }
+Hud* ScreenFlow::hud() const { return scene().service<Hud>(); }
+
+void ScreenFlow::startRoutine(engine::Routine routine) { scene().startRoutine(object(), std::move(routine)); }
+
+engine::Routine ScreenFlow::startToStarMap() {
+    co_await engine::wait(1.0f);
+    // The glide to where the player left off, else to the second planet.
+    CameraRig* camera = rig();
+    engine::Vec3 target{starMapCameraSpot ? starMapCameraSpot->position().x : 0, 0, -50};
+    float y = 0;
+    if (lastPlayedHeight(y)) {
+        target.y = y;
+    } else {
+        const ProgressTracker* progress = scene().service<ProgressTracker>();
+        const LevelButton* second = progress ? progress->levelButton(1) : nullptr;
+        target.y = second ? second->object().position().y : 0;
+        if (camera && camera->group()) engine::log("no level played yet: the camera glides to " + written(target));
+    }
+    if (camera) camera->glideGroupTo(target, 4.0f);
+    // No request is taken while the camera glides.
+    busy = true;
+    co_await engine::wait(4.0f);
+    startRoutine(showStarMap());
+    busy = false;
+}
+
+engine::Routine ScreenFlow::showStarMap() {
+    engine::Ref<ScreenFlow> self(this);
+    busy = true;
+    co_await engine::wait(0.1f);
+    if (!self) co_return;
+    if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
+    if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->showPlanetLines();
+    if (CameraRig* camera = rig()) camera->followStarMap(true);
+    if (starMapMenu) starMapMenu->OnGameStart(1, false);
+    if (randomModeUnlocked()) showRandomButton();
+    busy = false;
+}
+
+bool ScreenFlow::lastPlayedHeight(float& y) const {
+    const std::optional<int> stored = SavedProgress(scene().settings()).lastPlayed();
+    const ProgressTracker* progress = scene().service<ProgressTracker>();
+    const LevelButton* button = stored && progress ? progress->levelButton(*stored) : nullptr;
+    if (!button) return false;
+    y = button->object().position().y;
+    return true;
+}
+
+bool ScreenFlow::randomModeUnlocked() const {
+    // Worked out anew at every start by the progress tracker's check of the constellations.
+    const ProgressTracker* tracker = scene().service<ProgressTracker>();
+    return tracker && tracker->randomModeOpen();
+}
+
+void ScreenFlow::showRandomButton() {
+    engine::Object* button = randomModeButton.get();
+    if (!button) return;
+    button->setActive(true);
+    if (auto* sprite = button->getComponentInChildren<engine::SpriteRenderer>(true))
+        engine::tween::fade(*sprite, 1, 0.5f).setDelay(1.0f);
+}
+
+void ScreenFlow::hideRandomButton() {
+    engine::Object* button = randomModeButton.get();
+    if (!button) return;
+    if (auto* sprite = button->getComponentInChildren<engine::SpriteRenderer>(true)) sprite->color.a = 0;
+    button->setActive(false);
+}
+
+void ScreenFlow::spawnLevel(LevelButton& button) {
+    if (!button.levelTemplate) {
+        engine::log("level button " + std::to_string(button.LevelNumber) + " has no level to build");
+        return;
+    }
+    const engine::Object* at = levelSpot.get();
+    Level& made = instantiateLevel(scene(), button.levelTemplate, at ? at->position() : engine::Vec3{},
+                                   at ? at->rotation() : 0);
+    level = &made;
+    levelButton = &button;
+    made.setHost(*this);
+    made.levelNumber = button.LevelNumber;
+    made.SetValues(button.parameters());
+    // The level takes its button's parameters rather than the button, so the level played last is
+    // recorded here, where the button is known.
+    if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->setLastPlayed(button);
+    made.BuildLevel();
+    if (button.isTutorial) hideMenus();
+    else showLevelMenu(true);
+}
+
+void ScreenFlow::showLevelMenu(bool canRestart) {
+    hideRandomButton();
+    if (starMapMenu) starMapMenu->object().setActive(false);
+    Menu* menu = levelMenu.get();
+    if (!menu) return;
+    menu->object().setActive(true);
+    engine::Color c;
+    const Palette* palette = scene().service<Palette>();
+    if (const Level* shown = level.get(); shown && palette && palette->readableColorOf(shown->normalLineColor, c))
+        menu->ChangeColors(c);  // the menu reads against the sky like the counters
+    menu->OnGameStart(3, canRestart);
+}
+
+void ScreenFlow::showStarMapMenu() {
+    if (randomModeUnlocked()) showRandomButton();
+    if (levelMenu) levelMenu->object().setActive(false);
+    if (Menu* menu = starMapMenu.get()) {
+        menu->object().setActive(true);
+        menu->Reset();
+    }
+}
+
+void ScreenFlow::hideMenus() {
+    if (levelMenu) levelMenu->object().setActive(false);
+    if (starMapMenu) starMapMenu->object().setActive(false);
+    hideRandomButton();
+}
+
+void ScreenFlow::showCounters(counterType counters, engine::Color color) {
+    if (Hud* h = hud()) h->showCounters(counters, color);
+}
+
+void ScreenFlow::hideCounters() {
+    if (Hud* h = hud()) h->hideCounters();
+}
+
+bool ScreenFlow::countersShown() const {
+    const Hud* h = hud();
+    return h && h->countersShown();
+}
+
+void ScreenFlow::showAwards(bool timeAward, bool stepsAward) {
+    Hud* h = hud();
+    // The show belongs to the panel, which sits under the level: it ends when a restart takes the
+    // panel away as well as when the player leaves the level.
+    if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr)
+        scene().startRoutine(panel->object(), panel->ShowAwards(timeAward, stepsAward));
+}
+
+void ScreenFlow::removeAwards() {
+    if (Hud* h = hud()) h->removeAwardsPanel();
+}
+
+void ScreenFlow::levelSolved(int levelNumber, bool timeAward, bool stepsAward) {
+    if (ProgressTracker* tracker = scene().service<ProgressTracker>())
+        tracker->saveSuccess(levelNumber, timeAward, stepsAward);
+}
+
+engine::Routine ScreenFlow::shakeCamera(float delay) {
+    if (CameraRig* camera = rig()) return camera->shake(delay);
+    return [](float seconds) -> engine::Routine { co_await engine::wait(seconds); }(delay);
+}
+
+void ScreenFlow::menuForEnd() {
+    if (levelMenu) levelMenu->DisableAllButTheWayBack(0.4f);
+}
+
+void ScreenFlow::showLevelName(const std::string& name) {
+    if (levelName) levelName->text = name;
+}
+
+}  // namespace moonshift

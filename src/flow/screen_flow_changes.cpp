@@ -1,0 +1,168 @@
+// The screen flow's changes of screen: to a level, on to the next, the same again, back to the star
+// map; all through one outline.
+#include <utility>
+
+#include "audio/music.h"
+#include "board/level.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "flow/camera_rig.h"
+#include "flow/curtain.h"
+#include "flow/screen_flow.h"
+#include "progress/level_button.h"
+#include "progress/progress_tracker.h"
+
+namespace moonshift {
+
+namespace {
+
+LevelButton* buttonOf(const engine::Scene& scene, int nr) {
+    const ProgressTracker* progress = scene.service<ProgressTracker>();
+    return progress ? progress->levelButton(nr) : nullptr;
+}
+
+int buttonCount(const engine::Scene& scene) {
+    const ProgressTracker* progress = scene.service<ProgressTracker>();
+    return progress ? static_cast<int>(progress->LevelButtons.size()) : 0;
+}
+
+}  // namespace
+
+engine::Color ScreenFlow::curtainColour(std::size_t i) const {
+    return i < curtainColours.size() ? curtainColours[i] : engine::Color{};
+}
+
+Curtain* ScreenFlow::closeCurtain(engine::Color first, engine::Color second, const std::optional<std::string>& label) {
+    if (Curtain* old = curtain_.get()) old->remove();
+    curtain_.reset();
+    if (!curtainTemplate) return nullptr;
+    const engine::Object* shape = curtainTemplate.prototype();
+    engine::Object& o = engine::instantiate(scene(), curtainTemplate, {0, 0, 0}, shape ? shape->localRotation : 0);
+    Curtain* fresh = o.getComponent<Curtain>();
+    curtain_ = fresh;
+    if (!fresh) return nullptr;
+    CameraRig* camera = rig();
+    if (engine::Object* c = camera ? camera->camera() : nullptr) o.setParent(c, false);
+    o.localPosition = fresh->startPos;
+    fresh->close(first, second, label);
+    return fresh;
+}
+
+void ScreenFlow::destroyLevel() {
+    if (Level* shown = level.get()) shown->object().destroy();
+    level.reset();
+}
+
+engine::Routine ScreenFlow::changeScreen(Change c) {
+    engine::Ref<ScreenFlow> self(this);
+    busy = true;
+    const Curtain* closing =
+        c.swapped ? closeCurtain(curtainColour(1), curtainColour(0), c.label) : closeCurtain(curtainColour(0), curtainColour(1), c.label);
+    co_await engine::wait(closing ? closing->slideTime : 0.0f);
+    if (!self) co_return;
+    if (c.change()) {
+        co_await engine::wait(c.settle);
+        if (!self) co_return;
+        if (c.settled) c.settled();
+    }
+    if (Curtain* open = curtain_.get()) open->open();
+    if (c.waitForOpening) {
+        const Curtain* opening = curtain_.get();
+        co_await engine::wait(opening ? opening->slideTime : 0.0f);
+        if (!self) co_return;
+    }
+    busy = false;
+    if (c.done) c.done();
+}
+
+void ScreenFlow::play(LevelButton& button) {
+    if (CameraRig* camera = rig()) camera->followStarMap(false);
+    if (busy) return;
+    engine::Ref<LevelButton> chosen(&button);
+    Change c;
+    c.label = button.labelText();  // named as its planet is: the custom name, else the number
+    c.change = [this, chosen] {
+        if (!chosen) return false;
+        const engine::Object* at = levelSpot.get();
+        if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
+        destroyLevel();
+        if (Music* music = scene().service<Music>()) music->startLevelMusic(chosen->isTutorial);
+        spawnLevel(*chosen);
+        // Recorded again for a button whose level could not be built.
+        if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->setLastPlayed(*chosen);
+        return true;
+    };
+    c.settle = 0.6f;
+    // Run on the button, which lives as long as the star map.
+    button.scene().startRoutine(button.object(), changeScreen(std::move(c)));
+}
+
+void ScreenFlow::nextLevel() {
+    if (busy || !level) return;
+    // A level of the random mode goes on with the next random level once the mode exists; until then
+    // no level has a mode.
+    LevelButton* current = levelButton.get();
+    const int n = current ? current->LevelNumber : -1;
+    const LevelButton* following = current && n + 1 < buttonCount(scene()) ? buttonOf(scene(), n + 1) : nullptr;
+    if (!following || !following->unlocked || current->backToMenuAfterComplete) {
+        backToStarMap();
+        return;
+    }
+    engine::Ref<LevelButton> next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), n + 1);
+    Change c;
+    c.label = next ? next->labelText() : std::string();
+    c.change = [this] {
+        destroyLevel();
+        return true;
+    };
+    c.settle = 0.1f;
+    c.settled = [this, next] {
+        if (next) spawnLevel(*next);
+    };
+    startRoutine(changeScreen(std::move(c)));
+}
+
+void ScreenFlow::restartLevel() {
+    if (busy || !level) return;
+    engine::Ref<Level> again = level;
+    Change c;
+    const LevelButton* button = levelButton.get();
+    if (!again->fromMode() && button) c.label = button->labelText();
+    c.change = [this, again] {
+        if (again && again->isTutorial) {
+            // A tutorial level starts afresh, its tutorial with it.
+            engine::Ref<LevelButton> same = levelButton;
+            destroyLevel();
+            if (same) spawnLevel(*same);
+        } else if (again) {
+            again->RestartLevel();
+        }
+        CameraRig* camera = rig();
+        if (engine::Object* view = camera ? camera->camera() : nullptr) view->localPosition = {};
+        return false;
+    };
+    c.waitForOpening = true;
+    startRoutine(changeScreen(std::move(c)));
+}
+
+void ScreenFlow::backToStarMap() {
+    if (busy) return;
+    Change c;
+    c.swapped = true;  // the way back closes with the colours swapped against every other change
+    c.change = [this] {
+        float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
+        lastPlayedHeight(y);
+        if (CameraRig* camera = rig()) camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
+        showStarMapMenu();
+        destroyLevel();
+        if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
+        return true;
+    };
+    c.settle = 0.6f;
+    c.done = [this] {
+        if (CameraRig* camera = rig()) camera->followStarMap(true);
+    };
+    startRoutine(changeScreen(std::move(c)));
+}
+
+}  // namespace moonshift
