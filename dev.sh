@@ -5,6 +5,9 @@
 #                                  PRESET is debug (the default), asan, release, clang-debug or clang-asan
 #   ./dev.sh smoke                 build the release as play does, start it without a display to a
 #                                  screenshot of the star map, and fail if the picture is blank
+#   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
+#                                  and bench/, and check every C++ file against .clang-format; fails on any
+#                                  finding
 # With CI=true every build stops on a compiler warning; otherwise only the debug and asan builds do,
 # so that a player's compiler never keeps the game from building.
 set -euo pipefail
@@ -19,10 +22,13 @@ PACKAGES=(
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
+LINT_PACKAGES=(clang-tidy clang-format)
 
+# The packages named, or the build's when none are.
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local missing=() wanted=("$@")
+  ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -69,6 +75,22 @@ smoke() {
   echo "smoke: $shot is ${w}x${h} with $colours colours (spread $spread)"
 }
 
+# clang-tidy reads the debug build's compile_commands.json; the build also makes the files the
+# sources include. The flow (src/flow) is left out while its redesign is under way.
+lint() {
+  install_missing
+  install_missing "${LINT_PACKAGES[@]}"
+  configure debug
+  cmake --build --preset debug -j "$(jobs)"
+  local status=0
+  echo "lint: clang-tidy over src/, tools/ and bench/"
+  run-clang-tidy -p build/debug -j "$(jobs)" -quiet "^$PWD/(src/(?!flow/)|tools/|bench/)" || status=1
+  echo "lint: clang-format --dry-run --Werror"
+  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || status=1
+  if ((status)); then echo "lint: findings above" >&2; else echo "lint: clean"; fi
+  return "$status"
+}
+
 case "${1:-}" in
   play)
     shift
@@ -92,8 +114,11 @@ case "${1:-}" in
     build_release
     smoke
     ;;
+  lint)
+    lint
+    ;;
   *)
-    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] | ./dev.sh smoke" >&2
+    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] | ./dev.sh smoke | ./dev.sh lint" >&2
     exit 2
     ;;
 esac

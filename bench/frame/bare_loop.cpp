@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const double d = std::hypot(x - 31.5, y - 31.5) / 32;
-            Uint8* p = px + y * disc->pitch + x * 4;
+            Uint8* p = px + static_cast<std::ptrdiff_t>(y) * disc->pitch + static_cast<std::ptrdiff_t>(x) * 4;
             p[0] = 200, p[1] = 220, p[2] = 255, p[3] = static_cast<Uint8>(d < 1 ? 255 * (1 - d * d) : 0);
         }
     SDL_Texture* quad = SDL_CreateTextureFromSurface(renderer, disc);

@@ -27,7 +27,7 @@ inline BenchBoard gridBoard(int rows, int columns, const std::vector<int>& count
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             board::BoardBase base;
-            base.color = colors[static_cast<std::size_t>(r * columns + c)];
+            base.color = colors[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
             const int here = r * columns + c;
             auto link = [&](int there, board::colorType color) {
                 base.connectionsToBases.push_back(there);

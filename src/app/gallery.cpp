@@ -138,7 +138,7 @@ void buildGallery(Scene& scene, const GalleryContent& content) {
     // Arrows fixed to the camera, and the page number.
     for (int dir : {-1, 1}) {
         Object& o = scene.create(dir < 0 ? "Previous Page" : "Next Page", &camObj);
-        o.localPosition = {dir * 3.7f, -7.3f, 5};
+        o.localPosition = {static_cast<float>(dir) * 3.7f, -7.3f, 5};
         auto& s = o.addComponent<SpriteRenderer>();
         s.picture = dir < 0 ? "button-back.svg" : "button-continue.svg";
         s.size = {1.0f, 1.0f};

@@ -49,7 +49,7 @@ LevelParameters playParameters(Session& session, const board::LevelData& level) 
     p.stepsFactor = 2;
     p.showAwards = true;
     p.counterType = counterType::Both;
-    p.PlanetPrefab = session.templates->fromJson(
+    p.planetPrefab = session.templates->fromJson(
         "planet of " + level.file,
         {{"template", std::string(kPlayScene) + "#planet"},
          {"overrides", {{"SpriteRenderer", {{"picture", planetPicture(level.file)}}}}}});

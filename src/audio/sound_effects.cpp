@@ -13,8 +13,8 @@ void SoundEffects::fields(engine::FieldVisitor& v) {
     v.field("stepSound", stepSound);
     v.field("vorhangSound", vorhangSound);
     v.field("nogoSound", nogoSound);
-    v.field("Success", Success);
-    v.field("Awards", Awards);
+    v.field("Success", success);
+    v.field("Awards", awards);
     v.field("keys", keys);
 }
 
@@ -28,7 +28,7 @@ void SoundEffects::play(const std::string& clip, float volume) {
     if (auto* player = audioPlayer.get()) player->playOneShot(clip, volume);
 }
 
-void SoundEffects::PlayMoveSound() { play(moveSound, 1.0f); }
+void SoundEffects::playMoveSound() { play(moveSound, 1.0f); }
 
 void SoundEffects::PlayButtonSound() {
     if (buttonSounds.empty()) return;
@@ -40,7 +40,7 @@ void SoundEffects::PlayButtonSound() {
 
 void SoundEffects::PlayClockSound(float vol) { play(clockSound, vol); }
 
-void SoundEffects::PlayStepSound(float vol) { scene().startRoutine(object(), playStepLater(vol)); }
+void SoundEffects::playStepSound(float vol) { scene().startRoutine(object(), playStepLater(vol)); }
 
 engine::Routine SoundEffects::playStepLater(float vol) {
     co_await engine::wait(0.1f);
@@ -49,9 +49,9 @@ engine::Routine SoundEffects::playStepLater(float vol) {
 
 void SoundEffects::PlayVorhangSound() { play(vorhangSound, 0.77f); }
 
-void SoundEffects::PlayNogoSound() { play(nogoSound, 0.9f); }
+void SoundEffects::playNogoSound() { play(nogoSound, 0.9f); }
 
-void SoundEffects::PlayTypingKeySound() {
+void SoundEffects::playTypingKeySound() {
     if (!i) {
         i = true;
         return;
@@ -63,9 +63,9 @@ void SoundEffects::PlayTypingKeySound() {
     play(keys[static_cast<std::size_t>(pick)], 0.75f);
 }
 
-void SoundEffects::PlayAwardMenuSound() { play(Success, 1.0f); }
+void SoundEffects::PlayAwardMenuSound() { play(success, 1.0f); }
 
 void SoundEffects::PlayAwardSound(int awardNr) {
-    if (awardNr < 0 || awardNr > 2 || static_cast<std::size_t>(awardNr) >= Awards.size()) return;
-    play(Awards[static_cast<std::size_t>(awardNr)], 1.0f);
+    if (awardNr < 0 || awardNr > 2 || static_cast<std::size_t>(awardNr) >= awards.size()) return;
+    play(awards[static_cast<std::size_t>(awardNr)], 1.0f);
 }

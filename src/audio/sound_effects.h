@@ -31,22 +31,22 @@ public:
     std::string stepSound;
     std::string vorhangSound;
     std::string nogoSound;
-    std::string Success;
-    std::vector<std::string> Awards;  // 0 completion, 1 time, 2 steps
+    std::string success;
+    std::vector<std::string> awards;  // 0 completion, 1 time, 2 steps
     std::vector<std::string> keys;
 
 private:
     bool i = false;  // key clicks sound on every second character
 
 public:
-    void PlayMoveSound();
+    void playMoveSound();
     void PlayButtonSound();
     void playButtonSound() override { PlayButtonSound(); }
     void PlayClockSound(float vol);
-    void PlayStepSound(float vol);  // 0.1 s later
+    void playStepSound(float vol);  // 0.1 s later
     void PlayVorhangSound();
-    void PlayNogoSound();
-    void PlayTypingKeySound();
+    void playNogoSound();
+    void playTypingKeySound();
     void PlayAwardMenuSound();
     void PlayAwardSound(int awardNr);
 

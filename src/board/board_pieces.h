@@ -15,19 +15,19 @@ public:
     void awake() override;  // serves the scene, Robots sorted by colour, the pools by colour
 
 
-    std::vector<std::vector<engine::TemplateRef>> DoodadsList;  // by colorType value
-    std::vector<engine::TemplateRef> NONEDoodads, BlueDoodads, RedDoodads, GreenDoodads, OrangeDoodads,
-        WhiteDoodads, BlackDoodads, VioletDoodads;
+    std::vector<std::vector<engine::TemplateRef>> doodadsList;  // by colorType value
+    std::vector<engine::TemplateRef> noneDoodads, blueDoodads, redDoodads, greenDoodads, orangeDoodads,
+        whiteDoodads, blackDoodads, violetDoodads;
 
 private:
     int numberOfColors = 8;
 
 public:
-    std::vector<engine::TemplateRef> Robots;  // entry c is the piece template of colour c
+    std::vector<engine::TemplateRef> robots;  // entry c is the piece template of colour c
 
     // The piece template of a colour; throws a SceneDataError naming the field when there is none.
     const engine::TemplateRef& robotOf(colorType color) const;
 
 private:
-    void AddDoodadsToMajorList();
+    void addDoodadsToMajorList();
 };

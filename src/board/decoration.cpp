@@ -16,7 +16,7 @@ void Decoration::start() {
     for (Motion* part : object().getComponentsInChildren<Motion>()) objects.emplace_back(part);
 }
 
-engine::Routine Decoration::Animate() {
+engine::Routine Decoration::animate() {
     // The routine runs on the level; the decoration may be gone when it resumes.
     engine::Ref<Decoration> self(this);
     doAnimate = true;
@@ -35,7 +35,7 @@ engine::Routine Decoration::Animate() {
     }
 }
 
-void Decoration::Stop() {
+void Decoration::stop() {
     doAnimate = false;
     for (const auto& part : objects)
         if (Motion* p = part.get()) p->animate = false;

@@ -21,7 +21,7 @@ public:
     bool doAnimate = false;
 
     // Starts the parts one after another, 0.1 to 0.6 s apart (run as a routine of the level).
-    engine::Routine Animate();
+    engine::Routine animate();
     // Lets every part finish its cycle and rest.
-    void Stop();
+    void stop();
 };

@@ -25,7 +25,7 @@ Level::~Level() = default;
 
 void Level::fields(engine::FieldVisitor& v) {
     v.field("Bases", Bases);
-    v.field("ItemLayout", ItemLayout);
+    v.field("ItemLayout", itemLayout);
     v.field("dontRandomize", dontRandomize);
     v.field("dontSolve", dontSolve);
     v.field("stepsRequiredPreset", stepsRequiredPreset);
@@ -70,7 +70,7 @@ void Level::SetValues(const LevelParameters& levelSelect) {
     showAwards = levelSelect.showAwards;
     if (host_) host_->showCounters(levelSelect.counterType, lineColorOfLevel());
     engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
-    if (levelSelect.PlanetPrefab && planetSpot) showPlanet(levelSelect.PlanetPrefab, *planetSpot);
+    if (levelSelect.planetPrefab && planetSpot) showPlanet(levelSelect.planetPrefab, *planetSpot);
     // Recording the level as the last one played belongs to the progress tracker of the star map.
 }
 
@@ -79,7 +79,7 @@ void Level::SetValues(const ModeParameters& modeSelect) {
     modeLevel_ = true;
     if (host_) host_->showLevelName("");
     engine::Object* planetSpot = host_ ? host_->planetSpot() : nullptr;
-    if (modeSelect.QuestionMark && planetSpot) showPlanet(modeSelect.QuestionMark, *planetSpot);
+    if (modeSelect.questionMark && planetSpot) showPlanet(modeSelect.questionMark, *planetSpot);
     dropItems = false;
     timeFactor_ = 2.0f;
     randomize = !dontRandomize;
@@ -90,24 +90,24 @@ void Level::SetValues(const ModeParameters& modeSelect) {
 void Level::BuildLevel() {
     // The robots wait for the clock, whatever the level before left behind.
     allowTaps(false);
-    SortBaseList();
-    SortItemList();
+    sortBaseList();
+    sortItemList();
     lines_.build(scene(), object(), Bases, board_, normalLineColor);
     if (const BoardPieces* pools = scene().service<BoardPieces>()) decorations_.build(scene(), Bases, *pools);
     else decorations_.build(scene(), Bases);
-    RearrangeItems();
+    rearrangeItems();
     if (!dontSolve) solve();
-    PrepareDropItems();
-    SetTimeAndSteps();
-    CheckBaseAnimations();
+    prepareDropIn();
+    setTimeAndSteps();
+    checkBaseAnimations();
     if (isTutorial) {
         // The in-level tutorial starts the clock itself once it exists; without one the level waits.
         return;
     }
-    scene().startRoutine(object(), StartTime(2.5f));
+    scene().startRoutine(object(), startTime(2.5f));
 }
 
-void Level::SortBaseList() {
+void Level::sortBaseList() {
     std::vector<colorType> colors;
     for (const auto& base : Bases) colors.push_back(base ? base->color : colorType::NONE);
     if (randomize) {
@@ -122,6 +122,7 @@ void Level::SortBaseList() {
     }
     const std::vector<int> order = board::sortBasesByColor(colors);
     std::vector<engine::Ref<Spot>> sorted;
+    sorted.reserve(order.size());
     for (int from : order) sorted.push_back(Bases[static_cast<std::size_t>(from)]);
     Bases = std::move(sorted);
     for (std::size_t k = 0; k < Bases.size(); ++k) {
@@ -137,17 +138,17 @@ void Level::rebuildBoardView() {
     for (const auto& base : Bases) board_.bases.push_back(base ? base->ruleView() : board::BoardBase{});
 }
 
-void Level::SortItemList() {
+void Level::sortItemList() {
     const BoardPieces* pools = scene().service<BoardPieces>();
     if (!pools) throw std::runtime_error("the scene has no BoardPieces: the robots of a level cannot be made");
-    Items.clear();
+    robots_.clear();
     for (std::size_t k = 0; k < Bases.size(); ++k) {
         Spot* base = Bases[k].get();
         if (!base) continue;
         const engine::TemplateRef& robot = pools->robotOf(base->color);
         if (k == 0) {
             // The free base's slot keeps the template itself: a placeholder, never on the board.
-            Items.emplace_back(robot.prototype<Robot>());
+            robots_.emplace_back(robot.prototype<Robot>());
             continue;
         }
         engine::Object& copy =
@@ -157,7 +158,7 @@ void Level::SortItemList() {
             throw engine::SceneDataError("BoardPieces on \"" + pools->object().name + "\"", "Robots",
                                          "the template \"" + robot.name() + "\" has no Robot");
         item->joinLevel(*this, static_cast<int>(k));
-        Items.emplace_back(item);
+        robots_.emplace_back(item);
     }
 }
 

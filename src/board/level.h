@@ -43,10 +43,10 @@ public:
     std::vector<engine::Ref<Spot>> Bases;
 
 private:
-    std::vector<engine::Ref<Robot>> Items;
+    std::vector<engine::Ref<Robot>> robots_;
 
 public:
-    std::vector<std::int32_t> ItemLayout;
+    std::vector<std::int32_t> itemLayout;
     bool dontRandomize = false;
     bool dontSolve = false;
 
@@ -75,14 +75,14 @@ public:
     void SetValues(const LevelParameters& levelSelect);
     void SetValues(const ModeParameters& modeSelect);
     void BuildLevel();
-    void SortBaseList();
-    void SortItemList();
+    void sortBaseList();
+    void sortItemList();
 
     // Connection lines.
     LevelLines& boardLines() { return lines_; }
 
     // The starting position.
-    void RearrangeItems();
+    void rearrangeItems();
 
     // Play. Who stands where, the steps and the time live in the play state; the spots and robots
     // show it.
@@ -98,25 +98,25 @@ public:
     int currentSteps() const;    // steps left in the budget, negative past it
     float currentTime() const;   // seconds left on the clock, negative past it
     float timeRequired() const;  // the time budget
-    void CheckBaseAnimations();
+    void checkBaseAnimations();
     // The budgets from stepsRequired (or the preset) and the level's factors, with nothing used.
-    void SetTimeAndSteps();
+    void setTimeAndSteps();
     void setBudget(board::PlayBudget budget);
-    engine::Routine StartTime(float delay);
+    engine::Routine startTime(float delay);
     engine::Routine ResumeTime(float delay);
     // The menu's pause: the clock stops, and a start or resume still pending is called off (the
     // menu's way back resumes play).
     void PauseTime();
     engine::Routine EndLevel();
-    void UpdateLevelProgressOnSuccess(bool saveSuccess);
+    void updateLevelProgressOnSuccess(bool saveSuccess);
     void RestartLevel();
 
     // Drop-in.
-    void PrepareDropItems();
-    void DropItems();
+    void prepareDropIn();
+    void dropIn();
 
     // Read-only views for the screen texts, the tools and the tests.
-    const std::vector<engine::Ref<Robot>>& items() const { return Items; }
+    const std::vector<engine::Ref<Robot>>& items() const { return robots_; }
     const std::vector<engine::Ref<::Decoration>>& decorations() const { return decorations_.all(); }
     const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
     const board::Board& board() const { return board_; }

@@ -17,12 +17,12 @@ void LevelDecorations::build(engine::Scene& scene, const std::vector<engine::Ref
     for (const auto& ref : spots) {
         Spot* spot = ref.get();
         const std::size_t c = spot ? static_cast<std::size_t>(spot->color) : 0;
-        if (!spot || c >= pools.DoodadsList.size() || pools.DoodadsList[c].empty()) {
+        if (!spot || c >= pools.doodadsList.size() || pools.doodadsList[c].empty()) {
             // Scene data without a decoration for this colour: the spot simply stays bare.
             decorations_.emplace_back(nullptr);
             continue;
         }
-        const auto& pool = pools.DoodadsList[c];
+        const auto& pool = pools.doodadsList[c];
         const int pick = engine::random().range(static_cast<int>(pool.size()));
         engine::Object& copy = engine::instantiate(scene, pool[static_cast<std::size_t>(pick)], {0, 0, 0}, 0);
         decorations_.emplace_back(copy.getComponent<Decoration>());
@@ -34,6 +34,6 @@ void LevelDecorations::build(engine::Scene& scene, const std::vector<engine::Ref
 void LevelDecorations::showHome(std::size_t k, bool home, engine::Scene& scene, engine::Object& owner) const {
     Decoration* decoration = k < decorations_.size() ? decorations_[k].get() : nullptr;
     if (!decoration) return;
-    if (home) scene.startRoutine(owner, decoration->Animate());
-    else decoration->Stop();
+    if (home) scene.startRoutine(owner, decoration->animate());
+    else decoration->stop();
 }

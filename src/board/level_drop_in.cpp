@@ -11,21 +11,21 @@ namespace {
 // Hidden ten units above the piece, animator off, shadow clear.
 void liftForDrop(Robot& item) {
     item.disableAnimator();
-    if (engine::Object* body = item.Body.get()) body->localPosition = {body->localPosition.x, 10, 0};
-    if (engine::SpriteRenderer* shadow = item.Shadow.get()) shadow->color = engine::Color{1, 1, 1, 0};
+    if (engine::Object* body = item.body.get()) body->localPosition = {body->localPosition.x, 10, 0};
+    if (engine::SpriteRenderer* shadow = item.shadow.get()) shadow->color = engine::Color{1, 1, 1, 0};
 }
 }  // namespace
 
-void Level::PrepareDropItems() {
+void Level::prepareDropIn() {
     if (!dropItems) return;
-    for (std::size_t k = 1; k < Items.size(); ++k)
-        if (Robot* item = Items[k].get()) liftForDrop(*item);
+    for (std::size_t k = 1; k < robots_.size(); ++k)
+        if (Robot* item = robots_[k].get()) liftForDrop(*item);
 }
 
-void Level::DropItems() {
+void Level::dropIn() {
     if (!dropItems) return;
-    for (std::size_t k = 1; k < Items.size(); ++k) {
-        Robot* item = Items[k].get();
+    for (std::size_t k = 1; k < robots_.size(); ++k) {
+        Robot* item = robots_[k].get();
         if (!item) continue;
         const float r = engine::random().range(0.0f, 0.65f);
         const float d = r + 0.45f;
@@ -34,13 +34,13 @@ void Level::DropItems() {
             scene().startRoutine(object(), host_->shakeCamera(d + 0.8f));
         }
         liftForDrop(*item);
-        if (engine::Object* body = item->Body.get()) {
+        if (engine::Object* body = item->body.get()) {
             engine::Ref<Robot> piece(item);
             engine::tween::moveLocalY(*body, 0, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d).onComplete([piece] {
                 if (piece) piece->enableAnimator();
             });
         }
-        if (engine::SpriteRenderer* shadow = item->Shadow.get())
+        if (engine::SpriteRenderer* shadow = item->shadow.get())
             engine::tween::fade(*shadow, 1, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d);
         engine::Object& o = item->object();
         o.localPosition.z += o.localPosition.y * 0.4f - 5;

@@ -56,8 +56,8 @@ void drawArrowed(engine::Scene& scene, engine::Object& level, Line& line, engine
     engine::Object& arrow = engine::instantiate(scene, palette(scene).arrow, e, 0, &level);
     arrow.setRotation(a * -57.29578f);
 
-    palette(scene).SetReadableLineColor(drawn, lineColor);
-    palette(scene).SetReadableColor(arrow, lineColor);
+    palette(scene).setReadableLineColor(drawn, lineColor);
+    palette(scene).setReadableColor(arrow, lineColor);
     line.arrow = arrow.getComponent<engine::SpriteRenderer>();
 }
 
@@ -118,7 +118,7 @@ void LevelLines::drawWhole(Spot& thisBase, Spot& targetBase, colorType lineColor
     engine::LineRenderer& drawn = *line.renderer();
     drawn.points[0] = thisBase.object().position();
     drawn.points[1] = targetBase.object().position() + kTowardsViewer;
-    palette(*scene_).SetReadableLineColor(drawn, lineColor);
+    palette(*scene_).setReadableLineColor(drawn, lineColor);
     lines_.emplace_back(&line);
 }
 
@@ -131,10 +131,10 @@ void LevelLines::drawOneWay(Spot& thisBase, Spot& targetBase, colorType lineColo
 
 void LevelLines::fade() {
     for (const auto& line : lines_)
-        if (line) line->FadeOut();
+        if (line) line->fadeOut();
 }
 
 void LevelLines::show() {
     for (const auto& line : lines_)
-        if (line) line->Show();
+        if (line) line->show();
 }

@@ -17,13 +17,13 @@ struct LevelParameters {
     bool dropItems = false;
     bool showAwards = true;
     ::counterType counterType = ::counterType::Both;
-    engine::TemplateRef PlanetPrefab;  // the level's planet picture; none is fine
+    engine::TemplateRef planetPrefab;  // the level's planet picture; none is fine
     int LevelNumber = 0;               // keys the level's saved record
 };
 
 // A mode's parameters (ModeSelect hands these over).
 struct ModeParameters {
-    engine::TemplateRef QuestionMark;  // the picture shown in place of a planet
+    engine::TemplateRef questionMark;  // the picture shown in place of a planet
     bool RandomMode = false;           // the random mode proper: awards are shown
     ::counterType counterType = ::counterType::Both;
 };

@@ -20,7 +20,7 @@ Spot* Level::freeSpot() const {
 Robot* Level::robotOn(int spot) const {
     if (!play_) return nullptr;
     const int robot = play_->robotOn(spot);
-    return robot >= 1 && static_cast<std::size_t>(robot) < Items.size() ? Items[static_cast<std::size_t>(robot)].get()
+    return robot >= 1 && static_cast<std::size_t>(robot) < robots_.size() ? robots_[static_cast<std::size_t>(robot)].get()
                                                                           : nullptr;
 }
 
@@ -42,17 +42,17 @@ void Level::tap(Robot& robot) {
     const board::MoveResult result = play_->tryMove(from->index);
     if (result.moved()) {
         robot.glideTo(*Bases[static_cast<std::size_t>(result.to)]);
-        CheckBaseAnimations();
+        checkBaseAnimations();
         if (result.solved) endRoutine_ = scene().startRoutine(object(), EndLevel());
         robot.checkHappy();
     } else if (board::refusedByMoveRule(result.outcome)) {
-        scene().startRoutine(robot.object(), robot.NoMoveAnimation());
+        scene().startRoutine(robot.object(), robot.noMoveAnimation());
     }
 }
 
-void Level::CheckBaseAnimations() {
-    for (std::size_t k = 1; k < Items.size(); ++k) {
-        Robot* item = Items[k].get();
+void Level::checkBaseAnimations() {
+    for (std::size_t k = 1; k < robots_.size(); ++k) {
+        Robot* item = robots_[k].get();
         if (!item) continue;
         const Spot* on = spotOf(static_cast<int>(k));
         decorations_.showHome(k, on && on->color == item->color, scene(), object());
@@ -60,7 +60,7 @@ void Level::CheckBaseAnimations() {
     }
 }
 
-void Level::SetTimeAndSteps() {
+void Level::setTimeAndSteps() {
     if (dontSolve) stepsRequired = stepsRequiredPreset;
     setBudget(board::budgetFor(stepsRequired, stepsFactor_, timeFactor_));
 }
@@ -81,9 +81,9 @@ void Level::beginPlay(std::uint64_t ticket) {
     allowTaps(true);
 }
 
-engine::Routine Level::StartTime(float delay) {
+engine::Routine Level::startTime(float delay) {
     const std::uint64_t ticket = ++playTicket_;
-    DropItems();
+    dropIn();
     co_await engine::wait(delay + 0.8f);
     beginPlay(ticket);
 }
@@ -107,7 +107,7 @@ engine::Routine Level::EndLevel() {
     timeRunning = false;
     co_await engine::wait(1.0f);
     lines_.fade();
-    UpdateLevelProgressOnSuccess(!fromMode());
+    updateLevelProgressOnSuccess(!fromMode());
     if (showAwards) {
         // The show belongs to the panel, which sits under the level: it ends when a restart takes
         // the panel away as well as when the player leaves the level.
@@ -117,7 +117,7 @@ engine::Routine Level::EndLevel() {
     }
 }
 
-void Level::UpdateLevelProgressOnSuccess(bool saveSuccess) {
+void Level::updateLevelProgressOnSuccess(bool saveSuccess) {
     if (play_ && play_->withinTimeBudget()) {
         timeSuccess = true;
         engine::log("timeSuccess true");
@@ -143,16 +143,16 @@ void Level::RestartLevel() {
     if (host_) host_->removeAwards();
     timeRunning = false;
     if (play_) play_->restart();
-    for (std::size_t k = 1; k < Items.size(); ++k) {
-        Robot* robot = Items[k].get();
+    for (std::size_t k = 1; k < robots_.size(); ++k) {
+        Robot* robot = robots_[k].get();
         const Spot* spot = spotOf(static_cast<int>(k));
         if (robot && spot) robot->placeOn(*spot);
     }
     lines_.show();
-    CheckBaseAnimations();
+    checkBaseAnimations();
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (host_) host_->menuForPlay();
-    SetTimeAndSteps();
+    setTimeAndSteps();
     scene().startRoutine(object(), ResumeTime(2.0f));
 }

@@ -10,16 +10,16 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
-void Level::RearrangeItems() {
-    const board::StartPlacement start = board::RearrangeItems(board_, ItemLayout, randomize, engine::random());
+void Level::rearrangeItems() {
+    const board::StartPlacement start = board::rearrangeItems(board_, itemLayout, randomize, engine::random());
     if (!start.fromItemLayout) {
         applyPlacement(start.slotOnBase);
         return;
     }
     // The fixed layout: entry 0 names the free base, entry k the base of the piece in slot k.
     board::SlotOnBase position(Bases.size(), board::kNoSlot);
-    for (std::size_t k = 1; k < Bases.size() && k < ItemLayout.size(); ++k)
-        position[static_cast<std::size_t>(ItemLayout[k])] = static_cast<int>(k);
+    for (std::size_t k = 1; k < Bases.size() && k < itemLayout.size(); ++k)
+        position[static_cast<std::size_t>(itemLayout[k])] = static_cast<int>(k);
     applyPlacement(position);
 }
 
@@ -32,8 +32,8 @@ void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
         play_.reset();
         return;
     }
-    for (std::size_t k = 1; k < Items.size(); ++k) {
-        Robot* item = Items[k].get();
+    for (std::size_t k = 1; k < robots_.size(); ++k) {
+        Robot* item = robots_[k].get();
         Spot* base = spotOf(static_cast<int>(k));
         if (item && base) item->placeOn(*base);
     }

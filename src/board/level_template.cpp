@@ -45,7 +45,7 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
     }
     json manager = {{"type", "Level"},
                     {"Bases", baseIds},
-                    {"ItemLayout", level.ItemLayout},
+                    {"ItemLayout", level.itemLayout},
                     {"dontRandomize", level.dontRandomize},
                     {"dontSolve", level.dontSolve},
                     {"stepsRequiredPreset", level.stepsRequiredPreset},

@@ -26,7 +26,7 @@ void Line::stopFades() {
     markTweens_.clear();
 }
 
-void Line::FadeOut() {
+void Line::fadeOut() {
     stopFades();
     const engine::Color clear = color.withAlpha(0);
     if (auto* l = lineRenderer.get()) {
@@ -38,7 +38,7 @@ void Line::FadeOut() {
         if (auto* s = part.sprite.get()) markTweens_.push_back(engine::tween::color(*s, part.full.withAlpha(0), 0.6f));
 }
 
-void Line::FadeInstant() {
+void Line::fadeInstant() {
     stopFades();
     const engine::Color clear = color.withAlpha(0);
     if (auto* l = lineRenderer.get()) l->setColor(clear);
@@ -47,7 +47,7 @@ void Line::FadeInstant() {
         if (auto* s = part.sprite.get()) s->color = part.full.withAlpha(0);
 }
 
-void Line::Show() {
+void Line::show() {
     stopFades();
     if (auto* l = lineRenderer.get()) l->setColor(color);
     if (auto* a = arrow.get()) a->color = color;
@@ -55,7 +55,7 @@ void Line::Show() {
         if (auto* s = part.sprite.get()) s->color = part.full;
 }
 
-void Line::FadeIn() {
+void Line::fadeIn() {
     stopFades();
     if (auto* l = lineRenderer.get()) {
         l->setColor(color.withAlpha(0));

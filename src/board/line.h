@@ -27,10 +27,10 @@ public:
     engine::Ref<engine::Object> mark;
     void attachMark(engine::Object& markObject);
 
-    void FadeOut();      // line, arrow and mark to transparent over 0.6 s
-    void FadeInstant();  // transparent at once
-    void Show();         // full colour at once
-    void FadeIn();       // line over 2 s (in-out bounce), arrow and mark over 1 s
+    void fadeOut();      // line, arrow and mark to transparent over 0.6 s
+    void fadeInstant();  // transparent at once
+    void show();         // full colour at once
+    void fadeIn();       // line over 2 s (in-out bounce), arrow and mark over 1 s
 
     engine::LineRenderer* renderer() const { return lineRenderer.get(); }
 

@@ -6,14 +6,14 @@
 
 void Motion::fields(engine::FieldVisitor& v) { v.field("animate", animate); }
 
-void Motion::startAnimation() { scene().startRoutine(object(), DoAnimation()); }
+void Motion::startAnimation() { scene().startRoutine(object(), doAnimation()); }
 
 void Bob::fields(engine::FieldVisitor& v) {
     Motion::fields(v);
     v.field("y", y);
 }
 
-engine::Routine Bob::DoAnimation() {
+engine::Routine Bob::doAnimation() {
     if (!animate || tween.isPlaying()) co_return;
     // Up by y and back down: one linear half-second, played forth and back.
     tween = engine::tween::moveLocalY(object(), y, 0.5f)
@@ -24,7 +24,7 @@ engine::Routine Bob::DoAnimation() {
     startAnimation();
 }
 
-engine::Routine Sway::DoAnimation() {
+engine::Routine Sway::doAnimation() {
     if (!animate || isPlaying) co_return;
     isPlaying = true;
     tween = engine::tween::moveLocalX(object(), 0.2f, 1.0f).setRelative();
@@ -35,7 +35,7 @@ engine::Routine Sway::DoAnimation() {
     startAnimation();
 }
 
-engine::Routine Rock::DoAnimation() {
+engine::Routine Rock::doAnimation() {
     if (!animate || isPlaying) co_return;
     isPlaying = true;
     tween = engine::tween::rotate(object(), 25.0f, 0.5f);
@@ -48,7 +48,7 @@ engine::Routine Rock::DoAnimation() {
     startAnimation();
 }
 
-engine::Routine HopMotion::DoAnimation() {
+engine::Routine HopMotion::doAnimation() {
     if (!animate || isPlaying) co_return;
     isPlaying = true;
     tween = engine::tween::moveLocalY(object(), 0.2f, 1.3f).setRelative();

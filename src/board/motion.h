@@ -14,7 +14,7 @@ public:
 
     // One motion cycle, which then starts itself again while `animate` holds; ends at once when
     // `animate` is clear or a cycle of this part is under way.
-    virtual engine::Routine DoAnimation() = 0;
+    virtual engine::Routine doAnimation() = 0;
     // Starts DoAnimation as a routine of the part.
     void startAnimation();
     virtual bool cycling() const = 0;
@@ -24,7 +24,7 @@ class Bob : public Motion {
 public:
     MOONSHIFT_COMPONENT(Bob)
     void fields(engine::FieldVisitor& v) override;
-    engine::Routine DoAnimation() override;
+    engine::Routine doAnimation() override;
     bool cycling() const override { return tween.isPlaying(); }
 
     float y = 0.2f;
@@ -34,7 +34,7 @@ public:
 class Sway : public Motion {
 public:
     MOONSHIFT_COMPONENT(Sway)
-    engine::Routine DoAnimation() override;
+    engine::Routine doAnimation() override;
     bool cycling() const override { return isPlaying; }
 
     engine::TweenRef tween;
@@ -46,7 +46,7 @@ private:
 class Rock : public Motion {
 public:
     MOONSHIFT_COMPONENT(Rock)
-    engine::Routine DoAnimation() override;
+    engine::Routine doAnimation() override;
     bool cycling() const override { return isPlaying; }
 
     engine::TweenRef tween;
@@ -58,7 +58,7 @@ private:
 class HopMotion : public Motion {
 public:
     MOONSHIFT_COMPONENT(HopMotion)
-    engine::Routine DoAnimation() override;
+    engine::Routine doAnimation() override;
     bool cycling() const override { return isPlaying; }
 
     engine::TweenRef tween;

@@ -10,6 +10,7 @@
 const std::vector<std::string>& colorTypeNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
+        out.reserve(board::kColorCount);
         for (int value = 0; value < board::kColorCount; ++value)
             out.emplace_back(board::colorName(static_cast<colorType>(value)));
         return out;
@@ -66,17 +67,17 @@ void paintLine(engine::LineRenderer& lineRenderer, const engine::Color& c) {
 }
 }  // namespace
 
-void Palette::SetColor(engine::Object& Obj, colorType ObjColor) const {
+void Palette::setColor(engine::Object& obj, colorType objColor) const {
     engine::Color c;
-    if (colorOf(ObjColor, c)) paintSprite(Obj, c);
+    if (colorOf(objColor, c)) paintSprite(obj, c);
 }
 
-void Palette::SetReadableColor(engine::Object& Obj, colorType ObjColor) const {
+void Palette::setReadableColor(engine::Object& obj, colorType objColor) const {
     engine::Color c;
-    if (readableColorOf(ObjColor, c)) paintSprite(Obj, c);
+    if (readableColorOf(objColor, c)) paintSprite(obj, c);
 }
 
-void Palette::SetReadableLineColor(engine::LineRenderer& lineRenderer, colorType ObjColor) const {
+void Palette::setReadableLineColor(engine::LineRenderer& lineRenderer, colorType objColor) const {
     engine::Color c;
-    if (readableColorOf(ObjColor, c)) paintLine(lineRenderer, c);
+    if (readableColorOf(objColor, c)) paintLine(lineRenderer, c);
 }

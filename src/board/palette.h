@@ -38,7 +38,7 @@ public:
     engine::TemplateRef lineMark;
 
     // Paints the object's sprite; a value outside 0..7 (or without a palette entry) changes nothing.
-    void SetColor(engine::Object& Obj, colorType ObjColor) const;
+    void setColor(engine::Object& obj, colorType objColor) const;
 
     // The palette colour of a value, if it has one.
     bool colorOf(colorType c, engine::Color& out) const;
@@ -49,8 +49,8 @@ public:
     bool markColorOf(colorType c, const engine::Color& plate, engine::Color& out) const;
     // SetColor with the readable colour; for a line both its ends and the colour of its Line
     // record. Out of range changes nothing.
-    void SetReadableColor(engine::Object& Obj, colorType ObjColor) const;
-    void SetReadableLineColor(engine::LineRenderer& line, colorType ObjColor) const;
+    void setReadableColor(engine::Object& obj, colorType objColor) const;
+    void setReadableLineColor(engine::LineRenderer& line, colorType objColor) const;
     // The mark picture of a colour; empty when the palette has none for it.
     std::string markOf(colorType c) const;
 };

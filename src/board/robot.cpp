@@ -18,8 +18,8 @@ engine::Animator* animatorOf(const engine::Ref<engine::Object>& body) {
 
 void Robot::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
-    v.field("Body", Body);
-    v.field("Shadow", Shadow);
+    v.field("Body", body);
+    v.field("Shadow", shadow);
 }
 
 void Robot::awake() { object().name = std::string("Robot ") + board::colorName(color); }
@@ -37,15 +37,15 @@ Spot* Robot::spot() const {
 void Robot::checkHappy() {
     const Spot* base = spot();
     if (!base) return;
-    if (auto* animator = animatorOf(Body)) animator->setBool("happy", base->color == color);
+    if (auto* animator = animatorOf(body)) animator->setBool("happy", base->color == color);
 }
 
 void Robot::enableAnimator() {
-    if (auto* animator = animatorOf(Body)) animator->setPlaying(true);
+    if (auto* animator = animatorOf(body)) animator->setPlaying(true);
 }
 
 void Robot::disableAnimator() {
-    if (auto* animator = animatorOf(Body)) animator->setPlaying(false);
+    if (auto* animator = animatorOf(body)) animator->setPlaying(false);
 }
 
 void Robot::onPress() {
@@ -61,13 +61,13 @@ void Robot::glideTo(const Spot& target) {
     glide_.kill();
     glide_ = engine::tween::move(object(), target.object().position() + engine::Vec3{0, 0, -3}, 0.5f)
                  .setEase(engine::Ease::OutQuad);
-    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayMoveSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->playMoveSound();
 }
 
-engine::Routine Robot::NoMoveAnimation() {
+engine::Routine Robot::noMoveAnimation() {
     if (isPlaying) co_return;
     isPlaying = true;
-    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayNogoSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->playNogoSound();
     engine::Object& o = object();
     engine::Sequence wobble(o);
     wobble.append(engine::tween::moveLocalX(o, 0.1f, 0.1f).setRelative().setEase(engine::Ease::OutBack));

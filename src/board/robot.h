@@ -23,8 +23,8 @@ public:
     void onPress() override;  // a tap on the piece: the level decides
 
     colorType color = colorType::NONE;
-    engine::Ref<engine::Object> Body;             // the animated body; its animator has the flag "happy"
-    engine::Ref<engine::SpriteRenderer> Shadow;
+    engine::Ref<engine::Object> body;             // the animated body; its animator has the flag "happy"
+    engine::Ref<engine::SpriteRenderer> shadow;
     bool isPlaying = false;  // the no-move wobble plays
 
     // The level this robot plays in and its number there (its slot in the level's list); set when
@@ -41,7 +41,7 @@ public:
 
     // The glide of a move into the spot, with its sound.
     void glideTo(const Spot& target);
-    engine::Routine NoMoveAnimation();
+    engine::Routine noMoveAnimation();
 
     // Puts the piece at once at the base's position plus (0, 0, -1), ending a glide still under way.
     void placeOn(const Spot& base);

@@ -51,8 +51,8 @@ void Spot::showMark() {
 void Spot::repaint(colorType paintColor) {
     paintColor_ = paintColor;
     if (const Palette* palette = scene().service<Palette>()) {
-        if (color == colorType::NONE) palette->SetReadableColor(object(), paintColor);
-        else palette->SetColor(object(), paintColor);
+        if (color == colorType::NONE) palette->setReadableColor(object(), paintColor);
+        else palette->setColor(object(), paintColor);
     }
     showMark();
 }

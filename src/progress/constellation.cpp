@@ -11,7 +11,7 @@ namespace moonshift {
 void Constellation::fields(engine::FieldVisitor& v) {
     v.field("neededLevels", neededLevels);
     v.field("label", label);
-    v.field("Name", Name);
+    v.field("Name", name);
     v.field("unlocked", unlocked);
     v.field("achievementKey", achievementKey);
 }
@@ -19,10 +19,10 @@ void Constellation::fields(engine::FieldVisitor& v) {
 void Constellation::check() {
     int unfinished = 0;
     for (const auto& ref : neededLevels)
-        if (const LevelButton* level = ref.get(); level && !level->Finished) ++unfinished;
+        if (const LevelButton* level = ref.get(); level && !level->finished) ++unfinished;
     engine::TextRenderer* text = label.get();
     if (unfinished == 0) {
-        if (text) text->text = Name;
+        if (text) text->text = name;
         unlocked = true;
         if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(achievementKey);
     } else if (text) {

@@ -22,7 +22,7 @@ public:
 
     std::vector<engine::Ref<LevelButton>> neededLevels;
     engine::Ref<engine::TextRenderer> label;
-    std::string Name;
+    std::string name;
     bool unlocked = false;
     std::string achievementKey;
 

@@ -28,19 +28,19 @@ void LevelButton::fields(engine::FieldVisitor& v) {
     v.field("LevelNumber", LevelNumber);
     v.field("customLevelName", customLevelName);
     v.field("unlocked", unlocked);
-    v.field("UnlockOnSuccess", UnlockOnSuccess);
+    v.field("UnlockOnSuccess", unlockOnSuccess);
     v.field("counterType", counterType, counterTypeNames());
     v.field("randomize", randomize);
     v.field("dropItems", dropItems);
     v.field("showAwards", showAwards);
     v.field("timeFactor", timeFactor);
     v.field("stepsFactor", stepsFactor);
-    v.field("Finished", Finished);
-    v.field("FinishedTime", FinishedTime);
-    v.field("FinishedSteps", FinishedSteps);
-    v.field("AwardPlaces", AwardPlaces);
+    v.field("Finished", finished);
+    v.field("FinishedTime", finishedTime);
+    v.field("FinishedSteps", finishedSteps);
+    v.field("AwardPlaces", awardPlaces);
     v.field("lockedTemplate", lockedTemplate);
-    v.field("PlanetPrefab", PlanetPrefab);
+    v.field("PlanetPrefab", planetPrefab);
     v.field("isTutorial", isTutorial);
     v.field("backToMenuAfterComplete", backToMenuAfterComplete);
     v.field("customNextLevel", customNextLevel);
@@ -78,11 +78,11 @@ void LevelButton::spawnNumberLabel() {
 }
 
 void LevelButton::spawnPlanet() {
-    if (engine::Object* old = Planet.get()) old->destroy();
-    Planet.reset();
-    const engine::TemplateRef& shown = unlocked ? PlanetPrefab : lockedTemplate;
+    if (engine::Object* old = planet.get()) old->destroy();
+    planet.reset();
+    const engine::TemplateRef& shown = unlocked ? planetPrefab : lockedTemplate;
     if (!shown) return;
-    Planet = &engine::instantiate(scene(), shown, object().position(), 0, &object());
+    planet = &engine::instantiate(scene(), shown, object().position(), 0, &object());
 }
 
 void LevelButton::onTap() {
@@ -97,7 +97,7 @@ void LevelButton::unlock() {
 }
 
 void LevelButton::unlockNext() {
-    for (const auto& ref : UnlockOnSuccess) {
+    for (const auto& ref : unlockOnSuccess) {
         LevelButton* next = ref.get();
         if (!next) continue;
         next->unlock();
@@ -110,27 +110,27 @@ void LevelButton::loadRecord() {
     if (!saved.hasLevelRecord(LevelNumber)) return;
     const std::string record = saved.levelRecordText(LevelNumber);
     unlock();
-    LevelRecord flags{Finished, FinishedTime, FinishedSteps};
+    LevelRecord flags{finished, finishedTime, finishedSteps};
     SavedProgress::applyRecord(record, flags);
-    Finished = flags.Finished;
+    finished = flags.finished;
     if (!record.empty() && record[0] == '1') {
         // The successors' own records unlock them; here only the lines to them are drawn.
         if (ProgressTracker* tracker = progress())
-            for (const auto& ref : UnlockOnSuccess)
+            for (const auto& ref : unlockOnSuccess)
                 if (const LevelButton* next = ref.get()) tracker->spawnPlanetLine(object().position(), next->object().position());
     }
-    FinishedTime = flags.FinishedTime;
-    FinishedSteps = flags.FinishedSteps;
+    finishedTime = flags.finishedTime;
+    finishedSteps = flags.finishedSteps;
 }
 
 void LevelButton::showEarnedAwards() {
     spawnPlanet();
     const ProgressTracker* tracker = progress();
     if (!tracker) return;
-    const bool earned[3] = {Finished, FinishedTime, FinishedSteps};
+    const bool earned[3] = {finished, finishedTime, finishedSteps};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!earned[i] || i >= AwardPlaces.size() || i >= tracker->AwardsForLevels.size()) continue;
-        if (engine::SpriteRenderer* slot = AwardPlaces[i].get()) slot->picture = tracker->AwardsForLevels[i];
+        if (!earned[i] || i >= awardPlaces.size() || i >= tracker->awardsForLevels.size()) continue;
+        if (engine::SpriteRenderer* slot = awardPlaces[i].get()) slot->picture = tracker->awardsForLevels[i];
     }
 }
 
@@ -143,7 +143,7 @@ LevelParameters LevelButton::parameters() const {
     p.dropItems = dropItems;
     p.showAwards = showAwards;
     p.counterType = counterType;
-    p.PlanetPrefab = PlanetPrefab;
+    p.planetPrefab = planetPrefab;
     p.LevelNumber = LevelNumber;
     return p;
 }

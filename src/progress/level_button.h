@@ -32,20 +32,20 @@ public:
     int LevelNumber = 0;
     std::string customLevelName;
     bool unlocked = false;
-    std::vector<engine::Ref<LevelButton>> UnlockOnSuccess;
+    std::vector<engine::Ref<LevelButton>> unlockOnSuccess;
     ::counterType counterType = ::counterType::None;
     bool randomize = false;
     bool dropItems = false;
     bool showAwards = true;
     float timeFactor = 2;
     int stepsFactor = 0;
-    bool Finished = false;
-    bool FinishedTime = false;
-    bool FinishedSteps = false;
-    std::vector<engine::Ref<engine::SpriteRenderer>> AwardPlaces;  // completion, time, steps
+    bool finished = false;
+    bool finishedTime = false;
+    bool finishedSteps = false;
+    std::vector<engine::Ref<engine::SpriteRenderer>> awardPlaces;  // completion, time, steps
     engine::TemplateRef lockedTemplate;
-    engine::TemplateRef PlanetPrefab;
-    engine::Ref<engine::Object> Planet;  // the planet or placeholder now on the map, a child of the button
+    engine::TemplateRef planetPrefab;
+    engine::Ref<engine::Object> planet;  // the planet or placeholder now on the map, a child of the button
     bool isTutorial = false;
     bool backToMenuAfterComplete = false;
     engine::Ref<LevelButton> customNextLevel;

@@ -17,24 +17,24 @@ constexpr engine::Vec3 kArrowDepth{0, 0, 0.5f};
 void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
     if (!planetLineTemplate) return;
     engine::Object& copy = engine::instantiate(scene(), planetLineTemplate, object().position(), object().rotation(),
-                                               PlanetLinesFolder.get());
+                                               planetLinesFolder.get());
     copy.localPosition = kLineDepth;
     if (auto* drawn = copy.getComponent<engine::LineRenderer>()) {
         drawn->points[0] = pos1 + kLineDepth;
         drawn->points[1] = pos2 + kLineDepth;
     }
     // The line keeps its template's colours; the screen flow fades all of them in with the star map.
-    if (Line* line = copy.getComponent<Line>()) PlanetLines.push_back(line);
+    if (Line* line = copy.getComponent<Line>()) planetLines.push_back(line);
 }
 
 void ProgressTracker::hidePlanetLines() {
-    for (const auto& ref : PlanetLines)
-        if (Line* line = ref.get()) line->FadeInstant();
+    for (const auto& ref : planetLines)
+        if (Line* line = ref.get()) line->fadeInstant();
 }
 
 void ProgressTracker::showPlanetLines() {
-    for (const auto& ref : PlanetLines)
-        if (Line* line = ref.get()) line->FadeIn();
+    for (const auto& ref : planetLines)
+        if (Line* line = ref.get()) line->fadeIn();
 }
 
 void ProgressTracker::placeArrow() {

@@ -11,9 +11,9 @@ namespace moonshift {
 
 void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("LevelButtons", LevelButtons);
-    v.field("AwardsForLevels", AwardsForLevels);
+    v.field("AwardsForLevels", awardsForLevels);
     v.field("planetLineTemplate", planetLineTemplate);
-    v.field("PlanetLinesFolder", PlanetLinesFolder);
+    v.field("PlanetLinesFolder", planetLinesFolder);
     v.field("numberLabelTemplate", numberLabelTemplate);
     v.field("lastPlanetArrow", lastPlanetArrow);
     v.field("constellations", constellations);
@@ -59,9 +59,9 @@ void ProgressTracker::countLevels(bool restore) {
             level->loadRecord();
             level->showEarnedAwards();
         }
-        if (level->Finished) ++completedLevels;
-        if (level->FinishedTime) ++completedTime;
-        if (level->FinishedSteps) ++completedSteps;
+        if (level->finished) ++completedLevels;
+        if (level->finishedTime) ++completedTime;
+        if (level->finishedSteps) ++completedSteps;
     }
     // The tally achievements: every level finished, every time award, every steps award.
     if (levels > 0 && completedLevels == levels) reportAchievement("a_all");
@@ -102,10 +102,10 @@ void ProgressTracker::saveSuccess(int nr, bool time, bool steps) {
         return;
     }
     // Awards add up: a later finish without an award keeps the earlier one.
-    level->Finished = true;
-    if (time) level->FinishedTime = true;
-    if (steps) level->FinishedSteps = true;
-    SavedProgress(scene().settings()).saveFinished(nr, level->FinishedTime, level->FinishedSteps);
+    level->finished = true;
+    if (time) level->finishedTime = true;
+    if (steps) level->finishedSteps = true;
+    SavedProgress(scene().settings()).saveFinished(nr, level->finishedTime, level->finishedSteps);
     showEarnedAwards(nr);
     level->unlockNext();
     checkAchievements();

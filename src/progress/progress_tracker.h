@@ -27,10 +27,10 @@ public:
     // Indexed by level number: entry k has LevelNumber k. Entry 0 is the first tutorial level and is
     // left out of the tallies; an entry may be missing.
     std::vector<engine::Ref<LevelButton>> LevelButtons;
-    std::vector<std::string> AwardsForLevels;  // pictures: completion, time, steps
+    std::vector<std::string> awardsForLevels;  // pictures: completion, time, steps
     engine::TemplateRef planetLineTemplate;
-    engine::Ref<engine::Object> PlanetLinesFolder;
-    std::vector<engine::Ref<::Line>> PlanetLines;  // every planet line drawn so far, in drawing order
+    engine::Ref<engine::Object> planetLinesFolder;
+    std::vector<engine::Ref<::Line>> planetLines;  // every planet line drawn so far, in drawing order
     engine::TemplateRef numberLabelTemplate;
     engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;

@@ -12,7 +12,7 @@ std::string SavedProgress::finishedRecord(bool time, bool steps) {
 }
 
 void SavedProgress::applyRecord(const std::string& record, LevelRecord& flags) {
-    bool* byPosition[3] = {&flags.Finished, &flags.FinishedTime, &flags.FinishedSteps};
+    bool* byPosition[3] = {&flags.finished, &flags.finishedTime, &flags.finishedSteps};
     for (std::size_t i = 0; i < 3 && i < record.size(); ++i)
         if (record[i] == '1') *byPosition[i] = true;
 }

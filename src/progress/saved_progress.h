@@ -15,9 +15,9 @@ namespace moonshift {
 
 // The three flags a level's progress record carries, in record order.
 struct LevelRecord {
-    bool Finished = false;       // position 0
-    bool FinishedTime = false;   // position 1: the time award
-    bool FinishedSteps = false;  // position 2: the steps award
+    bool finished = false;       // position 0
+    bool finishedTime = false;   // position 1: the time award
+    bool finishedSteps = false;  // position 2: the steps award
 };
 
 class SavedProgress {

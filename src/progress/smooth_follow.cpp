@@ -26,17 +26,17 @@ void SmoothFollow::fields(engine::FieldVisitor& v) {
     v.field("smoothTime", smoothTime);
     v.field("active", active);
     v.field("speed", speed);
-    v.field("Borders", Borders);
+    v.field("Borders", borders);
 }
 
 void SmoothFollow::awake() {
     const std::string where = "SmoothFollow.Borders of \"" + object().name + "\"";
-    if (Borders.empty()) return;
-    if (Borders.size() != 4)
+    if (borders.empty()) return;
+    if (borders.size() != 4)
         throw engine::SceneDataError("(scene)", where,
                                      "expected 4 numbers [largest x, smallest x, largest y, smallest y], found " +
-                                         std::to_string(Borders.size()));
-    if (Borders[0] < Borders[1] || Borders[2] < Borders[3])
+                                         std::to_string(borders.size()));
+    if (borders[0] < borders[1] || borders[2] < borders[3])
         throw engine::SceneDataError("(scene)", where, "a largest value lies below its smallest one");
 }
 
@@ -91,7 +91,7 @@ void SmoothFollow::dragCamera() {
 
 void SmoothFollow::pullBackInside() {
     engine::Object* t = target.get();
-    if (t && Borders.size() == 4) t->setPosition(StarMapBorders{Borders[0], Borders[1], Borders[2], Borders[3]}.clamp(t->position()));
+    if (t && borders.size() == 4) t->setPosition(StarMapBorders{borders[0], borders[1], borders[2], borders[3]}.clamp(t->position()));
     isClicked = false;
 }
 

@@ -51,7 +51,7 @@ private:
 
 public:
     float speed = 0;
-    std::vector<float> Borders;  // [0] largest x, [1] smallest x, [2] largest y, [3] smallest y
+    std::vector<float> borders;  // [0] largest x, [1] smallest x, [2] largest y, [3] smallest y
 
 private:
     void checkPointer();

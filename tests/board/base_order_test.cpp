@@ -1,4 +1,4 @@
-// SortBaseList's steps: the random colour exchange and the stable colour sort.
+// sortBaseList's steps: the random colour exchange and the stable colour sort.
 #include "board/rules/base_order.h"
 
 #include <gtest/gtest.h>

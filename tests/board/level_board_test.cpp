@@ -25,7 +25,7 @@ const char* const kLevel = R"({
 TEST(LevelBoard, SortedByColourWithConnectionsRenumbered) {
     const LevelData level = loadLevel(kLevel, "sort.json");
     engine::Random random(1);
-    const SortedLevel sorted = SortBaseList(level, false, random);
+    const SortedLevel sorted = sortBaseList(level, false, random);
     // NONE first, then the blues in file order, then the reds in file order.
     EXPECT_EQ(sorted.levelIndexOf, (std::vector<int>{2, 1, 3, 0, 4}));
     EXPECT_EQ(sorted.index, (std::vector<int>{3, 1, 0, 2, 4}));
@@ -45,7 +45,7 @@ TEST(LevelBoard, RandomisingExchangesColoursButKeepsTheBoardsLinks) {
     int noneMoved = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         engine::Random random(seed);
-        const SortedLevel sorted = SortBaseList(level, true, random);
+        const SortedLevel sorted = sortBaseList(level, true, random);
         const Board& b = sorted.board;
         EXPECT_EQ(b.bases[0].color, C::NONE);
         noneMoved += level.bases[static_cast<std::size_t>(sorted.levelIndexOf[0])].id != "home" ? 1 : 0;
@@ -71,7 +71,7 @@ TEST(LevelBoard, DontRandomizeWinsOverTheButton) {
 
 TEST(LevelBoard, StartUsesTheLayoutOrTheShuffleOnTheSameGenerator) {
     LevelData level = loadLevel(kLevel, "sort.json");
-    level.ItemLayout = {4, 2, 1, 0, 3};
+    level.itemLayout = {4, 2, 1, 0, 3};
     engine::LogCapture quiet;
     engine::Random random(9);
     const LevelStart fixed = prepareLevelStart(level, false, random);

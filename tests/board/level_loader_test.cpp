@@ -49,7 +49,7 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
     EXPECT_EQ(data.bases[1].connectionsToBases, (std::vector<int>{0, 2}));
     EXPECT_EQ(data.bases[1].basesColor, (std::vector<C>{C::NONE, C::Red}));
     EXPECT_TRUE(data.bases[2].basesColor.empty());
-    EXPECT_EQ(data.ItemLayout, (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_EQ(data.itemLayout, (std::vector<std::int32_t>{1, 2, 0}));
     EXPECT_TRUE(data.dontRandomize);
     EXPECT_TRUE(data.dontSolve);
     EXPECT_EQ(data.stepsRequiredPreset, 7);
@@ -65,7 +65,7 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
 
 TEST(LevelLoader, OptionalFieldsHaveTheirDefaults) {
     const LevelData data = loadLevel(validLevel().dump(), "plain.json");
-    EXPECT_TRUE(data.ItemLayout.empty());
+    EXPECT_TRUE(data.itemLayout.empty());
     EXPECT_FALSE(data.dontRandomize);
     EXPECT_FALSE(data.dontSolve);
     EXPECT_EQ(data.stepsRequiredPreset, 0);

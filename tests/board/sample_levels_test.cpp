@@ -38,7 +38,7 @@ struct Verdict {
 
 Verdict solveStarts(const LevelData& level, int seeds) {
     Verdict verdict;
-    const bool fixed = applyItemLayout(level.ItemLayout, static_cast<int>(level.bases.size())).has_value();
+    const bool fixed = applyItemLayout(level.itemLayout, static_cast<int>(level.bases.size())).has_value();
     for (int seed = 1; seed <= (fixed ? 1 : seeds); ++seed) {
         engine::LogCapture quiet;
         engine::Random random(static_cast<std::uint64_t>(seed));
@@ -115,7 +115,7 @@ TEST(SampleLevels, TogetherTheyUseEveryRule) {
             }
         }
         for (int c = 1; c < kColorCount; ++c) sharedColour = sharedColour || perColor[static_cast<std::size_t>(c)] > 1;
-        layout = layout || applyItemLayout(level.ItemLayout, static_cast<int>(level.bases.size())).has_value();
+        layout = layout || applyItemLayout(level.itemLayout, static_cast<int>(level.bases.size())).has_value();
         presetWithoutSolver = presetWithoutSolver || (level.dontSolve && level.stepsRequiredPreset > 0);
         neverRandomised = neverRandomised || level.dontRandomize;
         unsolvable = unsolvable || (level.expectUnsolvable && solveStarts(level, 5).minMoves.empty());

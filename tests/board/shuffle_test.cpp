@@ -1,4 +1,4 @@
-// The start position: switchItems turn by turn, and when RearrangeItems uses the fixed layout.
+// The start position: switchItems turn by turn, and when rearrangeItems uses the fixed layout.
 #include "board/rules/shuffle.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +120,7 @@ TEST(Shuffle, ShufflesReachManyDifferentStarts) {
     EXPECT_GT(starts.size(), 30u);
 }
 
-TEST(RearrangeItems, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
+TEST(rearrangeItems, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
     const Board b = boardOf({C::NONE, C::Blue, C::Red, C::Green});
     const ItemLayout layout = {3, 2, 1, 0};
     struct Case {
@@ -139,7 +139,7 @@ TEST(RearrangeItems, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
     for (const Case& c : cases) {
         engine::LogCapture log;
         engine::Random random(11);
-        const StartPlacement start = RearrangeItems(b, c.layout, c.randomize, random);
+        const StartPlacement start = rearrangeItems(b, c.layout, c.randomize, random);
         EXPECT_EQ(start.fromItemLayout, c.fromLayout) << c.name;
         EXPECT_TRUE(isValidPlacement(start.slotOnBase)) << c.name;
         // The shuffle logs its turns; the layout does not.
@@ -148,7 +148,7 @@ TEST(RearrangeItems, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
     engine::Random random(1);
     engine::LogCapture quiet;
     // The free base of a layout need not be the NONE base.
-    EXPECT_EQ(RearrangeItems(b, layout, false, random).slotOnBase, (SlotOnBase{3, 2, 1, kNoSlot}));
+    EXPECT_EQ(rearrangeItems(b, layout, false, random).slotOnBase, (SlotOnBase{3, 2, 1, kNoSlot}));
 }
 
 }  // namespace

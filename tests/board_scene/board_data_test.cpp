@@ -44,12 +44,12 @@ TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
 
 TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
     const BoardPieces& pools = *h.scene->service<BoardPieces>();
-    ASSERT_EQ(pools.Robots.size(), 8u);
-    ASSERT_EQ(pools.DoodadsList.size(), 8u);
+    ASSERT_EQ(pools.robots.size(), 8u);
+    ASSERT_EQ(pools.doodadsList.size(), 8u);
     for (int c = 0; c < 8; ++c) {
         const auto color = static_cast<colorType>(c);
         EXPECT_EQ(pools.robotOf(color).prototype<Robot>()->color, color);
-        const auto& pool = pools.DoodadsList[static_cast<std::size_t>(c)];
+        const auto& pool = pools.doodadsList[static_cast<std::size_t>(c)];
         EXPECT_GE(pool.size(), 2u) << board::colorName(color);
         for (const auto& t : pool) {
             const engine::Object& decoration = *t.prototype();
@@ -64,13 +64,13 @@ TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
     // A piece: tappable, a body with the "happy" eyes as a shown child, and a shadow.
     const engine::Object& robot = *pools.robotOf(colorType::Blue).prototype();
     const Robot& item = *robot.getComponent<Robot>();
-    ASSERT_TRUE(item.Body);
-    ASSERT_TRUE(item.Shadow);
+    ASSERT_TRUE(item.body);
+    ASSERT_TRUE(item.shadow);
     EXPECT_NE(robot.getComponent<engine::CircleCollider>(), nullptr);
-    const auto& clips = item.Body->getComponent<engine::Animator>()->clips;
+    const auto& clips = item.body->getComponent<engine::Animator>()->clips;
     EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [&](const engine::AnimatorClip& clip) {
         return clip.flag == "happy" && clip.when && clip.motion == engine::MotionKind::Show &&
-               item.Body->findChild(clip.target) != nullptr;
+               item.body->findChild(clip.target) != nullptr;
     }));
 }
 
@@ -107,8 +107,8 @@ TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
     record.color = before;
 
     const auto c = static_cast<colorType>(GetParam().value);
-    colors.SetColor(o, c);
-    colors.SetReadableLineColor(drawn, c);
+    colors.setColor(o, c);
+    colors.setReadableLineColor(drawn, c);
     const engine::Color want = GetParam().paints ? colors.colors[static_cast<std::size_t>(GetParam().value)] : before;
     engine::Color readable = before;
     EXPECT_EQ(colors.readableColorOf(c, readable), GetParam().paints);

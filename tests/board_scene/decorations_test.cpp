@@ -52,7 +52,7 @@ protected:
         swayRest = sway->localPosition;
         bobRest = bob->localPosition;
     }
-    void animate() { h.scene->startRoutine(doodad->object(), doodad->Animate()); }
+    void animate() { h.scene->startRoutine(doodad->object(), doodad->animate()); }
 };
 
 TEST_F(Decorations, StartUpNamesTheDecorationAndCollectsItsPartsInOrder) {
@@ -102,7 +102,7 @@ TEST_F(Decorations, StopDuringAHopFinishesTheRiseAndTheBounceThenRests) {
     h.seconds(0.5);
     ASSERT_TRUE(red->cycling());
     ASSERT_GT(hop->localPosition.y, hopRest.y + 0.01f);
-    doodad->Stop();
+    doodad->stop();
     EXPECT_FALSE(doodad->doAnimate);
     float highest = 0;
     while (red->cycling()) {

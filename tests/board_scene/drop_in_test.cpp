@@ -9,7 +9,7 @@ namespace {
 
 using DropIn = BoardScene;
 
-engine::Animator& animatorOf(const Robot& item) { return *item.Body->getComponent<engine::Animator>(); }
+engine::Animator& animatorOf(const Robot& item) { return *item.body->getComponent<engine::Animator>(); }
 
 TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilItLands) {
     LevelParameters p = still();
@@ -32,8 +32,8 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     std::vector<float> zBefore;
     for (std::size_t k = 1; k <= pieces; ++k) {
         const Robot& item = *level.items()[k];
-        EXPECT_FLOAT_EQ(item.Body->localPosition.y, 10.0f);
-        EXPECT_FLOAT_EQ(item.Shadow->color.a, 0.0f);
+        EXPECT_FLOAT_EQ(item.body->localPosition.y, 10.0f);
+        EXPECT_FLOAT_EQ(item.shadow->color.a, 0.0f);
         EXPECT_FALSE(animatorOf(item).playing());
         // Lower pieces come nearer: local z grew by (local y x 0.4 - 5) once.
         const engine::Vec3 onBase = item.spot()->object().localPosition + engine::Vec3{0, 0, -1};
@@ -52,8 +52,8 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
                 EXPECT_FALSE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
             } else if (h.now() > land + 1.0 / 30) {
                 EXPECT_TRUE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
-                EXPECT_NEAR(item.Body->localPosition.y, 0.0f, 0.07f);  // resting, the happy bob aside
-                EXPECT_FLOAT_EQ(item.Shadow->color.a, 1.0f);
+                EXPECT_NEAR(item.body->localPosition.y, 0.0f, 0.07f);  // resting, the happy bob aside
+                EXPECT_FLOAT_EQ(item.shadow->color.a, 1.0f);
             }
         }
     }
@@ -69,8 +69,8 @@ TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
     EXPECT_TRUE(manager().shakes.empty());
     for (std::size_t k = 1; k < level.items().size(); ++k) {
         const Robot& item = *level.items()[k];
-        EXPECT_FLOAT_EQ(item.Body->localPosition.y, 0.0f);
-        EXPECT_FLOAT_EQ(item.Shadow->color.a, 1.0f);
+        EXPECT_FLOAT_EQ(item.body->localPosition.y, 0.0f);
+        EXPECT_FLOAT_EQ(item.shadow->color.a, 1.0f);
         EXPECT_TRUE(animatorOf(item).playing());
         EXPECT_NEAR(engine::distance(item.object().position(), item.spot()->object().position() + engine::Vec3{0, 0, -1}),
                     0, 1e-5);

@@ -138,12 +138,12 @@ TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsI
     auto& mark = *line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();
     const engine::Color plateFull = plate.color, markFull = mark.color;
 
-    line.FadeInstant();
+    line.fadeInstant();
     EXPECT_FLOAT_EQ(line.renderer()->startColor.a, 0.0f);
     EXPECT_FLOAT_EQ(line.arrow->color.a, 0.0f);
     EXPECT_FLOAT_EQ(plate.color.a, 0.0f);
     EXPECT_FLOAT_EQ(mark.color.a, 0.0f);
-    line.FadeIn();
+    line.fadeIn();
     h.seconds(1.0);
     EXPECT_EQ(line.arrow->color, full);  // the arrow takes 1 s, and so does the mark
     EXPECT_EQ(plate.color, plateFull);

@@ -280,7 +280,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     EXPECT_TRUE(level.stepsAwardEarned());
     // Every piece is happy at home.
     for (std::size_t k = 1; k < level.items().size(); ++k) {
-        auto* animator = level.items()[k]->Body->getComponent<engine::Animator>();
+        auto* animator = level.items()[k]->body->getComponent<engine::Animator>();
         EXPECT_TRUE(animator->getBool("happy"));
     }
 }

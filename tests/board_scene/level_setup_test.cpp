@@ -113,7 +113,7 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
 TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
     engine::Object& o = engine::instantiate(*h.scene, h.scene->service<BoardPieces>()->robotOf(colorType::Red));
     Robot& item = *o.getComponent<Robot>();
-    auto& animator = *item.Body->getComponent<engine::Animator>();
+    auto& animator = *item.body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
     item.checkHappy();
     EXPECT_TRUE(animator.getBool("happy"));
@@ -154,7 +154,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     p.stepsFactor = 3;
     p.showAwards = false;
     p.counterType = counterType::TimeAndScore;
-    p.PlanetPrefab = h.templates->get("scenes/level-play.json", "planet");
+    p.planetPrefab = h.templates->get("scenes/level-play.json", "planet");
     Level& level = spawn(levels::kOneMove, p);
     EXPECT_EQ(manager().levelName->text, "Moon of Glass");
     EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
@@ -184,7 +184,7 @@ TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
     p.stepsFactor = GetParam().stepsFactor;
     Level& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
-    level.SetTimeAndSteps();
+    level.setTimeAndSteps();
     EXPECT_FLOAT_EQ(level.timeRequired(), GetParam().expectedTime);
     EXPECT_FLOAT_EQ(level.currentTime(), GetParam().expectedTime);
     EXPECT_EQ(level.currentSteps(), GetParam().expectedSteps);
@@ -251,8 +251,8 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
     engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("pools.json", {{"components", {pools}}}));
     auto* manager = o.getComponent<BoardPieces>();
     ASSERT_EQ(h.scene->service<BoardPieces>(), manager);
-    for (std::size_t c = 0; c < manager->Robots.size(); ++c)
-        EXPECT_EQ(static_cast<std::size_t>(manager->Robots[c].prototype<Robot>()->color), c);
+    for (std::size_t c = 0; c < manager->robots.size(); ++c)
+        EXPECT_EQ(static_cast<std::size_t>(manager->robots[c].prototype<Robot>()->color), c);
 
     Level& level = spawn(levels::kRing, still());
     h.frames(1);

@@ -38,12 +38,12 @@ TEST_F(SoundEffectsTest, ButtonClipsAreUsedInTurnAcrossEveryCaller) {
 
 TEST_F(SoundEffectsTest, TypingClicksEverySecondCharacterAndNeverTheLastClip) {
     ASSERT_EQ(sounds->keys.size(), 4u);  // the shipped list: the fourth clip is never heard
-    for (int i = 0; i < 10; ++i) sounds->PlayTypingKeySound();
+    for (int i = 0; i < 10; ++i) sounds->playTypingKeySound();
     EXPECT_EQ(played().size(), 5u);
     h.backend.recordedAudio().clear();
     sounds->keys = {"k1.ogg", "k2.ogg", "k3.ogg"};
     std::set<std::string> heard;
-    for (int i = 0; i < 400; ++i) sounds->PlayTypingKeySound();
+    for (int i = 0; i < 400; ++i) sounds->playTypingKeySound();
     for (const auto& e : h.backend.recordedAudio().effects()) {
         heard.insert(e.clip);
         EXPECT_FLOAT_EQ(e.volume, 0.75f);
@@ -51,8 +51,8 @@ TEST_F(SoundEffectsTest, TypingClicksEverySecondCharacterAndNeverTheLastClip) {
     EXPECT_EQ(heard, (std::set<std::string>{"k1.ogg", "k2.ogg"}));
     h.backend.recordedAudio().clear();
     sounds->keys = {"only.ogg"};
-    sounds->PlayTypingKeySound();
-    sounds->PlayTypingKeySound();
+    sounds->playTypingKeySound();
+    sounds->playTypingKeySound();
     EXPECT_EQ(played(), (std::vector<std::string>{"only.ogg"}));
 }
 
@@ -75,8 +75,8 @@ TEST_P(SoundEffectsVolumes, PlaysItsClipOnceAtItsVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOperation, SoundEffectsVolumes,
-    ::testing::Values(VolumeCase{"move", [](SoundEffects& s) { s.PlayMoveSound(); }, "move.ogg", 1.0f},
-                      VolumeCase{"nogo", [](SoundEffects& s) { s.PlayNogoSound(); }, "nogo.ogg", 0.9f},
+    ::testing::Values(VolumeCase{"move", [](SoundEffects& s) { s.playMoveSound(); }, "move.ogg", 1.0f},
+                      VolumeCase{"nogo", [](SoundEffects& s) { s.playNogoSound(); }, "nogo.ogg", 0.9f},
                       VolumeCase{"curtain", [](SoundEffects& s) { s.PlayVorhangSound(); }, "curtain.ogg", 0.77f},
                       VolumeCase{"clock", [](SoundEffects& s) { s.PlayClockSound(0.35f); }, "clock.ogg", 0.35f},
                       VolumeCase{"panel", [](SoundEffects& s) { s.PlayAwardMenuSound(); }, "awards-panel.ogg", 1.0f},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundEffectsTest, MissingEntriesPlayNothing) {
     sounds->PlayAwardSound(3);
     sounds->PlayAwardSound(-1);
-    sounds->Awards.resize(2);
+    sounds->awards.resize(2);
     sounds->PlayAwardSound(2);
     sounds->buttonSounds.clear();
     sounds->PlayButtonSound();
@@ -98,7 +98,7 @@ TEST_F(SoundEffectsTest, MissingEntriesPlayNothing) {
 TEST_F(SoundEffectsTest, StepSoundComesATenthOfASecondLater) {
     h.frames(1);
     const double asked = h.now();
-    sounds->PlayStepSound(0.5f);
+    sounds->playStepSound(0.5f);
     h.seconds(0.1 - 1.0 / 60);
     EXPECT_TRUE(played().empty());
     h.seconds(1.0 / 60);
@@ -110,9 +110,9 @@ TEST_F(SoundEffectsTest, StepSoundComesATenthOfASecondLater) {
 }
 
 TEST_F(SoundEffectsTest, ARefusedMoveRingsOverAMoveStillPlaying) {
-    sounds->PlayMoveSound();
+    sounds->playMoveSound();
     h.frames(3);
-    sounds->PlayNogoSound();
+    sounds->playNogoSound();
     EXPECT_EQ(played(), (std::vector<std::string>{"move.ogg", "nogo.ogg"}));
 }
 

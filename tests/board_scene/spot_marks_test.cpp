@@ -96,7 +96,7 @@ TEST_F(SpotMarks, NoDecorationPartCoversTheBadge) {
     const engine::Vec3 at = badgeObject.localPosition;
     const float half = badgeObject.getComponent<engine::SpriteRenderer>()->size.x / 2;
     int parts = 0;
-    for (const auto& pool : h.scene->service<BoardPieces>()->DoodadsList)
+    for (const auto& pool : h.scene->service<BoardPieces>()->doodadsList)
         for (const auto& decoration : pool)
             for (const engine::Object* part : decoration.prototype()->children()) {
                 const auto* sprite = part->getComponent<engine::SpriteRenderer>();

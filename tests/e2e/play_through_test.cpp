@@ -170,15 +170,15 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     GameRun next(store);
     next.h.seconds(6.0);
     const moonshift::LevelButton& first = next.button(1);
-    EXPECT_TRUE(first.Finished);
-    EXPECT_TRUE(first.FinishedTime);
-    EXPECT_TRUE(first.FinishedSteps);
+    EXPECT_TRUE(first.finished);
+    EXPECT_TRUE(first.finishedTime);
+    EXPECT_TRUE(first.finishedSteps);
     for (int slot = 0; slot < 3; ++slot)
-        EXPECT_EQ(first.AwardPlaces[static_cast<std::size_t>(slot)]->picture,
-                  next.h.scene->service<moonshift::ProgressTracker>()->AwardsForLevels[static_cast<std::size_t>(slot)]);
+        EXPECT_EQ(first.awardPlaces[static_cast<std::size_t>(slot)]->picture,
+                  next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(slot)]);
     EXPECT_TRUE(next.button(2).unlocked);
     EXPECT_FALSE(next.button(3).unlocked);
-    EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->PlanetLines.size(), 1u);
+    EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->planetLines.size(), 1u);
     EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->completedLevels, 1);
     EXPECT_NEAR(next.cameraGroup().position().y, next.button(2).object().position().y, 1e-4);
     EXPECT_FALSE(next.flow->busy);

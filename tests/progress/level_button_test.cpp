@@ -54,8 +54,8 @@ TEST(LevelButton, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
         EXPECT_EQ(label->getComponent<engine::TextRenderer>()->text, c.label);
         EXPECT_EQ(label->localPosition, (engine::Vec3{-0.5f, 0.5f, 0}));
         EXPECT_EQ(map.planetPicture(2), c.planet);
-        EXPECT_EQ(map.button(2).Planet->parent(), &map.button(2).object());
-        EXPECT_EQ(map.button(2).Planet->position(), map.button(2).object().position());
+        EXPECT_EQ(map.button(2).planet->parent(), &map.button(2).object());
+        EXPECT_EQ(map.button(2).planet->position(), map.button(2).object().position());
         EXPECT_FALSE(map.button(2).object().getComponent<engine::SpriteRenderer>()->enabled);
         EXPECT_EQ(map.button(2).parameters().customLevelName, c.customLevelName);
     }
@@ -66,9 +66,9 @@ TEST(LevelButton, UnlockingAnUnlockedLevelGivesAFreshPlanetAndKeepsItsRecord) {
     store.setString("lA2", "110");
     StarMap map(store, twoLevels());
     map.startAndRestore();
-    const engine::Object* before = map.button(2).Planet.get();
+    const engine::Object* before = map.button(2).planet.get();
     map.button(2).unlock();
-    EXPECT_NE(map.button(2).Planet.get(), before);
+    EXPECT_NE(map.button(2).planet.get(), before);
     EXPECT_TRUE(before->isDestroyed());
     EXPECT_EQ(map.planetPicture(2), "planet-01.svg");
     EXPECT_EQ(store.getString("lA2"), "110");
@@ -93,7 +93,7 @@ TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     EXPECT_TRUE(p.dropItems);
     EXPECT_FALSE(p.showAwards);
     EXPECT_EQ(p.counterType, counterType::StepsAndScore);
-    EXPECT_EQ(p.PlanetPrefab.get(), b.PlanetPrefab.get());
+    EXPECT_EQ(p.planetPrefab.get(), b.planetPrefab.get());
     EXPECT_EQ(p.LevelNumber, 2);
 }
 

@@ -52,7 +52,7 @@ TEST(ProgressTracker, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
         EXPECT_EQ(map.progress->completedLevels, 1);
         EXPECT_EQ(map.progress->completedTime, c.completedTime);
         EXPECT_EQ(map.progress->completedSteps, c.completedSteps);
-        EXPECT_TRUE(map.button(3).Finished);
+        EXPECT_TRUE(map.button(3).finished);
     }
 }
 
@@ -73,17 +73,17 @@ TEST(ProgressTracker, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirReco
     map.progress->saveSuccess(3, true, false);
     map.progress->saveSuccess(5, false, false);
     ASSERT_EQ(store.getString("lA5"), "100");
-    const engine::Object* planetBefore = map.button(5).Planet.get();
+    const engine::Object* planetBefore = map.button(5).planet.get();
     map.progress->saveSuccess(4, false, false);  // the second predecessor of 5
     EXPECT_EQ(store.getString("lA5"), "100");
-    EXPECT_TRUE(map.button(5).Finished);
-    EXPECT_NE(map.button(5).Planet.get(), planetBefore);  // a fresh copy of the planet
+    EXPECT_TRUE(map.button(5).finished);
+    EXPECT_NE(map.button(5).planet.get(), planetBefore);  // a fresh copy of the planet
     map.harness->frames(1);
     EXPECT_EQ(map.button(5).object().childCount(), 3u + 1u + 1u);  // award slots, label, one planet
 
     // 1-2, 2-3, 2-4, 3-5, 4-5, in the order the successes drew them.
-    ASSERT_EQ(map.progress->PlanetLines.size(), 5u);
-    const Line& last = *map.progress->PlanetLines.back();
+    ASSERT_EQ(map.progress->planetLines.size(), 5u);
+    const Line& last = *map.progress->planetLines.back();
     const engine::Vec3 from = map.button(4).object().position(), to = map.button(5).object().position();
     EXPECT_EQ(last.renderer()->points[0], from + kLineOffset);
     EXPECT_EQ(last.renderer()->points[1], to + kLineOffset);
@@ -106,11 +106,11 @@ TEST(ProgressTracker, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
     EXPECT_EQ(map.progress->completedLevels, 0);
 
     map.harness->seconds(0.6);
-    EXPECT_TRUE(map.button(2).Finished);
-    EXPECT_FALSE(map.button(2).FinishedTime);
-    EXPECT_TRUE(map.button(2).FinishedSteps);
+    EXPECT_TRUE(map.button(2).finished);
+    EXPECT_FALSE(map.button(2).finishedTime);
+    EXPECT_TRUE(map.button(2).finishedSteps);
     EXPECT_TRUE(map.button(3).unlocked);
-    EXPECT_FALSE(map.button(3).Finished);
+    EXPECT_FALSE(map.button(3).finished);
     // 2 is finished but 4 has no record: the line to it is drawn, and it stays locked.
     EXPECT_FALSE(map.button(4).unlocked);
     EXPECT_EQ(map.planetPicture(4), "planet-locked.svg");
@@ -123,8 +123,8 @@ TEST(ProgressTracker, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
     EXPECT_EQ(map.progress->completedSteps, 2);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  2", "score:  2"}));
 
-    ASSERT_EQ(map.progress->PlanetLines.size(), 3u);  // 1-2, 2-3, 2-4
-    for (const auto& line : map.progress->PlanetLines) EXPECT_EQ(lineAlpha(*line), 0.0f);
+    ASSERT_EQ(map.progress->planetLines.size(), 3u);  // 1-2, 2-3, 2-4
+    for (const auto& line : map.progress->planetLines) EXPECT_EQ(lineAlpha(*line), 0.0f);
     EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
     EXPECT_TRUE(map.formations[0]->unlocked);
     EXPECT_EQ(map.formations[1]->label->text, "?");
@@ -142,7 +142,7 @@ TEST(ProgressTracker, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet
     EXPECT_EQ(map.progress->completedLevels + map.progress->completedTime + map.progress->completedSteps, 0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  0", "score:  0"}));
     for (const moonshift::Constellation* f : map.formations) EXPECT_EQ(f->label->text, "?");
-    EXPECT_TRUE(map.progress->PlanetLines.empty());
+    EXPECT_TRUE(map.progress->planetLines.empty());
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
     EXPECT_EQ(map.arrow->position(), map.button(1).object().position() + kArrowOffset);
     EXPECT_FALSE(store.hasKey("LastPlayed"));
@@ -242,7 +242,7 @@ TEST(ProgressTracker, TheRandomModeCheckAtStart) {
         map.startAndRestore();
         EXPECT_EQ(map.progress->randomModeOpen(), c.open) << c.what;
         for (const moonshift::Constellation* f : map.formations)
-            EXPECT_EQ(f->label->text, f->unlocked ? f->Name : "?") << c.what;
+            EXPECT_EQ(f->label->text, f->unlocked ? f->name : "?") << c.what;
     }
 }
 
@@ -253,7 +253,7 @@ TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNoth
     StarMap map(store, branchingPlan());
     map.progress->LevelButtons[2] = nullptr;
     map.startAndRestore();
-    EXPECT_FALSE(map.button(2).Finished);  // never restored
+    EXPECT_FALSE(map.button(2).finished);  // never restored
     EXPECT_EQ(map.progress->completedLevels, 1);
     EXPECT_EQ(map.progress->completedTime, 0);
 
@@ -271,8 +271,8 @@ TEST(ProgressTracker, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     store.setString("lA2", "000");
     StarMap map(store, branchingPlan());
     map.startAndRestore();
-    ASSERT_EQ(map.progress->PlanetLines.size(), 1u);
-    const Line& line = *map.progress->PlanetLines[0];
+    ASSERT_EQ(map.progress->planetLines.size(), 1u);
+    const Line& line = *map.progress->planetLines[0];
     EXPECT_EQ(lineAlpha(line), 0.0f);
 
     map.progress->showPlanetLines();

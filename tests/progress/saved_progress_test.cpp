@@ -32,9 +32,9 @@ TEST(SavedProgress, ReadingARecordSetsOnlyTheFlagsWhoseDigitIsOne) {
     for (const Case& c : cases) {
         moonshift::LevelRecord flags = c.before;
         moonshift::SavedProgress::applyRecord(c.record, flags);
-        EXPECT_EQ(flags.Finished, c.after.Finished) << c.record;
-        EXPECT_EQ(flags.FinishedTime, c.after.FinishedTime) << c.record;
-        EXPECT_EQ(flags.FinishedSteps, c.after.FinishedSteps) << c.record;
+        EXPECT_EQ(flags.finished, c.after.finished) << c.record;
+        EXPECT_EQ(flags.finishedTime, c.after.finishedTime) << c.record;
+        EXPECT_EQ(flags.finishedSteps, c.after.finishedSteps) << c.record;
     }
 }
 

@@ -106,7 +106,7 @@ struct Drag : ::testing::Test {
         follow = &group->addComponent<moonshift::SmoothFollow>();
         follow->target = target;
         follow->speed = 1;
-        follow->Borders = {0, 0, 20, 0};
+        follow->borders = {0, 0, 20, 0};
         h.frames(1);
     }
 

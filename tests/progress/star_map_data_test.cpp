@@ -60,10 +60,10 @@ TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
         EXPECT_EQ(b->unlocked, k == 1) << k;
         ASSERT_TRUE(b->levelTemplate) << k;
         EXPECT_NE(b->levelTemplate.prototype<Level>(), nullptr) << k;
-        EXPECT_TRUE(b->PlanetPrefab) << k;
+        EXPECT_TRUE(b->planetPrefab) << k;
         EXPECT_TRUE(b->lockedTemplate) << k;
-        ASSERT_EQ(b->AwardPlaces.size(), 3u) << k;
-        for (const auto& slot : b->AwardPlaces) EXPECT_EQ(slot->picture, "award-empty.svg") << k;
+        ASSERT_EQ(b->awardPlaces.size(), 3u) << k;
+        for (const auto& slot : b->awardPlaces) EXPECT_EQ(slot->picture, "award-empty.svg") << k;
         EXPECT_GT(b->timeFactor, 0) << k;
         EXPECT_GE(b->stepsFactor, 0) << k;
         files.insert(b->levelFile);
@@ -79,7 +79,7 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
     while (!open.empty()) {
         const moonshift::LevelButton* b = open.back();
         open.pop_back();
-        for (const auto& next : b->UnlockOnSuccess) {
+        for (const auto& next : b->unlockOnSuccess) {
             ASSERT_TRUE(next);
             // The map goes upward: a successor stands higher than the level that unlocks it.
             EXPECT_GT(next->object().position().y, b->object().position().y) << b->LevelNumber << " -> " << next->LevelNumber;
@@ -93,7 +93,7 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
     for (const auto& f : map.progress->constellations) {
         ASSERT_TRUE(f);
         EXPECT_FALSE(f->neededLevels.empty());
-        EXPECT_FALSE(f->Name.empty());
+        EXPECT_FALSE(f->name.empty());
         EXPECT_FALSE(f->achievementKey.empty());
         EXPECT_TRUE(f->label);
         for (const auto& l : f->neededLevels) ++memberships[l.get()];
@@ -106,7 +106,7 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
     engine::Object& group = engine::instantiate(*map.h.scene, map.h.templates->get(kStarMap, "StarMapCameraGroup"));
     const moonshift::SmoothFollow* follow = group.getComponent<moonshift::SmoothFollow>();
     ASSERT_NE(follow, nullptr);
-    ASSERT_EQ(follow->Borders.size(), 4u);
+    ASSERT_EQ(follow->borders.size(), 4u);
     EXPECT_GT(follow->speed, 0);
     const std::vector<moonshift::LevelButton*> buttons = map.buttons();
     float lowest = 1e9f, highest = -1e9f;
@@ -124,9 +124,9 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
     }
     EXPECT_GE(highest - lowest, 30.0f);  // several screens of sky
     // The camera can be centred on every planet and no farther.
-    EXPECT_EQ(follow->Borders[2], highest);
-    EXPECT_EQ(follow->Borders[3], lowest);
-    EXPECT_EQ(follow->Borders[0], follow->Borders[1]);
+    EXPECT_EQ(follow->borders[2], highest);
+    EXPECT_EQ(follow->borders[3], lowest);
+    EXPECT_EQ(follow->borders[0], follow->borders[1]);
     // The drag area lies behind the planets (depth 0) as seen from the camera group at -50.
     bool dragArea = false;
     for (const engine::Object* child : group.children())
@@ -159,7 +159,7 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
             map.progress->setLastPlayed(*b);
             map.progress->saveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
         }
-        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->Name);
+        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->name);
         EXPECT_TRUE(map.progress->randomModeOpen());
     }
     engine::LogCapture log;
@@ -167,15 +167,15 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     next.h.seconds(1.1);
     const std::vector<moonshift::LevelButton*> buttons = next.buttons();
     for (const moonshift::LevelButton* b : buttons) {
-        EXPECT_TRUE(b->Finished) << b->LevelNumber;
-        EXPECT_EQ(b->FinishedTime, b->LevelNumber % 2 == 0) << b->LevelNumber;
-        EXPECT_EQ(b->FinishedSteps, b->LevelNumber % 3 == 0) << b->LevelNumber;
-        EXPECT_EQ(b->AwardPlaces[0]->picture, "award-complete.svg");
+        EXPECT_TRUE(b->finished) << b->LevelNumber;
+        EXPECT_EQ(b->finishedTime, b->LevelNumber % 2 == 0) << b->LevelNumber;
+        EXPECT_EQ(b->finishedSteps, b->LevelNumber % 3 == 0) << b->LevelNumber;
+        EXPECT_EQ(b->awardPlaces[0]->picture, "award-complete.svg");
     }
     EXPECT_EQ(next.progress->lastPlanet.get(), buttons.back());
     EXPECT_TRUE(next.progress->randomModeOpen());
     int lines = 0;
-    for (const moonshift::LevelButton* b : buttons) lines += static_cast<int>(b->UnlockOnSuccess.size());
-    EXPECT_EQ(static_cast<int>(next.progress->PlanetLines.size()), lines);
+    for (const moonshift::LevelButton* b : buttons) lines += static_cast<int>(b->unlockOnSuccess.size());
+    EXPECT_EQ(static_cast<int>(next.progress->planetLines.size()), lines);
     EXPECT_TRUE(log.contains("Number Of Levels Completed:  " + std::to_string(levelCount)));
 }

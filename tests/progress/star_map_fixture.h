@@ -42,7 +42,7 @@ public:
 
         engine::Object& root = scene.create("Progress");
         progress = &root.addComponent<moonshift::ProgressTracker>();
-        progress->AwardsForLevels = {"award-complete.svg", "award-time.svg", "award-steps.svg"};
+        progress->awardsForLevels = {"award-complete.svg", "award-time.svg", "award-steps.svg"};
         progress->numberLabelTemplate = library.fromJson(
             "number", {{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"text", "x"}}}}});
         progress->planetLineTemplate = library.fromJson(
@@ -54,7 +54,7 @@ public:
                                {"endColor", {0.8, 0.78, 0.9, 0.5}}},
                               {{"type", "Line"}, {"color", {0.8, 0.78, 0.9, 0.5}}}}}});
         folder = &scene.create("Planet Lines");
-        progress->PlanetLinesFolder = folder;
+        progress->planetLinesFolder = folder;
         arrow = &scene.create("Last Played Arrow");
         progress->lastPlanetArrow = arrow;
 
@@ -73,25 +73,25 @@ public:
             moonshift::LevelButton& button = object.addComponent<moonshift::LevelButton>();
             button.LevelNumber = n;
             button.unlocked = n == 1;
-            button.PlanetPrefab = planet;
+            button.planetPrefab = planet;
             button.lockedTemplate = locked;
             for (int slot = 0; slot < 3; ++slot) {
                 engine::Object& place = scene.create("Award " + std::to_string(slot), &object);
                 auto& sprite = place.addComponent<engine::SpriteRenderer>();
                 sprite.picture = "award-empty.svg";
-                button.AwardPlaces.push_back(&sprite);
+                button.awardPlaces.push_back(&sprite);
             }
             buttons[static_cast<std::size_t>(n)] = &button;
             progress->LevelButtons[static_cast<std::size_t>(n)] = &button;
         }
         for (const auto& [from, to] : plan.successors)
-            for (int n : to) buttons[static_cast<std::size_t>(from)]->UnlockOnSuccess.push_back(buttons[static_cast<std::size_t>(n)]);
+            for (int n : to) buttons[static_cast<std::size_t>(from)]->unlockOnSuccess.push_back(buttons[static_cast<std::size_t>(n)]);
         for (std::size_t c = 0; c < plan.constellations.size(); ++c) {
             engine::Object& object = scene.create("Constellation " + std::to_string(c));
             auto& label = object.addComponent<engine::TextRenderer>();
             auto& formation = object.addComponent<moonshift::Constellation>();
             formation.label = &label;
-            formation.Name = "Constellation " + std::to_string(c);
+            formation.name = "Constellation " + std::to_string(c);
             formation.achievementKey = "c" + std::to_string(c);
             for (int n : plan.constellations[c]) formation.neededLevels.push_back(buttons[static_cast<std::size_t>(n)]);
             formations.push_back(&formation);
@@ -104,12 +104,12 @@ public:
 
     moonshift::LevelButton& button(int n) const { return *buttons.at(static_cast<std::size_t>(n)); }
     std::string planetPicture(int n) const {
-        const engine::Object* planet = button(n).Planet.get();
+        const engine::Object* planet = button(n).planet.get();
         const auto* sprite = planet ? planet->getComponent<engine::SpriteRenderer>() : nullptr;
         return sprite ? sprite->picture : "";
     }
     std::string awardPicture(int n, int slot) const {
-        return button(n).AwardPlaces.at(static_cast<std::size_t>(slot))->picture;
+        return button(n).awardPlaces.at(static_cast<std::size_t>(slot))->picture;
     }
 
     std::unique_ptr<engine::HeadlessHarness> harness;

@@ -236,9 +236,7 @@ void drawLabel(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int 
     SDL_FreeSurface(label);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int makeSheet(int argc, char** argv) {
     Options options;
     if (const auto error = parseArguments(argc, argv, options)) {
         std::cerr << "moonshift-artsheet: " << *error << "\n";
@@ -332,4 +330,16 @@ int main(int argc, char** argv) {
     TTF_Quit();
     SDL_Quit();
     return status;
+}
+
+}  // namespace
+
+// A file the sheet cannot be made from, or no memory left, is reported like any other failure.
+int main(int argc, char** argv) {
+    try {
+        return makeSheet(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "moonshift-artsheet: " << e.what() << "\n";
+        return 1;
+    }
 }

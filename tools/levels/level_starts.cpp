@@ -25,7 +25,7 @@ CheckedStart solveLevelStart(const board::LevelData& level, std::uint64_t seed, 
 
 bool hasFixedStart(const board::LevelData& level, bool randomize) {
     return !board::effectiveRandomize(level, randomize) &&
-           board::applyItemLayout(level.ItemLayout, static_cast<int>(level.bases.size())).has_value();
+           board::applyItemLayout(level.itemLayout, static_cast<int>(level.bases.size())).has_value();
 }
 
 }  // namespace levels

@@ -27,10 +27,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--quiet") quiet = true;
-        else if (argument.rfind("--", 0) == 0) return usage();
+        else if (argument.rfind("--", 0) == 0 || !output.empty()) return usage();
         else if (input.empty()) input = argument;
-        else if (output.empty()) output = argument;
-        else return usage();
+        else output = argument;
     }
     if (input.empty() || output.empty()) return usage();
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace synth {
@@ -60,8 +61,10 @@ std::vector<float> reverberateChannel(const std::vector<float>& input, int offse
     const float feedback = static_cast<float>(feedbackFor(size));
     const float damp = static_cast<float>(dampFor(damping));
     std::vector<Comb> combs;
+    combs.reserve(std::size(kCombLengths));
     for (const int length : kCombLengths) combs.emplace_back(length + offset, feedback, damp);
     std::vector<AllPass> allPasses;
+    allPasses.reserve(std::size(kAllPassLengths));
     for (const int length : kAllPassLengths) allPasses.emplace_back(length + offset);
     std::vector<float> output(input.size());
     for (std::size_t n = 0; n < input.size(); ++n) {

@@ -11,7 +11,7 @@ namespace board {
 
 bool effectiveRandomize(const LevelData& level, bool requested) { return requested && !level.dontRandomize; }
 
-SortedLevel SortBaseList(const LevelData& level, bool randomize, engine::Random& random) {
+SortedLevel sortBaseList(const LevelData& level, bool randomize, engine::Random& random) {
     std::vector<colorType> colors;
     colors.reserve(level.bases.size());
     for (const LevelBase& base : level.bases) colors.push_back(base.color);
@@ -38,8 +38,8 @@ SortedLevel SortBaseList(const LevelData& level, bool randomize, engine::Random&
 
 LevelStart prepareLevelStart(const LevelData& level, bool randomize, engine::Random& random) {
     LevelStart result;
-    result.sorted = SortBaseList(level, randomize, random);
-    result.start = RearrangeItems(result.sorted.board, level.ItemLayout, randomize, random);
+    result.sorted = sortBaseList(level, randomize, random);
+    result.start = rearrangeItems(result.sorted.board, level.itemLayout, randomize, random);
     result.colorsOnBases = colorsOnBases(result.sorted.board, result.start.slotOnBase);
     return result;
 }

@@ -21,7 +21,7 @@ struct SortedLevel {
 bool effectiveRandomize(const LevelData& level, bool requested);
 
 // SortBaseList: with `randomize`, the random exchange of base colours; then the stable colour sort.
-SortedLevel SortBaseList(const LevelData& level, bool randomize, engine::Random& random);
+SortedLevel sortBaseList(const LevelData& level, bool randomize, engine::Random& random);
 
 struct LevelStart {
     SortedLevel sorted;

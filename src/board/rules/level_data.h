@@ -25,7 +25,7 @@ struct LevelData {
     std::string description;  // free text for the level's author
     colorType normalLineColor = colorType::NONE;
     std::vector<LevelBase> bases;           // file order; the game sorts them by colour
-    std::vector<std::int32_t> ItemLayout;   // empty, or a fixed start over the sorted bases
+    std::vector<std::int32_t> itemLayout;   // empty, or a fixed start over the sorted bases
     bool dontRandomize = false;
     bool dontSolve = false;
     std::int32_t stepsRequiredPreset = 0;

@@ -344,7 +344,7 @@ private:
                 fault(at, "names base " + std::to_string(index) + " again (also ItemLayout[" + std::to_string(seen->second) + "])");
                 continue;
             }
-            level.ItemLayout.push_back(static_cast<std::int32_t>(index));
+            level.itemLayout.push_back(static_cast<std::int32_t>(index));
         }
     }
 

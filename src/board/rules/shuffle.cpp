@@ -34,7 +34,7 @@ void switchItems(const Board& board, SlotOnBase& slotOnBase, engine::Random& ran
     }
 }
 
-StartPlacement RearrangeItems(const Board& board, const ItemLayout& layout, bool randomize, engine::Random& random) {
+StartPlacement rearrangeItems(const Board& board, const ItemLayout& layout, bool randomize, engine::Random& random) {
     if (!randomize && isLongEnoughLayout(layout, board.size())) {
         if (auto fixed = applyItemLayout(layout, board.size())) return {std::move(*fixed), true};
         engine::log("ItemLayout does not name every base once; shuffling instead");

@@ -20,6 +20,6 @@ struct StartPlacement {
 // RearrangeItems on the solved position: the layout when the level is not randomised and the layout
 // is usable, otherwise switchItems. A layout that is long enough but names a base twice is outside
 // what a level may hold; it is logged and the board is shuffled.
-StartPlacement RearrangeItems(const Board& board, const ItemLayout& layout, bool randomize, engine::Random& random);
+StartPlacement rearrangeItems(const Board& board, const ItemLayout& layout, bool randomize, engine::Random& random);
 
 }  // namespace board

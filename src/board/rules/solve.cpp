@@ -48,6 +48,7 @@ SolveResult run(const detail::PositionCode& code, const std::vector<std::int32_t
     std::optional<detail::ArrangementRank> rank;
     if (W == 1) {
         std::vector<int> codes;
+        codes.reserve(start.size());
         for (std::int32_t color : start) codes.push_back(code.codeOfColor[static_cast<std::size_t>(color)]);
         rank = detail::ArrangementRank::make(codes, static_cast<int>(code.colorOfCode.size()), code.bits);
     }

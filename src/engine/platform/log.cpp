@@ -5,21 +5,21 @@
 namespace engine {
 
 namespace {
-LogCapture* g_capture = nullptr;
+LogCapture* gCapture = nullptr;
 }
 
 void log(const std::string& line) {
-    if (g_capture) {
-        g_capture->lines_.push_back(line);
-        if (g_capture->quiet_) return;
+    if (gCapture) {
+        gCapture->lines_.push_back(line);
+        if (gCapture->quiet_) return;
     }
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
 }
 
-LogCapture::LogCapture(bool quiet) : previous_(g_capture), quiet_(quiet) { g_capture = this; }
+LogCapture::LogCapture(bool quiet) : previous_(gCapture), quiet_(quiet) { gCapture = this; }
 
-LogCapture::~LogCapture() { g_capture = previous_; }
+LogCapture::~LogCapture() { gCapture = previous_; }
 
 bool LogCapture::contains(const std::string& text) const {
     for (const auto& l : lines_)

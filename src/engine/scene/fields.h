@@ -44,6 +44,7 @@ public:
     template <class E>
     void field(const char* name, std::vector<E>& v, const std::vector<std::string>& names) {
         std::vector<int> ints;
+        ints.reserve(v.size());
         for (E e : v) ints.push_back(static_cast<int>(e));
         enumerationList(name, ints, names);
         v.clear();

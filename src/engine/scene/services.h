@@ -56,10 +56,10 @@ private:
     // One address per type, fixed at link time; unlike type names it needs no run-time type data.
     // Not const, so that no linker may fold the tags of two types into one.
     template <class T>
-    static inline char tag_ = 0;
+    static inline char tag = 0;
     template <class T>
     static const void* key() {
-        return &tag_<T>;
+        return &tag<T>;
     }
 
     std::unordered_map<const void*, Entry> entries_;

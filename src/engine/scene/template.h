@@ -16,6 +16,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/vec.h"
@@ -71,11 +72,13 @@ public:
     nlohmann::json readJson(const std::string& file) const;
 
 private:
-    struct File {
+    // clang-tidy flags File's implicit moves as throwing; the static_assert below shows they do not.
+    struct File {  // NOLINT(bugprone-exception-escape)
         nlohmann::json json;
         std::map<std::string, std::shared_ptr<Template>> templates;
         std::shared_ptr<Template> whole;
     };
+    static_assert(std::is_nothrow_move_constructible_v<File> && std::is_nothrow_move_assignable_v<File>);
     File& open(const std::string& file);
     std::shared_ptr<Template> make(const std::string& name, const std::string& file, const std::string& path,
                                    const nlohmann::json& description);

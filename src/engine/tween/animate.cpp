@@ -95,10 +95,10 @@ TweenRef fade(TextRenderer& t, float a, float d) {
 }
 
 TweenRef value(Object& owner, std::function<float()> get, std::function<void(float)> set, float to, float d) {
-    return start<float>(owner, std::move(get), [set](const float& v) { set(v); }, to, d);
+    return start<float>(owner, std::move(get), [set = std::move(set)](const float& v) { set(v); }, to, d);
 }
 TweenRef value(Object& owner, float from, float to, float d, std::function<void(float)> set) {
-    return start<float>(owner, [from] { return from; }, [set](const float& v) { set(v); }, to, d);
+    return start<float>(owner, [from] { return from; }, [set = std::move(set)](const float& v) { set(v); }, to, d);
 }
 
 namespace {

@@ -46,7 +46,7 @@ Sequence::Sequence(Object& owner) : core_(std::make_shared<SequenceCore>()) {
 
 Sequence& Sequence::insert(float at, const TweenRef& tween) {
     if (!tween) return *this;
-    auto t = tween.core();
+    const auto& t = tween.core();
     t->inSequence = true;
     core_->entries.push_back({at, t, nullptr, false});
     core_->lastStart = at;

@@ -24,7 +24,7 @@ public:
         const std::uint64_t cap = std::uint64_t{1} << 62;
         std::vector<std::vector<std::uint64_t>> choose(static_cast<std::size_t>(n + 1));
         for (int m = 0; m <= n; ++m) {
-            choose[static_cast<std::size_t>(m)].assign(static_cast<std::size_t>(n + 2), 0);
+            choose[static_cast<std::size_t>(m)].assign(static_cast<std::size_t>(n) + 2, 0);
             choose[static_cast<std::size_t>(m)][0] = 1;
             for (int k = 1; k <= m; ++k) {
                 const std::uint64_t sum = choose[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k - 1)] +
@@ -37,7 +37,7 @@ public:
         rank.n_ = n;
         rank.bits_ = bits;
         rank.lastCode_ = codeCount - 1;
-        rank.stride_ = static_cast<std::size_t>(n + 1);
+        rank.stride_ = static_cast<std::size_t>(n) + 1;
         rank.table_.assign(static_cast<std::size_t>(codeCount) * rank.stride_ * rank.stride_, 0);
         // Layer c numbers the bases of code c among the bases of codes >= c; its place value is the
         // product of the earlier layers' sizes. The last code fills what is left.
@@ -49,7 +49,7 @@ public:
                 for (int seen = 0; seen < count[static_cast<std::size_t>(c)]; ++seen) {
                     // The seen-th base of code c at this position among those left adds C(position, seen + 1).
                     const std::uint64_t term =
-                        choose[static_cast<std::size_t>(position)][static_cast<std::size_t>(seen + 1)];
+                        choose[static_cast<std::size_t>(position)][static_cast<std::size_t>(seen) + 1];
                     rank.table_[rank.at(c, position, seen)] = term * placeValue;
                 }
             if (layer == 0 || layer >= cap || placeValue > cap / layer) return std::nullopt;  // too many to number

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/present_pacing.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -7,7 +8,7 @@
 namespace engine::sdl {
 
 namespace {
-std::string rate(double interval) { return std::to_string(static_cast<int>(1 / interval + 0.5)) + " Hz"; }
+std::string rate(double interval) { return std::to_string(std::lround(1 / interval)) + " Hz"; }
 }  // namespace
 
 PresentPacing::PresentPacing(Renderer renderer, double interval) : pacer_(interval), probe_(pacer_.interval()) {

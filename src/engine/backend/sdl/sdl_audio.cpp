@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/platform/log.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kEffectChannels = 32;
 
-int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 bool startMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
