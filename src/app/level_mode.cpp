@@ -48,7 +48,7 @@ LevelParameters playParameters(Session& session, const board::LevelData& level) 
     p.timeFactor = 3.0f;
     p.stepsFactor = 2;
     p.showAwards = true;
-    p.counterType = counterType::Both;
+    p.counterType = CounterType::Both;
     p.planetPrefab = session.templates->fromJson(
         "planet of " + level.file,
         {{"template", std::string(kPlayScene) + "#planet"},
@@ -76,14 +76,14 @@ int runLevelMode(const Options& options) {
                                            at ? at->rotation() : 0);
     flow->level = &level;
     level.setHost(*flow);
-    level.SetValues(playParameters(*session, data));
-    level.BuildLevel();
+    level.setValues(playParameters(*session, data));
+    level.buildLevel();
     engine::log("level " + data.file + ": " + std::to_string(data.bases.size()) + " bases, stepsRequired " +
                 std::to_string(level.stepsRequired));
 
     session->onKey = [flow](const std::string& key) {
         if (key != "R") return;
-        if (Level* current = flow->level.get()) current->RestartLevel();
+        if (Level* current = flow->level.get()) current->restart();
     };
     return session->run();
 }

@@ -41,7 +41,7 @@ void BoardPieces::addDoodadsToMajorList() {
     for (std::size_t c = 0; c < doodadsList.size(); ++c) doodadsList[c] = *pools[c];
 }
 
-const engine::TemplateRef& BoardPieces::robotOf(colorType color) const {
+const engine::TemplateRef& BoardPieces::robotOf(ColorType color) const {
     const int value = static_cast<int>(color);
     if (value >= 0 && static_cast<std::size_t>(value) < robots.size() &&
         colorValueOf(robots[static_cast<std::size_t>(value)]) == value)

@@ -16,7 +16,7 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void start() override;  // names the object and collects its parts
 
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     std::vector<engine::Ref<Motion>> objects;
     bool doAnimate = false;
 

@@ -19,14 +19,14 @@ public:
     // Draws the strokes the rules plan for the board, as children of `level`; spots in the board's
     // order. Throws std::runtime_error when the scene has no palette or its line template is broken.
     void build(engine::Scene& scene, engine::Object& level, const std::vector<engine::Ref<Spot>>& spots,
-               const board::Board& board, colorType normalLineColor);
+               const board::Board& board, ColorType normalLineColor);
     void fade();
     void show();
     const std::vector<engine::Ref<Line>>& lines() const { return lines_; }
 
 private:
-    void drawWhole(Spot& from, Spot& to, colorType lineColor);
-    void drawOneWay(Spot& from, Spot& to, colorType lineColor);
+    void drawWhole(Spot& from, Spot& to, ColorType lineColor);
+    void drawOneWay(Spot& from, Spot& to, ColorType lineColor);
 
     engine::Scene* scene_ = nullptr;
     engine::Object* level_ = nullptr;

@@ -17,8 +17,8 @@ void Level::rearrangeItems() {
         return;
     }
     // The fixed layout: entry 0 names the free base, entry k the base of the piece in slot k.
-    board::SlotOnBase position(Bases.size(), board::kNoSlot);
-    for (std::size_t k = 1; k < Bases.size() && k < itemLayout.size(); ++k)
+    board::SlotOnBase position(spots.size(), board::kNoSlot);
+    for (std::size_t k = 1; k < spots.size() && k < itemLayout.size(); ++k)
         position[static_cast<std::size_t>(itemLayout[k])] = static_cast<int>(k);
     applyPlacement(position);
 }

@@ -22,7 +22,7 @@ public:
     void awake() override;    // names the object after its colour
     void onPress() override;  // a tap on the piece: the level decides
 
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     engine::Ref<engine::Object> body;             // the animated body; its animator has the flag "happy"
     engine::Ref<engine::SpriteRenderer> shadow;
     bool isPlaying = false;  // the no-move wobble plays

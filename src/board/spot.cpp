@@ -28,7 +28,7 @@ engine::Routine Spot::paintWhenStarted() {
     co_await engine::wait(0.1f);
     // A spot outside a level takes the line colour of the level in the scene.
     const ::Level* level = level_ ? level_.get() : scene().service<::Level>();
-    const colorType paint = color == colorType::NONE && level ? level->normalLineColor : color;
+    const ColorType paint = color == ColorType::NONE && level ? level->normalLineColor : color;
     repaint(paint);
 }
 
@@ -48,10 +48,10 @@ void Spot::showMark() {
     }
 }
 
-void Spot::repaint(colorType paintColor) {
+void Spot::repaint(ColorType paintColor) {
     paintColor_ = paintColor;
     if (const Palette* palette = scene().service<Palette>()) {
-        if (color == colorType::NONE) palette->setReadableColor(object(), paintColor);
+        if (color == ColorType::NONE) palette->setReadableColor(object(), paintColor);
         else palette->setColor(object(), paintColor);
     }
     showMark();

@@ -25,9 +25,9 @@ public:
     void start() override;  // paints itself 0.1 s later
 
 public:
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     std::vector<engine::Ref<Spot>> connectionsToBases;
-    std::vector<colorType> basesColor;
+    std::vector<ColorType> basesColor;
     int index = 0;  // the spot's place in its level's sorted list
 
     // The level this spot belongs to; set when the level sorts its spots.
@@ -46,7 +46,7 @@ public:
 
     // Paints the sprite through the palette (the empty home in the readable colour, as it stands
     // for the level's lines) and shows the mark of the base's colour on the floor and the badge.
-    void repaint(colorType paintColor);
+    void repaint(ColorType paintColor);
     // "Base " and the colour's name.
     void rename();
 
@@ -58,5 +58,5 @@ private:
     engine::Ref<::Level> level_;
     void showMark();
 
-    colorType paintColor_ = colorType::NONE;
+    ColorType paintColor_ = ColorType::NONE;
 };

@@ -46,23 +46,23 @@ engine::Routine AwardsPanel::ShowAwards(bool time, bool steps) {
     for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
         if (badge) badge->setActive(false);
     engine::tween::moveLocalY(object(), yPos, 0.5f);
-    if (sounds) sounds->PlayAwardMenuSound();
+    if (sounds) sounds->playAwardMenuSound();
     co_await engine::wait(0.5f);
 
     sounds = scene().service<SoundEffects>();
     if (NormalAward) SingleAwardShow(*NormalAward);
-    if (sounds) sounds->PlayAwardSound(0);
+    if (sounds) sounds->playAwardSound(0);
     co_await engine::wait(0.2f);
     if (time) {
         sounds = scene().service<SoundEffects>();
         if (TimeAward) SingleAwardShow(*TimeAward);
-        if (sounds) sounds->PlayAwardSound(1);
+        if (sounds) sounds->playAwardSound(1);
         co_await engine::wait(0.2f);
     }
     if (steps) {
         sounds = scene().service<SoundEffects>();
         if (StepsAward) SingleAwardShow(*StepsAward);
-        if (sounds) sounds->PlayAwardSound(2);
+        if (sounds) sounds->playAwardSound(2);
         co_await engine::wait(0.2f);
     }
     co_await engine::wait(0.5f);

@@ -75,11 +75,11 @@ void Counter::showTime() {
     SoundEffects* sounds = scene().service<SoundEffects>();
     if (!sounds) return;
     if (const CounterPair* group = pair.get()) {
-        if (group->showingCounters && t < 6) sounds->PlayClockSound(clockVolume(t, true));
+        if (group->showingCounters && t < 6) sounds->playClockSound(clockVolume(t, true));
     } else {
         // More than 11.2 s left gives no volume at all: the tick stays silent.
         const float volume = clockVolume(t, false);
-        if (volume > 0) sounds->PlayClockSound(volume);
+        if (volume > 0) sounds->playClockSound(volume);
     }
 }
 

@@ -145,7 +145,7 @@ void Menu::GoToMenu(bool stopTime) {
     if (Buttons.size() >= 3) button(2, &Menu::DisableButton, 0.3f);
     button(1, &Menu::EnableButton, 0.5f);
     if (stopTime)
-        if (Level* level = scene().service<Level>()) level->PauseTime();
+        if (Level* level = scene().service<Level>()) level->pauseTime();
 }
 
 void Menu::BackFromMenu(bool stopTime) {
@@ -160,7 +160,7 @@ void Menu::BackFromMenu(bool stopTime) {
     if (Buttons.size() >= 3) button(2, &Menu::EnableButton, 0.5f);
     // 1 s here and the 0.8 s the level adds: the clock runs 1.8 s after the tap. The routine is the
     // level's own code, so it is tied to the level's life: a level left in the meantime is not resumed.
-    if (stopTime && level) scene().startRoutine(level->object(), level->ResumeTime(1));
+    if (stopTime && level) scene().startRoutine(level->object(), level->resumeTime(1));
 }
 
 }  // namespace moonshift

@@ -149,7 +149,7 @@ void ScreenFlow::hideRandomButton() {
 
 void ScreenFlow::spawnLevel(LevelButton& button) {
     if (!button.levelTemplate) {
-        engine::log("level button " + std::to_string(button.LevelNumber) + " has no level to build");
+        engine::log("level button " + std::to_string(button.levelNumber) + " has no level to build");
         return;
     }
     const engine::Object* at = levelSpot.get();
@@ -158,12 +158,12 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
     level = &made;
     levelButton = &button;
     made.setHost(*this);
-    made.levelNumber = button.LevelNumber;
-    made.SetValues(button.parameters());
+    made.levelNumber = button.levelNumber;
+    made.setValues(button.parameters());
     // The level takes its button's parameters rather than the button, so the level played last is
     // recorded here, where the button is known.
     if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->setLastPlayed(button);
-    made.BuildLevel();
+    made.buildLevel();
     if (button.isTutorial) hideMenus();
     else showLevelMenu(true);
 }
@@ -196,7 +196,7 @@ void ScreenFlow::hideMenus() {
     hideRandomButton();
 }
 
-void ScreenFlow::showCounters(counterType counters, engine::Color color) {
+void ScreenFlow::showCounters(CounterType counters, engine::Color color) {
     if (Hud* h = hud()) h->showCounters(counters, color);
 }
 

@@ -77,7 +77,7 @@ public:
     // LevelHost: what the level on screen asks of the game.
     void setCanPlay(bool allowed) override { canPlay_ = allowed; }
     bool canPlay() const override { return canPlay_; }
-    void showCounters(counterType counters, engine::Color color) override;
+    void showCounters(CounterType counters, engine::Color color) override;
     void hideCounters() override;
     bool countersShown() const override;
     void showAwards(bool timeAward, bool stepsAward) override;

@@ -22,7 +22,7 @@ TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
     const Palette& colors = *h.scene->service<Palette>();
     ASSERT_EQ(colors.colors.size(), 8u);
     for (int c = 0; c < 8; ++c) {
-        const auto& rgba = art.at(board::colorName(static_cast<colorType>(c)));
+        const auto& rgba = art.at(board::colorName(static_cast<ColorType>(c)));
         const engine::Color& have = colors.colors[static_cast<std::size_t>(c)];
         EXPECT_FLOAT_EQ(have.r, rgba[0].get<float>()) << c;
         EXPECT_FLOAT_EQ(have.g, rgba[1].get<float>()) << c;
@@ -47,7 +47,7 @@ TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
     ASSERT_EQ(pools.robots.size(), 8u);
     ASSERT_EQ(pools.doodadsList.size(), 8u);
     for (int c = 0; c < 8; ++c) {
-        const auto color = static_cast<colorType>(c);
+        const auto color = static_cast<ColorType>(c);
         EXPECT_EQ(pools.robotOf(color).prototype<Robot>()->color, color);
         const auto& pool = pools.doodadsList[static_cast<std::size_t>(c)];
         EXPECT_GE(pool.size(), 2u) << board::colorName(color);
@@ -62,7 +62,7 @@ TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
         }
     }
     // A piece: tappable, a body with the "happy" eyes as a shown child, and a shadow.
-    const engine::Object& robot = *pools.robotOf(colorType::Blue).prototype();
+    const engine::Object& robot = *pools.robotOf(ColorType::Blue).prototype();
     const Robot& item = *robot.getComponent<Robot>();
     ASSERT_TRUE(item.body);
     ASSERT_TRUE(item.shadow);
@@ -106,7 +106,7 @@ TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
     drawn.setColor(before);
     record.color = before;
 
-    const auto c = static_cast<colorType>(GetParam().value);
+    const auto c = static_cast<ColorType>(GetParam().value);
     colors.setColor(o, c);
     colors.setReadableLineColor(drawn, c);
     const engine::Color want = GetParam().paints ? colors.colors[static_cast<std::size_t>(GetParam().value)] : before;

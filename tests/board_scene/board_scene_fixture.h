@@ -25,7 +25,7 @@
 class RecordingScreenFlow : public moonshift::ScreenFlow {
 public:
     std::vector<float> shakes;  // the delay of each
-    std::vector<counterType> countersShown;
+    std::vector<CounterType> countersShown;
     std::vector<engine::Color> counterColors;  // the colour each of those was shown in
     int countersHidden = 0;
     int awardPanels = 0;
@@ -34,7 +34,7 @@ public:
         shakes.push_back(delay);
         return ScreenFlow::shakeCamera(delay);
     }
-    void showCounters(counterType counters, engine::Color color) override {
+    void showCounters(CounterType counters, engine::Color color) override {
         countersShown.push_back(counters);
         counterColors.push_back(color);
         ScreenFlow::showCounters(counters, color);
@@ -66,14 +66,14 @@ protected:
     // A level from its file text, spawned as the screen flow spawns one and built in this frame.
     Level& spawn(const std::string& levelText, const LevelParameters& parameters) {
         Level& level = instantiateFile(levelText);
-        level.SetValues(parameters);
-        level.BuildLevel();
+        level.setValues(parameters);
+        level.buildLevel();
         return level;
     }
     Level& spawnMode(const std::string& levelText, const ModeParameters& parameters) {
         Level& level = instantiateFile(levelText);
-        level.SetValues(parameters);
-        level.BuildLevel();
+        level.setValues(parameters);
+        level.buildLevel();
         return level;
     }
 
@@ -91,10 +91,10 @@ protected:
     // by position instead (the level file's positions relative to the level).
     Spot& baseAt(Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
-        for (const auto& base : level.Bases)
+        for (const auto& base : level.spots)
             if (base && engine::distance(base->object().position(), want) < 1e-3f) return *base;
         ADD_FAILURE() << "no base at (" << x << ", " << y << ")";
-        return *level.Bases.front();
+        return *level.spots.front();
     }
 
     void tap(const Robot& item) { h.tapWorld(item.object().position()); }

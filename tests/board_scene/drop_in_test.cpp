@@ -16,7 +16,7 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     p.dropItems = true;
     Level& level = spawn(levels::kRing, p);
     const double built = h.now();
-    const std::size_t pieces = level.Bases.size() - 1;
+    const std::size_t pieces = level.spots.size() - 1;
 
     // 2 x (n - 1) shakes, in slot order: d + 0.4 and d + 0.8, d = r + 0.45, r in [0, 0.65].
     const auto& shakes = manager().shakes;

@@ -13,7 +13,7 @@ namespace {
 
 using LevelLines = BoardScene;
 
-engine::Color palette(const engine::Scene& scene, colorType c) {
+engine::Color palette(const engine::Scene& scene, ColorType c) {
     engine::Color out;
     scene.service<Palette>()->colorOf(c, out);
     return out;
@@ -38,17 +38,17 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
     struct Expected {
         engine::Vec3 from, to;  // the direction the stroke stands for
         Shape shape;
-        colorType color;
+        ColorType color;
         bool marked;       // admits one colour only: carries that colour's mark
         float arrowTurn;   // degrees, counter-clockwise
     };
     // In drawing order: the centre's connections in its list order (it sorts first, being NONE).
     // The left pair differs by direction: open out of the centre, orange only back into it.
-    const Expected expected[] = {{centre, baseAt(level, 0, 3).object().position(), OneWay, colorType::White, false, 0},
-                                 {centre, baseAt(level, 3, 0).object().position(), OneWay, colorType::Red, true, -90},
-                                 {centre, baseAt(level, 0, -3).object().position(), OneWay, colorType::White, false, 180},
-                                 {centre, left, Half, colorType::White, false, 90},
-                                 {left, centre, Half, colorType::Orange, true, -90}};
+    const Expected expected[] = {{centre, baseAt(level, 0, 3).object().position(), OneWay, ColorType::White, false, 0},
+                                 {centre, baseAt(level, 3, 0).object().position(), OneWay, ColorType::Red, true, -90},
+                                 {centre, baseAt(level, 0, -3).object().position(), OneWay, ColorType::White, false, 180},
+                                 {centre, left, Half, ColorType::White, false, 90},
+                                 {left, centre, Half, ColorType::Orange, true, -90}};
     ASSERT_EQ(level.lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Line& line = *level.lines()[i];
@@ -98,10 +98,10 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
     ASSERT_EQ(level.lines().size(), 2u);
     const Line& open = *level.lines()[0];
     const Line& red = *level.lines()[1];
-    EXPECT_EQ(open.color, palette(*h.scene, colorType::Green));
+    EXPECT_EQ(open.color, palette(*h.scene, ColorType::Green));
     EXPECT_FALSE(open.arrow);
     EXPECT_FALSE(open.mark);
-    EXPECT_EQ(red.color, palette(*h.scene, colorType::Red));
+    EXPECT_EQ(red.color, palette(*h.scene, ColorType::Red));
     EXPECT_FALSE(red.arrow);
     ASSERT_TRUE(red.mark);
     const engine::Vec3 middle = engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, -3, 0).object().position(), 0.5f);
@@ -132,7 +132,7 @@ TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
 TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsImmediate) {
     Level& level = spawn(levels::kStar, still());
     Line& line = *level.lines()[1];  // red, with an arrow and the red mark on its plate
-    const engine::Color full = palette(*h.scene, colorType::Red);
+    const engine::Color full = palette(*h.scene, ColorType::Red);
     ASSERT_TRUE(line.mark);
     auto& plate = *line.mark->getComponent<engine::SpriteRenderer>();
     auto& mark = *line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();

@@ -198,7 +198,7 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     h.seconds(2.0);
     ASSERT_TRUE(level.timeAwardEarned());
 
-    level.RestartLevel();
+    level.restart();
     EXPECT_FALSE(level.hasEnded());
     EXPECT_EQ(piece.spot(), &start);
     EXPECT_EQ(start.robot(), &piece);
@@ -245,7 +245,7 @@ TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
     h.seconds(3.3);
     tap(*baseAt(level, 0, 0).robot());
     h.seconds(0.5);
-    level.RestartLevel();
+    level.restart();
     h.seconds(2.0);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
     EXPECT_FALSE(log.contains("timeSuccess true"));
@@ -256,7 +256,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     const std::string text = std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)");
     Level& level = spawn(text, still());
     std::vector<std::int32_t> position;
-    for (const auto& base : level.Bases) position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
+    for (const auto& base : level.spots) position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
     board::SolveOptions options;
     options.wantPath = true;
     const board::SolveResult solution = board::solve(level.board(), position, options);
@@ -266,7 +266,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     h.seconds(3.3);
     for (int b : solution.path) {
         ASSERT_FALSE(level.hasEnded());
-        Robot* piece = level.Bases[static_cast<std::size_t>(b)]->robot();
+        Robot* piece = level.spots[static_cast<std::size_t>(b)]->robot();
         ASSERT_NE(piece, nullptr);
         tap(*piece);
         h.seconds(0.1);
@@ -274,7 +274,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     EXPECT_TRUE(level.hasEnded());
     EXPECT_TRUE(level.play()->isSolved());
     EXPECT_EQ(level.currentSteps(), 0);
-    EXPECT_TRUE(level.Bases[0]->isFree());
+    EXPECT_TRUE(level.spots[0]->isFree());
     h.seconds(1.0);
     EXPECT_TRUE(level.timeAwardEarned());
     EXPECT_TRUE(level.stepsAwardEarned());

@@ -13,7 +13,7 @@
 
 namespace {
 
-engine::Color palette(const engine::Scene& scene, colorType c) {
+engine::Color palette(const engine::Scene& scene, ColorType c) {
     engine::Color out;
     EXPECT_TRUE(scene.service<Palette>()->colorOf(c, out));
     return out;
@@ -28,18 +28,18 @@ TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) 
     const engine::Vec3 origin = manager().levelSpot->position();
     EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
     // Sorted by colour (NONE first), numbered by their place, named after their colour.
-    ASSERT_EQ(level.Bases.size(), 5u);
+    ASSERT_EQ(level.spots.size(), 5u);
     const std::vector<std::string> names = {"Base NONE", "Base Blue", "Base Red", "Base Green", "Base Orange"};
-    for (std::size_t k = 0; k < level.Bases.size(); ++k) {
-        EXPECT_EQ(level.Bases[k]->index, static_cast<int>(k));
-        EXPECT_EQ(level.Bases[k]->object().name, names[k]);
-        EXPECT_EQ(level.Bases[k]->object().parent(), &level.object());
+    for (std::size_t k = 0; k < level.spots.size(); ++k) {
+        EXPECT_EQ(level.spots[k]->index, static_cast<int>(k));
+        EXPECT_EQ(level.spots[k]->object().name, names[k]);
+        EXPECT_EQ(level.spots[k]->object().parent(), &level.object());
     }
     Spot& f = baseAt(level, 0, 0);
     Spot& c = baseAt(level, 0, 3);
     ASSERT_EQ(f.connectionsToBases.size(), 3u);
     EXPECT_EQ(f.connectionsToBases[2].get(), &c);
-    EXPECT_EQ(c.basesColor, std::vector<colorType>{colorType::Red});
+    EXPECT_EQ(c.basesColor, std::vector<ColorType>{ColorType::Red});
     EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
     // The rules see the same board, by sorted index.
     EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.index)].connectionsToBases,
@@ -50,7 +50,7 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
     for (const char* text : {levels::kJunction, levels::kRing}) {
         Level& level = spawn(text, still());
         int free = 0;
-        for (const auto& base : level.Bases) {
+        for (const auto& base : level.spots) {
             if (base->isFree()) {
                 ++free;
                 EXPECT_EQ(base.get(), level.freeSpot());
@@ -67,18 +67,18 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
         EXPECT_EQ(free, 1);
         if (text == levels::kRing) {
             // Equal colours keep their level-file order: p1 before p4, p2 before p5.
-            EXPECT_EQ(level.Bases[1].get(), &baseAt(level, 2.6f, 1.5f));
-            EXPECT_EQ(level.Bases[2].get(), &baseAt(level, -2.6f, -1.5f));
-            EXPECT_EQ(level.Bases[3].get(), &baseAt(level, 2.6f, -1.5f));
-            EXPECT_EQ(level.Bases[4].get(), &baseAt(level, -2.6f, 1.5f));
+            EXPECT_EQ(level.spots[1].get(), &baseAt(level, 2.6f, 1.5f));
+            EXPECT_EQ(level.spots[2].get(), &baseAt(level, -2.6f, -1.5f));
+            EXPECT_EQ(level.spots[3].get(), &baseAt(level, 2.6f, -1.5f));
+            EXPECT_EQ(level.spots[4].get(), &baseAt(level, -2.6f, 1.5f));
         }
         // One slot per base; slot k holds a piece of base k's colour, slot 0 the free base's placeholder.
-        ASSERT_EQ(level.items().size(), level.Bases.size());
+        ASSERT_EQ(level.items().size(), level.spots.size());
         for (std::size_t k = 1; k < level.items().size(); ++k) {
-            EXPECT_EQ(level.items()[k]->color, level.Bases[k]->color);
-            EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.Bases[k]->color));
+            EXPECT_EQ(level.items()[k]->color, level.spots[k]->color);
+            EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.spots[k]->color));
         }
-        EXPECT_EQ(level.items()[0]->color, colorType::NONE);
+        EXPECT_EQ(level.items()[0]->color, ColorType::NONE);
         EXPECT_FALSE(level.items()[0]->spot());
         level.object().destroy();
         h.frames(1);
@@ -89,29 +89,29 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
     LevelParameters p = still();
     p.randomize = true;
     Level& level = spawn(levels::kRing, p);
-    std::map<colorType, int> colours;
-    for (const auto& base : level.Bases) {
+    std::map<ColorType, int> colours;
+    for (const auto& base : level.spots) {
         ++colours[base->color];
         EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
         EXPECT_EQ(spriteColor(base->object()), palette(*h.scene, base->color));  // NONE too: palette entry 0 for now
         EXPECT_EQ(base->mark->picture, h.scene->service<Palette>()->markOf(base->color));
         EXPECT_EQ(base->mark->color, spriteColor(base->object()));
     }
-    EXPECT_EQ(colours, (std::map<colorType, int>{
-                           {colorType::NONE, 1}, {colorType::Blue, 2}, {colorType::Red, 2}, {colorType::Green, 1}}));
-    Spot& none = *level.Bases[0];
-    ASSERT_EQ(none.color, colorType::NONE);
+    EXPECT_EQ(colours, (std::map<ColorType, int>{
+                           {ColorType::NONE, 1}, {ColorType::Blue, 2}, {ColorType::Red, 2}, {ColorType::Green, 1}}));
+    Spot& none = *level.spots[0];
+    ASSERT_EQ(none.color, ColorType::NONE);
     // Its start routine runs the frame after the build and waits 0.1 s.
     h.seconds(0.1);
-    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, colorType::NONE));
+    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, ColorType::NONE));
     h.frames(1);
-    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, colorType::Violet));
+    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, ColorType::Violet));
     EXPECT_EQ(none.mark->picture, "mark-none.svg");
-    EXPECT_EQ(none.mark->color, palette(*h.scene, colorType::Violet));
+    EXPECT_EQ(none.mark->color, palette(*h.scene, ColorType::Violet));
 }
 
 TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
-    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<BoardPieces>()->robotOf(colorType::Red));
+    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<BoardPieces>()->robotOf(ColorType::Red));
     Robot& item = *o.getComponent<Robot>();
     auto& animator = *item.body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
@@ -131,8 +131,8 @@ TEST_F(LevelSetup, DontRandomizeWinsOverTheButtonAndTheMode) {
 TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     manager().levelName->text = "Before";
     ModeParameters mode;
-    mode.RandomMode = true;
-    mode.counterType = counterType::StepsAndScore;
+    mode.randomMode = true;
+    mode.counterType = CounterType::StepsAndScore;
     Level& level = spawnMode(levels::kJunction, mode);
     EXPECT_TRUE(level.fromMode());
     EXPECT_FALSE(level.dropsItems());
@@ -142,8 +142,8 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     EXPECT_TRUE(level.showsAwards());
     EXPECT_EQ(level.currentSteps(), level.stepsRequired);
     EXPECT_EQ(manager().levelName->text, "");
-    EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::StepsAndScore});
-    mode.RandomMode = false;
+    EXPECT_EQ(manager().countersShown, std::vector<CounterType>{CounterType::StepsAndScore});
+    mode.randomMode = false;
     EXPECT_FALSE(spawnMode(levels::kJunction, mode).showsAwards());
 }
 
@@ -153,7 +153,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     p.timeFactor = 4.5f;
     p.stepsFactor = 3;
     p.showAwards = false;
-    p.counterType = counterType::TimeAndScore;
+    p.counterType = CounterType::TimeAndScore;
     p.planetPrefab = h.templates->get("scenes/level-play.json", "planet");
     Level& level = spawn(levels::kOneMove, p);
     EXPECT_EQ(manager().levelName->text, "Moon of Glass");
@@ -161,7 +161,7 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     EXPECT_FALSE(level.showsAwards());
     EXPECT_EQ(level.stepsRequired, 1);
     EXPECT_EQ(level.currentSteps(), 1 + 3);
-    EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::TimeAndScore});
+    EXPECT_EQ(manager().countersShown, std::vector<CounterType>{CounterType::TimeAndScore});
     engine::Object* planet = level.object().findChild("Planet");
     ASSERT_NE(planet, nullptr);
     EXPECT_NEAR(engine::distance(planet->position(), manager().planetPosition->position()), 0, 1e-5);
@@ -256,15 +256,15 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
 
     Level& level = spawn(levels::kRing, still());
     h.frames(1);
-    ASSERT_EQ(level.decorations().size(), level.Bases.size());
-    for (std::size_t k = 0; k < level.Bases.size(); ++k) {
+    ASSERT_EQ(level.decorations().size(), level.spots.size());
+    for (std::size_t k = 0; k < level.spots.size(); ++k) {
         const Decoration* d = level.decorations()[k].get();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->object().parent(), &level.Bases[k]->object());
+        EXPECT_EQ(d->object().parent(), &level.spots[k]->object());
         EXPECT_NEAR(engine::distance(d->object().localPosition, {0, 0, -0.5f}), 0, 1e-6);
-        EXPECT_EQ(d->color, level.Bases[k]->color);
+        EXPECT_EQ(d->color, level.spots[k]->color);
         EXPECT_EQ(d->object().name, std::string(board::colorName(d->color)) + " Doodad");
-        if (d->color == colorType::Blue) {
+        if (d->color == ColorType::Blue) {
             EXPECT_EQ(d->objects.size(), 3u);  // the bubbles, both times
         }
     }

@@ -65,7 +65,7 @@ TEST_F(ReadableColours, EveryPaletteColourReadsOnEverySkyColourAfterTheSmallestL
     const Palette& palette = *h.scene->service<Palette>();
     ASSERT_GE(palette.sky.size(), 2u);
     for (int value = 0; value < board::kColorCount; ++value) {
-        const auto c = static_cast<colorType>(value);
+        const auto c = static_cast<ColorType>(value);
         SCOPED_TRACE(board::colorName(c));
         engine::Color full, readable;
         ASSERT_TRUE(palette.colorOf(c, full));
@@ -82,8 +82,8 @@ TEST_F(ReadableColours, EveryPaletteColourReadsOnEverySkyColourAfterTheSmallestL
         EXPECT_EQ(readable.g <= readable.b, full.g <= full.b);
     }
     engine::Color black, readableBlack;
-    palette.colorOf(colorType::Black, black);
-    palette.readableColorOf(colorType::Black, readableBlack);
+    palette.colorOf(ColorType::Black, black);
+    palette.readableColorOf(ColorType::Black, readableBlack);
     EXPECT_LT(colors::contrastOnSky(black, palette.sky), 3.0f);  // the dark slate needs the lift
     EXPECT_NE(readableBlack, black);
 }
@@ -118,7 +118,7 @@ class OnEveryLevelColour : public BoardScene, public ::testing::WithParamInterfa
 
 // An open link out of the empty home, blue only back (drawn as two arrowed halves, one in the
 // level's colour), a red one-way link and the empty home.
-std::string levelIn(colorType lineColor) {
+std::string levelIn(ColorType lineColor) {
     return std::string(R"({"normalLineColor": ")") + board::colorName(lineColor) + R"(",
       "bases": [
         {"id": "n", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "r"], "basesColor": ["NONE", "Red"]},
@@ -129,7 +129,7 @@ std::string levelIn(colorType lineColor) {
 }
 
 TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSky) {
-    const auto lineColor = static_cast<colorType>(GetParam());
+    const auto lineColor = static_cast<ColorType>(GetParam());
     SCOPED_TRACE(board::colorName(lineColor));
     const std::vector<engine::Color>& sky = h.scene->service<Palette>()->sky;
     Level& level = spawn(levelIn(lineColor), still());
@@ -142,8 +142,8 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
         ASSERT_TRUE(line->arrow);
         EXPECT_GE(colors::contrastOnSky(line->arrow->color, sky), 3.0f);
     }
-    const Spot& home = *level.Bases[0];
-    ASSERT_EQ(home.color, colorType::NONE);
+    const Spot& home = *level.spots[0];
+    ASSERT_EQ(home.color, ColorType::NONE);
     const engine::Color homeTint = home.object().getComponent<engine::SpriteRenderer>()->color;
     EXPECT_GE(colors::contrastOnSky(homeTint, sky), 3.0f);
     engine::Color readable;
@@ -160,7 +160,7 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
 
 INSTANTIATE_TEST_SUITE_P(Table, OnEveryLevelColour, ::testing::Range(0, board::kColorCount),
                          [](const ::testing::TestParamInfo<int>& param) {
-                             return std::string(board::colorName(static_cast<colorType>(param.param)));
+                             return std::string(board::colorName(static_cast<ColorType>(param.param)));
                          });
 
 }  // namespace

@@ -30,7 +30,7 @@ int drawIndex(const engine::DrawList& list, const engine::SpriteRenderer& sprite
 void expectBadgesOverPieces(const Level& level, const engine::Scene& scene) {
     const engine::DrawList list = engine::collectDrawList(scene);
     int covered = 0;
-    for (const auto& ref : level.Bases) {
+    for (const auto& ref : level.spots) {
         const Spot& base = *ref;
         SCOPED_TRACE(base.object().name);
         ASSERT_TRUE(base.badge);
@@ -51,7 +51,7 @@ void expectBadgesOverPieces(const Level& level, const engine::Scene& scene) {
         EXPECT_GE(drawn, 3);  // body, eyes, shadow
         ++covered;
     }
-    EXPECT_EQ(covered, static_cast<int>(level.Bases.size()) - 1);
+    EXPECT_EQ(covered, static_cast<int>(level.spots.size()) - 1);
 }
 
 TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
@@ -63,7 +63,7 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
     expectBadgesOverPieces(level, *h.scene);
 
     Spot& home = baseAt(level, 0, 0);  // the empty home, with the blue piece on it
-    ASSERT_EQ(home.color, colorType::NONE);
+    ASSERT_EQ(home.color, ColorType::NONE);
     ASSERT_TRUE(home.robot());
     tap(*home.robot());
     h.seconds(1.0);
@@ -73,7 +73,7 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
 
 TEST_F(SpotMarks, TheBadgeSitsAtTheSpotsFootClearOfThePiecesShell) {
     Level& level = spawn(levels::kRing, still());
-    for (const auto& ref : level.Bases) {
+    for (const auto& ref : level.spots) {
         const Spot& base = *ref;
         const engine::Vec3 centre = base.object().position();
         const engine::Vec3 at = base.badge->object().position();
@@ -111,18 +111,18 @@ TEST_F(SpotMarks, NoDecorationPartCoversTheBadge) {
 
 TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsTheLevel) {
     for (int lineValue = 0; lineValue < board::kColorCount; ++lineValue) {
-        const auto lineColor = static_cast<colorType>(lineValue);
+        const auto lineColor = static_cast<ColorType>(lineValue);
         std::string text = levels::kRing;
         const std::string violet = R"("normalLineColor": "Violet")";
         text.replace(text.find(violet), violet.size(), std::string(R"("normalLineColor": ")") + board::colorName(lineColor) + "\"");
         Level& level = spawn(text, still());
         h.seconds(0.2);  // the empty home has taken the level's colour
-        for (const auto& ref : level.Bases) {
+        for (const auto& ref : level.spots) {
             const Spot& base = *ref;
             SCOPED_TRACE(std::string(board::colorName(lineColor)) + " level, " + base.object().name);
             EXPECT_GE(colors::contrastRatio(base.badgeMark->color, base.badge->color), colors::kMarkContrast);
             engine::Color shown;
-            h.scene->service<Palette>()->colorOf(base.color == colorType::NONE ? lineColor : base.color, shown);
+            h.scene->service<Palette>()->colorOf(base.color == ColorType::NONE ? lineColor : base.color, shown);
             // The badge's mark is the spot's own colour wherever that already reads on the plate.
             if (colors::contrastRatio(shown, base.badge->color) >= colors::kMarkContrast) {
                 EXPECT_EQ(base.badgeMark->color, shown);
@@ -136,7 +136,7 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
 TEST_F(SpotMarks, EveryColourHasAMarkOfItsOwnSoTheEmptyHomeLooksLikeNoPiecesHome) {
     std::set<std::string> seen;
     for (int value = 0; value < board::kColorCount; ++value) {
-        const std::string mark = h.scene->service<Palette>()->markOf(static_cast<colorType>(value));
+        const std::string mark = h.scene->service<Palette>()->markOf(static_cast<ColorType>(value));
         EXPECT_FALSE(mark.empty()) << value;
         EXPECT_TRUE(seen.insert(mark).second) << mark << " serves two colours";
     }

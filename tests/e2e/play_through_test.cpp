@@ -64,7 +64,7 @@ struct GameRun {
 // The shortest solution from the level's position now, as the bases whose piece moves.
 std::vector<int> shortestSolution(const Level& level) {
     std::vector<std::int32_t> position;
-    for (const auto& ref : level.Bases) {
+    for (const auto& ref : level.spots) {
         const Spot* base = ref.get();
         const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
         position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
@@ -113,7 +113,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_FALSE(solution.empty());
         EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
         for (int k : solution) {
-            const Robot* piece = level1.Bases[static_cast<std::size_t>(k)]->robot();
+            const Robot* piece = level1.spots[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(piece, nullptr);
             run.tap(piece->object());
             run.h.seconds(0.6);

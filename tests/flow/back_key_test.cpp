@@ -79,7 +79,7 @@ TEST_F(BackKeyOnMainScene, AtTheLevelsEndTheFadedMenuStaysShut) {
     toStarMap();
     Level& level = toLevel(1);
     h.seconds(3.0);
-    h.scene->startRoutine(level.object(), level.EndLevel());
+    h.scene->startRoutine(level.object(), level.endLevel());
     h.seconds(0.5);
     press();
     EXPECT_FALSE(flow->levelMenu->inMenu);

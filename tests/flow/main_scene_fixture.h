@@ -60,7 +60,7 @@ protected:
     // The solver's shortest solution from the level's position now, as the bases whose robot moves.
     static std::vector<int> shortestSolution(const Level& level) {
         std::vector<std::int32_t> position;
-        for (const auto& ref : level.Bases) {
+        for (const auto& ref : level.spots) {
             const Spot* base = ref.get();
             const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
             position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
@@ -71,7 +71,7 @@ protected:
     }
     // A tap through the camera on the robot that stands on base `k`.
     void tapRobotOn(const Level& level, int k) {
-        const Robot* robot = level.Bases[static_cast<std::size_t>(k)]->robot();
+        const Robot* robot = level.spots[static_cast<std::size_t>(k)]->robot();
         ASSERT_NE(robot, nullptr) << "no robot on base " << k;
         h.tapWorld(robot->object().position());
     }

@@ -28,7 +28,7 @@ struct ChangeCase {
 
 bool levelOf(moonshift::ScreenFlow& flow, int nr) {
     return flow.level && flow.levelButton &&
-           flow.levelButton->LevelNumber == nr;
+           flow.levelButton->levelNumber == nr;
 }
 
 class ScreenChange : public MainScene, public ::testing::WithParamInterface<ChangeCase> {};
@@ -152,7 +152,7 @@ struct ContinueCase {
     const char* label;  // of the curtain, when a level follows
 };
 
-moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.LevelButtons.size()) - 1); }
+moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.levelButtons.size()) - 1); }
 
 class ContinueTo : public MainScene, public ::testing::WithParamInterface<ContinueCase> {};
 
@@ -162,7 +162,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
     const ContinueCase& c = GetParam();
     toStarMap();
     moonshift::ProgressTracker& progress = *h.scene->service<moonshift::ProgressTracker>();
-    const int last = static_cast<int>(progress.LevelButtons.size()) - 1;
+    const int last = static_cast<int>(progress.levelButtons.size()) - 1;
     const int from = c.from < 0 ? last : c.from;
     button(from).unlock();
     c.arrange(*this, progress);
@@ -173,7 +173,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
         EXPECT_EQ(flow->curtain()->label->text, c.label) << c.name;
         stepUntil([&] { return !flow->busy; }, 3.0);
         ASSERT_TRUE(flow->level) << c.name;
-        EXPECT_EQ(flow->levelButton->LevelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
+        EXPECT_EQ(flow->levelButton->levelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
             << c.name;
     } else {
         // The way back: swapped colours, no label, no level.

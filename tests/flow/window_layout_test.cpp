@@ -119,7 +119,7 @@ protected:
             EXPECT_TRUE(inCorner(v, c->object().position(), kTopRight, 1.2f, 2.6f));
         }
         EXPECT_EQ(planets, 1);
-        for (const auto& b : flow->level->Bases) EXPECT_TRUE(v.holds(b->object().position(), 0.8f)) << b->object().name;
+        for (const auto& b : flow->level->spots) EXPECT_TRUE(v.holds(b->object().position(), 0.8f)) << b->object().name;
         // The level's menu page waits below the window.
         EXPECT_TRUE(v.misses(levelMenu().MenuPos->position(), kPanelHalf));
         EXPECT_EQ(skyGap(), "");

@@ -186,7 +186,7 @@ TEST(ProgressTracker, SetLastPlayedSkipsLevelZeroAndMovesTheArrow) {
     // A tutorial level as entry 0.
     engine::Object& tutorialObject = map.harness->scene->create("Tutorial Button");
     moonshift::LevelButton& tutorial = tutorialObject.addComponent<moonshift::LevelButton>();
-    map.progress->LevelButtons[0] = &tutorial;
+    map.progress->levelButtons[0] = &tutorial;
     map.startAndRestore();
 
     map.progress->setLastPlayed(map.button(4));
@@ -251,7 +251,7 @@ TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNoth
     store.setString("lA2", "111");
     store.setString("lA3", "100");
     StarMap map(store, branchingPlan());
-    map.progress->LevelButtons[2] = nullptr;
+    map.progress->levelButtons[2] = nullptr;
     map.startAndRestore();
     EXPECT_FALSE(map.button(2).finished);  // never restored
     EXPECT_EQ(map.progress->completedLevels, 1);
