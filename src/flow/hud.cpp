@@ -53,7 +53,7 @@ void Hud::showCounters(CounterType shown, engine::Color color) {
         case CounterType::Both:
             if (CounterPair* pair = counterPair.get()) {
                 pair->object().setActive(true);
-                pair->EnableCounters(color);
+                pair->enableCounters(color);
             }
             break;
         case CounterType::TimeAndScore:

@@ -92,7 +92,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_FALSE(flow.busy);
         EXPECT_TRUE(run.rig->followsStarMap());
         run.h.seconds(1.6);  // the star-map menu's button fades in after 1 s
-        const engine::SpriteRenderer* menuButton = flow.starMapMenu->Buttons[0].get();
+        const engine::SpriteRenderer* menuButton = flow.starMapMenu->buttons[0].get();
         EXPECT_FLOAT_EQ(menuButton->color.a, 1.0f);
 
         // Planet 1: the curtain closes with its label, the level is built at the level position.
@@ -130,13 +130,13 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_EQ(store.getString("lA2"), "000");
         EXPECT_TRUE(run.button(2).unlocked);
         run.h.seconds(2.2);
-        EXPECT_TRUE(panel.NormalAward->activeSelf());
-        EXPECT_TRUE(panel.TimeAward->activeSelf());
-        EXPECT_TRUE(panel.StepsAward->activeSelf());
-        EXPECT_NEAR(panel.NextButton->localPosition.x, panel.xPosNextButton, 1e-3);
+        EXPECT_TRUE(panel.normalAward->activeSelf());
+        EXPECT_TRUE(panel.timeAward->activeSelf());
+        EXPECT_TRUE(panel.stepsAward->activeSelf());
+        EXPECT_NEAR(panel.nextButton->localPosition.x, panel.xPosNextButton, 1e-3);
 
         // On to level 2, labelled with its number.
-        run.tap(*panel.NextButton);
+        run.tap(*panel.nextButton);
         ASSERT_NE(flow.curtain(), nullptr);
         EXPECT_EQ(flow.curtain()->label->text, "2");
         // (The new level may well take the old one's memory: it is told apart by its button.)
@@ -149,7 +149,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
 
         // The in-level menu, then back to the star map, which stands at level 2's height.
         moonshift::Menu& levelMenu = *flow.levelMenu;
-        run.tap(levelMenu.Buttons[0]->object());
+        run.tap(levelMenu.buttons[0]->object());
         EXPECT_TRUE(levelMenu.inMenu);
         EXPECT_FALSE(level2.timeRunning);
         run.h.seconds(0.8);

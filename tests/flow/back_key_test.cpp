@@ -53,7 +53,7 @@ TEST_F(BackKeyOnMainScene, OnTheStarMapEitherKeyTogglesTheStarMapMenu) {
         press(key);
         EXPECT_TRUE(menu.inMenu);
         h.seconds(1.0);
-        EXPECT_NEAR(cameraY(), menu.MenuPos->position().y, 1e-3);
+        EXPECT_NEAR(cameraY(), menu.menuPos->position().y, 1e-3);
         press(key);
         EXPECT_FALSE(menu.inMenu);
         h.seconds(1.0);

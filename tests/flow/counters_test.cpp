@@ -77,11 +77,11 @@ protected:
         engine::Object& bar = s.create("Bar", plus);
         bar.localScale.y = 0;
         bar.addComponent<engine::SpriteRenderer>();
-        group->Objects = {&time->object(), &steps->object(), plus};
-        group->PositionsShow = {{-4, -8}, {-2, -8}};
-        group->PositionsHide = {{-4, -12}, {-2, -12}};
-        group->PlusLineSprite = &bar;
-        group->PlusSprite = plus->getComponent<engine::SpriteRenderer>();
+        group->objects = {&time->object(), &steps->object(), plus};
+        group->positionsShow = {{-4, -8}, {-2, -8}};
+        group->positionsHide = {{-4, -12}, {-2, -12}};
+        group->plusLineSprite = &bar;
+        group->plusSprite = plus->getComponent<engine::SpriteRenderer>();
         time->pair = group;
         steps->pair = group;
         for (const char* name : {"Score", "Mode Time", "Mode Steps"}) {
@@ -219,8 +219,8 @@ TEST_F(Counters, EachCounterTypeShowsExactlyItsCountersWhateverTheLevelBeforeSho
     // The group's counters and buttons take the level's colour at full alpha.
     hud->showCounters(CounterType::Both, kLevelBlue);
     EXPECT_EQ(time->text->color, kLevelBlue);
-    EXPECT_EQ(group->PlusSprite->color, kLevelBlue);
-    EXPECT_EQ(group->PlusLineSprite->getComponent<engine::SpriteRenderer>()->color, kLevelBlue);
+    EXPECT_EQ(group->plusSprite->color, kLevelBlue);
+    EXPECT_EQ(group->plusLineSprite->getComponent<engine::SpriteRenderer>()->color, kLevelBlue);
 }
 
 TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
@@ -234,14 +234,14 @@ TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
     h.seconds(0.7);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
     EXPECT_EQ(steps->object().localPosition, (engine::Vec3{-2, -12, 0}));
-    EXPECT_FLOAT_EQ(group->PlusLineSprite->localScale.y, 1.0f);  // the sign reads plus
+    EXPECT_FLOAT_EQ(group->plusLineSprite->localScale.y, 1.0f);  // the sign reads plus
     h.tapWorld(plus->position());
     EXPECT_TRUE(group->showingCounters);
     h.seconds(0.7);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -8, 0}));
-    EXPECT_FLOAT_EQ(group->PlusLineSprite->localScale.y, 0.0f);
+    EXPECT_FLOAT_EQ(group->plusLineSprite->localScale.y, 0.0f);
     // The slide state and the places carry over to the next level's counters.
-    group->HideCounters();
+    group->hideCounters();
     h.seconds(0.7);
     hud->showCounters(CounterType::Both, kLevelBlue);
     EXPECT_FALSE(group->showingCounters);
@@ -274,7 +274,7 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     ASSERT_GT(level.timeRequired(), 7.0f);
     stepUntil([&] { return level.currentTime() < 6.5f; }, level.timeRequired());
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
-    hud->counterPair->HideCounters();
+    hud->counterPair->hideCounters();
     stepUntil([&] { return level.currentTime() < 0.5f; }, 6.0);
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
 }

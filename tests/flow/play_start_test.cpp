@@ -9,15 +9,15 @@ namespace {
 class PlayStart : public MainScene {
 protected:
     moonshift::Menu& menu() { return *flow->levelMenu; }
-    bool menuButtonTappable() { return moonshift::Menu::colliderOn(menu().Buttons[0]->object()); }
+    bool menuButtonTappable() { return moonshift::Menu::colliderOn(menu().buttons[0]->object()); }
     void openMenu() {
         stepUntil([&] { return menuButtonTappable(); }, 4.0);
-        h.tapWorld(menu().Buttons[0]->object().position());
+        h.tapWorld(menu().buttons[0]->object().position());
         ASSERT_TRUE(menu().inMenu);
     }
     void closeMenu() {
-        stepUntil([&] { return moonshift::Menu::colliderOn(menu().Buttons[1]->object()); }, 1.0);
-        h.tapWorld(menu().Buttons[1]->object().position());
+        stepUntil([&] { return moonshift::Menu::colliderOn(menu().buttons[1]->object()); }, 1.0);
+        h.tapWorld(menu().buttons[1]->object().position());
         ASSERT_FALSE(menu().inMenu);
     }
     // With the menu open the clock holds for `seconds`; closed again it runs 1.8 s after the tap.
