@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 
+namespace moonshift {
+
 namespace {
 int colorValueOf(const engine::TemplateRef& robot) {
     const Robot* item = robot.prototype<Robot>();
@@ -50,3 +52,5 @@ const engine::TemplateRef& BoardPieces::robotOf(ColorType color) const {
                                  std::string("no piece template of colour ") + board::colorName(color) +
                                      " at entry " + std::to_string(value) + " (one template per colour, 0 to 7)");
 }
+
+}  // namespace moonshift

@@ -8,6 +8,8 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 
+namespace moonshift {
+
 class BoardPieces : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(BoardPieces)
@@ -31,3 +33,5 @@ public:
 private:
     void addDoodadsToMajorList();
 };
+
+}  // namespace moonshift

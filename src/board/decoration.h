@@ -8,6 +8,8 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
+namespace moonshift {
+
 class Motion;
 
 class Decoration : public engine::Component {
@@ -25,3 +27,5 @@ public:
     // Lets every part finish its cycle and rest.
     void stop();
 };
+
+}  // namespace moonshift

@@ -19,6 +19,8 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 
+namespace moonshift {
+
 Level::Level() = default;
 
 Level::~Level() = default;
@@ -180,3 +182,5 @@ void Level::solve() {
     // Unsolvable, or too large to search within the limit: the level is played without counters.
     if (host_) host_->hideCounters();
 }
+
+}  // namespace moonshift

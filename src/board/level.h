@@ -17,6 +17,8 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
+namespace moonshift {
+
 class Spot;
 class Decoration;
 class Robot;
@@ -117,7 +119,7 @@ public:
 
     // Read-only views for the screen texts, the tools and the tests.
     const std::vector<engine::Ref<Robot>>& items() const { return robots_; }
-    const std::vector<engine::Ref<::Decoration>>& decorations() const { return decorations_.all(); }
+    const std::vector<engine::Ref<Decoration>>& decorations() const { return decorations_.all(); }
     const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
@@ -159,3 +161,5 @@ private:
     engine::RoutineHandle endRoutine_;
     std::uint64_t playTicket_ = 0;  // each start, resume, pause and end takes a new one
 };
+
+}  // namespace moonshift

@@ -12,6 +12,8 @@ namespace engine {
 class Object;
 }
 
+namespace moonshift {
+
 class LevelHost {
 public:
     virtual ~LevelHost() = default;
@@ -44,3 +46,5 @@ public:
     virtual void showLevelName(const std::string& name) = 0;
     virtual engine::Object* planetSpot() const = 0;
 };
+
+}  // namespace moonshift

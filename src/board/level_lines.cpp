@@ -15,6 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
+namespace moonshift {
+
 namespace {
 // An arrowed stroke ends this far before its target, where the arrow head sits.
 constexpr float kStopShort = 1.1f;
@@ -138,3 +140,5 @@ void LevelLines::show() {
     for (const auto& line : lines_)
         if (line) line->show();
 }
+
+}  // namespace moonshift

@@ -7,12 +7,15 @@
 #include "board/rules/board.h"
 #include "engine/scene/ref.h"
 
-class Line;
-class Spot;
 namespace engine {
 class Object;
 class Scene;
 }  // namespace engine
+
+namespace moonshift {
+
+class Line;
+class Spot;
 
 class LevelLines {
 public:
@@ -32,3 +35,5 @@ private:
     engine::Object* level_ = nullptr;
     std::vector<engine::Ref<Line>> lines_;
 };
+
+}  // namespace moonshift

@@ -5,6 +5,8 @@
 
 #include "engine/scene/template_ref.h"
 
+namespace moonshift {
+
 // Which counters a level shows.
 enum class CounterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3 };
 
@@ -27,3 +29,5 @@ struct ModeParameters {
     bool randomMode = false;           // the random mode proper: awards are shown
     CounterType counterType = CounterType::Both;
 };
+
+}  // namespace moonshift

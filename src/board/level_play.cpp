@@ -9,6 +9,8 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 void Level::setPlayState(board::PlayState state) { play_.emplace(std::move(state)); }
 
 Spot* Level::freeSpot() const {
@@ -156,3 +158,5 @@ void Level::restart() {
     setTimeAndSteps();
     scene().startRoutine(object(), resumeTime(2.0f));
 }
+
+}  // namespace moonshift

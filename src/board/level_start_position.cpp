@@ -10,6 +10,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
+namespace moonshift {
+
 void Level::rearrangeItems() {
     const board::StartPlacement start = board::rearrangeItems(board_, itemLayout, randomize, engine::random());
     if (!start.fromItemLayout) {
@@ -38,3 +40,5 @@ void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
         if (item && base) item->placeOn(*base);
     }
 }
+
+}  // namespace moonshift

@@ -6,6 +6,8 @@
 #include "board/level.h"
 #include "engine/scene/scene_data_error.h"
 
+namespace moonshift {
+
 namespace {
 
 using nlohmann::json;
@@ -69,3 +71,5 @@ Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTe
     if (!level) throw engine::SceneDataError(levelTemplate.name(), "components", "a level template needs a Level");
     return *level;
 }
+
+}  // namespace moonshift

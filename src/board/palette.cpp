@@ -7,6 +7,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 const std::vector<std::string>& colorTypeNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
@@ -81,3 +83,5 @@ void Palette::setReadableLineColor(engine::LineRenderer& lineRenderer, ColorType
     engine::Color c;
     if (readableColorOf(objColor, c)) paintLine(lineRenderer, c);
 }
+
+}  // namespace moonshift

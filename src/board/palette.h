@@ -14,6 +14,8 @@ namespace engine {
 class LineRenderer;
 }
 
+namespace moonshift {
+
 // The game's shared colour type (NONE, Blue, Red, ...), as the rules define it.
 using ColorType = board::ColorType;
 
@@ -54,3 +56,5 @@ public:
     // The mark picture of a colour; empty when the palette has none for it.
     std::string markOf(ColorType c) const;
 };
+
+}  // namespace moonshift

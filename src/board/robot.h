@@ -8,12 +8,14 @@
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 
-class Spot;
-class Level;
-
 namespace engine {
 class SpriteRenderer;
 }
+
+namespace moonshift {
+
+class Spot;
+class Level;
 
 class Robot : public engine::Component {
 public:
@@ -29,7 +31,7 @@ public:
 
     // The level this robot plays in and its number there (its slot in the level's list); set when
     // the level makes it.
-    void joinLevel(::Level& level, int number);
+    void joinLevel(Level& level, int number);
     int number() const { return number_; }
     // The spot the level's play state has it on; null outside a level in play.
     Spot* spot() const;
@@ -48,7 +50,9 @@ public:
     bool isGliding() const { return glide_.isPlaying(); }
 
 private:
-    engine::Ref<::Level> level_;
+    engine::Ref<Level> level_;
     int number_ = 0;
     engine::TweenRef glide_;
 };
+
+}  // namespace moonshift

@@ -10,12 +10,14 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class Robot;
-class Level;
-
 namespace engine {
 class SpriteRenderer;
 }
+
+namespace moonshift {
+
+class Robot;
+class Level;
 
 class Spot : public engine::Component {
 public:
@@ -31,7 +33,7 @@ public:
     int index = 0;  // the spot's place in its level's sorted list
 
     // The level this spot belongs to; set when the level sorts its spots.
-    void joinLevel(::Level& level);
+    void joinLevel(Level& level);
     // The robot the level's play state has here; null on the free spot or outside a level in play.
     Robot* robot() const;
     bool isFree() const;  // the free spot of a level in play
@@ -55,8 +57,10 @@ public:
 
 private:
     engine::Routine paintWhenStarted();
-    engine::Ref<::Level> level_;
+    engine::Ref<Level> level_;
     void showMark();
 
     ColorType paintColor_ = ColorType::NONE;
 };
+
+}  // namespace moonshift

@@ -15,8 +15,6 @@
 #include "engine/time/routine.h"
 #include "progress/level_launcher.h"
 
-class Level;
-
 namespace engine {
 class TextRenderer;
 }
@@ -24,6 +22,7 @@ class TextRenderer;
 namespace moonshift {
 
 class CameraRig;
+class Level;
 class Curtain;
 class Hud;
 class LevelButton;

@@ -11,11 +11,10 @@
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
 
-class Line;
-
 namespace moonshift {
 
 class Constellation;
+class Line;
 class LevelButton;
 
 class ProgressTracker : public engine::Component {
@@ -30,7 +29,7 @@ public:
     std::vector<std::string> awardsForLevels;  // pictures: completion, time, steps
     engine::TemplateRef planetLineTemplate;
     engine::Ref<engine::Object> planetLinesFolder;
-    std::vector<engine::Ref<::Line>> planetLines;  // every planet line drawn so far, in drawing order
+    std::vector<engine::Ref<Line>> planetLines;  // every planet line drawn so far, in drawing order
     engine::TemplateRef numberLabelTemplate;
     engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;

@@ -62,11 +62,11 @@ struct GameRun {
 };
 
 // The shortest solution from the level's position now, as the bases whose piece moves.
-std::vector<int> shortestSolution(const Level& level) {
+std::vector<int> shortestSolution(const moonshift::Level& level) {
     std::vector<std::int32_t> position;
     for (const auto& ref : level.spots) {
-        const Spot* base = ref.get();
-        const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
+        const moonshift::Spot* base = ref.get();
+        const moonshift::Robot* item = base && !base->isFree() ? base->robot() : nullptr;
         position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
     }
     board::SolveOptions options;
@@ -101,7 +101,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_TRUE(flow.busy);
         EXPECT_EQ(flow.curtain()->label->text, "1");
         ASSERT_TRUE(run.stepUntil([&] { return flow.level.get() != nullptr; }, 2.0));
-        Level& level1 = *flow.level;
+        moonshift::Level& level1 = *flow.level;
         EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{flow.levelSpot->position().x, flow.levelSpot->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
@@ -113,7 +113,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_FALSE(solution.empty());
         EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
         for (int k : solution) {
-            const Robot* piece = level1.spots[static_cast<std::size_t>(k)]->robot();
+            const moonshift::Robot* piece = level1.spots[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(piece, nullptr);
             run.tap(piece->object());
             run.h.seconds(0.6);
@@ -143,7 +143,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_TRUE(run.stepUntil([&] {
             return flow.level && flow.levelButton.get() == &run.button(2);
         }, 2.0));
-        Level& level2 = *flow.level;
+        moonshift::Level& level2 = *flow.level;
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
         EXPECT_EQ(store.getInt("LastPlayed"), 2);
 

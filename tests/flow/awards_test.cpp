@@ -28,7 +28,7 @@ std::optional<double> playedAt(engine::RecordingAudio& audio, const std::string&
 TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAfterTheLast) {
     const AwardsCase& c = GetParam();
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     const float normalY = panel.normalAward->localPosition.y;
     const float nextX = panel.nextButton->localPosition.x;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
 
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     engine::Object& badge = *panel.normalAward;
     const float place = badge.localPosition.y;
@@ -90,7 +90,7 @@ TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
 
 TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     hud->spawnAwardsPanel(&level.object());
     moonshift::AwardsPanel* second = hud->spawnAwardsPanel(&level.object());
     h.frames(1);

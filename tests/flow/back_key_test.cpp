@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);  // the menu button has faded in
     ASSERT_TRUE(level.timeRunning);
@@ -77,7 +77,7 @@ TEST_F(BackKeyOnMainScene, APressDuringAChangeOfScreenIsDropped) {
 
 TEST_F(BackKeyOnMainScene, AtTheLevelsEndTheFadedMenuStaysShut) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     h.seconds(3.0);
     h.scene->startRoutine(level.object(), level.endLevel());
     h.seconds(0.5);

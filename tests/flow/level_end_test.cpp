@@ -10,7 +10,7 @@ namespace {
 
 class SolvedWhileTheMenuOpens : public MainScene {
 protected:
-    Level* level = nullptr;
+    moonshift::Level* level = nullptr;
     moonshift::Menu* menu = nullptr;
 
     // Level 1 played to one move before its end; the menu opened; the last move tapped while the

@@ -125,7 +125,7 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
 
 TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::Menu& menu = *flow->levelMenu;
     ASSERT_EQ(menu.buttons.size(), 2u);  // a menu of two buttons never looks for a third
     h.seconds(3.0);                      // its button has faded in
@@ -154,11 +154,11 @@ TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     // The star-map menu travels with the map.
     EXPECT_EQ(flow->starMapMenu->object().parent(), rig->group());
 
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     EXPECT_FALSE(flow->starMapMenu->object().activeInHierarchy());
     ASSERT_TRUE(flow->levelMenu->object().activeInHierarchy());
     engine::Color lineColor;
-    ASSERT_TRUE(h.scene->service<Palette>()->colorOf(level.normalLineColor, lineColor));
+    ASSERT_TRUE(h.scene->service<moonshift::Palette>()->colorOf(level.normalLineColor, lineColor));
     const engine::Color c = flow->levelMenu->buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
     for (const auto& r : flow->levelMenu->restartObjects) EXPECT_TRUE(r->activeSelf());

@@ -113,7 +113,7 @@ protected:
         EXPECT_TRUE(inCorner(v, flow->levelName->object().position(), kTopLeft, 0.3f, 1.5f));
         int planets = 0;
         for (engine::Component* c : h.scene->components()) {
-            auto* follow = dynamic_cast<FollowPosition*>(c);
+            auto* follow = dynamic_cast<moonshift::FollowPosition*>(c);
             if (!follow || c->object().isDestroyed()) continue;
             ++planets;
             EXPECT_TRUE(inCorner(v, c->object().position(), kTopRight, 1.2f, 2.6f));
@@ -192,7 +192,7 @@ TEST_F(WindowLayout, AWindowChangingShapeMidLevelKeepsButtonsAndCountersInsideAt
 TEST_F(WindowLayout, AWindowChangingShapeUnderTheOpenLevelMenuKeepsItsButtonsReachable) {
     h.backend.setScreenSize({1280, 720});
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     h.seconds(3.6);
     ASSERT_TRUE(tapOnScreen(h, opener(levelMenu())));
     h.seconds(0.3);  // the camera is on its way down to the page
@@ -259,7 +259,7 @@ TEST_F(WindowLayout, TheClosedCurtainCoversAWideWindowAndStartsAndEndsOutOfSight
 TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
     h.backend.setScreenSize({2520, 1080});
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
     h.scene->startRoutine(level.object(), panel.showAwards(true, true));
     h.seconds(1.0);  // the panel is down, the badges are dropping in

@@ -84,15 +84,15 @@ TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     b.stepsFactor = 4;
     b.dropItems = true;
     b.showAwards = false;
-    b.counterType = CounterType::StepsAndScore;
-    const LevelParameters p = b.parameters();
+    b.counterType = moonshift::CounterType::StepsAndScore;
+    const moonshift::LevelParameters p = b.parameters();
     EXPECT_EQ(p.customLevelName, "Twin Moons");
     EXPECT_TRUE(p.randomize);
     EXPECT_EQ(p.timeFactor, 3.5f);
     EXPECT_EQ(p.stepsFactor, 4);
     EXPECT_TRUE(p.dropItems);
     EXPECT_FALSE(p.showAwards);
-    EXPECT_EQ(p.counterType, CounterType::StepsAndScore);
+    EXPECT_EQ(p.counterType, moonshift::CounterType::StepsAndScore);
     EXPECT_EQ(p.planetPrefab.get(), b.planetPrefab.get());
     EXPECT_EQ(p.levelNumber, 2);
 }
@@ -150,7 +150,7 @@ TEST(LevelButton, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
     map.harness->scene->deferAwake(false);
     map.harness->scene->awakeTree(o);
     ASSERT_TRUE(button.levelTemplate);
-    const Level* level = button.levelTemplate.prototype<Level>();
+    const moonshift::Level* level = button.levelTemplate.prototype<moonshift::Level>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->spots.size(), 6u);
 }

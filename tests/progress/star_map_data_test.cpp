@@ -59,7 +59,7 @@ TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
         EXPECT_EQ(b->levelNumber, static_cast<int>(k));
         EXPECT_EQ(b->unlocked, k == 1) << k;
         ASSERT_TRUE(b->levelTemplate) << k;
-        EXPECT_NE(b->levelTemplate.prototype<Level>(), nullptr) << k;
+        EXPECT_NE(b->levelTemplate.prototype<moonshift::Level>(), nullptr) << k;
         EXPECT_TRUE(b->planetPrefab) << k;
         EXPECT_TRUE(b->lockedTemplate) << k;
         ASSERT_EQ(b->awardPlaces.size(), 3u) << k;

@@ -32,8 +32,8 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         moonshift::LevelButton* button = ref.get();
         if (!button) continue;
         // As the screen flow spawns a level from its button.
-        Level& level =
-            instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
+        moonshift::Level& level =
+            moonshift::instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         level.setHost(*manager);
         level.levelNumber = button->levelNumber;
         level.setValues(button->parameters());
