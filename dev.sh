@@ -76,7 +76,7 @@ smoke() {
 }
 
 # clang-tidy reads the debug build's compile_commands.json; the build also makes the files the
-# sources include. The flow (src/flow) is left out while its redesign is under way.
+# sources include.
 lint() {
   install_missing
   install_missing "${LINT_PACKAGES[@]}"
@@ -84,7 +84,7 @@ lint() {
   cmake --build --preset debug -j "$(jobs)"
   local status=0
   echo "lint: clang-tidy over src/, tools/ and bench/"
-  run-clang-tidy -p build/debug -j "$(jobs)" -quiet "^$PWD/(src/(?!flow/)|tools/|bench/)" || status=1
+  run-clang-tidy -p build/debug -j "$(jobs)" -quiet "^$PWD/(src/|tools/|bench/)" || status=1
   echo "lint: clang-format --dry-run --Werror"
   git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || status=1
   if ((status)); then echo "lint: findings above" >&2; else echo "lint: clean"; fi

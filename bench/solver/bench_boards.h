@@ -20,26 +20,26 @@ struct BenchBoard {
 // rows x columns bases; colour counts for Blue, Red, Green, ... (the NONE base comes first).
 inline BenchBoard gridBoard(int rows, int columns, const std::vector<int>& counts, bool colouredRow) {
     BenchBoard out;
-    std::vector<board::colorType> colors{board::colorType::NONE};
+    std::vector<board::ColorType> colors{board::ColorType::NONE};
     for (std::size_t c = 0; c < counts.size(); ++c)
-        for (int k = 0; k < counts[c]; ++k) colors.push_back(static_cast<board::colorType>(c + 1));
+        for (int k = 0; k < counts[c]; ++k) colors.push_back(static_cast<board::ColorType>(c + 1));
     out.name = std::to_string(rows) + "x" + std::to_string(columns);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             board::BoardBase base;
             base.color = colors[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
             const int here = r * columns + c;
-            auto link = [&](int there, board::colorType color) {
+            auto link = [&](int there, board::ColorType color) {
                 base.connectionsToBases.push_back(there);
                 base.basesColor.push_back(color);
             };
             // With colouredRow the moves along the first row are for blue pieces only, but every
             // colour may still cross that row through the columns.
-            const auto rowColor = colouredRow && r == 0 ? board::colorType::Blue : board::colorType::NONE;
+            const auto rowColor = colouredRow && r == 0 ? board::ColorType::Blue : board::ColorType::NONE;
             if (c + 1 < columns) link(here + 1, rowColor);
             if (c > 0) link(here - 1, rowColor);
-            if (r + 1 < rows) link(here + columns, board::colorType::NONE);
-            if (r > 0) link(here - columns, board::colorType::NONE);
+            if (r + 1 < rows) link(here + columns, board::ColorType::NONE);
+            if (r > 0) link(here - columns, board::ColorType::NONE);
             out.board.bases.push_back(base);
         }
     }
@@ -60,7 +60,7 @@ inline std::vector<std::int32_t> walkedStart(const board::Board& board, int step
     for (int step = 0; step < steps; ++step) {
         std::vector<int> movers;
         for (int b = 0; b < board.size(); ++b)
-            if (board::canMoveToFree(board, b, free, static_cast<board::colorType>(colors[static_cast<std::size_t>(b)])))
+            if (board::canMoveToFree(board, b, free, static_cast<board::ColorType>(colors[static_cast<std::size_t>(b)])))
                 movers.push_back(b);
         const int mover = movers[static_cast<std::size_t>(random.range(static_cast<int>(movers.size())))];
         std::swap(colors[static_cast<std::size_t>(mover)], colors[static_cast<std::size_t>(free)]);

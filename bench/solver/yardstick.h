@@ -44,7 +44,7 @@ inline YardstickResult yardstickSearch(const board::Board& board, const std::str
         }
         const int free = static_cast<int>(position.find('\0'));
         for (int b = 0; b < board.size(); ++b) {
-            const auto color = static_cast<board::colorType>(position[static_cast<std::size_t>(b)]);
+            const auto color = static_cast<board::ColorType>(position[static_cast<std::size_t>(b)]);
             if (!board::canMoveToFree(board, b, free, color)) continue;
             std::string next = position;
             next[static_cast<std::size_t>(free)] = position[static_cast<std::size_t>(b)];

@@ -40,15 +40,15 @@ std::string planetPicture(const std::string& file) {
 // What a level button would hand over. The level files carry the board only; these are the
 // play mode's own choices: pieces drop in, a fixed board (its ItemLayout, else the shuffle),
 // 3 s per required step and 2 steps to spare.
-LevelParameters playParameters(Session& session, const board::LevelData& level) {
-    LevelParameters p;
+moonshift::LevelParameters playParameters(Session& session, const board::LevelData& level) {
+    moonshift::LevelParameters p;
     p.customLevelName = displayName(level.file);
     p.randomize = false;
     p.dropItems = true;
     p.timeFactor = 3.0f;
     p.stepsFactor = 2;
     p.showAwards = true;
-    p.counterType = counterType::Both;
+    p.counterType = moonshift::CounterType::Both;
     p.planetPrefab = session.templates->fromJson(
         "planet of " + level.file,
         {{"template", std::string(kPlayScene) + "#planet"},
@@ -67,23 +67,23 @@ int runLevelMode(const Options& options) {
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");
 
     const engine::TemplateRef levelTemplate =
-        makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<Palette>());
+        moonshift::makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<moonshift::Palette>());
 
     // As the screen flow spawns a level from its button: a copy at the level position, its
     // parameters, then the build, all in this frame.
     engine::Object* at = flow->levelSpot.get();
-    Level& level = instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
+    moonshift::Level& level = moonshift::instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
                                            at ? at->rotation() : 0);
     flow->level = &level;
     level.setHost(*flow);
-    level.SetValues(playParameters(*session, data));
-    level.BuildLevel();
+    level.setValues(playParameters(*session, data));
+    level.buildLevel();
     engine::log("level " + data.file + ": " + std::to_string(data.bases.size()) + " bases, stepsRequired " +
                 std::to_string(level.stepsRequired));
 
     session->onKey = [flow](const std::string& key) {
         if (key != "R") return;
-        if (Level* current = flow->level.get()) current->RestartLevel();
+        if (moonshift::Level* current = flow->level.get()) current->restart();
     };
     return session->run();
 }

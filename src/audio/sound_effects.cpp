@@ -30,7 +30,7 @@ void SoundEffects::play(const std::string& clip, float volume) {
 
 void SoundEffects::playMoveSound() { play(moveSound, 1.0f); }
 
-void SoundEffects::PlayButtonSound() {
+void SoundEffects::playButtonSound() {
     if (buttonSounds.empty()) return;
     if (b < 0 || static_cast<std::size_t>(b) >= buttonSounds.size()) b = 0;
     play(buttonSounds[static_cast<std::size_t>(b)], 1.0f);
@@ -38,7 +38,7 @@ void SoundEffects::PlayButtonSound() {
     if (static_cast<std::size_t>(b) >= buttonSounds.size()) b = 0;
 }
 
-void SoundEffects::PlayClockSound(float vol) { play(clockSound, vol); }
+void SoundEffects::playClockSound(float vol) { play(clockSound, vol); }
 
 void SoundEffects::playStepSound(float vol) { scene().startRoutine(object(), playStepLater(vol)); }
 
@@ -47,7 +47,7 @@ engine::Routine SoundEffects::playStepLater(float vol) {
     play(stepSound, vol);
 }
 
-void SoundEffects::PlayVorhangSound() { play(vorhangSound, 0.77f); }
+void SoundEffects::playCurtainSound() { play(vorhangSound, 0.77f); }
 
 void SoundEffects::playNogoSound() { play(nogoSound, 0.9f); }
 
@@ -63,9 +63,9 @@ void SoundEffects::playTypingKeySound() {
     play(keys[static_cast<std::size_t>(pick)], 0.75f);
 }
 
-void SoundEffects::PlayAwardMenuSound() { play(success, 1.0f); }
+void SoundEffects::playAwardMenuSound() { play(success, 1.0f); }
 
-void SoundEffects::PlayAwardSound(int awardNr) {
+void SoundEffects::playAwardSound(int awardNr) {
     if (awardNr < 0 || awardNr > 2 || static_cast<std::size_t>(awardNr) >= awards.size()) return;
     play(awards[static_cast<std::size_t>(awardNr)], 1.0f);
 }

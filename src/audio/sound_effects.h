@@ -40,15 +40,14 @@ private:
 
 public:
     void playMoveSound();
-    void PlayButtonSound();
-    void playButtonSound() override { PlayButtonSound(); }
-    void PlayClockSound(float vol);
+    void playButtonSound() override;
+    void playClockSound(float vol);
     void playStepSound(float vol);  // 0.1 s later
-    void PlayVorhangSound();
+    void playCurtainSound();
     void playNogoSound();
     void playTypingKeySound();
-    void PlayAwardMenuSound();
-    void PlayAwardSound(int awardNr);
+    void playAwardMenuSound();
+    void playAwardSound(int awardNr);
 
 private:
     void play(const std::string& clip, float volume);

@@ -4,6 +4,8 @@
 #include "engine/render/animator.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 void AnimatorDelay::start() {
     auto* animator = object().getComponent<engine::Animator>();
     if (!animator) return;
@@ -15,3 +17,5 @@ engine::Routine AnimatorDelay::delayAnimator() {
     co_await engine::wait(engine::random().range(0.1f, 4.8f));
     if (auto* animator = object().getComponent<engine::Animator>()) animator->setPlaying(true);
 }
+
+}  // namespace moonshift

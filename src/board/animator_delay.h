@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
 
+namespace moonshift {
+
 // The animator on the same object is off at first start and on again 0.1 to 4.8 s later.
 class AnimatorDelay : public engine::Component {
 public:
@@ -13,3 +15,5 @@ public:
 private:
     engine::Routine delayAnimator();
 };
+
+}  // namespace moonshift

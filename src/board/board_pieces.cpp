@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 
+namespace moonshift {
+
 namespace {
 int colorValueOf(const engine::TemplateRef& robot) {
     const Robot* item = robot.prototype<Robot>();
@@ -41,7 +43,7 @@ void BoardPieces::addDoodadsToMajorList() {
     for (std::size_t c = 0; c < doodadsList.size(); ++c) doodadsList[c] = *pools[c];
 }
 
-const engine::TemplateRef& BoardPieces::robotOf(colorType color) const {
+const engine::TemplateRef& BoardPieces::robotOf(ColorType color) const {
     const int value = static_cast<int>(color);
     if (value >= 0 && static_cast<std::size_t>(value) < robots.size() &&
         colorValueOf(robots[static_cast<std::size_t>(value)]) == value)
@@ -50,3 +52,5 @@ const engine::TemplateRef& BoardPieces::robotOf(colorType color) const {
                                  std::string("no piece template of colour ") + board::colorName(color) +
                                      " at entry " + std::to_string(value) + " (one template per colour, 0 to 7)");
 }
+
+}  // namespace moonshift

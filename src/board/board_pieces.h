@@ -8,6 +8,8 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 
+namespace moonshift {
+
 class BoardPieces : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(BoardPieces)
@@ -15,7 +17,7 @@ public:
     void awake() override;  // serves the scene, Robots sorted by colour, the pools by colour
 
 
-    std::vector<std::vector<engine::TemplateRef>> doodadsList;  // by colorType value
+    std::vector<std::vector<engine::TemplateRef>> doodadsList;  // by ColorType value
     std::vector<engine::TemplateRef> noneDoodads, blueDoodads, redDoodads, greenDoodads, orangeDoodads,
         whiteDoodads, blackDoodads, violetDoodads;
 
@@ -26,8 +28,10 @@ public:
     std::vector<engine::TemplateRef> robots;  // entry c is the piece template of colour c
 
     // The piece template of a colour; throws a SceneDataError naming the field when there is none.
-    const engine::TemplateRef& robotOf(colorType color) const;
+    const engine::TemplateRef& robotOf(ColorType color) const;
 
 private:
     void addDoodadsToMajorList();
 };
+
+}  // namespace moonshift

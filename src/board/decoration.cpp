@@ -5,6 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 void Decoration::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
     v.field("doAnimate", doAnimate);
@@ -40,3 +42,5 @@ void Decoration::stop() {
     for (const auto& part : objects)
         if (Motion* p = part.get()) p->animate = false;
 }
+
+}  // namespace moonshift

@@ -8,6 +8,8 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
+namespace moonshift {
+
 class Motion;
 
 class Decoration : public engine::Component {
@@ -16,7 +18,7 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void start() override;  // names the object and collects its parts
 
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     std::vector<engine::Ref<Motion>> objects;
     bool doAnimate = false;
 
@@ -25,3 +27,5 @@ public:
     // Lets every part finish its cycle and rest.
     void stop();
 };
+
+}  // namespace moonshift

@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+namespace moonshift {
+
 class FollowPosition : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(FollowPosition)
@@ -14,3 +16,5 @@ public:
 
     engine::Ref<engine::Object> target;  // once gone, the object stays where it is
 };
+
+}  // namespace moonshift

@@ -19,12 +19,14 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 
+namespace moonshift {
+
 Level::Level() = default;
 
 Level::~Level() = default;
 
 void Level::fields(engine::FieldVisitor& v) {
-    v.field("Bases", Bases);
+    v.field("spots", spots);
     v.field("ItemLayout", itemLayout);
     v.field("dontRandomize", dontRandomize);
     v.field("dontSolve", dontSolve);
@@ -59,7 +61,7 @@ void Level::showPlanet(const engine::TemplateRef& picture, engine::Object& place
     planet.addComponent<FollowPosition>().target = &place;
 }
 
-void Level::SetValues(const LevelParameters& levelSelect) {
+void Level::setValues(const LevelParameters& levelSelect) {
     levelParameters_ = levelSelect;
     fromLevelParameters_ = true;
     if (host_) host_->showLevelName(levelSelect.customLevelName);
@@ -74,7 +76,7 @@ void Level::SetValues(const LevelParameters& levelSelect) {
     // Recording the level as the last one played belongs to the progress tracker of the star map.
 }
 
-void Level::SetValues(const ModeParameters& modeSelect) {
+void Level::setValues(const ModeParameters& modeSelect) {
     modeParameters_ = modeSelect;
     modeLevel_ = true;
     if (host_) host_->showLevelName("");
@@ -83,18 +85,18 @@ void Level::SetValues(const ModeParameters& modeSelect) {
     dropItems = false;
     timeFactor_ = 2.0f;
     randomize = !dontRandomize;
-    showAwards = modeSelect.RandomMode;
+    showAwards = modeSelect.randomMode;
     if (host_) host_->showCounters(modeSelect.counterType, lineColorOfLevel());
 }
 
-void Level::BuildLevel() {
+void Level::buildLevel() {
     // The robots wait for the clock, whatever the level before left behind.
     allowTaps(false);
     sortBaseList();
     sortItemList();
-    lines_.build(scene(), object(), Bases, board_, normalLineColor);
-    if (const BoardPieces* pools = scene().service<BoardPieces>()) decorations_.build(scene(), Bases, *pools);
-    else decorations_.build(scene(), Bases);
+    lines_.build(scene(), object(), spots, board_, normalLineColor);
+    if (const BoardPieces* pools = scene().service<BoardPieces>()) decorations_.build(scene(), spots, *pools);
+    else decorations_.build(scene(), spots);
     rearrangeItems();
     if (!dontSolve) solve();
     prepareDropIn();
@@ -108,12 +110,12 @@ void Level::BuildLevel() {
 }
 
 void Level::sortBaseList() {
-    std::vector<colorType> colors;
-    for (const auto& base : Bases) colors.push_back(base ? base->color : colorType::NONE);
+    std::vector<ColorType> colors;
+    for (const auto& base : spots) colors.push_back(base ? base->color : ColorType::NONE);
     if (randomize) {
         board::exchangeBaseColors(colors, engine::random());
-        for (std::size_t i = 0; i < Bases.size(); ++i) {
-            Spot* base = Bases[i].get();
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            Spot* base = spots[i].get();
             if (!base) continue;
             base->color = colors[i];
             base->repaint(base->color);
@@ -123,27 +125,27 @@ void Level::sortBaseList() {
     const std::vector<int> order = board::sortBasesByColor(colors);
     std::vector<engine::Ref<Spot>> sorted;
     sorted.reserve(order.size());
-    for (int from : order) sorted.push_back(Bases[static_cast<std::size_t>(from)]);
-    Bases = std::move(sorted);
-    for (std::size_t k = 0; k < Bases.size(); ++k) {
-        if (!Bases[k]) continue;
-        Bases[k]->index = static_cast<int>(k);
-        Bases[k]->joinLevel(*this);
+    for (int from : order) sorted.push_back(spots[static_cast<std::size_t>(from)]);
+    spots = std::move(sorted);
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        if (!spots[k]) continue;
+        spots[k]->index = static_cast<int>(k);
+        spots[k]->joinLevel(*this);
     }
     rebuildBoardView();
 }
 
 void Level::rebuildBoardView() {
     board_ = {};
-    for (const auto& base : Bases) board_.bases.push_back(base ? base->ruleView() : board::BoardBase{});
+    for (const auto& base : spots) board_.bases.push_back(base ? base->ruleView() : board::BoardBase{});
 }
 
 void Level::sortItemList() {
     const BoardPieces* pools = scene().service<BoardPieces>();
     if (!pools) throw std::runtime_error("the scene has no BoardPieces: the robots of a level cannot be made");
     robots_.clear();
-    for (std::size_t k = 0; k < Bases.size(); ++k) {
-        Spot* base = Bases[k].get();
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        Spot* base = spots[k].get();
         if (!base) continue;
         const engine::TemplateRef& robot = pools->robotOf(base->color);
         if (k == 0) {
@@ -180,3 +182,5 @@ void Level::solve() {
     // Unsolvable, or too large to search within the limit: the level is played without counters.
     if (host_) host_->hideCounters();
 }
+
+}  // namespace moonshift

@@ -17,6 +17,8 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
+namespace moonshift {
+
 class Spot;
 class Decoration;
 class Robot;
@@ -33,14 +35,14 @@ public:
     void update() override;  // the level clock
     void onDestroy() override;
 
-    // The game around the level; set by whoever spawns it, before SetValues. Without one nothing is
+    // The game around the level; set by whoever spawns it, before setValues. Without one nothing is
     // shown or saved and taps never act.
     void setHost(LevelHost& host) { host_ = &host; }
     LevelHost* host() const { return host_; }
     // The star map's number of the level, saved when it is solved; -1 for a level of no button.
     int levelNumber = -1;
 
-    std::vector<engine::Ref<Spot>> Bases;
+    std::vector<engine::Ref<Spot>> spots;
 
 private:
     std::vector<engine::Ref<Robot>> robots_;
@@ -61,7 +63,7 @@ public:
     int stepsRequiredPreset = 0;
     int stepsRequired = 0;  // the fewest moves from the start, as the search found them
     bool timeRunning = false;  // the level clock runs
-    colorType normalLineColor = colorType::NONE;
+    ColorType normalLineColor = ColorType::NONE;
     bool isTutorial = false;
     bool isLastTutorial = false;
     int solverLimit = static_cast<int>(board::kDefaultStateLimit);  // level data "solverStateLimit": most positions searched
@@ -72,9 +74,9 @@ private:
 
 public:
     // Set-up.
-    void SetValues(const LevelParameters& levelSelect);
-    void SetValues(const ModeParameters& modeSelect);
-    void BuildLevel();
+    void setValues(const LevelParameters& levelSelect);
+    void setValues(const ModeParameters& modeSelect);
+    void buildLevel();
     void sortBaseList();
     void sortItemList();
 
@@ -103,13 +105,13 @@ public:
     void setTimeAndSteps();
     void setBudget(board::PlayBudget budget);
     engine::Routine startTime(float delay);
-    engine::Routine ResumeTime(float delay);
+    engine::Routine resumeTime(float delay);
     // The menu's pause: the clock stops, and a start or resume still pending is called off (the
     // menu's way back resumes play).
-    void PauseTime();
-    engine::Routine EndLevel();
+    void pauseTime();
+    engine::Routine endLevel();
     void updateLevelProgressOnSuccess(bool saveSuccess);
-    void RestartLevel();
+    void restart();
 
     // Drop-in.
     void prepareDropIn();
@@ -117,7 +119,7 @@ public:
 
     // Read-only views for the screen texts, the tools and the tests.
     const std::vector<engine::Ref<Robot>>& items() const { return robots_; }
-    const std::vector<engine::Ref<::Decoration>>& decorations() const { return decorations_.all(); }
+    const std::vector<engine::Ref<Decoration>>& decorations() const { return decorations_.all(); }
     const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
@@ -133,7 +135,7 @@ public:
 private:
     void applyPlacement(const board::SlotOnBase& slotOnBase);
     void rebuildBoardView();
-    void showCounters(::counterType counters) const;
+    void showCounters(CounterType counters) const;
     // Play (the clock and the taps on pieces) comes on only here, for the latest start or resume of
     // a level that has not ended.
     void beginPlay(std::uint64_t ticket);
@@ -159,3 +161,5 @@ private:
     engine::RoutineHandle endRoutine_;
     std::uint64_t playTicket_ = 0;  // each start, resume, pause and end takes a new one
 };
+
+}  // namespace moonshift

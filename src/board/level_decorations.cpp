@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
+namespace moonshift {
+
 void LevelDecorations::build(engine::Scene&, const std::vector<engine::Ref<Spot>>& spots) {
     decorations_.assign(spots.size(), nullptr);
 }
@@ -37,3 +39,5 @@ void LevelDecorations::showHome(std::size_t k, bool home, engine::Scene& scene, 
     if (home) scene.startRoutine(owner, decoration->animate());
     else decoration->stop();
 }
+
+}  // namespace moonshift

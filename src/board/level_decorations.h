@@ -7,13 +7,16 @@
 
 #include "engine/scene/ref.h"
 
-class BoardPieces;
-class Decoration;
-class Spot;
 namespace engine {
 class Object;
 class Scene;
 }  // namespace engine
+
+namespace moonshift {
+
+class BoardPieces;
+class Decoration;
+class Spot;
 
 class LevelDecorations {
 public:
@@ -29,3 +32,5 @@ public:
 private:
     std::vector<engine::Ref<Decoration>> decorations_;
 };
+
+}  // namespace moonshift

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 
+namespace moonshift {
+
 namespace {
 // Hidden ten units above the piece, animator off, shadow clear.
 void liftForDrop(Robot& item) {
@@ -46,3 +48,5 @@ void Level::dropIn() {
         o.localPosition.z += o.localPosition.y * 0.4f - 5;
     }
 }
+
+}  // namespace moonshift

@@ -5,12 +5,13 @@
 
 #include "engine/scene/template_ref.h"
 
-class Palette;
 namespace engine {
 class TemplateLibrary;
 }
 
 namespace moonshift {
+
+class Palette;
 
 // Reads and checks the file below the library's data folder and makes its template. A bad or missing
 // file throws engine::SceneDataError naming the file, `usedBy` (who named it) and every fault.

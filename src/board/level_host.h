@@ -12,6 +12,8 @@ namespace engine {
 class Object;
 }
 
+namespace moonshift {
+
 class LevelHost {
 public:
     virtual ~LevelHost() = default;
@@ -21,7 +23,7 @@ public:
     virtual bool canPlay() const = 0;
 
     // Shows exactly these counters in this colour (whatever another level showed is hidden first).
-    virtual void showCounters(counterType counters, engine::Color color) = 0;
+    virtual void showCounters(CounterType counters, engine::Color color) = 0;
     virtual void hideCounters() = 0;
     virtual bool countersShown() const = 0;  // the pair or a stand-alone counter is on screen
 
@@ -44,3 +46,5 @@ public:
     virtual void showLevelName(const std::string& name) = 0;
     virtual engine::Object* planetSpot() const = 0;
 };
+
+}  // namespace moonshift

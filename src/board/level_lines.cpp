@@ -15,6 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
+namespace moonshift {
+
 namespace {
 // An arrowed stroke ends this far before its target, where the arrow head sits.
 constexpr float kStopShort = 1.1f;
@@ -44,7 +46,7 @@ Line& newLine(engine::Scene& scene, engine::Object& level) {
 
 // A stroke from `start` that ends `stopShort` before the target with an arrow head turned towards it.
 void drawArrowed(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 start, engine::Vec3 from,
-                 engine::Vec3 to, float stopShort, colorType lineColor) {
+                 engine::Vec3 to, float stopShort, ColorType lineColor) {
     engine::LineRenderer& drawn = *line.renderer();
     const engine::Vec3 d = (from - to).normalized();
     const engine::Vec3 e = to + stopShort * d + kTowardsViewer;
@@ -62,7 +64,7 @@ void drawArrowed(engine::Scene& scene, engine::Object& level, Line& line, engine
 }
 
 // The mark of the one colour a stroke admits, at `at` on the board's plane.
-void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 at, float planeZ, colorType rule) {
+void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Vec3 at, float planeZ, ColorType rule) {
     const Palette& colors = palette(scene);
     if (!colors.lineMark) return;
     engine::Object& mark = engine::instantiate(scene, colors.lineMark, {at.x, at.y, planeZ + kMarkDepth}, 0, &level);
@@ -78,7 +80,7 @@ void addMark(engine::Scene& scene, engine::Object& level, Line& line, engine::Ve
 }  // namespace
 
 void LevelLines::build(engine::Scene& scene, engine::Object& level, const std::vector<engine::Ref<Spot>>& spots,
-                       const board::Board& board, colorType normalLineColor) {
+                       const board::Board& board, ColorType normalLineColor) {
     scene_ = &scene;
     level_ = &level;
     lines_.clear();
@@ -108,12 +110,12 @@ void LevelLines::build(engine::Scene& scene, engine::Object& level, const std::v
             break;
         }
         }
-        if (stroke.rule != colorType::NONE && !lines_.empty() && lines_.back())
+        if (stroke.rule != ColorType::NONE && !lines_.empty() && lines_.back())
             addMark(*scene_, *level_, *lines_.back(), markAt, a.z, stroke.rule);
     }
 }
 
-void LevelLines::drawWhole(Spot& thisBase, Spot& targetBase, colorType lineColor) {
+void LevelLines::drawWhole(Spot& thisBase, Spot& targetBase, ColorType lineColor) {
     Line& line = newLine(*scene_, *level_);
     engine::LineRenderer& drawn = *line.renderer();
     drawn.points[0] = thisBase.object().position();
@@ -122,7 +124,7 @@ void LevelLines::drawWhole(Spot& thisBase, Spot& targetBase, colorType lineColor
     lines_.emplace_back(&line);
 }
 
-void LevelLines::drawOneWay(Spot& thisBase, Spot& targetBase, colorType lineColor) {
+void LevelLines::drawOneWay(Spot& thisBase, Spot& targetBase, ColorType lineColor) {
     Line& line = newLine(*scene_, *level_);
     const engine::Vec3 from = thisBase.object().position();
     drawArrowed(*scene_, *level_, line, from, from, targetBase.object().position(), kStopShort, lineColor);
@@ -138,3 +140,5 @@ void LevelLines::show() {
     for (const auto& line : lines_)
         if (line) line->show();
 }
+
+}  // namespace moonshift

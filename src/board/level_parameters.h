@@ -5,8 +5,10 @@
 
 #include "engine/scene/template_ref.h"
 
+namespace moonshift {
+
 // Which counters a level shows.
-enum class counterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3 };
+enum class CounterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3 };
 
 // A level button's parameters (the LevelButton hands these over; the --level play mode fills them itself).
 struct LevelParameters {
@@ -16,14 +18,16 @@ struct LevelParameters {
     int stepsFactor = 0;      // steps allowed beyond the fewest
     bool dropItems = false;
     bool showAwards = true;
-    ::counterType counterType = ::counterType::Both;
+    CounterType counterType = CounterType::Both;
     engine::TemplateRef planetPrefab;  // the level's planet picture; none is fine
-    int LevelNumber = 0;               // keys the level's saved record
+    int levelNumber = 0;               // keys the level's saved record
 };
 
 // A mode's parameters (ModeSelect hands these over).
 struct ModeParameters {
     engine::TemplateRef questionMark;  // the picture shown in place of a planet
-    bool RandomMode = false;           // the random mode proper: awards are shown
-    ::counterType counterType = ::counterType::Both;
+    bool randomMode = false;           // the random mode proper: awards are shown
+    CounterType counterType = CounterType::Both;
 };
+
+}  // namespace moonshift

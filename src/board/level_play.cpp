@@ -9,12 +9,14 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 void Level::setPlayState(board::PlayState state) { play_.emplace(std::move(state)); }
 
 Spot* Level::freeSpot() const {
     if (!play_) return nullptr;
     const auto s = static_cast<std::size_t>(play_->freeSpot());
-    return s < Bases.size() ? Bases[s].get() : nullptr;
+    return s < spots.size() ? spots[s].get() : nullptr;
 }
 
 Robot* Level::robotOn(int spot) const {
@@ -27,7 +29,7 @@ Robot* Level::robotOn(int spot) const {
 Spot* Level::spotOf(int robot) const {
     if (!play_) return nullptr;
     const int spot = play_->spotOf(robot);
-    return spot >= 0 && static_cast<std::size_t>(spot) < Bases.size() ? Bases[static_cast<std::size_t>(spot)].get()
+    return spot >= 0 && static_cast<std::size_t>(spot) < spots.size() ? spots[static_cast<std::size_t>(spot)].get()
                                                                         : nullptr;
 }
 
@@ -41,9 +43,9 @@ void Level::tap(Robot& robot) {
     if (!from) return;
     const board::MoveResult result = play_->tryMove(from->index);
     if (result.moved()) {
-        robot.glideTo(*Bases[static_cast<std::size_t>(result.to)]);
+        robot.glideTo(*spots[static_cast<std::size_t>(result.to)]);
         checkBaseAnimations();
-        if (result.solved) endRoutine_ = scene().startRoutine(object(), EndLevel());
+        if (result.solved) endRoutine_ = scene().startRoutine(object(), endLevel());
         robot.checkHappy();
     } else if (board::refusedByMoveRule(result.outcome)) {
         scene().startRoutine(robot.object(), robot.noMoveAnimation());
@@ -88,18 +90,18 @@ engine::Routine Level::startTime(float delay) {
     beginPlay(ticket);
 }
 
-engine::Routine Level::ResumeTime(float delay) {
+engine::Routine Level::resumeTime(float delay) {
     const std::uint64_t ticket = ++playTicket_;
     co_await engine::wait(delay + 0.8f);
     beginPlay(ticket);
 }
 
-void Level::PauseTime() {
+void Level::pauseTime() {
     ++playTicket_;
     timeRunning = false;
 }
 
-engine::Routine Level::EndLevel() {
+engine::Routine Level::endLevel() {
     ended_ = true;
     ++playTicket_;
     allowTaps(false);
@@ -129,13 +131,13 @@ void Level::updateLevelProgressOnSuccess(bool saveSuccess) {
     if (saveSuccess && levelNumber >= 0 && host_) host_->levelSolved(levelNumber, timeSuccess, stepsSuccess);
 }
 
-void Level::showCounters(::counterType counters) const {
+void Level::showCounters(CounterType counters) const {
     // The level's own counters, pair or stand-alone, come back (and out of their dimming) unless
     // they were hidden, as for a level the solver could not solve.
     if (host_ && host_->countersShown()) host_->showCounters(counters, lineColorOfLevel());
 }
 
-void Level::RestartLevel() {
+void Level::restart() {
     // An end routine still under way (a restart right after the solving move) must not fade the
     // lines that come back now.
     endRoutine_.stop();
@@ -154,5 +156,7 @@ void Level::RestartLevel() {
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (host_) host_->menuForPlay();
     setTimeAndSteps();
-    scene().startRoutine(object(), ResumeTime(2.0f));
+    scene().startRoutine(object(), resumeTime(2.0f));
 }
+
+}  // namespace moonshift

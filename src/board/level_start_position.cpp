@@ -10,6 +10,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
+namespace moonshift {
+
 void Level::rearrangeItems() {
     const board::StartPlacement start = board::rearrangeItems(board_, itemLayout, randomize, engine::random());
     if (!start.fromItemLayout) {
@@ -17,8 +19,8 @@ void Level::rearrangeItems() {
         return;
     }
     // The fixed layout: entry 0 names the free base, entry k the base of the piece in slot k.
-    board::SlotOnBase position(Bases.size(), board::kNoSlot);
-    for (std::size_t k = 1; k < Bases.size() && k < itemLayout.size(); ++k)
+    board::SlotOnBase position(spots.size(), board::kNoSlot);
+    for (std::size_t k = 1; k < spots.size() && k < itemLayout.size(); ++k)
         position[static_cast<std::size_t>(itemLayout[k])] = static_cast<int>(k);
     applyPlacement(position);
 }
@@ -38,3 +40,5 @@ void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
         if (item && base) item->placeOn(*base);
     }
 }
+
+}  // namespace moonshift

@@ -9,6 +9,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 void LevelStatusText::fields(engine::FieldVisitor& v) {
     v.field("timeText", timeText);
     v.field("stepsText", stepsText);
@@ -46,3 +48,5 @@ void LevelStatusText::update() {
         e->color = c;
     }
 }
+
+}  // namespace moonshift

@@ -8,6 +8,8 @@ namespace engine {
 class TextRenderer;
 }
 
+namespace moonshift {
+
 class LevelStatusText : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(LevelStatusText)
@@ -19,3 +21,5 @@ public:
     engine::Ref<engine::TextRenderer> endText;  // optional
     float spentAlpha = 0.4f;                     // a budget that is used up is shown dimmed
 };
+
+}  // namespace moonshift

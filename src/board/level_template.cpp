@@ -6,6 +6,8 @@
 #include "board/level.h"
 #include "engine/scene/scene_data_error.h"
 
+namespace moonshift {
+
 namespace {
 
 using nlohmann::json;
@@ -24,7 +26,7 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
         for (int target : base.connectionsToBases)
             connections.push_back(baseId(level.bases.at(static_cast<std::size_t>(target))));
         json lineColors = json::array();
-        for (colorType c : base.basesColor) lineColors.push_back(board::colorName(c));
+        for (ColorType c : base.basesColor) lineColors.push_back(board::colorName(c));
 
         json overrides = {{"Spot",
                            {{"color", board::colorName(base.color)},
@@ -32,8 +34,8 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
                             {"basesColor", lineColors}}}};
         // The base shows its colour from the start, as a level designer would have set it.
         engine::Color paint;
-        const bool emptyHome = base.color == colorType::NONE;
-        const colorType shown = emptyHome ? level.normalLineColor : base.color;
+        const bool emptyHome = base.color == ColorType::NONE;
+        const ColorType shown = emptyHome ? level.normalLineColor : base.color;
         if (palette && (emptyHome ? palette->readableColorOf(shown, paint) : palette->colorOf(shown, paint)))
             overrides["SpriteRenderer"] = {{"color", colorJson(paint)}};
 
@@ -44,7 +46,7 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
                          {"overrides", overrides}});
     }
     json manager = {{"type", "Level"},
-                    {"Bases", baseIds},
+                    {"spots", baseIds},
                     {"ItemLayout", level.itemLayout},
                     {"dontRandomize", level.dontRandomize},
                     {"dontSolve", level.dontSolve},
@@ -69,3 +71,5 @@ Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTe
     if (!level) throw engine::SceneDataError(levelTemplate.name(), "components", "a level template needs a Level");
     return *level;
 }
+
+}  // namespace moonshift

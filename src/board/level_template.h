@@ -10,6 +10,8 @@
 #include "engine/math/vec.h"
 #include "engine/scene/template.h"
 
+namespace moonshift {
+
 class Palette;
 class Level;
 
@@ -26,3 +28,5 @@ engine::TemplateRef makeLevelTemplate(engine::TemplateLibrary& library, const bo
 // A copy of a level template at a position and rotation, as the game flow makes one to play.
 Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
                                float rotation = 0);
+
+}  // namespace moonshift

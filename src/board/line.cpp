@@ -5,6 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
 
+namespace moonshift {
+
 void Line::fields(engine::FieldVisitor& v) {
     v.field("color", color);
     v.field("arrow", arrow);
@@ -65,3 +67,5 @@ void Line::fadeIn() {
     for (const MarkPart& part : markParts_)
         if (auto* s = part.sprite.get()) markTweens_.push_back(engine::tween::color(*s, part.full, 1.0f));
 }
+
+}  // namespace moonshift

@@ -13,6 +13,8 @@ class LineRenderer;
 class SpriteRenderer;
 }  // namespace engine
 
+namespace moonshift {
+
 class Line : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Line)
@@ -48,3 +50,5 @@ private:
     engine::TweenRef lineTween_, arrowTween_;
     std::vector<engine::TweenRef> markTweens_;
 };
+
+}  // namespace moonshift

@@ -5,18 +5,18 @@
 
 namespace board {
 
-bool linkRule(const Board& board, int from, int to, colorType& rule) {
+bool linkRule(const Board& board, int from, int to, ColorType& rule) {
     if (!board.isBase(from)) return false;
     const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
     const int j = firstConnectionIndex(base, to);
     if (j < 0) return false;
     const auto k = static_cast<std::size_t>(j);
-    rule = k < base.basesColor.size() ? base.basesColor[k] : colorType::NONE;
+    rule = k < base.basesColor.size() ? base.basesColor[k] : ColorType::NONE;
     return true;
 }
 
-std::vector<Stroke> planStrokes(const Board& board, colorType normalLineColor) {
-    const auto shown = [&](colorType rule) { return rule == colorType::NONE ? normalLineColor : rule; };
+std::vector<Stroke> planStrokes(const Board& board, ColorType normalLineColor) {
+    const auto shown = [&](ColorType rule) { return rule == ColorType::NONE ? normalLineColor : rule; };
     std::vector<Stroke> strokes;
     for (int from = 0; from < board.size(); ++from) {
         const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
@@ -24,7 +24,7 @@ std::vector<Stroke> planStrokes(const Board& board, colorType normalLineColor) {
             const int to = base.connectionsToBases[j];
             if (!board.isBase(to) || to == from) continue;
             if (firstConnectionIndex(base, to) != static_cast<int>(j)) continue;  // a later listing
-            colorType there = colorType::NONE, back = colorType::NONE;
+            ColorType there = ColorType::NONE, back = ColorType::NONE;
             linkRule(board, from, to, there);
             if (!linkRule(board, to, from, back)) {
                 strokes.push_back({from, to, StrokeKind::OneWay, there, shown(there)});

@@ -18,17 +18,17 @@ enum class StrokeKind {
 struct Stroke {
     int from = 0, to = 0;           // sorted base indices
     StrokeKind kind = StrokeKind::Whole;
-    colorType rule = colorType::NONE;   // the pieces it admits: NONE for all, else that colour only
-    colorType color = colorType::NONE;  // drawn in: the rule's colour, or the level's line colour when open
+    ColorType rule = ColorType::NONE;   // the pieces it admits: NONE for all, else that colour only
+    ColorType color = ColorType::NONE;  // drawn in: the rule's colour, or the level's line colour when open
 };
 
 // The rule of the link from -> to as moves see it: the colour at the FIRST listing of `to`,
 // NONE when open (or when basesColor has no entry there); nothing when `from` does not list `to`.
-bool linkRule(const Board& board, int from, int to, colorType& rule);
+bool linkRule(const Board& board, int from, int to, ColorType& rule);
 
 // Every stroke of the board, in drawing order: bases in sorted order, each base's connections in
 // list order. A pair is drawn once, by the first base that lists the other; a base listed twice is
 // drawn by its first listing only, the one that moves follow.
-std::vector<Stroke> planStrokes(const Board& board, colorType normalLineColor);
+std::vector<Stroke> planStrokes(const Board& board, ColorType normalLineColor);
 
 }  // namespace board

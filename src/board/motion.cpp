@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 
+namespace moonshift {
+
 void Motion::fields(engine::FieldVisitor& v) { v.field("animate", animate); }
 
 void Motion::startAnimation() { scene().startRoutine(object(), doAnimation()); }
@@ -58,3 +60,5 @@ engine::Routine HopMotion::doAnimation() {
     isPlaying = false;
     startAnimation();
 }
+
+}  // namespace moonshift

@@ -6,6 +6,8 @@
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 
+namespace moonshift {
+
 class Motion : public engine::Component {
 public:
     void fields(engine::FieldVisitor& v) override;
@@ -66,3 +68,5 @@ public:
 private:
     bool isPlaying = false;
 };
+
+}  // namespace moonshift

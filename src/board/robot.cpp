@@ -10,6 +10,8 @@
 #include "engine/tween/animate.h"
 #include "engine/tween/sequence.h"
 
+namespace moonshift {
+
 namespace {
 engine::Animator* animatorOf(const engine::Ref<engine::Object>& body) {
     return body ? body->getComponent<engine::Animator>() : nullptr;
@@ -24,13 +26,13 @@ void Robot::fields(engine::FieldVisitor& v) {
 
 void Robot::awake() { object().name = std::string("Robot ") + board::colorName(color); }
 
-void Robot::joinLevel(::Level& level, int number) {
+void Robot::joinLevel(Level& level, int number) {
     level_ = &level;
     number_ = number;
 }
 
 Spot* Robot::spot() const {
-    const ::Level* level = level_.get();
+    const Level* level = level_.get();
     return level ? level->spotOf(number_) : nullptr;
 }
 
@@ -49,7 +51,7 @@ void Robot::disableAnimator() {
 }
 
 void Robot::onPress() {
-    if (::Level* level = level_.get()) level->tap(*this);
+    if (Level* level = level_.get()) level->tap(*this);
 }
 
 void Robot::placeOn(const Spot& base) {
@@ -76,3 +78,5 @@ engine::Routine Robot::noMoveAnimation() {
     co_await engine::wait(0.7f);
     isPlaying = false;
 }
+
+}  // namespace moonshift

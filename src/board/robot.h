@@ -8,12 +8,14 @@
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 
-class Spot;
-class Level;
-
 namespace engine {
 class SpriteRenderer;
 }
+
+namespace moonshift {
+
+class Spot;
+class Level;
 
 class Robot : public engine::Component {
 public:
@@ -22,14 +24,14 @@ public:
     void awake() override;    // names the object after its colour
     void onPress() override;  // a tap on the piece: the level decides
 
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     engine::Ref<engine::Object> body;             // the animated body; its animator has the flag "happy"
     engine::Ref<engine::SpriteRenderer> shadow;
     bool isPlaying = false;  // the no-move wobble plays
 
     // The level this robot plays in and its number there (its slot in the level's list); set when
     // the level makes it.
-    void joinLevel(::Level& level, int number);
+    void joinLevel(Level& level, int number);
     int number() const { return number_; }
     // The spot the level's play state has it on; null outside a level in play.
     Spot* spot() const;
@@ -48,7 +50,9 @@ public:
     bool isGliding() const { return glide_.isPlaying(); }
 
 private:
-    engine::Ref<::Level> level_;
+    engine::Ref<Level> level_;
     int number_ = 0;
     engine::TweenRef glide_;
 };
+
+}  // namespace moonshift

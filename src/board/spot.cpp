@@ -6,6 +6,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
+namespace moonshift {
+
 void Spot::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
     v.field("connectionsToBases", connectionsToBases);
@@ -27,8 +29,8 @@ void Spot::start() { scene().startRoutine(object(), paintWhenStarted()); }
 engine::Routine Spot::paintWhenStarted() {
     co_await engine::wait(0.1f);
     // A spot outside a level takes the line colour of the level in the scene.
-    const ::Level* level = level_ ? level_.get() : scene().service<::Level>();
-    const colorType paint = color == colorType::NONE && level ? level->normalLineColor : color;
+    const Level* level = level_ ? level_.get() : scene().service<Level>();
+    const ColorType paint = color == ColorType::NONE && level ? level->normalLineColor : color;
     repaint(paint);
 }
 
@@ -48,10 +50,10 @@ void Spot::showMark() {
     }
 }
 
-void Spot::repaint(colorType paintColor) {
+void Spot::repaint(ColorType paintColor) {
     paintColor_ = paintColor;
     if (const Palette* palette = scene().service<Palette>()) {
-        if (color == colorType::NONE) palette->setReadableColor(object(), paintColor);
+        if (color == ColorType::NONE) palette->setReadableColor(object(), paintColor);
         else palette->setColor(object(), paintColor);
     }
     showMark();
@@ -66,13 +68,15 @@ board::BoardBase Spot::ruleView() const {
 }
 
 Robot* Spot::robot() const {
-    const ::Level* level = level_.get();
+    const Level* level = level_.get();
     return level ? level->robotOn(index) : nullptr;
 }
 
 bool Spot::isFree() const {
-    const ::Level* level = level_.get();
+    const Level* level = level_.get();
     return level && level->freeSpot() == this;
 }
 
-void Spot::joinLevel(::Level& level) { level_ = &level; }
+void Spot::joinLevel(Level& level) { level_ = &level; }
+
+}  // namespace moonshift

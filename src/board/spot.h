@@ -10,12 +10,14 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 
-class Robot;
-class Level;
-
 namespace engine {
 class SpriteRenderer;
 }
+
+namespace moonshift {
+
+class Robot;
+class Level;
 
 class Spot : public engine::Component {
 public:
@@ -25,13 +27,13 @@ public:
     void start() override;  // paints itself 0.1 s later
 
 public:
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     std::vector<engine::Ref<Spot>> connectionsToBases;
-    std::vector<colorType> basesColor;
+    std::vector<ColorType> basesColor;
     int index = 0;  // the spot's place in its level's sorted list
 
     // The level this spot belongs to; set when the level sorts its spots.
-    void joinLevel(::Level& level);
+    void joinLevel(Level& level);
     // The robot the level's play state has here; null on the free spot or outside a level in play.
     Robot* robot() const;
     bool isFree() const;  // the free spot of a level in play
@@ -46,7 +48,7 @@ public:
 
     // Paints the sprite through the palette (the empty home in the readable colour, as it stands
     // for the level's lines) and shows the mark of the base's colour on the floor and the badge.
-    void repaint(colorType paintColor);
+    void repaint(ColorType paintColor);
     // "Base " and the colour's name.
     void rename();
 
@@ -55,8 +57,10 @@ public:
 
 private:
     engine::Routine paintWhenStarted();
-    engine::Ref<::Level> level_;
+    engine::Ref<Level> level_;
     void showMark();
 
-    colorType paintColor_ = colorType::NONE;
+    ColorType paintColor_ = ColorType::NONE;
 };
+
+}  // namespace moonshift

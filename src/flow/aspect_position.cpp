@@ -29,7 +29,7 @@ void AspectPosition::fields(engine::FieldVisitor& v) {
 
 void AspectPosition::awake() { camera = scene().mainCamera(); }
 
-bool AspectPosition::PositionFor(float a, engine::Vec3& out, const char*& logLine) const {
+bool AspectPosition::positionFor(float a, engine::Vec3& out, const char*& logLine) const {
     if (a > 0.72f) {
         logLine = "3/4";
         out = aspect3x4;
@@ -57,8 +57,8 @@ engine::Vec2 AspectPosition::beyondShapes(const engine::Camera& c) {
             std::max(0.0f, c.halfHeight - c.halfWidth() / CameraResize::kTallestShape)};
 }
 
-bool AspectPosition::PositionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
-    if (!PositionFor(c.aspect(), out, logLine)) return false;
+bool AspectPosition::positionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
+    if (!positionFor(c.aspect(), out, logLine)) return false;
     const engine::Vec2 beyond = beyondShapes(c);
     out.x += anchor.x * beyond.x;
     out.y += anchor.y * beyond.y;
@@ -71,7 +71,7 @@ void AspectPosition::place(const engine::Camera& c) {
     if (!(c.screenSize.x > 0 && c.screenSize.y > 0)) return;  // no shape: stay where it is
     engine::Vec3 p;
     const char* line = nullptr;
-    if (!PositionFor(c, p, line)) return;
+    if (!positionFor(c, p, line)) return;
     // One line per change of shape, not one per frame of a window being dragged.
     if (line != lastLine_) engine::log(line);
     lastLine_ = line;

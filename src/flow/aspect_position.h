@@ -43,9 +43,9 @@ public:
 
     // The position for an aspect (width / height) and its log line; false (and no line) when the
     // position stays as it is.
-    bool PositionFor(float aspect, engine::Vec3& out, const char*& logLine) const;
+    bool positionFor(float aspect, engine::Vec3& out, const char*& logLine) const;
     // The same for the camera's whole view: the row of its aspect, moved with the edge it is anchored to.
-    bool PositionFor(const engine::Camera& camera, engine::Vec3& out, const char*& logLine) const;
+    bool positionFor(const engine::Camera& camera, engine::Vec3& out, const char*& logLine) const;
 
     // How far the view reaches beyond the widest (x) and the tallest (y) of the five shapes, in world
     // units from its centre; 0 within them.

@@ -8,11 +8,11 @@
 namespace moonshift {
 
 void AwardsPanel::fields(engine::FieldVisitor& v) {
-    v.field("NormalAward", NormalAward);
-    v.field("TimeAward", TimeAward);
-    v.field("StepsAward", StepsAward);
+    v.field("normalAward", normalAward);
+    v.field("timeAward", timeAward);
+    v.field("stepsAward", stepsAward);
     v.field("yPos", yPos);
-    v.field("NextButton", NextButton);
+    v.field("nextButton", nextButton);
     v.field("xPosNextButton", xPosNextButton);
     v.field("starMapButton", starMapButton);
     v.field("xPosMenuButton", xPosMenuButton);
@@ -20,20 +20,20 @@ void AwardsPanel::fields(engine::FieldVisitor& v) {
 
 void AwardsPanel::awake() {
     orgPos = object().localPosition;
-    if (NextButton) orgPosNextButton = NextButton->localPosition;
+    if (nextButton) orgPosNextButton = nextButton->localPosition;
     if (starMapButton) orgPosMenuButton = starMapButton->localPosition;
-    Reset();
+    reset();
 }
 
-void AwardsPanel::Reset() {
+void AwardsPanel::reset() {
     object().localPosition = orgPos;
-    for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
+    for (engine::Object* badge : {normalAward.get(), timeAward.get(), stepsAward.get()})
         if (badge) badge->setActive(false);
-    if (NextButton) NextButton->localPosition = orgPosNextButton;
+    if (nextButton) nextButton->localPosition = orgPosNextButton;
     if (starMapButton) starMapButton->localPosition = orgPosMenuButton;
 }
 
-void AwardsPanel::SingleAwardShow(engine::Object& badge) {
+void AwardsPanel::singleAwardShow(engine::Object& badge) {
     // From 0.2 above its place in the template down onto it, overshooting on the way.
     const float y = badge.localPosition.y;
     badge.localPosition.y = y + 0.2f;
@@ -41,33 +41,33 @@ void AwardsPanel::SingleAwardShow(engine::Object& badge) {
     engine::tween::moveLocalY(badge, y, 1.0f).setEase(engine::Ease::OutBack);
 }
 
-engine::Routine AwardsPanel::ShowAwards(bool time, bool steps) {
+engine::Routine AwardsPanel::showAwards(bool time, bool steps) {
     SoundEffects* sounds = scene().service<SoundEffects>();
-    for (engine::Object* badge : {NormalAward.get(), TimeAward.get(), StepsAward.get()})
+    for (engine::Object* badge : {normalAward.get(), timeAward.get(), stepsAward.get()})
         if (badge) badge->setActive(false);
     engine::tween::moveLocalY(object(), yPos, 0.5f);
-    if (sounds) sounds->PlayAwardMenuSound();
+    if (sounds) sounds->playAwardMenuSound();
     co_await engine::wait(0.5f);
 
     sounds = scene().service<SoundEffects>();
-    if (NormalAward) SingleAwardShow(*NormalAward);
-    if (sounds) sounds->PlayAwardSound(0);
+    if (normalAward) singleAwardShow(*normalAward);
+    if (sounds) sounds->playAwardSound(0);
     co_await engine::wait(0.2f);
     if (time) {
         sounds = scene().service<SoundEffects>();
-        if (TimeAward) SingleAwardShow(*TimeAward);
-        if (sounds) sounds->PlayAwardSound(1);
+        if (timeAward) singleAwardShow(*timeAward);
+        if (sounds) sounds->playAwardSound(1);
         co_await engine::wait(0.2f);
     }
     if (steps) {
         sounds = scene().service<SoundEffects>();
-        if (StepsAward) SingleAwardShow(*StepsAward);
-        if (sounds) sounds->PlayAwardSound(2);
+        if (stepsAward) singleAwardShow(*stepsAward);
+        if (sounds) sounds->playAwardSound(2);
         co_await engine::wait(0.2f);
     }
     co_await engine::wait(0.5f);
 
-    if (NextButton) engine::tween::moveLocalX(*NextButton, xPosNextButton, 0.5f).setEase(engine::Ease::OutBack);
+    if (nextButton) engine::tween::moveLocalX(*nextButton, xPosNextButton, 0.5f).setEase(engine::Ease::OutBack);
     if (starMapButton) engine::tween::moveLocalX(*starMapButton, xPosMenuButton, 0.5f).setEase(engine::Ease::OutBack);
 }
 

@@ -14,18 +14,18 @@ class AwardsPanel : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(AwardsPanel)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // remembers where the panel and its buttons stand, then Reset
+    void awake() override;  // remembers where the panel and its buttons stand, then reset
 
-    engine::Ref<engine::Object> NormalAward;
-    engine::Ref<engine::Object> TimeAward;
-    engine::Ref<engine::Object> StepsAward;
+    engine::Ref<engine::Object> normalAward;
+    engine::Ref<engine::Object> timeAward;
+    engine::Ref<engine::Object> stepsAward;
 
 private:
     engine::Vec3 orgPos{0, 0, -15};
 
 public:
     float yPos = 0;
-    engine::Ref<engine::Object> NextButton;
+    engine::Ref<engine::Object> nextButton;
 
 private:
     engine::Vec3 orgPosNextButton;
@@ -40,11 +40,11 @@ private:
 public:
     float xPosMenuButton = 0;
 
-    void Reset();
-    engine::Routine ShowAwards(bool time, bool steps);
+    void reset();
+    engine::Routine showAwards(bool time, bool steps);
 
 private:
-    void SingleAwardShow(engine::Object& badge);
+    void singleAwardShow(engine::Object& badge);
 };
 
 }  // namespace moonshift

@@ -43,7 +43,7 @@ void BackKey::press() {
     Menu* menu = menuOnShow();
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
     if (!button) return;
-    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->PlayButtonSound();
+    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->playButtonSound();
     button->onTap();
 }
 

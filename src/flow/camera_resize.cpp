@@ -14,7 +14,7 @@ void CameraResize::awake() {
     if (engine::Camera* c = cam.get()) sceneHalfHeight_ = c->halfHeight;
 }
 
-bool CameraResize::Resize(engine::Camera& camera, float aspect, float narrow) {
+bool CameraResize::resize(engine::Camera& camera, float aspect, float narrow) {
     if (!(aspect < 0.54f)) return false;
     camera.halfHeight = aspect < kTallestShape ? narrow * kTallestShape / aspect : narrow;
     return true;
@@ -25,7 +25,7 @@ void CameraResize::apply(engine::Camera& c) {
     if (c.screenSize == appliedFor_ || !(c.screenSize.x > 0 && c.screenSize.y > 0)) return;
     appliedFor_ = c.screenSize;
     // Every change starts from the scene's view, so a window made wide again gets it back.
-    if (!Resize(c, c.aspect(), narrowHalfHeight)) c.halfHeight = sceneHalfHeight_;
+    if (!resize(c, c.aspect(), narrowHalfHeight)) c.halfHeight = sceneHalfHeight_;
 }
 
 void CameraResize::follow(engine::Camera& camera) {

@@ -30,7 +30,7 @@ public:
     static constexpr float kTallestShape = 9.0f / 19.5f;
 
     // Applies the rule for an aspect (width / height); true when the view was changed.
-    static bool Resize(engine::Camera& camera, float aspect, float narrowHalfHeight);
+    static bool resize(engine::Camera& camera, float aspect, float narrowHalfHeight);
     // Brings the view of `camera` up to date with its screen, if a CameraResize is on its object.
     // Whoever needs the view first in a frame calls it, so the order of updates does not matter.
     static void follow(engine::Camera& camera);

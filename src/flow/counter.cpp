@@ -19,7 +19,7 @@ void Counter::fields(engine::FieldVisitor& v) {
     v.field("countTime", countTime);
     v.field("countSteps", countSteps);
     v.field("countScore", countScore);
-    v.field("ScoreText", ScoreText);
+    v.field("scoreText", scoreText);
 }
 
 void Counter::awake() {
@@ -31,13 +31,13 @@ float Counter::clockVolume(float t, bool inGroup) { return inGroup ? t / -10.0f 
 
 void Counter::enable(engine::Color levelColor) {
     disabled = false;
-    ChangeColors(levelColor.withAlpha(1));
+    changeColors(levelColor.withAlpha(1));
 }
 
-void Counter::ChangeColors(engine::Color c) {
+void Counter::changeColors(engine::Color c) {
     if (engine::TextRenderer* t = text.get()) t->color = c;
     if (engine::SpriteRenderer* s = sprite.get()) s->color = c;
-    if (engine::TextRenderer* caption = ScoreText.get()) caption->color = c;
+    if (engine::TextRenderer* caption = scoreText.get()) caption->color = c;
 }
 
 void Counter::disable() {
@@ -47,7 +47,7 @@ void Counter::disable() {
     if (const Level* level = scene().service<Level>(); level && palette)
         palette->colorOf(level->normalLineColor, c);
     disabled = true;
-    ChangeColors(c.withAlpha(0.2f));
+    changeColors(c.withAlpha(0.2f));
 }
 
 void Counter::update() {
@@ -75,11 +75,11 @@ void Counter::showTime() {
     SoundEffects* sounds = scene().service<SoundEffects>();
     if (!sounds) return;
     if (const CounterPair* group = pair.get()) {
-        if (group->showingCounters && t < 6) sounds->PlayClockSound(clockVolume(t, true));
+        if (group->showingCounters && t < 6) sounds->playClockSound(clockVolume(t, true));
     } else {
         // More than 11.2 s left gives no volume at all: the tick stays silent.
         const float volume = clockVolume(t, false);
-        if (volume > 0) sounds->PlayClockSound(volume);
+        if (volume > 0) sounds->playClockSound(volume);
     }
 }
 

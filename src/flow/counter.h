@@ -30,10 +30,10 @@ public:
     bool countScore = false;
     bool disabled = false;
     engine::Ref<engine::SpriteRenderer> sprite;
-    engine::Ref<engine::TextRenderer> ScoreText;
+    engine::Ref<engine::TextRenderer> scoreText;
 
     void enable(engine::Color levelColor);
-    void ChangeColors(engine::Color c);
+    void changeColors(engine::Color c);
 
     // The clock's volume for a whole second `t` in a counter of a group (true) or a stand-alone one.
     static float clockVolume(float t, bool inGroup);

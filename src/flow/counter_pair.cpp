@@ -13,11 +13,11 @@ namespace moonshift {
 
 void CounterPair::fields(engine::FieldVisitor& v) {
     v.field("showingCounters", showingCounters);
-    v.field("Objects", Objects);
-    v.field("PositionsShow", positionsShowData_);
-    v.field("PositionsHide", positionsHideData_);
-    v.field("PlusLineSprite", PlusLineSprite);
-    v.field("PlusSprite", PlusSprite);
+    v.field("objects", objects);
+    v.field("positionsShow", positionsShowData_);
+    v.field("positionsHide", positionsHideData_);
+    v.field("plusLineSprite", plusLineSprite);
+    v.field("plusSprite", plusSprite);
 }
 
 namespace {
@@ -34,12 +34,12 @@ std::vector<engine::Vec2> points(const std::vector<float>& numbers, const std::s
 
 void CounterPair::awake() {
     const std::string owner = "CounterPair of \"" + object().name + "\"";
-    if (!positionsShowData_.empty()) PositionsShow = points(positionsShowData_, owner + ".PositionsShow");
-    if (!positionsHideData_.empty()) PositionsHide = points(positionsHideData_, owner + ".PositionsHide");
+    if (!positionsShowData_.empty()) positionsShow = points(positionsShowData_, owner + ".positionsShow");
+    if (!positionsHideData_.empty()) positionsHide = points(positionsHideData_, owner + ".positionsHide");
 }
 
 engine::Object* CounterPair::objectAt(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < Objects.size() ? Objects[static_cast<std::size_t>(i)].get() : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < objects.size() ? objects[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 void CounterPair::changeColor(engine::Color c) {
@@ -49,12 +49,12 @@ void CounterPair::changeColor(engine::Color c) {
         if (auto* s = o->getComponentInChildren<engine::SpriteRenderer>(true)) s->color = c;
         if (auto* t = o->getComponentInChildren<engine::TextRenderer>(true)) t->color = c;
     }
-    if (engine::Object* bar = PlusLineSprite.get())
+    if (engine::Object* bar = plusLineSprite.get())
         if (auto* s = bar->getComponent<engine::SpriteRenderer>()) s->color = c;
-    if (engine::SpriteRenderer* plus = PlusSprite.get()) plus->color = c;
+    if (engine::SpriteRenderer* plus = plusSprite.get()) plus->color = c;
 }
 
-void CounterPair::EnableCounters(engine::Color c) {
+void CounterPair::enableCounters(engine::Color c) {
     // Neither the slide state nor the positions change: the pair stays as the player left it.
     for (int i = 0; i < 2; ++i) {
         engine::Object* o = objectAt(i);
@@ -75,30 +75,30 @@ void CounterPair::slide(int counter, const std::vector<engine::Vec2>& to, float 
         .setEase(showing ? engine::Ease::OutBack : engine::Ease::InBack);
 }
 
-void CounterPair::ShowCounter(int counter, float delay) { slide(counter, PositionsShow, delay, true); }
+void CounterPair::showCounter(int counter, float delay) { slide(counter, positionsShow, delay, true); }
 
-void CounterPair::HideCounter(int counter, float delay) { slide(counter, PositionsHide, delay, false); }
+void CounterPair::hideCounter(int counter, float delay) { slide(counter, positionsHide, delay, false); }
 
-void CounterPair::ShowCounters() {
+void CounterPair::showCounters() {
     showingCounters = true;
     // The bar goes: the sign reads minus while the counters are in.
-    if (engine::Object* bar = PlusLineSprite.get()) engine::tween::scaleY(*bar, 0, 0.3f).setDelay(0.2f);
-    ShowCounter(0, 0);
-    ShowCounter(1, 0.1f);
+    if (engine::Object* bar = plusLineSprite.get()) engine::tween::scaleY(*bar, 0, 0.3f).setDelay(0.2f);
+    showCounter(0, 0);
+    showCounter(1, 0.1f);
 }
 
-void CounterPair::HideCounters() {
+void CounterPair::hideCounters() {
     showingCounters = false;
-    if (engine::Object* bar = PlusLineSprite.get()) engine::tween::scaleY(*bar, 1, 0.3f).setDelay(0.2f);
-    HideCounter(0, 0.1f);
-    HideCounter(1, 0);
+    if (engine::Object* bar = plusLineSprite.get()) engine::tween::scaleY(*bar, 1, 0.3f).setDelay(0.2f);
+    hideCounter(0, 0.1f);
+    hideCounter(1, 0);
 }
 
-engine::Routine CounterPair::ButtonClicked() {
+engine::Routine CounterPair::buttonClicked() {
     if (busy) co_return;
     busy = true;
-    if (showingCounters) HideCounters();
-    else ShowCounters();
+    if (showingCounters) hideCounters();
+    else showCounters();
     co_await engine::wait(0.4f);
     busy = false;
 }

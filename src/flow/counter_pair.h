@@ -21,11 +21,11 @@ public:
     void awake() override;  // reads the positions
 
     bool showingCounters = true;
-    std::vector<engine::Ref<engine::Object>> Objects;  // 0, 1: the counters; 2: shown and hidden with them
-    std::vector<engine::Vec2> PositionsShow;
-    std::vector<engine::Vec2> PositionsHide;
-    engine::Ref<engine::Object> PlusLineSprite;  // the plus sign's vertical bar
-    engine::Ref<engine::SpriteRenderer> PlusSprite;
+    std::vector<engine::Ref<engine::Object>> objects;  // 0, 1: the counters; 2: shown and hidden with them
+    std::vector<engine::Vec2> positionsShow;
+    std::vector<engine::Vec2> positionsHide;
+    engine::Ref<engine::Object> plusLineSprite;  // the plus sign's vertical bar
+    engine::Ref<engine::SpriteRenderer> plusSprite;
 
 private:
     bool busy = false;
@@ -34,12 +34,12 @@ private:
 
 public:
     void changeColor(engine::Color c);
-    void EnableCounters(engine::Color c);
-    void ShowCounters();
-    void HideCounters();
-    void ShowCounter(int counter, float delay);
-    void HideCounter(int counter, float delay);
-    engine::Routine ButtonClicked();
+    void enableCounters(engine::Color c);
+    void showCounters();
+    void hideCounters();
+    void showCounter(int counter, float delay);
+    void hideCounter(int counter, float delay);
+    engine::Routine buttonClicked();
 
 
 private:

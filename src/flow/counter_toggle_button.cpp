@@ -13,7 +13,7 @@ void CounterToggleButton::fields(engine::FieldVisitor& v) {
 
 void CounterToggleButton::onTap() {
     // The routine runs on the button; the pair it slides is the button's own group.
-    if (CounterPair* group = pair.get()) scene().startRoutine(object(), group->ButtonClicked());
+    if (CounterPair* group = pair.get()) scene().startRoutine(object(), group->buttonClicked());
 }
 
 }  // namespace moonshift

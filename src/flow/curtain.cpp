@@ -25,7 +25,7 @@ void tint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites,
 }
 
 void playCurtainSound(const engine::Scene& scene) {
-    if (SoundEffects* sounds = scene.service<SoundEffects>()) sounds->PlayVorhangSound();
+    if (SoundEffects* sounds = scene.service<SoundEffects>()) sounds->playCurtainSound();
 }
 
 }  // namespace

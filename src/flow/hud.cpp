@@ -41,7 +41,7 @@ bool Hud::countersShown() const {
     return false;
 }
 
-void Hud::showCounters(counterType shown, engine::Color color) {
+void Hud::showCounters(CounterType shown, engine::Color color) {
     hideCounters();
     auto standAlone = [&](std::size_t i) {
         Counter* counter = i < counters.size() ? counters[i].get() : nullptr;
@@ -50,21 +50,21 @@ void Hud::showCounters(counterType shown, engine::Color color) {
         counter->enable(color);
     };
     switch (shown) {
-        case counterType::Both:
+        case CounterType::Both:
             if (CounterPair* pair = counterPair.get()) {
                 pair->object().setActive(true);
-                pair->EnableCounters(color);
+                pair->enableCounters(color);
             }
             break;
-        case counterType::TimeAndScore:
+        case CounterType::TimeAndScore:
             standAlone(0);
             standAlone(1);
             break;
-        case counterType::StepsAndScore:
+        case CounterType::StepsAndScore:
             standAlone(0);
             standAlone(2);
             break;
-        case counterType::None:
+        case CounterType::None:
             break;
     }
 }

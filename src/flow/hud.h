@@ -23,7 +23,7 @@ public:
     void awake() override;  // serves as the HUD; checks the panel's template
 
     // Shows exactly the counters of a level: whatever another level showed is hidden first.
-    void showCounters(counterType counters, engine::Color color);
+    void showCounters(CounterType counters, engine::Color color);
     void hideCounters();  // the counter pair and the stand-alone counters
     bool countersShown() const;  // the pair or a stand-alone counter is on screen
 

@@ -18,8 +18,8 @@ namespace moonshift {
 void Menu::fields(engine::FieldVisitor& v) {
     v.field("inMenu", inMenu);
     v.field("mainMenu", mainMenu);
-    v.field("MenuPos", MenuPos);
-    v.field("Buttons", Buttons);
+    v.field("menuPos", menuPos);
+    v.field("buttons", buttons);
     v.field("textButtons", textButtons);
     v.field("otherSprites", otherSprites);
     v.field("restartObjects", restartObjects);
@@ -32,8 +32,8 @@ Menu::ButtonMotion& Menu::motionOf(const engine::SpriteRenderer& btn) {
 }
 
 void Menu::button(std::size_t i, void (Menu::*change)(engine::SpriteRenderer&, float), float value) {
-    if (i >= Buttons.size()) return;
-    if (engine::SpriteRenderer* b = Buttons[i].get()) (this->*change)(*b, value);
+    if (i >= buttons.size()) return;
+    if (engine::SpriteRenderer* b = buttons[i].get()) (this->*change)(*b, value);
 }
 
 bool Menu::colliderOn(const engine::Object& btn) {
@@ -42,12 +42,12 @@ bool Menu::colliderOn(const engine::Object& btn) {
     return false;
 }
 
-void Menu::DisableColliderOfButton(engine::Object& btn) {
+void Menu::disableColliderOfButton(engine::Object& btn) {
     for (const auto& c : btn.components())
         if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) collider->enabled = false;
 }
 
-engine::Routine Menu::EnableColliderOfButton(engine::Object& btn, float delay) {
+engine::Routine Menu::enableColliderOfButton(engine::Object& btn, float delay) {
     engine::Ref<engine::Object> target(&btn);
     co_await engine::wait(delay);
     if (!target) co_return;
@@ -55,11 +55,11 @@ engine::Routine Menu::EnableColliderOfButton(engine::Object& btn, float delay) {
         if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) collider->enabled = true;
 }
 
-void Menu::DisableButton(engine::SpriteRenderer& btn, float time) {
+void Menu::disableButton(engine::SpriteRenderer& btn, float time) {
     ButtonMotion& m = motionOf(btn);
     m.fade.kill();
     m.enable.stop();
-    DisableColliderOfButton(btn.object());
+    disableColliderOfButton(btn.object());
     if (time <= 0) {
         btn.color.a = 0;
         m.fade = {};
@@ -68,46 +68,46 @@ void Menu::DisableButton(engine::SpriteRenderer& btn, float time) {
     }
 }
 
-void Menu::EnableButton(engine::SpriteRenderer& btn, float delay) {
+void Menu::enableButton(engine::SpriteRenderer& btn, float delay) {
     ButtonMotion& m = motionOf(btn);
     m.fade.kill();
     m.enable.stop();
     m.fade = engine::tween::fade(btn, 1, 0.5f).setDelay(delay);
-    m.enable = scene().startRoutine(object(), EnableColliderOfButton(btn.object(), delay));
+    m.enable = scene().startRoutine(object(), enableColliderOfButton(btn.object(), delay));
 }
 
-void Menu::Reset() {
-    for (const auto& b : Buttons)
-        if (engine::SpriteRenderer* s = b.get()) EnableButton(*s, 0);
+void Menu::reset() {
+    for (const auto& b : buttons)
+        if (engine::SpriteRenderer* s = b.get()) enableButton(*s, 0);
     inMenu = false;
 }
 
-void Menu::DisableAll(float time) {
-    for (const auto& b : Buttons)
-        if (engine::SpriteRenderer* s = b.get()) DisableButton(*s, time);
+void Menu::disableAll(float time) {
+    for (const auto& b : buttons)
+        if (engine::SpriteRenderer* s = b.get()) disableButton(*s, time);
 }
 
-void Menu::DisableAllButTheWayBack(float time) {
-    for (std::size_t i = 0; i < Buttons.size(); ++i)
-        if (!(inMenu && i == 1)) button(i, &Menu::DisableButton, time);
+void Menu::disableAllButTheWayBack(float time) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (!(inMenu && i == 1)) button(i, &Menu::disableButton, time);
 }
 
-void Menu::ChangeColors(engine::Color c) {
+void Menu::changeColors(engine::Color c) {
     // Colour only: each button keeps the alpha it has, half faded or not.
     for (const auto& t : textButtons)
         if (engine::TextRenderer* text = t.get()) text->color = {c.r, c.g, c.b, text->color.a};
-    for (const auto& b : Buttons)
+    for (const auto& b : buttons)
         if (engine::SpriteRenderer* s = b.get()) s->color = {c.r, c.g, c.b, s->color.a};
     for (const auto& o : otherSprites)
         if (engine::SpriteRenderer* s = o.get()) s->color = {c.r, c.g, c.b, s->color.a};
 }
 
-void Menu::OnGameStart(float delay, bool hasRestart) {
+void Menu::onGameStart(float delay, bool hasRestart) {
     // A new screen starts with its menu closed, also when it was left from the open menu.
     inMenu = false;
-    DisableAll(0);
-    button(0, &Menu::EnableButton, delay);
-    if (Buttons.size() >= 3) button(2, &Menu::EnableButton, delay);
+    disableAll(0);
+    button(0, &Menu::enableButton, delay);
+    if (buttons.size() >= 3) button(2, &Menu::enableButton, delay);
     for (const auto& r : restartObjects)
         if (engine::Object* o = r.get()) o->setActive(hasRestart);
 }
@@ -115,52 +115,52 @@ void Menu::OnGameStart(float delay, bool hasRestart) {
 bool Menu::pageFromGroup(engine::Vec3& out) const {
     const engine::Camera* cam = scene().mainCamera();
     const engine::Object* group = cam ? cam->object().parent() : nullptr;
-    if (!MenuPos) return false;
-    out = MenuPos->position() - (group ? group->position() : engine::Vec3{});
+    if (!menuPos) return false;
+    out = menuPos->position() - (group ? group->position() : engine::Vec3{});
     return true;
 }
 
 void Menu::update() {
     // The star map's drag moves the page and the camera's group together; only a move of the page
     // against the group (a new layout) sends the camera after it.
-    if (!inMenu || !MenuPos) return;
-    AspectPosition::followDownTo(*MenuPos);
+    if (!inMenu || !menuPos) return;
+    AspectPosition::followDownTo(*menuPos);
     engine::Vec3 now;
     if (!pageFromGroup(now)) return;
     const engine::Vec3 d = now - pageFromGroup_;
     if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) return;
     pageFromGroup_ = now;
-    if (auto* rig = scene().service<CameraRig>()) rig->followMenuPage(MenuPos->position());
+    if (auto* rig = scene().service<CameraRig>()) rig->followMenuPage(menuPos->position());
 }
 
-void Menu::GoToMenu(bool stopTime) {
-    if (auto* rig = scene().service<CameraRig>(); rig && MenuPos) {
-        const engine::Vec3 at = MenuPos->position();
+void Menu::goToMenu(bool stopTime) {
+    if (auto* rig = scene().service<CameraRig>(); rig && menuPos) {
+        const engine::Vec3 at = menuPos->position();
         if (mainMenu) rig->glideToHoldingTheDrag(at);
         else rig->glideTo(at);
     }
     pageFromGroup(pageFromGroup_);
     inMenu = true;
-    button(0, &Menu::DisableButton, 0.3f);
-    if (Buttons.size() >= 3) button(2, &Menu::DisableButton, 0.3f);
-    button(1, &Menu::EnableButton, 0.5f);
+    button(0, &Menu::disableButton, 0.3f);
+    if (buttons.size() >= 3) button(2, &Menu::disableButton, 0.3f);
+    button(1, &Menu::enableButton, 0.5f);
     if (stopTime)
-        if (Level* level = scene().service<Level>()) level->PauseTime();
+        if (Level* level = scene().service<Level>()) level->pauseTime();
 }
 
-void Menu::BackFromMenu(bool stopTime) {
+void Menu::backFromMenu(bool stopTime) {
     if (auto* rig = scene().service<CameraRig>()) rig->glideBack();
     inMenu = false;
-    button(1, &Menu::DisableButton, 0.3f);
+    button(1, &Menu::disableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the
     // menu stays hidden as at every level's end.
     Level* level = scene().service<Level>();
     if (level && level->hasEnded()) return;
-    button(0, &Menu::EnableButton, 0.5f);
-    if (Buttons.size() >= 3) button(2, &Menu::EnableButton, 0.5f);
+    button(0, &Menu::enableButton, 0.5f);
+    if (buttons.size() >= 3) button(2, &Menu::enableButton, 0.5f);
     // 1 s here and the 0.8 s the level adds: the clock runs 1.8 s after the tap. The routine is the
     // level's own code, so it is tied to the level's life: a level left in the meantime is not resumed.
-    if (stopTime && level) scene().startRoutine(level->object(), level->ResumeTime(1));
+    if (stopTime && level) scene().startRoutine(level->object(), level->resumeTime(1));
 }
 
 }  // namespace moonshift

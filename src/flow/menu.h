@@ -27,26 +27,26 @@ public:
 
     bool inMenu = false;
     bool mainMenu = false;  // the star-map menu: the map's drag is off during the camera move
-    engine::Ref<engine::Object> MenuPos;
+    engine::Ref<engine::Object> menuPos;
     // 0 opens the menu, 1 closes it, 2 (optional) is shown together with 0 while the menu is closed.
-    std::vector<engine::Ref<engine::SpriteRenderer>> Buttons;
+    std::vector<engine::Ref<engine::SpriteRenderer>> buttons;
     std::vector<engine::Ref<engine::TextRenderer>> textButtons;
     std::vector<engine::Ref<engine::SpriteRenderer>> otherSprites;
     std::vector<engine::Ref<engine::Object>> restartObjects;  // shown only when the level may be restarted
 
-    void GoToMenu(bool stopTime);
-    void BackFromMenu(bool stopTime);
-    void DisableButton(engine::SpriteRenderer& btn, float time);
-    void EnableButton(engine::SpriteRenderer& btn, float delay);
-    engine::Routine EnableColliderOfButton(engine::Object& btn, float delay);
-    void DisableColliderOfButton(engine::Object& btn);
-    void Reset();
-    void DisableAll(float time);
-    // DisableAll at the end of a level: a menu that is open, or opening, keeps its close button, so
+    void goToMenu(bool stopTime);
+    void backFromMenu(bool stopTime);
+    void disableButton(engine::SpriteRenderer& btn, float time);
+    void enableButton(engine::SpriteRenderer& btn, float delay);
+    engine::Routine enableColliderOfButton(engine::Object& btn, float delay);
+    void disableColliderOfButton(engine::Object& btn);
+    void reset();
+    void disableAll(float time);
+    // disableAll at the end of a level: a menu that is open, or opening, keeps its close button, so
     // the player is never left on the menu page without a way back to the board.
-    void DisableAllButTheWayBack(float time);
-    void ChangeColors(engine::Color c);
-    void OnGameStart(float delay, bool hasRestart);
+    void disableAllButTheWayBack(float time);
+    void changeColors(engine::Color c);
+    void onGameStart(float delay, bool hasRestart);
 
     // Whether a button's tap area is on now.
     static bool colliderOn(const engine::Object& btn);

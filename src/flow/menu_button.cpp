@@ -16,8 +16,8 @@ void MenuButton::fields(engine::FieldVisitor& v) {
 void MenuButton::onTap() {
     Menu* shown = menu.get();
     if (!shown) return;
-    if (to) shown->GoToMenu(stopTime);
-    else if (back) shown->BackFromMenu(stopTime);
+    if (to) shown->goToMenu(stopTime);
+    else if (back) shown->backFromMenu(stopTime);
 }
 
 }  // namespace moonshift

@@ -74,7 +74,7 @@ void ScreenFlow::start() {
         o.setParent(group, false);
         o.localPosition = local;
     }
-    if (starMapMenu) starMapMenu->DisableAll(0);
+    if (starMapMenu) starMapMenu->disableAll(0);
 }
 
 CameraRig* ScreenFlow::rig() const { return scene().service<CameraRig>(); }
@@ -112,7 +112,7 @@ engine::Routine ScreenFlow::showStarMap() {
     if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
     if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->showPlanetLines();
     if (CameraRig* camera = rig()) camera->followStarMap(true);
-    if (starMapMenu) starMapMenu->OnGameStart(1, false);
+    if (starMapMenu) starMapMenu->onGameStart(1, false);
     if (randomModeUnlocked()) showRandomButton();
     busy = false;
 }
@@ -149,7 +149,7 @@ void ScreenFlow::hideRandomButton() {
 
 void ScreenFlow::spawnLevel(LevelButton& button) {
     if (!button.levelTemplate) {
-        engine::log("level button " + std::to_string(button.LevelNumber) + " has no level to build");
+        engine::log("level button " + std::to_string(button.levelNumber) + " has no level to build");
         return;
     }
     const engine::Object* at = levelSpot.get();
@@ -158,12 +158,12 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
     level = &made;
     levelButton = &button;
     made.setHost(*this);
-    made.levelNumber = button.LevelNumber;
-    made.SetValues(button.parameters());
+    made.levelNumber = button.levelNumber;
+    made.setValues(button.parameters());
     // The level takes its button's parameters rather than the button, so the level played last is
     // recorded here, where the button is known.
     if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->setLastPlayed(button);
-    made.BuildLevel();
+    made.buildLevel();
     if (button.isTutorial) hideMenus();
     else showLevelMenu(true);
 }
@@ -177,8 +177,8 @@ void ScreenFlow::showLevelMenu(bool canRestart) {
     engine::Color c;
     const Palette* palette = scene().service<Palette>();
     if (const Level* shown = level.get(); shown && palette && palette->readableColorOf(shown->normalLineColor, c))
-        menu->ChangeColors(c);  // the menu reads against the sky like the counters
-    menu->OnGameStart(3, canRestart);
+        menu->changeColors(c);  // the menu reads against the sky like the counters
+    menu->onGameStart(3, canRestart);
 }
 
 void ScreenFlow::showStarMapMenu() {
@@ -186,7 +186,7 @@ void ScreenFlow::showStarMapMenu() {
     if (levelMenu) levelMenu->object().setActive(false);
     if (Menu* menu = starMapMenu.get()) {
         menu->object().setActive(true);
-        menu->Reset();
+        menu->reset();
     }
 }
 
@@ -196,7 +196,7 @@ void ScreenFlow::hideMenus() {
     hideRandomButton();
 }
 
-void ScreenFlow::showCounters(counterType counters, engine::Color color) {
+void ScreenFlow::showCounters(CounterType counters, engine::Color color) {
     if (Hud* h = hud()) h->showCounters(counters, color);
 }
 
@@ -214,7 +214,7 @@ void ScreenFlow::showAwards(bool timeAward, bool stepsAward) {
     // The show belongs to the panel, which sits under the level: it ends when a restart takes the
     // panel away as well as when the player leaves the level.
     if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr)
-        scene().startRoutine(panel->object(), panel->ShowAwards(timeAward, stepsAward));
+        scene().startRoutine(panel->object(), panel->showAwards(timeAward, stepsAward));
 }
 
 void ScreenFlow::removeAwards() {
@@ -232,7 +232,7 @@ engine::Routine ScreenFlow::shakeCamera(float delay) {
 }
 
 void ScreenFlow::menuForEnd() {
-    if (levelMenu) levelMenu->DisableAllButTheWayBack(0.4f);
+    if (levelMenu) levelMenu->disableAllButTheWayBack(0.4f);
 }
 
 void ScreenFlow::showLevelName(const std::string& name) {

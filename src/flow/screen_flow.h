@@ -15,8 +15,6 @@
 #include "engine/time/routine.h"
 #include "progress/level_launcher.h"
 
-class Level;
-
 namespace engine {
 class TextRenderer;
 }
@@ -24,6 +22,7 @@ class TextRenderer;
 namespace moonshift {
 
 class CameraRig;
+class Level;
 class Curtain;
 class Hud;
 class LevelButton;
@@ -77,7 +76,7 @@ public:
     // LevelHost: what the level on screen asks of the game.
     void setCanPlay(bool allowed) override { canPlay_ = allowed; }
     bool canPlay() const override { return canPlay_; }
-    void showCounters(counterType counters, engine::Color color) override;
+    void showCounters(CounterType counters, engine::Color color) override;
     void hideCounters() override;
     bool countersShown() const override;
     void showAwards(bool timeAward, bool stepsAward) override;

@@ -23,7 +23,7 @@ LevelButton* buttonOf(const engine::Scene& scene, int nr) {
 
 int buttonCount(const engine::Scene& scene) {
     const ProgressTracker* progress = scene.service<ProgressTracker>();
-    return progress ? static_cast<int>(progress->LevelButtons.size()) : 0;
+    return progress ? static_cast<int>(progress->levelButtons.size()) : 0;
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void ScreenFlow::nextLevel() {
     // A level of the random mode goes on with the next random level once the mode exists; until then
     // no level has a mode.
     LevelButton* current = levelButton.get();
-    const int n = current ? current->LevelNumber : -1;
+    const int n = current ? current->levelNumber : -1;
     const LevelButton* following = current && n + 1 < buttonCount(scene()) ? buttonOf(scene(), n + 1) : nullptr;
     if (!following || !following->unlocked || current->backToMenuAfterComplete) {
         backToStarMap();
@@ -135,7 +135,7 @@ void ScreenFlow::restartLevel() {
             destroyLevel();
             if (same) spawnLevel(*same);
         } else if (again) {
-            again->RestartLevel();
+            again->restart();
         }
         CameraRig* camera = rig();
         if (engine::Object* view = camera ? camera->camera() : nullptr) view->localPosition = {};

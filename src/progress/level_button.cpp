@@ -25,7 +25,7 @@ const std::vector<std::string>& counterTypeNames() {
 void LevelButton::fields(engine::FieldVisitor& v) {
     Button::fields(v);
     v.field("levelFile", levelFile);
-    v.field("LevelNumber", LevelNumber);
+    v.field("levelNumber", levelNumber);
     v.field("customLevelName", customLevelName);
     v.field("unlocked", unlocked);
     v.field("UnlockOnSuccess", unlockOnSuccess);
@@ -51,7 +51,7 @@ void LevelButton::awake() {
     // instead of at the tap.
     if (!levelTemplate && !levelFile.empty() && scene().templates())
         levelTemplate = loadLevelTemplate(*scene().templates(), levelFile,
-                                          "LevelButton.levelFile of \"" + object().name + "\" (level " + std::to_string(LevelNumber) + ")",
+                                          "LevelButton.levelFile of \"" + object().name + "\" (level " + std::to_string(levelNumber) + ")",
                                           scene().service<Palette>());
 }
 
@@ -66,7 +66,7 @@ ProgressTracker* LevelButton::progress() const {
 }
 
 std::string LevelButton::labelText() const {
-    return customLevelName.empty() ? std::to_string(LevelNumber) : customLevelName;
+    return customLevelName.empty() ? std::to_string(levelNumber) : customLevelName;
 }
 
 void LevelButton::spawnNumberLabel() {
@@ -93,7 +93,7 @@ void LevelButton::onTap() {
 void LevelButton::unlock() {
     unlocked = true;
     spawnPlanet();
-    SavedProgress(scene().settings()).createLevelRecord(LevelNumber);
+    SavedProgress(scene().settings()).createLevelRecord(levelNumber);
 }
 
 void LevelButton::unlockNext() {
@@ -107,8 +107,8 @@ void LevelButton::unlockNext() {
 
 void LevelButton::loadRecord() {
     const SavedProgress saved(scene().settings());
-    if (!saved.hasLevelRecord(LevelNumber)) return;
-    const std::string record = saved.levelRecordText(LevelNumber);
+    if (!saved.hasLevelRecord(levelNumber)) return;
+    const std::string record = saved.levelRecordText(levelNumber);
     unlock();
     LevelRecord flags{finished, finishedTime, finishedSteps};
     SavedProgress::applyRecord(record, flags);
@@ -144,7 +144,7 @@ LevelParameters LevelButton::parameters() const {
     p.showAwards = showAwards;
     p.counterType = counterType;
     p.planetPrefab = planetPrefab;
-    p.LevelNumber = LevelNumber;
+    p.levelNumber = levelNumber;
     return p;
 }
 

@@ -29,11 +29,11 @@ public:
     void onTap() override;
 
     engine::TemplateRef levelTemplate;  // the board built when the level starts
-    int LevelNumber = 0;
+    int levelNumber = 0;
     std::string customLevelName;
     bool unlocked = false;
     std::vector<engine::Ref<LevelButton>> unlockOnSuccess;
-    ::counterType counterType = ::counterType::None;
+    CounterType counterType = CounterType::None;
     bool randomize = false;
     bool dropItems = false;
     bool showAwards = true;
@@ -59,7 +59,7 @@ public:
     void unlockNext();
     void unlock();
 
-    // What the level takes from its button when it is set up (Level::SetValues).
+    // What the level takes from its button when it is set up (Level::setValues).
     LevelParameters parameters() const;
     // The label text: the custom name, else the number.
     std::string labelText() const;

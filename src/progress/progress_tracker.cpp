@@ -10,7 +10,7 @@
 namespace moonshift {
 
 void ProgressTracker::fields(engine::FieldVisitor& v) {
-    v.field("LevelButtons", LevelButtons);
+    v.field("levelButtons", levelButtons);
     v.field("AwardsForLevels", awardsForLevels);
     v.field("planetLineTemplate", planetLineTemplate);
     v.field("PlanetLinesFolder", planetLinesFolder);
@@ -24,8 +24,8 @@ void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*thi
 void ProgressTracker::start() { scene().startRoutine(object(), restoreStarMap()); }
 
 LevelButton* ProgressTracker::levelButton(int nr) const {
-    if (nr < 0 || nr >= static_cast<int>(LevelButtons.size())) return nullptr;
-    return LevelButtons[static_cast<std::size_t>(nr)].get();
+    if (nr < 0 || nr >= static_cast<int>(levelButtons.size())) return nullptr;
+    return levelButtons[static_cast<std::size_t>(nr)].get();
 }
 
 engine::Routine ProgressTracker::restoreStarMap() {
@@ -51,7 +51,7 @@ engine::Routine ProgressTracker::restoreStarMap() {
 void ProgressTracker::countLevels(bool restore) {
     completedLevels = completedSteps = completedTime = 0;
     int levels = 0;
-    for (int i = 1; i < static_cast<int>(LevelButtons.size()); ++i) {
+    for (int i = 1; i < static_cast<int>(levelButtons.size()); ++i) {
         LevelButton* level = levelButton(i);
         if (!level) continue;
         ++levels;
@@ -116,8 +116,8 @@ void ProgressTracker::showEarnedAwards(int nr) {
 }
 
 void ProgressTracker::setLastPlayed(LevelButton& level) {
-    if (level.LevelNumber <= 0) return;
-    SavedProgress(scene().settings()).setLastPlayed(level.LevelNumber);
+    if (level.levelNumber <= 0) return;
+    SavedProgress(scene().settings()).setLastPlayed(level.levelNumber);
     lastPlanet = &level;
     placeArrow();
 }

@@ -11,11 +11,10 @@
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
 
-class Line;
-
 namespace moonshift {
 
 class Constellation;
+class Line;
 class LevelButton;
 
 class ProgressTracker : public engine::Component {
@@ -24,13 +23,13 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // serves the scene as its progress tracker
     void start() override;  // starts the restore of the star map
-    // Indexed by level number: entry k has LevelNumber k. Entry 0 is the first tutorial level and is
+    // Indexed by level number: entry k has levelNumber k. Entry 0 is the first tutorial level and is
     // left out of the tallies; an entry may be missing.
-    std::vector<engine::Ref<LevelButton>> LevelButtons;
+    std::vector<engine::Ref<LevelButton>> levelButtons;
     std::vector<std::string> awardsForLevels;  // pictures: completion, time, steps
     engine::TemplateRef planetLineTemplate;
     engine::Ref<engine::Object> planetLinesFolder;
-    std::vector<engine::Ref<::Line>> planetLines;  // every planet line drawn so far, in drawing order
+    std::vector<engine::Ref<Line>> planetLines;  // every planet line drawn so far, in drawing order
     engine::TemplateRef numberLabelTemplate;
     engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;

@@ -16,20 +16,20 @@
 #include "flow/screen_flow.h"
 
 void registerBoardComponents(engine::ComponentRegistry& registry) {
-    registry.add<Palette>();
-    registry.add<Spot>();
-    registry.add<Robot>();
-    registry.add<Level>();
-    registry.add<Line>();
-    registry.add<BoardPieces>();
-    registry.add<Decoration>();
-    registry.add<Bob>();
-    registry.add<Sway>();
-    registry.add<Rock>();
-    registry.add<HopMotion>();
-    registry.add<AnimatorDelay>();
-    registry.add<LevelStatusText>();
-    registry.add<FollowPosition>();
+    registry.add<moonshift::Palette>();
+    registry.add<moonshift::Spot>();
+    registry.add<moonshift::Robot>();
+    registry.add<moonshift::Level>();
+    registry.add<moonshift::Line>();
+    registry.add<moonshift::BoardPieces>();
+    registry.add<moonshift::Decoration>();
+    registry.add<moonshift::Bob>();
+    registry.add<moonshift::Sway>();
+    registry.add<moonshift::Rock>();
+    registry.add<moonshift::HopMotion>();
+    registry.add<moonshift::AnimatorDelay>();
+    registry.add<moonshift::LevelStatusText>();
+    registry.add<moonshift::FollowPosition>();
     registry.add<SoundEffects>();
     registry.add<moonshift::ScreenFlow>();
     registry.add<moonshift::CameraRig>();

@@ -8,7 +8,7 @@
 namespace board {
 namespace {
 
-using C = colorType;
+using C = ColorType;
 
 TEST(BaseOrder, SortIsByColourValueAndKeepsEqualColoursInOrder) {
     const std::vector<C> colors = {C::Red, C::Blue, C::NONE, C::Red, C::Blue, C::Violet, C::Blue};

@@ -8,7 +8,7 @@
 namespace board {
 namespace {
 
-using C = colorType;
+using C = ColorType;
 
 Board boardOf(std::vector<C> colors) {
     Board b;

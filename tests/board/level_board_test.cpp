@@ -9,7 +9,7 @@
 namespace board {
 namespace {
 
-using C = colorType;
+using C = ColorType;
 
 const char* const kLevel = R"({
   "normalLineColor": "White",

@@ -11,7 +11,7 @@ namespace board {
 namespace {
 
 using nlohmann::json;
-using C = colorType;
+using C = ColorType;
 
 json validLevel() {
     return json::parse(R"({

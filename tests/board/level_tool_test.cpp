@@ -92,7 +92,7 @@ TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
         const int from = start.sorted.index[static_cast<std::size_t>(level.indexOf(id))];
         const int free = static_cast<int>(std::find(colors.begin(), colors.end(), 0) - colors.begin());
         ASSERT_TRUE(board::canMoveToFree(start.sorted.board, from, free,
-                                         static_cast<board::colorType>(colors[static_cast<std::size_t>(from)])))
+                                         static_cast<board::ColorType>(colors[static_cast<std::size_t>(from)])))
             << "move " << played << " from " << id;
         std::swap(colors[static_cast<std::size_t>(from)], colors[static_cast<std::size_t>(free)]);
         ++played;
@@ -239,7 +239,7 @@ TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
     }
     std::sort(moves.begin(), moves.end());
     const board::LevelData ring = board::loadLevelFile(folder + "/b-ring.json");
-    std::set<board::colorType> colors;
+    std::set<board::ColorType> colors;
     for (const auto& base : ring.bases) colors.insert(base.color);
     const std::string ringLine = folder + "/b-ring.json bases " + std::to_string(ring.bases.size()) + " colours " +
                                  std::to_string(colors.size() - 1) + " min_moves " + std::to_string(moves[0]) + " " +

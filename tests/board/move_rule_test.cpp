@@ -6,7 +6,7 @@
 namespace board {
 namespace {
 
-using C = colorType;
+using C = ColorType;
 
 struct MoveCase {
     const char* name;

@@ -24,7 +24,7 @@ PlayCase inLevelOrder(const testing::RandomCase& c) {
     const int n = c.board.size();
     int none = 0;
     for (int s = 0; s < n; ++s)
-        if (c.board.bases[static_cast<std::size_t>(s)].color == colorType::NONE) none = s;
+        if (c.board.bases[static_cast<std::size_t>(s)].color == ColorType::NONE) none = s;
     auto moved = [&](int s) { return s == 0 ? none : s == none ? 0 : s; };
 
     PlayCase out;

@@ -13,7 +13,7 @@
 namespace board {
 namespace {
 
-using C = colorType;
+using C = ColorType;
 using O = MoveOutcome;
 constexpr int F = kNoRobot;
 

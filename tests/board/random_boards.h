@@ -41,9 +41,9 @@ inline RandomCase randomCase(engine::Random& random, int minBases, int maxBases,
         c.plain.push_back(plain);
 
         BoardBase base;
-        base.color = static_cast<colorType>(plain.color);
+        base.color = static_cast<ColorType>(plain.color);
         base.connectionsToBases = plain.links;
-        for (int color : plain.linkColors) base.basesColor.push_back(static_cast<colorType>(color));
+        for (int color : plain.linkColors) base.basesColor.push_back(static_cast<ColorType>(color));
         c.board.bases.push_back(base);
     }
 

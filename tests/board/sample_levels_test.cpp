@@ -111,7 +111,7 @@ TEST(SampleLevels, TogetherTheyUseEveryRule) {
                 (back ? twoWay : oneWay) = true;
                 if (std::count(base.connectionsToBases.begin(), base.connectionsToBases.end(), base.connectionsToBases[j]) > 1)
                     listedTwice = true;
-                if (j < base.basesColor.size() && base.basesColor[j] != colorType::NONE) coloured = true;
+                if (j < base.basesColor.size() && base.basesColor[j] != ColorType::NONE) coloured = true;
             }
         }
         for (int c = 1; c < kColorCount; ++c) sharedColour = sharedColour || perColor[static_cast<std::size_t>(c)] > 1;

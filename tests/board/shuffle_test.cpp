@@ -12,7 +12,7 @@
 namespace board {
 namespace {
 
-using C = colorType;
+using C = ColorType;
 
 Board boardOf(std::vector<C> colors) {
     Board b;

@@ -33,7 +33,7 @@ bool pathSolves(const Board& board, std::vector<std::int32_t> colors, const std:
         int free = -1;
         for (std::size_t b = 0; b < colors.size(); ++b)
             if (colors[b] == 0) free = static_cast<int>(b);
-        if (!canMoveToFree(board, from, free, static_cast<colorType>(colors[static_cast<std::size_t>(from)]))) return false;
+        if (!canMoveToFree(board, from, free, static_cast<ColorType>(colors[static_cast<std::size_t>(from)]))) return false;
         colors[static_cast<std::size_t>(free)] = colors[static_cast<std::size_t>(from)];
         colors[static_cast<std::size_t>(from)] = 0;
     }

@@ -19,10 +19,10 @@ using BoardData = BoardScene;
 TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
     std::ifstream in(std::string(MOONSHIFT_DATA_DIR) + "/art/palette.json");
     const nlohmann::json art = nlohmann::json::parse(in);
-    const Palette& colors = *h.scene->service<Palette>();
+    const moonshift::Palette& colors = *h.scene->service<moonshift::Palette>();
     ASSERT_EQ(colors.colors.size(), 8u);
     for (int c = 0; c < 8; ++c) {
-        const auto& rgba = art.at(board::colorName(static_cast<colorType>(c)));
+        const auto& rgba = art.at(board::colorName(static_cast<board::ColorType>(c)));
         const engine::Color& have = colors.colors[static_cast<std::size_t>(c)];
         EXPECT_FLOAT_EQ(have.r, rgba[0].get<float>()) << c;
         EXPECT_FLOAT_EQ(have.g, rgba[1].get<float>()) << c;
@@ -37,33 +37,33 @@ TEST_F(BoardData, ThePaletteIsTheArtsPaletteInColourOrder) {
         EXPECT_FLOAT_EQ(colors.sky[i].g, sky[i][1].get<float>()) << i;
         EXPECT_FLOAT_EQ(colors.sky[i].b, sky[i][2].get<float>()) << i;
     }
-    ASSERT_TRUE(colors.line.prototype<Line>());
+    ASSERT_TRUE(colors.line.prototype<moonshift::Line>());
     ASSERT_TRUE(colors.line.prototype<engine::LineRenderer>());
     EXPECT_EQ(colors.arrow.prototype<engine::SpriteRenderer>()->picture, "arrow.svg");
 }
 
 TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
-    const BoardPieces& pools = *h.scene->service<BoardPieces>();
+    const moonshift::BoardPieces& pools = *h.scene->service<moonshift::BoardPieces>();
     ASSERT_EQ(pools.robots.size(), 8u);
     ASSERT_EQ(pools.doodadsList.size(), 8u);
     for (int c = 0; c < 8; ++c) {
-        const auto color = static_cast<colorType>(c);
-        EXPECT_EQ(pools.robotOf(color).prototype<Robot>()->color, color);
+        const auto color = static_cast<board::ColorType>(c);
+        EXPECT_EQ(pools.robotOf(color).prototype<moonshift::Robot>()->color, color);
         const auto& pool = pools.doodadsList[static_cast<std::size_t>(c)];
         EXPECT_GE(pool.size(), 2u) << board::colorName(color);
         for (const auto& t : pool) {
             const engine::Object& decoration = *t.prototype();
-            EXPECT_EQ(decoration.getComponent<Decoration>()->color, color) << t.name();
+            EXPECT_EQ(decoration.getComponent<moonshift::Decoration>()->color, color) << t.name();
             ASSERT_GE(decoration.childCount(), 2u) << t.name();
             for (const engine::Object* part : decoration.children()) {
-                EXPECT_EQ(part->getComponentsInChildren<Motion>(true).size(), 1u) << t.name();
+                EXPECT_EQ(part->getComponentsInChildren<moonshift::Motion>(true).size(), 1u) << t.name();
                 EXPECT_FALSE(part->getComponent<engine::SpriteRenderer>()->picture.empty());
             }
         }
     }
     // A piece: tappable, a body with the "happy" eyes as a shown child, and a shadow.
-    const engine::Object& robot = *pools.robotOf(colorType::Blue).prototype();
-    const Robot& item = *robot.getComponent<Robot>();
+    const engine::Object& robot = *pools.robotOf(board::ColorType::Blue).prototype();
+    const moonshift::Robot& item = *robot.getComponent<moonshift::Robot>();
     ASSERT_TRUE(item.body);
     ASSERT_TRUE(item.shadow);
     EXPECT_NE(robot.getComponent<engine::CircleCollider>(), nullptr);
@@ -95,18 +95,18 @@ struct PaintCase {
 class Painting : public BoardScene, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(Painting, ColoursOutsideThePaletteChangeNothing) {
-    const Palette& colors = *h.scene->service<Palette>();
+    const moonshift::Palette& colors = *h.scene->service<moonshift::Palette>();
     engine::Object& o = h.scene->create("Painted");
     auto& sprite = o.addComponent<engine::SpriteRenderer>();
     const engine::Color before{0.1f, 0.2f, 0.3f, 0.4f};
     sprite.color = before;
     engine::Object& l = engine::instantiate(*h.scene, colors.line);
     auto& drawn = *l.getComponent<engine::LineRenderer>();
-    auto& record = *l.getComponent<Line>();
+    auto& record = *l.getComponent<moonshift::Line>();
     drawn.setColor(before);
     record.color = before;
 
-    const auto c = static_cast<colorType>(GetParam().value);
+    const auto c = static_cast<board::ColorType>(GetParam().value);
     colors.setColor(o, c);
     colors.setReadableLineColor(drawn, c);
     const engine::Color want = GetParam().paints ? colors.colors[static_cast<std::size_t>(GetParam().value)] : before;

@@ -25,7 +25,7 @@
 class RecordingScreenFlow : public moonshift::ScreenFlow {
 public:
     std::vector<float> shakes;  // the delay of each
-    std::vector<counterType> countersShown;
+    std::vector<moonshift::CounterType> countersShown;
     std::vector<engine::Color> counterColors;  // the colour each of those was shown in
     int countersHidden = 0;
     int awardPanels = 0;
@@ -34,7 +34,7 @@ public:
         shakes.push_back(delay);
         return ScreenFlow::shakeCamera(delay);
     }
-    void showCounters(counterType counters, engine::Color color) override {
+    void showCounters(moonshift::CounterType counters, engine::Color color) override {
         countersShown.push_back(counters);
         counterColors.push_back(color);
         ScreenFlow::showCounters(counters, color);
@@ -64,22 +64,22 @@ protected:
     RecordingScreenFlow& manager() { return static_cast<RecordingScreenFlow&>(*h.scene->service<moonshift::ScreenFlow>()); }
 
     // A level from its file text, spawned as the screen flow spawns one and built in this frame.
-    Level& spawn(const std::string& levelText, const LevelParameters& parameters) {
-        Level& level = instantiateFile(levelText);
-        level.SetValues(parameters);
-        level.BuildLevel();
+    moonshift::Level& spawn(const std::string& levelText, const moonshift::LevelParameters& parameters) {
+        moonshift::Level& level = instantiateFile(levelText);
+        level.setValues(parameters);
+        level.buildLevel();
         return level;
     }
-    Level& spawnMode(const std::string& levelText, const ModeParameters& parameters) {
-        Level& level = instantiateFile(levelText);
-        level.SetValues(parameters);
-        level.BuildLevel();
+    moonshift::Level& spawnMode(const std::string& levelText, const moonshift::ModeParameters& parameters) {
+        moonshift::Level& level = instantiateFile(levelText);
+        level.setValues(parameters);
+        level.buildLevel();
         return level;
     }
 
     // Parameters that keep a level still: no drop-in, no colour exchange.
-    static LevelParameters still() {
-        LevelParameters p;
+    static moonshift::LevelParameters still() {
+        moonshift::LevelParameters p;
         p.dropItems = false;
         p.randomize = false;
         p.timeFactor = 2.0f;
@@ -89,18 +89,18 @@ protected:
 
     // The base whose level-file id is given: bases are named after their colour, so tests find them
     // by position instead (the level file's positions relative to the level).
-    Spot& baseAt(Level& level, float x, float y) {
+    moonshift::Spot& baseAt(moonshift::Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
-        for (const auto& base : level.Bases)
+        for (const auto& base : level.spots)
             if (base && engine::distance(base->object().position(), want) < 1e-3f) return *base;
         ADD_FAILURE() << "no base at (" << x << ", " << y << ")";
-        return *level.Bases.front();
+        return *level.spots.front();
     }
 
-    void tap(const Robot& item) { h.tapWorld(item.object().position()); }
+    void tap(const moonshift::Robot& item) { h.tapWorld(item.object().position()); }
 
     // The same position with these steps and seconds left and nothing used, taps as they were.
-    static void setLeft(Level& level, int steps, float seconds) {
+    static void setLeft(moonshift::Level& level, int steps, float seconds) {
         const board::PlayState& now = *level.play();
         board::PlayState state(now.board(), now.position());
         state.allowPlay(now.playAllowed());
@@ -111,12 +111,12 @@ protected:
     int effects(const std::string& clip) { return static_cast<int>(h.audio().effects(clip).size()); }
 
 private:
-    Level& instantiateFile(const std::string& levelText) {
+    moonshift::Level& instantiateFile(const std::string& levelText) {
         const board::LevelData data = board::loadLevel(levelText, "test-level.json");
         const engine::TemplateRef t =
-            makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<Palette>());
+            moonshift::makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<moonshift::Palette>());
         RecordingScreenFlow& flow = manager();
-        Level& level = instantiateLevel(*h.scene, t, flow.levelSpot->position(), flow.levelSpot->rotation());
+        moonshift::Level& level = moonshift::instantiateLevel(*h.scene, t, flow.levelSpot->position(), flow.levelSpot->rotation());
         flow.level = &level;
         level.setHost(flow);
         return level;

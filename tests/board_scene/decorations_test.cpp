@@ -36,13 +36,13 @@ struct Range {
 
 class Decorations : public BoardScene {
 protected:
-    Decoration* doodad = nullptr;
+    moonshift::Decoration* doodad = nullptr;
     engine::Object *hop = nullptr, *sway = nullptr, *rock = nullptr, *bob = nullptr;
     engine::Vec3 hopRest, swayRest, bobRest;
 
     Decorations() {
         engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("mixed.json", mixedDecoration()));
-        doodad = o.getComponent<Decoration>();
+        doodad = o.getComponent<moonshift::Decoration>();
         h.frames(1);  // started: named, parts collected
         hop = o.findChild("Hop");
         sway = o.findChild("Sway");
@@ -98,7 +98,7 @@ TEST_F(Decorations, AnimateTwiceStillRunsOneChainOfItsOwnMotionPerPart) {
 
 TEST_F(Decorations, StopDuringAHopFinishesTheRiseAndTheBounceThenRests) {
     animate();  // the hop part is the first: it starts at once
-    auto* red = hop->getComponent<HopMotion>();
+    auto* red = hop->getComponent<moonshift::HopMotion>();
     h.seconds(0.5);
     ASSERT_TRUE(red->cycling());
     ASSERT_GT(hop->localPosition.y, hopRest.y + 0.01f);
@@ -119,7 +119,7 @@ TEST_F(Decorations, StopDuringAHopFinishesTheRiseAndTheBounceThenRests) {
 }
 
 TEST_F(Decorations, TheBluePartIsBusyWhileItsTweenPlays) {
-    auto* blue = bob->getComponent<Bob>();
+    auto* blue = bob->getComponent<moonshift::Bob>();
     blue->animate = true;
     blue->startAnimation();
     ASSERT_TRUE(blue->cycling());
@@ -138,7 +138,7 @@ TEST_F(Decorations, AnimationDelayHoldsTheAnimatorBetweenATenthAndFourPointEight
     for (int i = 0; i < 12; ++i) {
         engine::Object& o = h.scene->create("Twinkle");
         animators.push_back(&o.addComponent<engine::Animator>());
-        o.addComponent<AnimatorDelay>();
+        o.addComponent<moonshift::AnimatorDelay>();
     }
     const double created = h.now();
     resumed.assign(animators.size(), -1);

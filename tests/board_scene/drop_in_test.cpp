@@ -9,14 +9,14 @@ namespace {
 
 using DropIn = BoardScene;
 
-engine::Animator& animatorOf(const Robot& item) { return *item.body->getComponent<engine::Animator>(); }
+engine::Animator& animatorOf(const moonshift::Robot& item) { return *item.body->getComponent<engine::Animator>(); }
 
 TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilItLands) {
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.dropItems = true;
-    Level& level = spawn(levels::kRing, p);
+    moonshift::Level& level = spawn(levels::kRing, p);
     const double built = h.now();
-    const std::size_t pieces = level.Bases.size() - 1;
+    const std::size_t pieces = level.spots.size() - 1;
 
     // 2 x (n - 1) shakes, in slot order: d + 0.4 and d + 0.8, d = r + 0.45, r in [0, 0.65].
     const auto& shakes = manager().shakes;
@@ -31,7 +31,7 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     }
     std::vector<float> zBefore;
     for (std::size_t k = 1; k <= pieces; ++k) {
-        const Robot& item = *level.items()[k];
+        const moonshift::Robot& item = *level.items()[k];
         EXPECT_FLOAT_EQ(item.body->localPosition.y, 10.0f);
         EXPECT_FLOAT_EQ(item.shadow->color.a, 0.0f);
         EXPECT_FALSE(animatorOf(item).playing());
@@ -46,7 +46,7 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
         h.frames(1);
         cameraMoved = cameraMoved || engine::distance(camera.localPosition, {}) > 1e-4f;
         for (std::size_t k = 1; k <= pieces; ++k) {
-            const Robot& item = *level.items()[k];
+            const moonshift::Robot& item = *level.items()[k];
             const double land = landing[k - 1];
             if (h.now() < land - 1e-4) {
                 EXPECT_FALSE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
@@ -65,10 +65,10 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
 }
 
 TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
-    Level& level = spawn(levels::kRing, still());
+    moonshift::Level& level = spawn(levels::kRing, still());
     EXPECT_TRUE(manager().shakes.empty());
     for (std::size_t k = 1; k < level.items().size(); ++k) {
-        const Robot& item = *level.items()[k];
+        const moonshift::Robot& item = *level.items()[k];
         EXPECT_FLOAT_EQ(item.body->localPosition.y, 0.0f);
         EXPECT_FLOAT_EQ(item.shadow->color.a, 1.0f);
         EXPECT_TRUE(animatorOf(item).playing());

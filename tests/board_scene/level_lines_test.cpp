@@ -13,9 +13,9 @@ namespace {
 
 using LevelLines = BoardScene;
 
-engine::Color palette(const engine::Scene& scene, colorType c) {
+engine::Color palette(const engine::Scene& scene, board::ColorType c) {
     engine::Color out;
-    scene.service<Palette>()->colorOf(c, out);
+    scene.service<moonshift::Palette>()->colorOf(c, out);
     return out;
 }
 
@@ -31,27 +31,27 @@ bool insideSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
 }
 
 TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyDiffer) {
-    Level& level = spawn(levels::kStar, still());
+    moonshift::Level& level = spawn(levels::kStar, still());
     const engine::Vec3 centre = baseAt(level, 0, 0).object().position();
     const engine::Vec3 left = baseAt(level, -3, 0).object().position();
     enum Shape { Whole, OneWay, Half };
     struct Expected {
         engine::Vec3 from, to;  // the direction the stroke stands for
         Shape shape;
-        colorType color;
+        board::ColorType color;
         bool marked;       // admits one colour only: carries that colour's mark
         float arrowTurn;   // degrees, counter-clockwise
     };
     // In drawing order: the centre's connections in its list order (it sorts first, being NONE).
     // The left pair differs by direction: open out of the centre, orange only back into it.
-    const Expected expected[] = {{centre, baseAt(level, 0, 3).object().position(), OneWay, colorType::White, false, 0},
-                                 {centre, baseAt(level, 3, 0).object().position(), OneWay, colorType::Red, true, -90},
-                                 {centre, baseAt(level, 0, -3).object().position(), OneWay, colorType::White, false, 180},
-                                 {centre, left, Half, colorType::White, false, 90},
-                                 {left, centre, Half, colorType::Orange, true, -90}};
+    const Expected expected[] = {{centre, baseAt(level, 0, 3).object().position(), OneWay, board::ColorType::White, false, 0},
+                                 {centre, baseAt(level, 3, 0).object().position(), OneWay, board::ColorType::Red, true, -90},
+                                 {centre, baseAt(level, 0, -3).object().position(), OneWay, board::ColorType::White, false, 180},
+                                 {centre, left, Half, board::ColorType::White, false, 90},
+                                 {left, centre, Half, board::ColorType::Orange, true, -90}};
     ASSERT_EQ(level.lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const Line& line = *level.lines()[i];
+        const moonshift::Line& line = *level.lines()[i];
         const engine::LineRenderer& drawn = *line.renderer();
         const Expected& e = expected[i];
         EXPECT_EQ(line.object().parent(), &level.object());
@@ -81,12 +81,12 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
         EXPECT_GT(engine::distance({at.x, at.y, 0}, {end.x, end.y, 0}), 0.25f) << i;
         EXPECT_LT(at.z, drawn.points[0].z) << i;
         const auto* picture = line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();
-        EXPECT_EQ(picture->picture, h.scene->service<Palette>()->markOf(e.color)) << i;
+        EXPECT_EQ(picture->picture, h.scene->service<moonshift::Palette>()->markOf(e.color)) << i;
     }
 }
 
 TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule) {
-    Level& level = spawn(R"({
+    moonshift::Level& level = spawn(R"({
       "normalLineColor": "Green",
       "bases": [
         {"id": "n", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "r"], "basesColor": ["NONE", "Red"]},
@@ -96,12 +96,12 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
       "ItemLayout": [0, 1, 2]
     })", still());
     ASSERT_EQ(level.lines().size(), 2u);
-    const Line& open = *level.lines()[0];
-    const Line& red = *level.lines()[1];
-    EXPECT_EQ(open.color, palette(*h.scene, colorType::Green));
+    const moonshift::Line& open = *level.lines()[0];
+    const moonshift::Line& red = *level.lines()[1];
+    EXPECT_EQ(open.color, palette(*h.scene, board::ColorType::Green));
     EXPECT_FALSE(open.arrow);
     EXPECT_FALSE(open.mark);
-    EXPECT_EQ(red.color, palette(*h.scene, colorType::Red));
+    EXPECT_EQ(red.color, palette(*h.scene, board::ColorType::Red));
     EXPECT_FALSE(red.arrow);
     ASSERT_TRUE(red.mark);
     const engine::Vec3 middle = engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, -3, 0).object().position(), 0.5f);
@@ -110,7 +110,7 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
 }
 
 TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
-    Level& level = spawn(R"({
+    moonshift::Level& level = spawn(R"({
       "normalLineColor": "White",
       "dontSolve": true,
       "stepsRequiredPreset": 1,
@@ -130,9 +130,9 @@ TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
 }
 
 TEST_F(LevelLines, FadeInAfterFadeInstantReachesFullColourAndShowAfterFadeOutIsImmediate) {
-    Level& level = spawn(levels::kStar, still());
-    Line& line = *level.lines()[1];  // red, with an arrow and the red mark on its plate
-    const engine::Color full = palette(*h.scene, colorType::Red);
+    moonshift::Level& level = spawn(levels::kStar, still());
+    moonshift::Line& line = *level.lines()[1];  // red, with an arrow and the red mark on its plate
+    const engine::Color full = palette(*h.scene, board::ColorType::Red);
     ASSERT_TRUE(line.mark);
     auto& plate = *line.mark->getComponent<engine::SpriteRenderer>();
     auto& mark = *line.mark->findChild("Line Mark Picture")->getComponent<engine::SpriteRenderer>();

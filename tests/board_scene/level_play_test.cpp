@@ -23,13 +23,13 @@ class Taps : public BoardScene, public ::testing::WithParamInterface<TapCase> {}
 
 TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     const TapCase& c = GetParam();
-    Level& level = spawn(levels::kJunction, still());
+    moonshift::Level& level = spawn(levels::kJunction, still());
     h.frames(1);
     if (c.canPlay) h.seconds(3.3);  // the clock starts, and taps act with it
     ASSERT_EQ(manager().canPlay(), c.canPlay);
-    Spot& from = baseAt(level, c.x, c.y);
-    Spot& free = baseAt(level, 0, 0);
-    Robot& piece = *from.robot();
+    moonshift::Spot& from = baseAt(level, c.x, c.y);
+    moonshift::Spot& free = baseAt(level, 0, 0);
+    moonshift::Robot& piece = *from.robot();
     const engine::Vec3 start = piece.object().position();
     const int steps = level.currentSteps();
 
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
-    Level& level = spawn(levels::kOneMove, still());
-    Robot& piece = *baseAt(level, 0, 0).robot();
+    moonshift::Level& level = spawn(levels::kOneMove, still());
+    moonshift::Robot& piece = *baseAt(level, 0, 0).robot();
     h.seconds(3.3 - 1.0 / 60);
     EXPECT_FALSE(manager().canPlay());
     EXPECT_FALSE(level.timeRunning);
@@ -106,9 +106,9 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
 
 TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
     manager().setCanPlay(true);  // as a level left midway would leave it
-    Level& level = spawn(levels::kOneMove, still());
+    moonshift::Level& level = spawn(levels::kOneMove, still());
     EXPECT_FALSE(manager().canPlay());
-    Robot& piece = *baseAt(level, 0, 0).robot();
+    moonshift::Robot& piece = *baseAt(level, 0, 0).robot();
     h.frames(1);
     tap(piece);
     EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));
@@ -129,7 +129,7 @@ struct AwardCase {
 class Awards : public BoardScene, public ::testing::WithParamInterface<AwardCase> {};
 
 TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
-    Level& level = spawn(levels::kOneMove, still());
+    moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
     ASSERT_TRUE(manager().canPlay());
     setLeft(level, GetParam().stepsBefore, GetParam().timeLeft);
@@ -151,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Awards,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLater) {
-    Level& level = spawn(levels::kOneMove, still());
+    moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    Robot& piece = *baseAt(level, 0, 0).robot();
+    moonshift::Robot& piece = *baseAt(level, 0, 0).robot();
     ASSERT_EQ(level.lines().size(), 2u);
-    const Line& oneWay = *level.lines()[1];
+    const moonshift::Line& oneWay = *level.lines()[1];
     ASSERT_TRUE(oneWay.arrow);
 
     tap(piece);
@@ -184,26 +184,26 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
     EXPECT_FLOAT_EQ(oneWay.arrow->color.a, 0.0f);
     EXPECT_EQ(level.currentTime(), frozen);
     // Taps are refused from now on.
-    Spot& home = *piece.spot();
+    moonshift::Spot& home = *piece.spot();
     tap(piece);
     EXPECT_EQ(piece.spot(), &home);
 }
 
 TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8SecondsLater) {
-    Level& level = spawn(levels::kOneMove, still());
+    moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    Spot& start = baseAt(level, 0, 0);
-    Robot& piece = *start.robot();
+    moonshift::Spot& start = baseAt(level, 0, 0);
+    moonshift::Robot& piece = *start.robot();
     tap(piece);
     h.seconds(2.0);
     ASSERT_TRUE(level.timeAwardEarned());
 
-    level.RestartLevel();
+    level.restart();
     EXPECT_FALSE(level.hasEnded());
     EXPECT_EQ(piece.spot(), &start);
     EXPECT_EQ(start.robot(), &piece);
     EXPECT_FALSE(start.isFree());
-    Spot& home = baseAt(level, 3, 0);
+    moonshift::Spot& home = baseAt(level, 3, 0);
     EXPECT_TRUE(home.isFree());
     EXPECT_EQ(level.freeSpot(), &home);
     EXPECT_NEAR(engine::distance(piece.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0, 1e-5);
@@ -229,9 +229,9 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
 }
 
 TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.showAwards = false;
-    Level& level = spawn(levels::kOneMove, p);
+    moonshift::Level& level = spawn(levels::kOneMove, p);
     h.seconds(3.3);
     tap(*baseAt(level, 0, 0).robot());
     h.seconds(3);
@@ -241,11 +241,11 @@ TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
 }
 
 TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
-    Level& level = spawn(levels::kOneMove, still());
+    moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
     tap(*baseAt(level, 0, 0).robot());
     h.seconds(0.5);
-    level.RestartLevel();
+    level.restart();
     h.seconds(2.0);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
     EXPECT_FALSE(log.contains("timeSuccess true"));
@@ -254,9 +254,9 @@ TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
 TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     // The ring's pieces rotate around the hole; this start is a rotation away from home.
     const std::string text = std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)");
-    Level& level = spawn(text, still());
+    moonshift::Level& level = spawn(text, still());
     std::vector<std::int32_t> position;
-    for (const auto& base : level.Bases) position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
+    for (const auto& base : level.spots) position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
     board::SolveOptions options;
     options.wantPath = true;
     const board::SolveResult solution = board::solve(level.board(), position, options);
@@ -266,7 +266,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     h.seconds(3.3);
     for (int b : solution.path) {
         ASSERT_FALSE(level.hasEnded());
-        Robot* piece = level.Bases[static_cast<std::size_t>(b)]->robot();
+        moonshift::Robot* piece = level.spots[static_cast<std::size_t>(b)]->robot();
         ASSERT_NE(piece, nullptr);
         tap(*piece);
         h.seconds(0.1);
@@ -274,7 +274,7 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     EXPECT_TRUE(level.hasEnded());
     EXPECT_TRUE(level.play()->isSolved());
     EXPECT_EQ(level.currentSteps(), 0);
-    EXPECT_TRUE(level.Bases[0]->isFree());
+    EXPECT_TRUE(level.spots[0]->isFree());
     h.seconds(1.0);
     EXPECT_TRUE(level.timeAwardEarned());
     EXPECT_TRUE(level.stepsAwardEarned());

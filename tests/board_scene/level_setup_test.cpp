@@ -13,9 +13,9 @@
 
 namespace {
 
-engine::Color palette(const engine::Scene& scene, colorType c) {
+engine::Color palette(const engine::Scene& scene, board::ColorType c) {
     engine::Color out;
-    EXPECT_TRUE(scene.service<Palette>()->colorOf(c, out));
+    EXPECT_TRUE(scene.service<moonshift::Palette>()->colorOf(c, out));
     return out;
 }
 
@@ -24,22 +24,22 @@ engine::Color spriteColor(const engine::Object& o) { return o.getComponent<engin
 using LevelSetup = BoardScene;
 
 TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) {
-    Level& level = spawn(levels::kJunction, still());
+    moonshift::Level& level = spawn(levels::kJunction, still());
     const engine::Vec3 origin = manager().levelSpot->position();
     EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
     // Sorted by colour (NONE first), numbered by their place, named after their colour.
-    ASSERT_EQ(level.Bases.size(), 5u);
+    ASSERT_EQ(level.spots.size(), 5u);
     const std::vector<std::string> names = {"Base NONE", "Base Blue", "Base Red", "Base Green", "Base Orange"};
-    for (std::size_t k = 0; k < level.Bases.size(); ++k) {
-        EXPECT_EQ(level.Bases[k]->index, static_cast<int>(k));
-        EXPECT_EQ(level.Bases[k]->object().name, names[k]);
-        EXPECT_EQ(level.Bases[k]->object().parent(), &level.object());
+    for (std::size_t k = 0; k < level.spots.size(); ++k) {
+        EXPECT_EQ(level.spots[k]->index, static_cast<int>(k));
+        EXPECT_EQ(level.spots[k]->object().name, names[k]);
+        EXPECT_EQ(level.spots[k]->object().parent(), &level.object());
     }
-    Spot& f = baseAt(level, 0, 0);
-    Spot& c = baseAt(level, 0, 3);
+    moonshift::Spot& f = baseAt(level, 0, 0);
+    moonshift::Spot& c = baseAt(level, 0, 3);
     ASSERT_EQ(f.connectionsToBases.size(), 3u);
     EXPECT_EQ(f.connectionsToBases[2].get(), &c);
-    EXPECT_EQ(c.basesColor, std::vector<colorType>{colorType::Red});
+    EXPECT_EQ(c.basesColor, std::vector<board::ColorType>{board::ColorType::Red});
     EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
     // The rules see the same board, by sorted index.
     EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.index)].connectionsToBases,
@@ -48,9 +48,9 @@ TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) 
 
 TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
     for (const char* text : {levels::kJunction, levels::kRing}) {
-        Level& level = spawn(text, still());
+        moonshift::Level& level = spawn(text, still());
         int free = 0;
-        for (const auto& base : level.Bases) {
+        for (const auto& base : level.spots) {
             if (base->isFree()) {
                 ++free;
                 EXPECT_EQ(base.get(), level.freeSpot());
@@ -67,18 +67,18 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
         EXPECT_EQ(free, 1);
         if (text == levels::kRing) {
             // Equal colours keep their level-file order: p1 before p4, p2 before p5.
-            EXPECT_EQ(level.Bases[1].get(), &baseAt(level, 2.6f, 1.5f));
-            EXPECT_EQ(level.Bases[2].get(), &baseAt(level, -2.6f, -1.5f));
-            EXPECT_EQ(level.Bases[3].get(), &baseAt(level, 2.6f, -1.5f));
-            EXPECT_EQ(level.Bases[4].get(), &baseAt(level, -2.6f, 1.5f));
+            EXPECT_EQ(level.spots[1].get(), &baseAt(level, 2.6f, 1.5f));
+            EXPECT_EQ(level.spots[2].get(), &baseAt(level, -2.6f, -1.5f));
+            EXPECT_EQ(level.spots[3].get(), &baseAt(level, 2.6f, -1.5f));
+            EXPECT_EQ(level.spots[4].get(), &baseAt(level, -2.6f, 1.5f));
         }
         // One slot per base; slot k holds a piece of base k's colour, slot 0 the free base's placeholder.
-        ASSERT_EQ(level.items().size(), level.Bases.size());
+        ASSERT_EQ(level.items().size(), level.spots.size());
         for (std::size_t k = 1; k < level.items().size(); ++k) {
-            EXPECT_EQ(level.items()[k]->color, level.Bases[k]->color);
-            EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.Bases[k]->color));
+            EXPECT_EQ(level.items()[k]->color, level.spots[k]->color);
+            EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.spots[k]->color));
         }
-        EXPECT_EQ(level.items()[0]->color, colorType::NONE);
+        EXPECT_EQ(level.items()[0]->color, board::ColorType::NONE);
         EXPECT_FALSE(level.items()[0]->spot());
         level.object().destroy();
         h.frames(1);
@@ -86,33 +86,33 @@ TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
 }
 
 TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBaseTakesTheLineColourLater) {
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.randomize = true;
-    Level& level = spawn(levels::kRing, p);
-    std::map<colorType, int> colours;
-    for (const auto& base : level.Bases) {
+    moonshift::Level& level = spawn(levels::kRing, p);
+    std::map<board::ColorType, int> colours;
+    for (const auto& base : level.spots) {
         ++colours[base->color];
         EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
         EXPECT_EQ(spriteColor(base->object()), palette(*h.scene, base->color));  // NONE too: palette entry 0 for now
-        EXPECT_EQ(base->mark->picture, h.scene->service<Palette>()->markOf(base->color));
+        EXPECT_EQ(base->mark->picture, h.scene->service<moonshift::Palette>()->markOf(base->color));
         EXPECT_EQ(base->mark->color, spriteColor(base->object()));
     }
-    EXPECT_EQ(colours, (std::map<colorType, int>{
-                           {colorType::NONE, 1}, {colorType::Blue, 2}, {colorType::Red, 2}, {colorType::Green, 1}}));
-    Spot& none = *level.Bases[0];
-    ASSERT_EQ(none.color, colorType::NONE);
+    EXPECT_EQ(colours, (std::map<board::ColorType, int>{
+                           {board::ColorType::NONE, 1}, {board::ColorType::Blue, 2}, {board::ColorType::Red, 2}, {board::ColorType::Green, 1}}));
+    moonshift::Spot& none = *level.spots[0];
+    ASSERT_EQ(none.color, board::ColorType::NONE);
     // Its start routine runs the frame after the build and waits 0.1 s.
     h.seconds(0.1);
-    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, colorType::NONE));
+    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, board::ColorType::NONE));
     h.frames(1);
-    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, colorType::Violet));
+    EXPECT_EQ(spriteColor(none.object()), palette(*h.scene, board::ColorType::Violet));
     EXPECT_EQ(none.mark->picture, "mark-none.svg");
-    EXPECT_EQ(none.mark->color, palette(*h.scene, colorType::Violet));
+    EXPECT_EQ(none.mark->color, palette(*h.scene, board::ColorType::Violet));
 }
 
 TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
-    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<BoardPieces>()->robotOf(colorType::Red));
-    Robot& item = *o.getComponent<Robot>();
+    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<moonshift::BoardPieces>()->robotOf(board::ColorType::Red));
+    moonshift::Robot& item = *o.getComponent<moonshift::Robot>();
     auto& animator = *item.body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
     item.checkHappy();
@@ -121,19 +121,19 @@ TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
 
 TEST_F(LevelSetup, DontRandomizeWinsOverTheButtonAndTheMode) {
     const std::string fixed = std::string(levels::kRing).insert(1, R"("dontRandomize": true,)");
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.randomize = true;
     EXPECT_FALSE(spawn(fixed, p).isRandomized());
     EXPECT_TRUE(spawn(levels::kRing, p).isRandomized());
-    EXPECT_FALSE(spawnMode(fixed, ModeParameters{}).isRandomized());
+    EXPECT_FALSE(spawnMode(fixed, moonshift::ModeParameters{}).isRandomized());
 }
 
 TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     manager().levelName->text = "Before";
-    ModeParameters mode;
-    mode.RandomMode = true;
-    mode.counterType = counterType::StepsAndScore;
-    Level& level = spawnMode(levels::kJunction, mode);
+    moonshift::ModeParameters mode;
+    mode.randomMode = true;
+    mode.counterType = moonshift::CounterType::StepsAndScore;
+    moonshift::Level& level = spawnMode(levels::kJunction, mode);
     EXPECT_TRUE(level.fromMode());
     EXPECT_FALSE(level.dropsItems());
     EXPECT_FLOAT_EQ(level.timeFactor(), 2.0f);
@@ -142,26 +142,26 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     EXPECT_TRUE(level.showsAwards());
     EXPECT_EQ(level.currentSteps(), level.stepsRequired);
     EXPECT_EQ(manager().levelName->text, "");
-    EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::StepsAndScore});
-    mode.RandomMode = false;
+    EXPECT_EQ(manager().countersShown, std::vector<moonshift::CounterType>{moonshift::CounterType::StepsAndScore});
+    mode.randomMode = false;
     EXPECT_FALSE(spawnMode(levels::kJunction, mode).showsAwards());
 }
 
 TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.customLevelName = "Moon of Glass";
     p.timeFactor = 4.5f;
     p.stepsFactor = 3;
     p.showAwards = false;
-    p.counterType = counterType::TimeAndScore;
+    p.counterType = moonshift::CounterType::TimeAndScore;
     p.planetPrefab = h.templates->get("scenes/level-play.json", "planet");
-    Level& level = spawn(levels::kOneMove, p);
+    moonshift::Level& level = spawn(levels::kOneMove, p);
     EXPECT_EQ(manager().levelName->text, "Moon of Glass");
     EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
     EXPECT_FALSE(level.showsAwards());
     EXPECT_EQ(level.stepsRequired, 1);
     EXPECT_EQ(level.currentSteps(), 1 + 3);
-    EXPECT_EQ(manager().countersShown, std::vector<counterType>{counterType::TimeAndScore});
+    EXPECT_EQ(manager().countersShown, std::vector<moonshift::CounterType>{moonshift::CounterType::TimeAndScore});
     engine::Object* planet = level.object().findChild("Planet");
     ASSERT_NE(planet, nullptr);
     EXPECT_NEAR(engine::distance(planet->position(), manager().planetPosition->position()), 0, 1e-5);
@@ -179,10 +179,10 @@ struct BudgetCase {
 class Budgets : public BoardScene, public ::testing::WithParamInterface<BudgetCase> {};
 
 TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.timeFactor = GetParam().timeFactor;
     p.stepsFactor = GetParam().stepsFactor;
-    Level& level = spawn(levels::kOneMove, p);
+    moonshift::Level& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
     level.setTimeAndSteps();
     EXPECT_FLOAT_EQ(level.timeRequired(), GetParam().expectedTime);
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time factor, steps required, steps 
                          [](const ::testing::TestParamInfo<BudgetCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
-    Level& level = spawn(levels::kUnsolvable, still());
+    moonshift::Level& level = spawn(levels::kUnsolvable, still());
     EXPECT_EQ(manager().countersHidden, 1);
     EXPECT_EQ(level.stepsRequired, 0);
     EXPECT_FLOAT_EQ(level.timeRequired(), 5.0f);
@@ -207,7 +207,7 @@ TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
 
 TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
     const std::string limited = std::string(levels::kRing).insert(1, R"("solverStateLimit": 2, "ItemLayout": [0, 5, 4, 1, 2, 3],)");
-    Level& level = spawn(limited, still());
+    moonshift::Level& level = spawn(limited, still());
     EXPECT_EQ(manager().countersHidden, 1);
     EXPECT_EQ(level.stepsRequired, 0);
     EXPECT_TRUE(log.contains("Solver: stopped at the state limit of 2"));
@@ -219,9 +219,9 @@ TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
 TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
     const std::string preset =
         std::string(levels::kUnsolvable).insert(1, R"("dontSolve": true, "stepsRequiredPreset": 4,)");
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.stepsFactor = 1;
-    Level& level = spawn(preset, p);
+    moonshift::Level& level = spawn(preset, p);
     EXPECT_EQ(manager().countersHidden, 0);  // the search would have found no solution
     EXPECT_EQ(level.stepsRequired, 4);
     EXPECT_EQ(level.currentSteps(), 5);
@@ -229,7 +229,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
 }
 
 TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
-    Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
+    moonshift::Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
     EXPECT_FALSE(level.timeRunning);
     EXPECT_FALSE(manager().canPlay());
@@ -247,24 +247,24 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
                             {"BlueDoodads", {"scenes/board.json#deco-blue-bubbles"}},
                             {"RedDoodads", {"scenes/board.json#deco-red-critters", "scenes/board.json#deco-red-boulders"}},
                             {"GreenDoodads", {"scenes/board.json#deco-green-sprouts"}}};
-    h.scene->service<BoardPieces>()->object().destroy();
+    h.scene->service<moonshift::BoardPieces>()->object().destroy();
     engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("pools.json", {{"components", {pools}}}));
-    auto* manager = o.getComponent<BoardPieces>();
-    ASSERT_EQ(h.scene->service<BoardPieces>(), manager);
+    auto* manager = o.getComponent<moonshift::BoardPieces>();
+    ASSERT_EQ(h.scene->service<moonshift::BoardPieces>(), manager);
     for (std::size_t c = 0; c < manager->robots.size(); ++c)
-        EXPECT_EQ(static_cast<std::size_t>(manager->robots[c].prototype<Robot>()->color), c);
+        EXPECT_EQ(static_cast<std::size_t>(manager->robots[c].prototype<moonshift::Robot>()->color), c);
 
-    Level& level = spawn(levels::kRing, still());
+    moonshift::Level& level = spawn(levels::kRing, still());
     h.frames(1);
-    ASSERT_EQ(level.decorations().size(), level.Bases.size());
-    for (std::size_t k = 0; k < level.Bases.size(); ++k) {
-        const Decoration* d = level.decorations()[k].get();
+    ASSERT_EQ(level.decorations().size(), level.spots.size());
+    for (std::size_t k = 0; k < level.spots.size(); ++k) {
+        const moonshift::Decoration* d = level.decorations()[k].get();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->object().parent(), &level.Bases[k]->object());
+        EXPECT_EQ(d->object().parent(), &level.spots[k]->object());
         EXPECT_NEAR(engine::distance(d->object().localPosition, {0, 0, -0.5f}), 0, 1e-6);
-        EXPECT_EQ(d->color, level.Bases[k]->color);
+        EXPECT_EQ(d->color, level.spots[k]->color);
         EXPECT_EQ(d->object().name, std::string(board::colorName(d->color)) + " Doodad");
-        if (d->color == colorType::Blue) {
+        if (d->color == board::ColorType::Blue) {
             EXPECT_EQ(d->objects.size(), 3u);  // the bubbles, both times
         }
     }

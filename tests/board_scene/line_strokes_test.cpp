@@ -11,11 +11,11 @@
 
 namespace {
 
-using board::colorType;
+using board::ColorType;
 using board::Stroke;
 using board::StrokeKind;
 
-constexpr colorType kLine = colorType::White;  // the level's colour for open links
+constexpr ColorType kLine = ColorType::White;  // the level's colour for open links
 
 struct Case {
     const char* name;
@@ -41,7 +41,7 @@ std::string testName(const ::testing::TestParamInfo<Case>& info) {
     return out;
 }
 
-board::BoardBase base(colorType color, std::vector<int> to, std::vector<colorType> colors = {}) {
+board::BoardBase base(ColorType color, std::vector<int> to, std::vector<ColorType> colors = {}) {
     return {color, std::move(to), std::move(colors)};
 }
 
@@ -68,8 +68,8 @@ TEST_P(LinkStrokes, EveryRuleOfTheLinkHasItsStroke) {
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(same(got[i], c.strokes[i])) << i << ": " << describe(got);
 }
 
-const colorType N = colorType::NONE, Blue = colorType::Blue, Red = colorType::Red, Green = colorType::Green,
-                White = colorType::White;
+const ColorType N = ColorType::NONE, Blue = ColorType::Blue, Red = ColorType::Red, Green = ColorType::Green,
+                White = ColorType::White;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LinkStrokes,
@@ -101,17 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinkRule, FollowsTheFirstListingAndIsMissingWithoutOne) {
     const board::Board board{{base(N, {1, 2, 1}, {Red, N, Green}), base(Blue, {0}), base(Red, {})}};
-    colorType rule = colorType::Violet;
+    ColorType rule = ColorType::Violet;
     ASSERT_TRUE(board::linkRule(board, 0, 1, rule));
     EXPECT_EQ(rule, Red);
     ASSERT_TRUE(board::linkRule(board, 0, 2, rule));
     EXPECT_EQ(rule, N);
     ASSERT_TRUE(board::linkRule(board, 1, 0, rule));
     EXPECT_EQ(rule, N);  // no basesColor: open
-    rule = colorType::Violet;
+    rule = ColorType::Violet;
     EXPECT_FALSE(board::linkRule(board, 2, 0, rule));
     EXPECT_FALSE(board::linkRule(board, 5, 0, rule));
-    EXPECT_EQ(rule, colorType::Violet);
+    EXPECT_EQ(rule, ColorType::Violet);
 }
 
 TEST(LinkStrokesOnABoard, LinksToMissingBasesAreSkippedAndPairsKeepTheirListOrder) {

@@ -62,10 +62,10 @@ TEST(Contrast, TheLiftKeepsAlphaAndGivesUpAtWhiteWhenNothingReads) {
 using ReadableColours = BoardScene;
 
 TEST_F(ReadableColours, EveryPaletteColourReadsOnEverySkyColourAfterTheSmallestLift) {
-    const Palette& palette = *h.scene->service<Palette>();
+    const moonshift::Palette& palette = *h.scene->service<moonshift::Palette>();
     ASSERT_GE(palette.sky.size(), 2u);
     for (int value = 0; value < board::kColorCount; ++value) {
-        const auto c = static_cast<colorType>(value);
+        const auto c = static_cast<board::ColorType>(value);
         SCOPED_TRACE(board::colorName(c));
         engine::Color full, readable;
         ASSERT_TRUE(palette.colorOf(c, full));
@@ -82,8 +82,8 @@ TEST_F(ReadableColours, EveryPaletteColourReadsOnEverySkyColourAfterTheSmallestL
         EXPECT_EQ(readable.g <= readable.b, full.g <= full.b);
     }
     engine::Color black, readableBlack;
-    palette.colorOf(colorType::Black, black);
-    palette.readableColorOf(colorType::Black, readableBlack);
+    palette.colorOf(board::ColorType::Black, black);
+    palette.readableColorOf(board::ColorType::Black, readableBlack);
     EXPECT_LT(colors::contrastOnSky(black, palette.sky), 3.0f);  // the dark slate needs the lift
     EXPECT_NE(readableBlack, black);
 }
@@ -98,7 +98,7 @@ TEST_F(ReadableColours, TheSkyColoursCoverTheLightestPartsOfTheBackdrop) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"(<rect[^>]*fill="#([0-9a-fA-F]{6})\")")));
     const engine::Color night = hex(m[1]);
-    const std::vector<engine::Color>& sky = h.scene->service<Palette>()->sky;
+    const std::vector<engine::Color>& sky = h.scene->service<moonshift::Palette>()->sky;
     ASSERT_FALSE(sky.empty());
     EXPECT_NEAR(colors::contrastRatio(sky.front(), night), 1.0f, 0.01);
 
@@ -118,7 +118,7 @@ class OnEveryLevelColour : public BoardScene, public ::testing::WithParamInterfa
 
 // An open link out of the empty home, blue only back (drawn as two arrowed halves, one in the
 // level's colour), a red one-way link and the empty home.
-std::string levelIn(colorType lineColor) {
+std::string levelIn(board::ColorType lineColor) {
     return std::string(R"({"normalLineColor": ")") + board::colorName(lineColor) + R"(",
       "bases": [
         {"id": "n", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "r"], "basesColor": ["NONE", "Red"]},
@@ -129,10 +129,10 @@ std::string levelIn(colorType lineColor) {
 }
 
 TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSky) {
-    const auto lineColor = static_cast<colorType>(GetParam());
+    const auto lineColor = static_cast<board::ColorType>(GetParam());
     SCOPED_TRACE(board::colorName(lineColor));
-    const std::vector<engine::Color>& sky = h.scene->service<Palette>()->sky;
-    Level& level = spawn(levelIn(lineColor), still());
+    const std::vector<engine::Color>& sky = h.scene->service<moonshift::Palette>()->sky;
+    moonshift::Level& level = spawn(levelIn(lineColor), still());
     h.seconds(0.2);  // the empty home has taken the level's colour
 
     ASSERT_EQ(level.lines().size(), 3u);
@@ -142,12 +142,12 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
         ASSERT_TRUE(line->arrow);
         EXPECT_GE(colors::contrastOnSky(line->arrow->color, sky), 3.0f);
     }
-    const Spot& home = *level.Bases[0];
-    ASSERT_EQ(home.color, colorType::NONE);
+    const moonshift::Spot& home = *level.spots[0];
+    ASSERT_EQ(home.color, board::ColorType::NONE);
     const engine::Color homeTint = home.object().getComponent<engine::SpriteRenderer>()->color;
     EXPECT_GE(colors::contrastOnSky(homeTint, sky), 3.0f);
     engine::Color readable;
-    h.scene->service<Palette>()->readableColorOf(lineColor, readable);
+    h.scene->service<moonshift::Palette>()->readableColorOf(lineColor, readable);
     EXPECT_EQ(homeTint, readable);  // still the level's colour, as the lines are
 
     ASSERT_FALSE(manager().counterColors.empty());
@@ -160,7 +160,7 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
 
 INSTANTIATE_TEST_SUITE_P(Table, OnEveryLevelColour, ::testing::Range(0, board::kColorCount),
                          [](const ::testing::TestParamInfo<int>& param) {
-                             return std::string(board::colorName(static_cast<colorType>(param.param)));
+                             return std::string(board::colorName(static_cast<board::ColorType>(param.param)));
                          });
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SoundEffectsTest, ButtonClipsAreUsedInTurnAcrossEveryCaller) {
     sounds->buttonSounds = {"one.ogg", "two.ogg"};
-    for (int i = 0; i < 3; ++i) sounds->PlayButtonSound();
+    for (int i = 0; i < 3; ++i) sounds->playButtonSound();
     EXPECT_EQ(played(), (std::vector<std::string>{"one.ogg", "two.ogg", "one.ogg"}));
 }
 
@@ -77,21 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
     EveryOperation, SoundEffectsVolumes,
     ::testing::Values(VolumeCase{"move", [](SoundEffects& s) { s.playMoveSound(); }, "move.ogg", 1.0f},
                       VolumeCase{"nogo", [](SoundEffects& s) { s.playNogoSound(); }, "nogo.ogg", 0.9f},
-                      VolumeCase{"curtain", [](SoundEffects& s) { s.PlayVorhangSound(); }, "curtain.ogg", 0.77f},
-                      VolumeCase{"clock", [](SoundEffects& s) { s.PlayClockSound(0.35f); }, "clock.ogg", 0.35f},
-                      VolumeCase{"panel", [](SoundEffects& s) { s.PlayAwardMenuSound(); }, "awards-panel.ogg", 1.0f},
-                      VolumeCase{"complete", [](SoundEffects& s) { s.PlayAwardSound(0); }, "award-complete.ogg", 1.0f},
-                      VolumeCase{"time", [](SoundEffects& s) { s.PlayAwardSound(1); }, "award-time.ogg", 1.0f},
-                      VolumeCase{"steps", [](SoundEffects& s) { s.PlayAwardSound(2); }, "award-steps.ogg", 1.0f}),
+                      VolumeCase{"curtain", [](SoundEffects& s) { s.playCurtainSound(); }, "curtain.ogg", 0.77f},
+                      VolumeCase{"clock", [](SoundEffects& s) { s.playClockSound(0.35f); }, "clock.ogg", 0.35f},
+                      VolumeCase{"panel", [](SoundEffects& s) { s.playAwardMenuSound(); }, "awards-panel.ogg", 1.0f},
+                      VolumeCase{"complete", [](SoundEffects& s) { s.playAwardSound(0); }, "award-complete.ogg", 1.0f},
+                      VolumeCase{"time", [](SoundEffects& s) { s.playAwardSound(1); }, "award-time.ogg", 1.0f},
+                      VolumeCase{"steps", [](SoundEffects& s) { s.playAwardSound(2); }, "award-steps.ogg", 1.0f}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SoundEffectsTest, MissingEntriesPlayNothing) {
-    sounds->PlayAwardSound(3);
-    sounds->PlayAwardSound(-1);
+    sounds->playAwardSound(3);
+    sounds->playAwardSound(-1);
     sounds->awards.resize(2);
-    sounds->PlayAwardSound(2);
+    sounds->playAwardSound(2);
     sounds->buttonSounds.clear();
-    sounds->PlayButtonSound();
+    sounds->playButtonSound();
     EXPECT_TRUE(played().empty());
 }
 

@@ -27,15 +27,15 @@ int drawIndex(const engine::DrawList& list, const engine::SpriteRenderer& sprite
 }
 
 // Every base a piece stands on shows its mark on its badge, over every picture of that piece.
-void expectBadgesOverPieces(const Level& level, const engine::Scene& scene) {
+void expectBadgesOverPieces(const moonshift::Level& level, const engine::Scene& scene) {
     const engine::DrawList list = engine::collectDrawList(scene);
     int covered = 0;
-    for (const auto& ref : level.Bases) {
-        const Spot& base = *ref;
+    for (const auto& ref : level.spots) {
+        const moonshift::Spot& base = *ref;
         SCOPED_TRACE(base.object().name);
         ASSERT_TRUE(base.badge);
         ASSERT_TRUE(base.badgeMark);
-        EXPECT_EQ(base.badgeMark->picture, scene.service<Palette>()->markOf(base.color));
+        EXPECT_EQ(base.badgeMark->picture, scene.service<moonshift::Palette>()->markOf(base.color));
         const int badge = drawIndex(list, *base.badge);
         const int mark = drawIndex(list, *base.badgeMark);
         ASSERT_GE(badge, 0);
@@ -51,19 +51,19 @@ void expectBadgesOverPieces(const Level& level, const engine::Scene& scene) {
         EXPECT_GE(drawn, 3);  // body, eyes, shadow
         ++covered;
     }
-    EXPECT_EQ(covered, static_cast<int>(level.Bases.size()) - 1);
+    EXPECT_EQ(covered, static_cast<int>(level.spots.size()) - 1);
 }
 
 TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
-    LevelParameters p = still();
+    moonshift::LevelParameters p = still();
     p.dropItems = true;  // the drop-in brings the pieces far nearer the viewer than a move does
-    Level& level = spawn(levels::kOneMove, p);
+    moonshift::Level& level = spawn(levels::kOneMove, p);
     h.seconds(4.5);
     ASSERT_TRUE(manager().canPlay());
     expectBadgesOverPieces(level, *h.scene);
 
-    Spot& home = baseAt(level, 0, 0);  // the empty home, with the blue piece on it
-    ASSERT_EQ(home.color, colorType::NONE);
+    moonshift::Spot& home = baseAt(level, 0, 0);  // the empty home, with the blue piece on it
+    ASSERT_EQ(home.color, board::ColorType::NONE);
     ASSERT_TRUE(home.robot());
     tap(*home.robot());
     h.seconds(1.0);
@@ -72,9 +72,9 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
 }
 
 TEST_F(SpotMarks, TheBadgeSitsAtTheSpotsFootClearOfThePiecesShell) {
-    Level& level = spawn(levels::kRing, still());
-    for (const auto& ref : level.Bases) {
-        const Spot& base = *ref;
+    moonshift::Level& level = spawn(levels::kRing, still());
+    for (const auto& ref : level.spots) {
+        const moonshift::Spot& base = *ref;
         const engine::Vec3 centre = base.object().position();
         const engine::Vec3 at = base.badge->object().position();
         const float radius = base.badge->size.x / 2;
@@ -96,7 +96,7 @@ TEST_F(SpotMarks, NoDecorationPartCoversTheBadge) {
     const engine::Vec3 at = badgeObject.localPosition;
     const float half = badgeObject.getComponent<engine::SpriteRenderer>()->size.x / 2;
     int parts = 0;
-    for (const auto& pool : h.scene->service<BoardPieces>()->doodadsList)
+    for (const auto& pool : h.scene->service<moonshift::BoardPieces>()->doodadsList)
         for (const auto& decoration : pool)
             for (const engine::Object* part : decoration.prototype()->children()) {
                 const auto* sprite = part->getComponent<engine::SpriteRenderer>();
@@ -111,18 +111,18 @@ TEST_F(SpotMarks, NoDecorationPartCoversTheBadge) {
 
 TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsTheLevel) {
     for (int lineValue = 0; lineValue < board::kColorCount; ++lineValue) {
-        const auto lineColor = static_cast<colorType>(lineValue);
+        const auto lineColor = static_cast<board::ColorType>(lineValue);
         std::string text = levels::kRing;
         const std::string violet = R"("normalLineColor": "Violet")";
         text.replace(text.find(violet), violet.size(), std::string(R"("normalLineColor": ")") + board::colorName(lineColor) + "\"");
-        Level& level = spawn(text, still());
+        moonshift::Level& level = spawn(text, still());
         h.seconds(0.2);  // the empty home has taken the level's colour
-        for (const auto& ref : level.Bases) {
-            const Spot& base = *ref;
+        for (const auto& ref : level.spots) {
+            const moonshift::Spot& base = *ref;
             SCOPED_TRACE(std::string(board::colorName(lineColor)) + " level, " + base.object().name);
             EXPECT_GE(colors::contrastRatio(base.badgeMark->color, base.badge->color), colors::kMarkContrast);
             engine::Color shown;
-            h.scene->service<Palette>()->colorOf(base.color == colorType::NONE ? lineColor : base.color, shown);
+            h.scene->service<moonshift::Palette>()->colorOf(base.color == board::ColorType::NONE ? lineColor : base.color, shown);
             // The badge's mark is the spot's own colour wherever that already reads on the plate.
             if (colors::contrastRatio(shown, base.badge->color) >= colors::kMarkContrast) {
                 EXPECT_EQ(base.badgeMark->color, shown);
@@ -136,7 +136,7 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
 TEST_F(SpotMarks, EveryColourHasAMarkOfItsOwnSoTheEmptyHomeLooksLikeNoPiecesHome) {
     std::set<std::string> seen;
     for (int value = 0; value < board::kColorCount; ++value) {
-        const std::string mark = h.scene->service<Palette>()->markOf(static_cast<colorType>(value));
+        const std::string mark = h.scene->service<moonshift::Palette>()->markOf(static_cast<board::ColorType>(value));
         EXPECT_FALSE(mark.empty()) << value;
         EXPECT_TRUE(seen.insert(mark).second) << mark << " serves two colours";
     }

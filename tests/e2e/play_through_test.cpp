@@ -62,11 +62,11 @@ struct GameRun {
 };
 
 // The shortest solution from the level's position now, as the bases whose piece moves.
-std::vector<int> shortestSolution(const Level& level) {
+std::vector<int> shortestSolution(const moonshift::Level& level) {
     std::vector<std::int32_t> position;
-    for (const auto& ref : level.Bases) {
-        const Spot* base = ref.get();
-        const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
+    for (const auto& ref : level.spots) {
+        const moonshift::Spot* base = ref.get();
+        const moonshift::Robot* item = base && !base->isFree() ? base->robot() : nullptr;
         position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
     }
     board::SolveOptions options;
@@ -92,7 +92,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_FALSE(flow.busy);
         EXPECT_TRUE(run.rig->followsStarMap());
         run.h.seconds(1.6);  // the star-map menu's button fades in after 1 s
-        const engine::SpriteRenderer* menuButton = flow.starMapMenu->Buttons[0].get();
+        const engine::SpriteRenderer* menuButton = flow.starMapMenu->buttons[0].get();
         EXPECT_FLOAT_EQ(menuButton->color.a, 1.0f);
 
         // Planet 1: the curtain closes with its label, the level is built at the level position.
@@ -101,7 +101,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_TRUE(flow.busy);
         EXPECT_EQ(flow.curtain()->label->text, "1");
         ASSERT_TRUE(run.stepUntil([&] { return flow.level.get() != nullptr; }, 2.0));
-        Level& level1 = *flow.level;
+        moonshift::Level& level1 = *flow.level;
         EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{flow.levelSpot->position().x, flow.levelSpot->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
@@ -113,7 +113,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_FALSE(solution.empty());
         EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
         for (int k : solution) {
-            const Robot* piece = level1.Bases[static_cast<std::size_t>(k)]->robot();
+            const moonshift::Robot* piece = level1.spots[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(piece, nullptr);
             run.tap(piece->object());
             run.h.seconds(0.6);
@@ -130,26 +130,26 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_EQ(store.getString("lA2"), "000");
         EXPECT_TRUE(run.button(2).unlocked);
         run.h.seconds(2.2);
-        EXPECT_TRUE(panel.NormalAward->activeSelf());
-        EXPECT_TRUE(panel.TimeAward->activeSelf());
-        EXPECT_TRUE(panel.StepsAward->activeSelf());
-        EXPECT_NEAR(panel.NextButton->localPosition.x, panel.xPosNextButton, 1e-3);
+        EXPECT_TRUE(panel.normalAward->activeSelf());
+        EXPECT_TRUE(panel.timeAward->activeSelf());
+        EXPECT_TRUE(panel.stepsAward->activeSelf());
+        EXPECT_NEAR(panel.nextButton->localPosition.x, panel.xPosNextButton, 1e-3);
 
         // On to level 2, labelled with its number.
-        run.tap(*panel.NextButton);
+        run.tap(*panel.nextButton);
         ASSERT_NE(flow.curtain(), nullptr);
         EXPECT_EQ(flow.curtain()->label->text, "2");
         // (The new level may well take the old one's memory: it is told apart by its button.)
         ASSERT_TRUE(run.stepUntil([&] {
             return flow.level && flow.levelButton.get() == &run.button(2);
         }, 2.0));
-        Level& level2 = *flow.level;
+        moonshift::Level& level2 = *flow.level;
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
         EXPECT_EQ(store.getInt("LastPlayed"), 2);
 
         // The in-level menu, then back to the star map, which stands at level 2's height.
         moonshift::Menu& levelMenu = *flow.levelMenu;
-        run.tap(levelMenu.Buttons[0]->object());
+        run.tap(levelMenu.buttons[0]->object());
         EXPECT_TRUE(levelMenu.inMenu);
         EXPECT_FALSE(level2.timeRunning);
         run.h.seconds(0.8);

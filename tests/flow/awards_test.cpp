@@ -28,18 +28,18 @@ std::optional<double> playedAt(engine::RecordingAudio& audio, const std::string&
 TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAfterTheLast) {
     const AwardsCase& c = GetParam();
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
-    const float normalY = panel.NormalAward->localPosition.y;
-    const float nextX = panel.NextButton->localPosition.x;
+    const float normalY = panel.normalAward->localPosition.y;
+    const float nextX = panel.nextButton->localPosition.x;
     h.audio().clear();
     const double t0 = h.now();
-    h.scene->startRoutine(level.object(), panel.ShowAwards(c.time, c.steps));
+    h.scene->startRoutine(level.object(), panel.showAwards(c.time, c.steps));
     EXPECT_TRUE(playedAt(h.audio(), "awards-panel.ogg", t0));
     const auto first = watch(2.5, t0,
-                             {[&] { return panel.NormalAward->activeSelf(); }, [&] { return panel.TimeAward->activeSelf(); },
-                              [&] { return panel.StepsAward->activeSelf(); },
-                              [&] { return panel.NextButton->localPosition.x != nextX; }});
+                             {[&] { return panel.normalAward->activeSelf(); }, [&] { return panel.timeAward->activeSelf(); },
+                              [&] { return panel.stepsAward->activeSelf(); },
+                              [&] { return panel.nextButton->localPosition.x != nextX; }});
     ASSERT_TRUE(first[0]) << c.name;
     EXPECT_NEAR(*first[0], 0.5, kFrame) << c.name;
     EXPECT_EQ(first[1].has_value(), c.time) << c.name;
@@ -58,9 +58,9 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     EXPECT_EQ(playedAt(h.audio(), "award-time.ogg", t0).has_value(), c.time) << c.name;
     EXPECT_EQ(playedAt(h.audio(), "award-steps.ogg", t0).has_value(), c.steps) << c.name;
     EXPECT_NEAR(panel.object().localPosition.y, panel.yPos, 1e-4);
-    EXPECT_NEAR(panel.NextButton->localPosition.x, panel.xPosNextButton, 1e-4);
+    EXPECT_NEAR(panel.nextButton->localPosition.x, panel.xPosNextButton, 1e-4);
     EXPECT_NEAR(panel.starMapButton->localPosition.x, panel.xPosMenuButton, 1e-4);
-    EXPECT_NEAR(panel.NormalAward->localPosition.y, normalY, 1e-4);
+    EXPECT_NEAR(panel.normalAward->localPosition.y, normalY, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
 
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
-    engine::Object& badge = *panel.NormalAward;
+    engine::Object& badge = *panel.normalAward;
     const float place = badge.localPosition.y;
-    h.scene->startRoutine(level.object(), panel.ShowAwards(false, false));
+    h.scene->startRoutine(level.object(), panel.showAwards(false, false));
     stepUntil([&] { return badge.activeSelf(); }, 1.0);
     EXPECT_NEAR(badge.localPosition.y, place + 0.2f, 0.02f);
     float lowest = badge.localPosition.y;
@@ -90,7 +90,7 @@ TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
 
 TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     hud->spawnAwardsPanel(&level.object());
     moonshift::AwardsPanel* second = hud->spawnAwardsPanel(&level.object());
     h.frames(1);
@@ -103,7 +103,7 @@ TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     EXPECT_EQ(second->object().parent(), &level.object());
     EXPECT_EQ(second->object().localPosition, (engine::Vec3{0, 0, -15}));
     // The badges wait hidden until the show.
-    EXPECT_FALSE(second->NormalAward->activeSelf());
+    EXPECT_FALSE(second->normalAward->activeSelf());
     // Leaving the level takes the panel with it.
     flow->backToStarMap();
     stepUntil([&] { return !flow->busy; }, 3.0);

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);  // the menu button has faded in
     ASSERT_TRUE(level.timeRunning);
@@ -53,7 +53,7 @@ TEST_F(BackKeyOnMainScene, OnTheStarMapEitherKeyTogglesTheStarMapMenu) {
         press(key);
         EXPECT_TRUE(menu.inMenu);
         h.seconds(1.0);
-        EXPECT_NEAR(cameraY(), menu.MenuPos->position().y, 1e-3);
+        EXPECT_NEAR(cameraY(), menu.menuPos->position().y, 1e-3);
         press(key);
         EXPECT_FALSE(menu.inMenu);
         h.seconds(1.0);
@@ -77,9 +77,9 @@ TEST_F(BackKeyOnMainScene, APressDuringAChangeOfScreenIsDropped) {
 
 TEST_F(BackKeyOnMainScene, AtTheLevelsEndTheFadedMenuStaysShut) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     h.seconds(3.0);
-    h.scene->startRoutine(level.object(), level.EndLevel());
+    h.scene->startRoutine(level.object(), level.endLevel());
     h.seconds(0.5);
     press();
     EXPECT_FALSE(flow->levelMenu->inMenu);

@@ -34,7 +34,7 @@ protected:
     engine::HeadlessHarness h;
     moonshift::ScreenFlow* flow = nullptr;
     moonshift::Hud* hud = nullptr;
-    Level* level = nullptr;
+    moonshift::Level* level = nullptr;
     moonshift::CounterPair* group = nullptr;
     moonshift::Counter* time = nullptr;
     moonshift::Counter* steps = nullptr;
@@ -48,7 +48,7 @@ protected:
         camera.localPosition = {0, 0, -50};
         camera.addComponent<engine::Camera>().halfHeight = 10;
 
-        Palette& palette = s.create("Palette").addComponent<Palette>();
+        moonshift::Palette& palette = s.create("Palette").addComponent<moonshift::Palette>();
         palette.colors.assign(8, engine::Color{});
         palette.colors[1] = kLevelBlue;
         engine::Object& sounds = s.create("Sound Effects");
@@ -56,8 +56,8 @@ protected:
         sounds.addComponent<SoundEffects>().clockSound = "clock.ogg";
 
         engine::Object& levelObject = s.create("Level");
-        level = &levelObject.addComponent<Level>();
-        level->normalLineColor = colorType::Blue;
+        level = &levelObject.addComponent<moonshift::Level>();
+        level->normalLineColor = board::ColorType::Blue;
         engine::Object& flowObject = s.create("Screen Flow");
         flow = &flowObject.addComponent<moonshift::ScreenFlow>();
         hud = &flowObject.addComponent<moonshift::Hud>();
@@ -77,11 +77,11 @@ protected:
         engine::Object& bar = s.create("Bar", plus);
         bar.localScale.y = 0;
         bar.addComponent<engine::SpriteRenderer>();
-        group->Objects = {&time->object(), &steps->object(), plus};
-        group->PositionsShow = {{-4, -8}, {-2, -8}};
-        group->PositionsHide = {{-4, -12}, {-2, -12}};
-        group->PlusLineSprite = &bar;
-        group->PlusSprite = plus->getComponent<engine::SpriteRenderer>();
+        group->objects = {&time->object(), &steps->object(), plus};
+        group->positionsShow = {{-4, -8}, {-2, -8}};
+        group->positionsHide = {{-4, -12}, {-2, -12}};
+        group->plusLineSprite = &bar;
+        group->plusSprite = plus->getComponent<engine::SpriteRenderer>();
         time->pair = group;
         steps->pair = group;
         for (const char* name : {"Score", "Mode Time", "Mode Steps"}) {
@@ -104,7 +104,7 @@ protected:
 
     // The level shows a one-robot board with these steps and seconds left and nothing used.
     void setLeft(int stepsLeft, float seconds) {
-        board::PlayState state(board::Board{{{colorType::NONE, {}, {}}, {colorType::Blue, {}, {}}}}, {board::kNoRobot, 1});
+        board::PlayState state(board::Board{{{board::ColorType::NONE, {}, {}}, {board::ColorType::Blue, {}, {}}}}, {board::kNoRobot, 1});
         state.setBudget({stepsLeft, seconds});
         level->setPlayState(std::move(state));
     }
@@ -119,7 +119,7 @@ protected:
 }  // namespace
 
 TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart) {
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     startClock(30);
     // Shown before the clock runs, as while the pieces drop in: the starting value makes no tick.
     level->timeRunning = false;
@@ -145,7 +145,7 @@ TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart
 }
 
 TEST_F(Counters, SlidOutTheTimeCounterKeepsCountingInSilence) {
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     group->showingCounters = false;
     startClock(6);
     h.seconds(5.5);
@@ -154,7 +154,7 @@ TEST_F(Counters, SlidOutTheTimeCounterKeepsCountingInSilence) {
 }
 
 TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) {
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     startClock(5);
     setLeft(0, level->currentTime());
     h.seconds(5.2);
@@ -172,7 +172,7 @@ TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) 
     setLeft(level->currentSteps(), 20);
     h.frames(2);
     EXPECT_EQ(shown(time), "0");
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     h.frames(1);
     EXPECT_FALSE(time->disabled);
     EXPECT_EQ(time->text->color.a, 1.0f);
@@ -180,7 +180,7 @@ TEST_F(Counters, BelowZeroACounterKeepsItsLastNumberDimsAndFreezesUntilEnabled) 
 }
 
 TEST_F(Counters, AStandAloneTimeCounterTicksAtEverySecondItCanBeHeard) {
-    hud->showCounters(counterType::TimeAndScore, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::TimeAndScore, kLevelBlue);
     startClock(15);
     h.seconds(15.2);
     // t / -14 + 0.8 is above zero from 11.2 s left on: the ticks are those of 10 down to 0.
@@ -192,17 +192,17 @@ TEST_F(Counters, AStandAloneTimeCounterTicksAtEverySecondItCanBeHeard) {
 
 TEST_F(Counters, EachCounterTypeShowsExactlyItsCountersWhateverTheLevelBeforeShowed) {
     struct Case {
-        counterType type;
+        moonshift::CounterType type;
         bool groupShown;
         bool score, time, steps;  // stand-alone counters shown afterwards
     };
     // In order: each case starts where the one before left the counters.
-    for (const Case& c : {Case{counterType::Both, true, false, false, false},
-                          Case{counterType::TimeAndScore, false, true, true, false},
-                          Case{counterType::None, false, false, false, false},
-                          Case{counterType::TimeAndScore, false, true, true, false},
-                          Case{counterType::StepsAndScore, false, true, false, true},
-                          Case{counterType::Both, true, false, false, false}}) {
+    for (const Case& c : {Case{moonshift::CounterType::Both, true, false, false, false},
+                          Case{moonshift::CounterType::TimeAndScore, false, true, true, false},
+                          Case{moonshift::CounterType::None, false, false, false, false},
+                          Case{moonshift::CounterType::TimeAndScore, false, true, true, false},
+                          Case{moonshift::CounterType::StepsAndScore, false, true, false, true},
+                          Case{moonshift::CounterType::Both, true, false, false, false}}) {
         hud->showCounters(c.type, kLevelBlue);
         const int type = static_cast<int>(c.type);
         EXPECT_EQ(group->object().activeSelf(), c.groupShown) << type;
@@ -212,19 +212,19 @@ TEST_F(Counters, EachCounterTypeShowsExactlyItsCountersWhateverTheLevelBeforeSho
         EXPECT_EQ(flow->countersShown(), c.groupShown || c.score || c.time || c.steps) << type;
     }
     // Hiding the counters hides the stand-alone ones as well.
-    hud->showCounters(counterType::StepsAndScore, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::StepsAndScore, kLevelBlue);
     hud->hideCounters();
     EXPECT_FALSE(flow->countersShown());
     for (const moonshift::Counter* c : standAlone) EXPECT_FALSE(c->object().activeSelf());
     // The group's counters and buttons take the level's colour at full alpha.
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     EXPECT_EQ(time->text->color, kLevelBlue);
-    EXPECT_EQ(group->PlusSprite->color, kLevelBlue);
-    EXPECT_EQ(group->PlusLineSprite->getComponent<engine::SpriteRenderer>()->color, kLevelBlue);
+    EXPECT_EQ(group->plusSprite->color, kLevelBlue);
+    EXPECT_EQ(group->plusLineSprite->getComponent<engine::SpriteRenderer>()->color, kLevelBlue);
 }
 
 TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     h.frames(1);
     h.tapWorld(plus->position());
     EXPECT_FALSE(group->showingCounters);
@@ -234,16 +234,16 @@ TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
     h.seconds(0.7);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
     EXPECT_EQ(steps->object().localPosition, (engine::Vec3{-2, -12, 0}));
-    EXPECT_FLOAT_EQ(group->PlusLineSprite->localScale.y, 1.0f);  // the sign reads plus
+    EXPECT_FLOAT_EQ(group->plusLineSprite->localScale.y, 1.0f);  // the sign reads plus
     h.tapWorld(plus->position());
     EXPECT_TRUE(group->showingCounters);
     h.seconds(0.7);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -8, 0}));
-    EXPECT_FLOAT_EQ(group->PlusLineSprite->localScale.y, 0.0f);
+    EXPECT_FLOAT_EQ(group->plusLineSprite->localScale.y, 0.0f);
     // The slide state and the places carry over to the next level's counters.
-    group->HideCounters();
+    group->hideCounters();
     h.seconds(0.7);
-    hud->showCounters(counterType::Both, kLevelBlue);
+    hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     EXPECT_FALSE(group->showingCounters);
     EXPECT_EQ(time->object().localPosition, (engine::Vec3{-4, -12, 0}));
 }
@@ -267,14 +267,14 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     stepUntil([&] { return !flow->busy; }, 3.0);
 
     h.audio().clear();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     EXPECT_TRUE(hud->counterPair->object().activeInHierarchy());
     for (const auto& c : hud->counters) EXPECT_FALSE(c->object().activeInHierarchy()) << c->object().name;
     // Only the pair counts: no tick while more than 6 s are left, none while the pair is slid out.
     ASSERT_GT(level.timeRequired(), 7.0f);
     stepUntil([&] { return level.currentTime() < 6.5f; }, level.timeRequired());
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
-    hud->counterPair->HideCounters();
+    hud->counterPair->hideCounters();
     stepUntil([&] { return level.currentTime() < 0.5f; }, 6.0);
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
 }
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 6),
 TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();
     button(5).unlock();
-    Level& level = toLevel(5);
+    moonshift::Level& level = toLevel(5);
     moonshift::Counter& time = *hud->counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());
     stepUntil([&] { return time.disabled; }, level.timeRequired() + 1);

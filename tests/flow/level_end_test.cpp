@@ -10,7 +10,7 @@ namespace {
 
 class SolvedWhileTheMenuOpens : public MainScene {
 protected:
-    Level* level = nullptr;
+    moonshift::Level* level = nullptr;
     moonshift::Menu* menu = nullptr;
 
     // Level 1 played to one move before its end; the menu opened; the last move tapped while the
@@ -25,14 +25,14 @@ protected:
             tapRobotOn(*level, solution[i]);
             h.seconds(0.6);
         }
-        stepUntil([&] { return moonshift::Menu::colliderOn(menu->Buttons[0]->object()); }, 3.0);
-        h.tapWorld(menu->Buttons[0]->object().position());
+        stepUntil([&] { return moonshift::Menu::colliderOn(menu->buttons[0]->object()); }, 3.0);
+        h.tapWorld(menu->buttons[0]->object().position());
         ASSERT_TRUE(menu->inMenu);
         tapRobotOn(*level, solution.back());
         ASSERT_TRUE(level->hasEnded());
         stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
         h.seconds(0.6);
-        ASSERT_TRUE(hud->awardsPanel() && hud->awardsPanel()->NormalAward->activeSelf());
+        ASSERT_TRUE(hud->awardsPanel() && hud->awardsPanel()->normalAward->activeSelf());
     }
     engine::Object& menuButton(const char* name) {
         engine::Object* o = menu->object().findDescendant(name);
@@ -44,29 +44,29 @@ protected:
 }  // namespace
 
 TEST_F(SolvedWhileTheMenuOpens, TheMenuPageKeepsItsCloseButton) {
-    const engine::SpriteRenderer& close = *menu->Buttons[1];
+    const engine::SpriteRenderer& close = *menu->buttons[1];
     EXPECT_TRUE(moonshift::Menu::colliderOn(close.object()));
     EXPECT_FLOAT_EQ(close.color.a, 1.0f);
     // The rest of the menu is hidden as at every end of a level.
-    EXPECT_FALSE(moonshift::Menu::colliderOn(menu->Buttons[0]->object()));
-    EXPECT_FLOAT_EQ(menu->Buttons[0]->color.a, 0.0f);
+    EXPECT_FALSE(moonshift::Menu::colliderOn(menu->buttons[0]->object()));
+    EXPECT_FLOAT_EQ(menu->buttons[0]->color.a, 0.0f);
 }
 
 TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsStillOff) {
     engine::Ref<moonshift::AwardsPanel> panel = hud->awardsPanel();
     const float stopped = level->currentTime();
-    h.tapWorld(menu->Buttons[1]->object().position());
+    h.tapWorld(menu->buttons[1]->object().position());
     EXPECT_FALSE(menu->inMenu);
     h.seconds(3.0);  // well past the 1.8 s after which a paused level plays again
     EXPECT_EQ(rig->camera()->localPosition, (engine::Vec3{0, 0, 0}));
     EXPECT_TRUE(panel);
-    EXPECT_NEAR(panel->NextButton->localPosition.x, panel->xPosNextButton, 1e-3);
+    EXPECT_NEAR(panel->nextButton->localPosition.x, panel->xPosNextButton, 1e-3);
     EXPECT_FALSE(level->timeRunning);
     EXPECT_EQ(level->currentTime(), stopped);
     EXPECT_FALSE(flow->canPlay());
     // The ended level offers no menu: its button stays away.
-    EXPECT_FALSE(moonshift::Menu::colliderOn(menu->Buttons[0]->object()));
-    EXPECT_FLOAT_EQ(menu->Buttons[0]->color.a, 0.0f);
+    EXPECT_FALSE(moonshift::Menu::colliderOn(menu->buttons[0]->object()));
+    EXPECT_FLOAT_EQ(menu->buttons[0]->color.a, 0.0f);
 }
 
 TEST_F(SolvedWhileTheMenuOpens, RestartFromTheMenuPageWhileTheBadgesDropInBringsBackTheStart) {
@@ -90,5 +90,5 @@ TEST_F(SolvedWhileTheMenuOpens, RestartFromTheMenuPageWhileTheBadgesDropInBrings
     stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
     h.seconds(2.5);  // the buttons start at 1.6 s at the latest and slide for 0.5 s
     ASSERT_TRUE(hud->awardsPanel());
-    EXPECT_NEAR(hud->awardsPanel()->NextButton->localPosition.x, hud->awardsPanel()->xPosNextButton, 1e-3);
+    EXPECT_NEAR(hud->awardsPanel()->nextButton->localPosition.x, hud->awardsPanel()->xPosNextButton, 1e-3);
 }

@@ -51,18 +51,18 @@ protected:
     moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
 
     // Level `nr` from the star map, as its button starts it, until its play has begun.
-    Level& toLevel(int nr) {
+    moonshift::Level& toLevel(int nr) {
         flow->play(button(nr));
         stepUntil([&] { return flow->canPlay() && !flow->busy; }, 6.0);
         return *flow->level;
     }
 
     // The solver's shortest solution from the level's position now, as the bases whose robot moves.
-    static std::vector<int> shortestSolution(const Level& level) {
+    static std::vector<int> shortestSolution(const moonshift::Level& level) {
         std::vector<std::int32_t> position;
-        for (const auto& ref : level.Bases) {
-            const Spot* base = ref.get();
-            const Robot* item = base && !base->isFree() ? base->robot() : nullptr;
+        for (const auto& ref : level.spots) {
+            const moonshift::Spot* base = ref.get();
+            const moonshift::Robot* item = base && !base->isFree() ? base->robot() : nullptr;
             position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
         }
         board::SolveOptions options;
@@ -70,13 +70,13 @@ protected:
         return board::solve(level.board(), position, options).path;
     }
     // A tap through the camera on the robot that stands on base `k`.
-    void tapRobotOn(const Level& level, int k) {
-        const Robot* robot = level.Bases[static_cast<std::size_t>(k)]->robot();
+    void tapRobotOn(const moonshift::Level& level, int k) {
+        const moonshift::Robot* robot = level.spots[static_cast<std::size_t>(k)]->robot();
         ASSERT_NE(robot, nullptr) << "no robot on base " << k;
         h.tapWorld(robot->object().position());
     }
     // Every robot on the base it started the level on.
-    static bool robotsAtTheStart(const Level& level) {
+    static bool robotsAtTheStart(const moonshift::Level& level) {
         const board::PlayState* play = level.play();
         return play && play->position() == play->startPosition();
     }

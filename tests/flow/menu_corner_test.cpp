@@ -21,8 +21,8 @@ constexpr float kButtonRadius = 0.6f;
 class MenuCorner : public MainScene {
 protected:
     engine::Camera& cam() { return *h.scene->mainCamera(); }
-    engine::Object& opener(moonshift::Menu& m) { return m.Buttons[0]->object(); }
-    engine::Object& closer(moonshift::Menu& m) { return m.Buttons[1]->object(); }
+    engine::Object& opener(moonshift::Menu& m) { return m.buttons[0]->object(); }
+    engine::Object& closer(moonshift::Menu& m) { return m.buttons[1]->object(); }
 
     // Taps the menu's opener, waits for the camera to arrive, taps `then` on the menu page and waits.
     void useMenu(moonshift::Menu& m, const std::function<engine::Object&()>& then) {
@@ -83,7 +83,7 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, LevelMenuCorner,
-    ::testing::Values(LevelMenuUse{"Close", [](moonshift::Menu& m) -> engine::Object& { return m.Buttons[1]->object(); }},
+    ::testing::Values(LevelMenuUse{"Close", [](moonshift::Menu& m) -> engine::Object& { return m.buttons[1]->object(); }},
                       LevelMenuUse{"Restart", [](moonshift::Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
                       LevelMenuUse{"Back", [](moonshift::Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
     [](const ::testing::TestParamInfo<LevelMenuUse>& p) { return std::string(p.param.name); });

@@ -34,13 +34,13 @@ protected:
         h.scene->create("Camera Rig").addComponent<moonshift::CameraRig>();
         engine::Object& root = h.scene->create("Menu");
         menu = &root.addComponent<moonshift::Menu>();
-        menu->MenuPos = &h.scene->create("Menu Page", &root);
-        menu->MenuPos->localPosition = {0, -17, 0};
+        menu->menuPos = &h.scene->create("Menu Page", &root);
+        menu->menuPos->localPosition = {0, -17, 0};
         for (int i = 0; i < 3; ++i) {
             engine::Object& b = h.scene->create("Button " + std::to_string(i), &root);
             b.addComponent<engine::CircleCollider>();
             sprites.push_back(&b.addComponent<engine::SpriteRenderer>());
-            menu->Buttons.push_back(sprites.back());
+            menu->buttons.push_back(sprites.back());
         }
         restart = &h.scene->create("Restart", &root);
         menu->restartObjects = {restart};
@@ -53,11 +53,11 @@ protected:
 }  // namespace
 
 TEST_F(ThreeButtonMenu, OpeningHidesZeroAndTwoAtOnceAndOffersOneFromHalfASecond) {
-    menu->OnGameStart(0, true);
+    menu->onGameStart(0, true);
     h.seconds(0.6);
-    menu->GoToMenu(false);
+    menu->goToMenu(false);
     EXPECT_TRUE(menu->inMenu);
-    // Buttons that have begun to fade out cannot be tapped at all.
+    // buttons that have begun to fade out cannot be tapped at all.
     EXPECT_FALSE(tappable(0));
     EXPECT_FALSE(tappable(2));
     EXPECT_FALSE(tappable(1));
@@ -73,7 +73,7 @@ TEST_F(ThreeButtonMenu, OpeningHidesZeroAndTwoAtOnceAndOffersOneFromHalfASecond)
     // The camera is at the menu's place.
     EXPECT_NEAR(h.scene->findWithTag("MainCamera")->position().y, -17, 1e-4);
 
-    menu->BackFromMenu(false);
+    menu->backFromMenu(false);
     EXPECT_FALSE(menu->inMenu);
     EXPECT_FALSE(tappable(1));
     h.seconds(0.55);
@@ -86,34 +86,34 @@ TEST_F(ThreeButtonMenu, OpeningHidesZeroAndTwoAtOnceAndOffersOneFromHalfASecond)
 }
 
 TEST_F(ThreeButtonMenu, AButtonHiddenAgainIsNotBroughtBackByAnEarlierFadeIn) {
-    menu->OnGameStart(3, true);
+    menu->onGameStart(3, true);
     h.seconds(1.0);
-    menu->DisableAll(0.4f);
+    menu->disableAll(0.4f);
     h.seconds(3.0);
     EXPECT_FALSE(tappable(0));
     EXPECT_FLOAT_EQ(alpha(0), 0.0f);
 }
 
 TEST_F(ThreeButtonMenu, ChangeColorsKeepsTheAlphaOfAHalfFadedButton) {
-    menu->DisableAll(0);
-    menu->Reset();
+    menu->disableAll(0);
+    menu->reset();
     h.seconds(0.25);
     const float half = alpha(0);
     ASSERT_GT(half, 0.05f);
     ASSERT_LT(half, 0.95f);
-    menu->ChangeColors({1.0f, 0.33f, 0.36f, 1.0f});
+    menu->changeColors({1.0f, 0.33f, 0.36f, 1.0f});
     EXPECT_EQ(sprites[0]->color, (engine::Color{1.0f, 0.33f, 0.36f, half}));
 }
 
 TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnoresIt) {
-    menu->OnGameStart(3, false);
+    menu->onGameStart(3, false);
     EXPECT_FALSE(restart->activeSelf());
-    menu->OnGameStart(3, true);
+    menu->onGameStart(3, true);
     EXPECT_TRUE(restart->activeSelf());
     menu->restartObjects.clear();
-    menu->OnGameStart(3, false);
+    menu->onGameStart(3, false);
     EXPECT_TRUE(restart->activeSelf());
-    // OnGameStart hides all at once and brings back 0 and 2 only after the delay.
+    // onGameStart hides all at once and brings back 0 and 2 only after the delay.
     EXPECT_EQ(alpha(0), 0.0f);
     h.seconds(2.9);
     EXPECT_FALSE(tappable(0));
@@ -125,20 +125,20 @@ TEST_F(ThreeButtonMenu, RestartObjectsFollowHasRestartAndAMenuWithoutThemIgnores
 
 TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfterClosing) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::Menu& menu = *flow->levelMenu;
-    ASSERT_EQ(menu.Buttons.size(), 2u);  // a menu of two buttons never looks for a third
+    ASSERT_EQ(menu.buttons.size(), 2u);  // a menu of two buttons never looks for a third
     h.seconds(3.0);                      // its button has faded in
-    h.tapWorld(menu.Buttons[0]->object().position());
+    h.tapWorld(menu.buttons[0]->object().position());
     EXPECT_TRUE(menu.inMenu);
     EXPECT_FALSE(level.timeRunning);
     const float stopped = level.currentTime();
     // Tapping the close button before its fade-in begins does nothing.
     h.seconds(0.2);
-    h.tapWorld(menu.Buttons[1]->object().position());
+    h.tapWorld(menu.buttons[1]->object().position());
     EXPECT_TRUE(menu.inMenu);
     h.seconds(0.5);
-    h.tapWorld(menu.Buttons[1]->object().position());
+    h.tapWorld(menu.buttons[1]->object().position());
     EXPECT_FALSE(menu.inMenu);
     const double closedAt = h.now();
     EXPECT_EQ(level.currentTime(), stopped);
@@ -154,12 +154,12 @@ TEST_F(MainScene, EachScreenShowsItsOwnMenuInTheLevelsColour) {
     // The star-map menu travels with the map.
     EXPECT_EQ(flow->starMapMenu->object().parent(), rig->group());
 
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     EXPECT_FALSE(flow->starMapMenu->object().activeInHierarchy());
     ASSERT_TRUE(flow->levelMenu->object().activeInHierarchy());
     engine::Color lineColor;
-    ASSERT_TRUE(h.scene->service<Palette>()->colorOf(level.normalLineColor, lineColor));
-    const engine::Color c = flow->levelMenu->Buttons[0]->color;
+    ASSERT_TRUE(h.scene->service<moonshift::Palette>()->colorOf(level.normalLineColor, lineColor));
+    const engine::Color c = flow->levelMenu->buttons[0]->color;
     EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), lineColor.withAlpha(1));
     for (const auto& r : flow->levelMenu->restartObjects) EXPECT_TRUE(r->activeSelf());
 

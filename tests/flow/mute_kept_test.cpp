@@ -52,7 +52,7 @@ TEST(MuteKept, TheMuteTappedOnTheStarMapIsThereAtTheNextStart) {
         GameRun first(store);
         moonshift::Menu& menu = *first.flow->starMapMenu;
         first.h.seconds(1.6);  // the menu button has faded in
-        first.h.tapWorld(menu.Buttons[0]->object().position());
+        first.h.tapWorld(menu.buttons[0]->object().position());
         ASSERT_TRUE(menu.inMenu);
         first.h.seconds(1.0);  // the camera is at the menu page
         ASSERT_EQ(first.muteSprites().size(), 2u);

@@ -9,19 +9,19 @@ namespace {
 class PlayStart : public MainScene {
 protected:
     moonshift::Menu& menu() { return *flow->levelMenu; }
-    bool menuButtonTappable() { return moonshift::Menu::colliderOn(menu().Buttons[0]->object()); }
+    bool menuButtonTappable() { return moonshift::Menu::colliderOn(menu().buttons[0]->object()); }
     void openMenu() {
         stepUntil([&] { return menuButtonTappable(); }, 4.0);
-        h.tapWorld(menu().Buttons[0]->object().position());
+        h.tapWorld(menu().buttons[0]->object().position());
         ASSERT_TRUE(menu().inMenu);
     }
     void closeMenu() {
-        stepUntil([&] { return moonshift::Menu::colliderOn(menu().Buttons[1]->object()); }, 1.0);
-        h.tapWorld(menu().Buttons[1]->object().position());
+        stepUntil([&] { return moonshift::Menu::colliderOn(menu().buttons[1]->object()); }, 1.0);
+        h.tapWorld(menu().buttons[1]->object().position());
         ASSERT_FALSE(menu().inMenu);
     }
     // With the menu open the clock holds for `seconds`; closed again it runs 1.8 s after the tap.
-    void expectPausedUntilClosed(Level& level, double seconds) {
+    void expectPausedUntilClosed(moonshift::Level& level, double seconds) {
         const float stopped = level.currentTime();
         h.seconds(seconds);
         EXPECT_FALSE(level.timeRunning);
@@ -32,7 +32,7 @@ protected:
         EXPECT_NEAR(h.now() - closedAt, 1.8, 2 * kFrame);
         EXPECT_TRUE(flow->canPlay());
     }
-    int fullSteps(const Level& level) const { return level.stepsRequired + level.stepsFactor(); }
+    int fullSteps(const moonshift::Level& level) const { return level.stepsRequired + level.stepsFactor(); }
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ protected:
 TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     toStarMap();
     button(2).unlock();
-    Level& first = toLevel(1);
+    moonshift::Level& first = toLevel(1);
     tapRobotOn(first, shortestSolution(first).front());
     ASSERT_EQ(first.currentSteps(), fullSteps(first) - 1);
     openMenu();
@@ -53,7 +53,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
 
     flow->play(button(2));
     stepUntil([&] { return flow->level.get() != nullptr; }, 2.0);
-    Level& next = *flow->level;
+    moonshift::Level& next = *flow->level;
     ASSERT_TRUE(next.dropsItems());
     const double builtAt = h.now();
     const int k = shortestSolution(next).front();
@@ -73,7 +73,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
 
 TEST_F(PlayStart, ReopeningTheMenuBeforeThePendingResumeKeepsTheClockStopped) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     openMenu();
     closeMenu();
     h.seconds(0.6);
@@ -85,7 +85,7 @@ TEST_F(PlayStart, OpeningTheMenuInTheLastMomentsBeforePlayKeepsTheClockAndTapsOf
     toStarMap();
     flow->play(button(1));
     stepUntil([&] { return flow->level.get() != nullptr; }, 2.0);
-    Level& level = *flow->level;
+    moonshift::Level& level = *flow->level;
     const double builtAt = h.now();
     openMenu();
     ASSERT_LT(h.now() - builtAt, 3.3);  // the start of play is still to come
@@ -97,7 +97,7 @@ TEST_F(PlayStart, OpeningTheMenuInTheLastMomentsBeforePlayKeepsTheClockAndTapsOf
 
 TEST_F(PlayStart, ALevelSolvedWhileAResumeIsPendingStaysStopped) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     const std::vector<int> solution = shortestSolution(level);
     for (std::size_t i = 0; i + 1 < solution.size(); ++i) {
         tapRobotOn(level, solution[i]);

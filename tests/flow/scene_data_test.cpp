@@ -53,5 +53,5 @@ INSTANTIATE_TEST_SUITE_P(
                 "curtainTemplate", "has no Curtain"},
         BadCase{"PanelWithoutAwards", {{{"type", "Hud"}, {"awardsPanelTemplate", "scenes/main.json#curtain"}}},
                 "awardsPanelTemplate", "has no AwardsPanel"},
-        BadCase{"HalfAPoint", {{{"type", "CounterPair"}, {"PositionsShow", {1, 0, 3}}}}, "PositionsShow", "pairs"}),
+        BadCase{"HalfAPoint", {{{"type", "CounterPair"}, {"positionsShow", {1, 0, 3}}}}, "positionsShow", "pairs"}),
     [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });

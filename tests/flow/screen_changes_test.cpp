@@ -20,7 +20,7 @@ struct ChangeCase {
     std::function<void(moonshift::ScreenFlow&, moonshift::LevelButton&)> start;
     bool swapped;                      // curtain colours (B, A)
     const char* label;                 // nullptr: the label stays hidden
-    std::function<bool(moonshift::ScreenFlow&, Level*)> sceneChanged;
+    std::function<bool(moonshift::ScreenFlow&, moonshift::Level*)> sceneChanged;
     double changedAt;                  // after the start, in units of T plus seconds
     double changedAtSeconds;
     double busyClearedAtT, busyClearedAtSeconds;
@@ -28,7 +28,7 @@ struct ChangeCase {
 
 bool levelOf(moonshift::ScreenFlow& flow, int nr) {
     return flow.level && flow.levelButton &&
-           flow.levelButton->LevelNumber == nr;
+           flow.levelButton->levelNumber == nr;
 }
 
 class ScreenChange : public MainScene, public ::testing::WithParamInterface<ChangeCase> {};
@@ -39,7 +39,7 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     const ChangeCase& c = GetParam();
     toStarMap();
     button(2).unlock();
-    Level* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
+    moonshift::Level* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
     if (before) before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
     const double t0 = h.now();
@@ -77,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
     EveryChange, ScreenChange,
     ::testing::Values(
         ChangeCase{"StarMapToLevel", 0, [](moonshift::ScreenFlow& flow, moonshift::LevelButton& one) { flow.play(one); }, false,
-                   "1", [](moonshift::ScreenFlow& flow, Level*) { return levelOf(flow, 1); }, 1, 0, 1, 0.6},
+                   "1", [](moonshift::ScreenFlow& flow, moonshift::Level*) { return levelOf(flow, 1); }, 1, 0, 1, 0.6},
         ChangeCase{"NextLevel", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.nextLevel(); }, false, "2",
-                   [](moonshift::ScreenFlow& flow, Level*) { return levelOf(flow, 2); }, 1, 0.1, 1, 0.1},
+                   [](moonshift::ScreenFlow& flow, moonshift::Level*) { return levelOf(flow, 2); }, 1, 0.1, 1, 0.1},
         ChangeCase{"Restart", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.restartLevel(); }, false, "1",
-                   [](moonshift::ScreenFlow& flow, Level* before) {
+                   [](moonshift::ScreenFlow& flow, moonshift::Level* before) {
                        return flow.level.get() == before && before->currentSteps() == before->stepsRequired + 2;
                    },
                    1, 0, 2, 0},
         ChangeCase{"BackToStarMap", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.backToStarMap(); }, true,
-                   nullptr, [](moonshift::ScreenFlow& flow, Level*) { return !flow.level; }, 1, 0, 1, 0.6}),
+                   nullptr, [](moonshift::ScreenFlow& flow, moonshift::Level*) { return !flow.level; }, 1, 0, 1, 0.6}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
@@ -97,7 +97,7 @@ TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
     auto countLevels = [&] {
         int n = 0;
         for (engine::Component* c : h.scene->components())
-            if (dynamic_cast<Level*>(c) && !c->object().isDestroyed()) ++n;
+            if (dynamic_cast<moonshift::Level*>(c) && !c->object().isDestroyed()) ++n;
         return n;
     };
     // The second tap comes while the curtain closes; a third one while it opens again.
@@ -152,7 +152,7 @@ struct ContinueCase {
     const char* label;  // of the curtain, when a level follows
 };
 
-moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.LevelButtons.size()) - 1); }
+moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.levelButtons.size()) - 1); }
 
 class ContinueTo : public MainScene, public ::testing::WithParamInterface<ContinueCase> {};
 
@@ -162,7 +162,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
     const ContinueCase& c = GetParam();
     toStarMap();
     moonshift::ProgressTracker& progress = *h.scene->service<moonshift::ProgressTracker>();
-    const int last = static_cast<int>(progress.LevelButtons.size()) - 1;
+    const int last = static_cast<int>(progress.levelButtons.size()) - 1;
     const int from = c.from < 0 ? last : c.from;
     button(from).unlock();
     c.arrange(*this, progress);
@@ -173,7 +173,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
         EXPECT_EQ(flow->curtain()->label->text, c.label) << c.name;
         stepUntil([&] { return !flow->busy; }, 3.0);
         ASSERT_TRUE(flow->level) << c.name;
-        EXPECT_EQ(flow->levelButton->LevelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
+        EXPECT_EQ(flow->levelButton->levelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
             << c.name;
     } else {
         // The way back: swapped colours, no label, no level.
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     engine::Object& camera = *h.scene->findWithTag("MainCamera");
     camera.localPosition = {0.3f, -0.2f, 0};
     flow->restartLevel();

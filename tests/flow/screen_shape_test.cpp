@@ -77,7 +77,7 @@ TEST(ScreenShape10zu16, WithoutItsOwnPositionTakesThe2zu3One) {
     p.aspect2x3 = k2zu3;
     engine::Vec3 out;
     const char* line = nullptr;
-    ASSERT_TRUE(p.PositionFor(0.625f, out, line));
+    ASSERT_TRUE(p.positionFor(0.625f, out, line));
     EXPECT_EQ(out, k2zu3);
     EXPECT_STREQ(line, "10/16");
 }

@@ -54,9 +54,9 @@ protected:
     ViewRect view() { return ViewRect::of(cam()); }
     moonshift::Menu& starMenu() { return *flow->starMapMenu; }
     moonshift::Menu& levelMenu() { return *flow->levelMenu; }
-    engine::Object& opener(moonshift::Menu& m) { return m.Buttons[0]->object(); }
-    engine::Object& closer(moonshift::Menu& m) { return m.Buttons[1]->object(); }
-    engine::Object& starPagePart(const char* name) { return *starMenu().MenuPos->findChild(name); }
+    engine::Object& opener(moonshift::Menu& m) { return m.buttons[0]->object(); }
+    engine::Object& closer(moonshift::Menu& m) { return m.buttons[1]->object(); }
+    engine::Object& starPagePart(const char* name) { return *starMenu().menuPos->findChild(name); }
 
     void resize(engine::Vec2 s) {
         h.backend.setScreenSize(s);
@@ -107,21 +107,21 @@ protected:
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(levelMenu()).position(), kBottomRight, kButton));
         const moonshift::CounterPair& counters = *hud->counterPair;
-        ASSERT_EQ(counters.Objects.size(), 3u);
-        for (const auto& o : counters.Objects) EXPECT_TRUE(v.holds(o->position(), kButton)) << o->name;
-        EXPECT_TRUE(inCorner(v, counters.Objects[0]->position(), kBottomLeft, kButton, 3.0f));
+        ASSERT_EQ(counters.objects.size(), 3u);
+        for (const auto& o : counters.objects) EXPECT_TRUE(v.holds(o->position(), kButton)) << o->name;
+        EXPECT_TRUE(inCorner(v, counters.objects[0]->position(), kBottomLeft, kButton, 3.0f));
         EXPECT_TRUE(inCorner(v, flow->levelName->object().position(), kTopLeft, 0.3f, 1.5f));
         int planets = 0;
         for (engine::Component* c : h.scene->components()) {
-            auto* follow = dynamic_cast<FollowPosition*>(c);
+            auto* follow = dynamic_cast<moonshift::FollowPosition*>(c);
             if (!follow || c->object().isDestroyed()) continue;
             ++planets;
             EXPECT_TRUE(inCorner(v, c->object().position(), kTopRight, 1.2f, 2.6f));
         }
         EXPECT_EQ(planets, 1);
-        for (const auto& b : flow->level->Bases) EXPECT_TRUE(v.holds(b->object().position(), 0.8f)) << b->object().name;
+        for (const auto& b : flow->level->spots) EXPECT_TRUE(v.holds(b->object().position(), 0.8f)) << b->object().name;
         // The level's menu page waits below the window.
-        EXPECT_TRUE(v.misses(levelMenu().MenuPos->position(), kPanelHalf));
+        EXPECT_TRUE(v.misses(levelMenu().menuPos->position(), kPanelHalf));
         EXPECT_EQ(skyGap(), "");
     }
 
@@ -192,7 +192,7 @@ TEST_F(WindowLayout, AWindowChangingShapeMidLevelKeepsButtonsAndCountersInsideAt
 TEST_F(WindowLayout, AWindowChangingShapeUnderTheOpenLevelMenuKeepsItsButtonsReachable) {
     h.backend.setScreenSize({1280, 720});
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     h.seconds(3.6);
     ASSERT_TRUE(tapOnScreen(h, opener(levelMenu())));
     h.seconds(0.3);  // the camera is on its way down to the page
@@ -259,15 +259,15 @@ TEST_F(WindowLayout, TheClosedCurtainCoversAWideWindowAndStartsAndEndsOutOfSight
 TEST_F(WindowLayout, TheAwardsButtonsWaitOutsideEvenAWideWindowAndSlideIntoIt) {
     h.backend.setScreenSize({2520, 1080});
     toStarMap();
-    Level& level = toLevel(1);
+    moonshift::Level& level = toLevel(1);
     moonshift::AwardsPanel& panel = *hud->spawnAwardsPanel(&level.object());
-    h.scene->startRoutine(level.object(), panel.ShowAwards(true, true));
+    h.scene->startRoutine(level.object(), panel.showAwards(true, true));
     h.seconds(1.0);  // the panel is down, the badges are dropping in
-    EXPECT_TRUE(view().holds(panel.NormalAward->position()));
-    EXPECT_TRUE(view().misses(panel.NextButton->position(), {kButton, kButton}));
+    EXPECT_TRUE(view().holds(panel.normalAward->position()));
+    EXPECT_TRUE(view().misses(panel.nextButton->position(), {kButton, kButton}));
     EXPECT_TRUE(view().misses(panel.starMapButton->position(), {kButton, kButton}));
     h.seconds(1.5);
-    EXPECT_TRUE(view().holds(panel.NextButton->position(), kButton));
+    EXPECT_TRUE(view().holds(panel.nextButton->position(), kButton));
     EXPECT_TRUE(view().holds(panel.starMapButton->position(), kButton));
 }
 

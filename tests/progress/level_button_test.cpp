@@ -84,17 +84,17 @@ TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     b.stepsFactor = 4;
     b.dropItems = true;
     b.showAwards = false;
-    b.counterType = counterType::StepsAndScore;
-    const LevelParameters p = b.parameters();
+    b.counterType = moonshift::CounterType::StepsAndScore;
+    const moonshift::LevelParameters p = b.parameters();
     EXPECT_EQ(p.customLevelName, "Twin Moons");
     EXPECT_TRUE(p.randomize);
     EXPECT_EQ(p.timeFactor, 3.5f);
     EXPECT_EQ(p.stepsFactor, 4);
     EXPECT_TRUE(p.dropItems);
     EXPECT_FALSE(p.showAwards);
-    EXPECT_EQ(p.counterType, counterType::StepsAndScore);
+    EXPECT_EQ(p.counterType, moonshift::CounterType::StepsAndScore);
     EXPECT_EQ(p.planetPrefab.get(), b.planetPrefab.get());
-    EXPECT_EQ(p.LevelNumber, 2);
+    EXPECT_EQ(p.levelNumber, 2);
 }
 
 TEST(LevelButton, TappingALockedPlanetOnlyPressesTheButton) {
@@ -150,9 +150,9 @@ TEST(LevelButton, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
     map.harness->scene->deferAwake(false);
     map.harness->scene->awakeTree(o);
     ASSERT_TRUE(button.levelTemplate);
-    const Level* level = button.levelTemplate.prototype<Level>();
+    const moonshift::Level* level = button.levelTemplate.prototype<moonshift::Level>();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->Bases.size(), 6u);
+    EXPECT_EQ(level->spots.size(), 6u);
 }
 
 TEST(LevelButton, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
@@ -173,7 +173,7 @@ TEST(LevelButton, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
         h.scene->deferAwake(true);
         engine::Object& o = h.scene->create("Planet Seven");
         moonshift::LevelButton& button = o.addComponent<moonshift::LevelButton>();
-        button.LevelNumber = 7;
+        button.levelNumber = 7;
         button.levelFile = c.file;
         h.scene->deferAwake(false);
         try {
@@ -196,7 +196,7 @@ class RecordingLauncher : public engine::Component, public moonshift::LevelLaunc
 public:
     MOONSHIFT_COMPONENT(RecordingLauncher)
     void awake() override { scene().services().provide<moonshift::LevelLauncher>(*this); }
-    void play(moonshift::LevelButton& button) override { played.push_back(button.LevelNumber); }
+    void play(moonshift::LevelButton& button) override { played.push_back(button.levelNumber); }
     bool changingScreen() const override { return false; }
     std::vector<int> played;
 };

@@ -57,7 +57,7 @@ struct Music : ::testing::Test {
     // A level on screen, as the screen flow holds it.
     moonshift::ScreenFlow& levelOnScreen() {
         moonshift::ScreenFlow& flow = h.scene->create("Screen Flow").addComponent<moonshift::ScreenFlow>();
-        flow.level = &h.scene->create("Level").addComponent<Level>();
+        flow.level = &h.scene->create("Level").addComponent<moonshift::Level>();
         return flow;
     }
 };

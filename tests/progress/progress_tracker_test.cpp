@@ -20,7 +20,7 @@ StarMapPlan branchingPlan() {
 const engine::Vec3 kLineOffset{0, 0, 0.4f};
 const engine::Vec3 kArrowOffset{0, 0, 0.5f};
 
-float lineAlpha(const Line& line) { return line.renderer()->startColor.a; }
+float lineAlpha(const moonshift::Line& line) { return line.renderer()->startColor.a; }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ TEST(ProgressTracker, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirReco
 
     // 1-2, 2-3, 2-4, 3-5, 4-5, in the order the successes drew them.
     ASSERT_EQ(map.progress->planetLines.size(), 5u);
-    const Line& last = *map.progress->planetLines.back();
+    const moonshift::Line& last = *map.progress->planetLines.back();
     const engine::Vec3 from = map.button(4).object().position(), to = map.button(5).object().position();
     EXPECT_EQ(last.renderer()->points[0], from + kLineOffset);
     EXPECT_EQ(last.renderer()->points[1], to + kLineOffset);
@@ -186,7 +186,7 @@ TEST(ProgressTracker, SetLastPlayedSkipsLevelZeroAndMovesTheArrow) {
     // A tutorial level as entry 0.
     engine::Object& tutorialObject = map.harness->scene->create("Tutorial Button");
     moonshift::LevelButton& tutorial = tutorialObject.addComponent<moonshift::LevelButton>();
-    map.progress->LevelButtons[0] = &tutorial;
+    map.progress->levelButtons[0] = &tutorial;
     map.startAndRestore();
 
     map.progress->setLastPlayed(map.button(4));
@@ -251,7 +251,7 @@ TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNoth
     store.setString("lA2", "111");
     store.setString("lA3", "100");
     StarMap map(store, branchingPlan());
-    map.progress->LevelButtons[2] = nullptr;
+    map.progress->levelButtons[2] = nullptr;
     map.startAndRestore();
     EXPECT_FALSE(map.button(2).finished);  // never restored
     EXPECT_EQ(map.progress->completedLevels, 1);
@@ -272,7 +272,7 @@ TEST(ProgressTracker, PlanetLinesFadeInOverTwoSecondsWhenTheStarMapIsShown) {
     StarMap map(store, branchingPlan());
     map.startAndRestore();
     ASSERT_EQ(map.progress->planetLines.size(), 1u);
-    const Line& line = *map.progress->planetLines[0];
+    const moonshift::Line& line = *map.progress->planetLines[0];
     EXPECT_EQ(lineAlpha(line), 0.0f);
 
     map.progress->showPlanetLines();

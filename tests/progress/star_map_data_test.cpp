@@ -40,7 +40,7 @@ struct ShippedStarMap {
     }
     std::vector<moonshift::LevelButton*> buttons() const {
         std::vector<moonshift::LevelButton*> out;
-        for (std::size_t k = 1; k < progress->LevelButtons.size(); ++k) out.push_back(progress->LevelButtons[k].get());
+        for (std::size_t k = 1; k < progress->levelButtons.size(); ++k) out.push_back(progress->levelButtons[k].get());
         return out;
     }
 };
@@ -50,16 +50,16 @@ struct ShippedStarMap {
 TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
     ShippedStarMap map(nullptr);
     ASSERT_NE(map.progress, nullptr);
-    ASSERT_GE(map.progress->LevelButtons.size(), 13u);
-    EXPECT_EQ(map.progress->LevelButtons[0].get(), nullptr);  // the first tutorial level's slot
+    ASSERT_GE(map.progress->levelButtons.size(), 13u);
+    EXPECT_EQ(map.progress->levelButtons[0].get(), nullptr);  // the first tutorial level's slot
     std::set<std::string> files;
-    for (std::size_t k = 1; k < map.progress->LevelButtons.size(); ++k) {
-        const moonshift::LevelButton* b = map.progress->LevelButtons[k].get();
+    for (std::size_t k = 1; k < map.progress->levelButtons.size(); ++k) {
+        const moonshift::LevelButton* b = map.progress->levelButtons[k].get();
         ASSERT_NE(b, nullptr) << k;
-        EXPECT_EQ(b->LevelNumber, static_cast<int>(k));
+        EXPECT_EQ(b->levelNumber, static_cast<int>(k));
         EXPECT_EQ(b->unlocked, k == 1) << k;
         ASSERT_TRUE(b->levelTemplate) << k;
-        EXPECT_NE(b->levelTemplate.prototype<Level>(), nullptr) << k;
+        EXPECT_NE(b->levelTemplate.prototype<moonshift::Level>(), nullptr) << k;
         EXPECT_TRUE(b->planetPrefab) << k;
         EXPECT_TRUE(b->lockedTemplate) << k;
         ASSERT_EQ(b->awardPlaces.size(), 3u) << k;
@@ -82,7 +82,7 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
         for (const auto& next : b->unlockOnSuccess) {
             ASSERT_TRUE(next);
             // The map goes upward: a successor stands higher than the level that unlocks it.
-            EXPECT_GT(next->object().position().y, b->object().position().y) << b->LevelNumber << " -> " << next->LevelNumber;
+            EXPECT_GT(next->object().position().y, b->object().position().y) << b->levelNumber << " -> " << next->levelNumber;
             if (reached.insert(next.get()).second) open.push_back(next.get());
         }
     }
@@ -98,7 +98,7 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
         EXPECT_TRUE(f->label);
         for (const auto& l : f->neededLevels) ++memberships[l.get()];
     }
-    for (const moonshift::LevelButton* b : buttons) EXPECT_EQ(memberships[b], 1) << b->LevelNumber;
+    for (const moonshift::LevelButton* b : buttons) EXPECT_EQ(memberships[b], 1) << b->levelNumber;
 }
 
 TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
@@ -113,13 +113,13 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const engine::Vec3 p = buttons[i]->object().position();
         // A planet is 2.4 wide with its labels; the portrait view is 9 wide.
-        EXPECT_LE(std::fabs(p.x), 2.8f) << buttons[i]->LevelNumber;
+        EXPECT_LE(std::fabs(p.x), 2.8f) << buttons[i]->levelNumber;
         EXPECT_EQ(p.z, 0);
         lowest = std::min(lowest, p.y);
         highest = std::max(highest, p.y);
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
             const engine::Vec3 q = buttons[j]->object().position();
-            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 3.0f) << buttons[i]->LevelNumber << " and " << buttons[j]->LevelNumber;
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 3.0f) << buttons[i]->levelNumber << " and " << buttons[j]->levelNumber;
         }
     }
     EXPECT_GE(highest - lowest, 30.0f);  // several screens of sky
@@ -155,9 +155,9 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
         const std::vector<moonshift::LevelButton*> buttons = map.buttons();
         levelCount = buttons.size();
         for (moonshift::LevelButton* b : buttons) {
-            ASSERT_TRUE(b->unlocked) << b->LevelNumber;  // unlocked by the levels before it
+            ASSERT_TRUE(b->unlocked) << b->levelNumber;  // unlocked by the levels before it
             map.progress->setLastPlayed(*b);
-            map.progress->saveSuccess(b->LevelNumber, b->LevelNumber % 2 == 0, b->LevelNumber % 3 == 0);
+            map.progress->saveSuccess(b->levelNumber, b->levelNumber % 2 == 0, b->levelNumber % 3 == 0);
         }
         for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->name);
         EXPECT_TRUE(map.progress->randomModeOpen());
@@ -167,9 +167,9 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     next.h.seconds(1.1);
     const std::vector<moonshift::LevelButton*> buttons = next.buttons();
     for (const moonshift::LevelButton* b : buttons) {
-        EXPECT_TRUE(b->finished) << b->LevelNumber;
-        EXPECT_EQ(b->finishedTime, b->LevelNumber % 2 == 0) << b->LevelNumber;
-        EXPECT_EQ(b->finishedSteps, b->LevelNumber % 3 == 0) << b->LevelNumber;
+        EXPECT_TRUE(b->finished) << b->levelNumber;
+        EXPECT_EQ(b->finishedTime, b->levelNumber % 2 == 0) << b->levelNumber;
+        EXPECT_EQ(b->finishedSteps, b->levelNumber % 3 == 0) << b->levelNumber;
         EXPECT_EQ(b->awardPlaces[0]->picture, "award-complete.svg");
     }
     EXPECT_EQ(next.progress->lastPlanet.get(), buttons.back());

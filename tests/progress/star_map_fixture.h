@@ -64,14 +64,14 @@ public:
             "locked", {{"name", "Locked"}, {"components", {{{"type", "SpriteRenderer"}, {"picture", "planet-locked.svg"}}}}});
 
         buttons.assign(static_cast<std::size_t>(plan.levels) + 1, nullptr);
-        progress->LevelButtons.assign(buttons.size(), nullptr);
+        progress->levelButtons.assign(buttons.size(), nullptr);
         for (int n = 1; n <= plan.levels; ++n) {
             engine::Object& spot = scene.create("Level " + std::to_string(n));
             spot.localPosition = {n % 2 ? -2.0f : 2.0f, 3.0f * static_cast<float>(n), 0};
             engine::Object& object = scene.create("Level Button " + std::to_string(n), &spot);
             object.addComponent<engine::SpriteRenderer>().picture = "planet-locked.svg";
             moonshift::LevelButton& button = object.addComponent<moonshift::LevelButton>();
-            button.LevelNumber = n;
+            button.levelNumber = n;
             button.unlocked = n == 1;
             button.planetPrefab = planet;
             button.lockedTemplate = locked;
@@ -82,7 +82,7 @@ public:
                 button.awardPlaces.push_back(&sprite);
             }
             buttons[static_cast<std::size_t>(n)] = &button;
-            progress->LevelButtons[static_cast<std::size_t>(n)] = &button;
+            progress->levelButtons[static_cast<std::size_t>(n)] = &button;
         }
         for (const auto& [from, to] : plan.successors)
             for (int n : to) buttons[static_cast<std::size_t>(from)]->unlockOnSuccess.push_back(buttons[static_cast<std::size_t>(n)]);

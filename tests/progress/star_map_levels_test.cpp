@@ -28,22 +28,22 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(h.scene->service<moonshift::ProgressTracker>(), nullptr);
     const engine::Object* at = manager->levelSpot.get();
-    for (const auto& ref : h.scene->service<moonshift::ProgressTracker>()->LevelButtons) {
+    for (const auto& ref : h.scene->service<moonshift::ProgressTracker>()->levelButtons) {
         moonshift::LevelButton* button = ref.get();
         if (!button) continue;
         // As the screen flow spawns a level from its button.
-        Level& level =
-            instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
+        moonshift::Level& level =
+            moonshift::instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         level.setHost(*manager);
-        level.levelNumber = button->LevelNumber;
-        level.SetValues(button->parameters());
-        level.BuildLevel();
-        EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->LevelNumber;
-        EXPECT_EQ(level.stepsFactor(), button->stepsFactor) << button->LevelNumber;
-        EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFactor) << button->LevelNumber;
-        EXPECT_GE(level.timeRequired(), 5.0f) << button->LevelNumber;
+        level.levelNumber = button->levelNumber;
+        level.setValues(button->parameters());
+        level.buildLevel();
+        EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->levelNumber;
+        EXPECT_EQ(level.stepsFactor(), button->stepsFactor) << button->levelNumber;
+        EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFactor) << button->levelNumber;
+        EXPECT_GE(level.timeRequired(), 5.0f) << button->levelNumber;
         h.loop->run(3.5, 0.05f);  // coarse frames: only the start of play matters here
-        EXPECT_TRUE(level.timeRunning) << button->LevelNumber << " " << button->levelFile;
+        EXPECT_TRUE(level.timeRunning) << button->levelNumber << " " << button->levelFile;
         level.object().destroy();
         h.frames(1);
     }

@@ -44,9 +44,9 @@ void statsOfLevel(const std::filesystem::path& path, const Options& options, Tot
         return;
     }
     const board::LevelData& level = read.level;
-    std::set<board::colorType> colors;
+    std::set<board::ColorType> colors;
     for (const board::LevelBase& base : level.bases)
-        if (base.color != board::colorType::NONE) colors.insert(base.color);
+        if (base.color != board::ColorType::NONE) colors.insert(base.color);
 
     const bool fixed = hasFixedStart(level, options.randomize);
     const std::uint64_t seeds = fixed ? 1 : options.seeds;

@@ -11,10 +11,10 @@ namespace board {
 // For each i, draws a partner j != i from 0..n-1 (drawing again while j == i) and exchanges the
 // colours of i and j: n transpositions, not a uniform permutation. Needs two bases; with fewer it
 // leaves the colours as they are (no partner exists).
-void exchangeBaseColors(std::vector<colorType>& colors, engine::Random& random);
+void exchangeBaseColors(std::vector<ColorType>& colors, engine::Random& random);
 
-// Entry k is the index (in the given order) of the base that becomes Bases[k] when the bases are
+// Entry k is the index (in the given order) of the base that becomes spots[k] when the bases are
 // sorted by colour value, ascending and stable; k is then that base's index.
-std::vector<int> sortBasesByColor(const std::vector<colorType>& colors);
+std::vector<int> sortBasesByColor(const std::vector<ColorType>& colors);
 
 }  // namespace board

@@ -10,14 +10,14 @@ constexpr std::array<const char*, kColorCount> kNames = {"NONE",   "Blue",  "Red
                                                          "Orange", "White", "Black", "Violet"};
 }
 
-const char* colorName(colorType color) {
+const char* colorName(ColorType color) {
     const int value = static_cast<int>(color);
     return isColorValue(value) ? kNames[static_cast<std::size_t>(value)] : "?";
 }
 
-std::optional<colorType> colorFromName(std::string_view name) {
+std::optional<ColorType> colorFromName(std::string_view name) {
     for (int value = 0; value < kColorCount; ++value)
-        if (name == kNames[static_cast<std::size_t>(value)]) return static_cast<colorType>(value);
+        if (name == kNames[static_cast<std::size_t>(value)]) return static_cast<ColorType>(value);
     return std::nullopt;
 }
 

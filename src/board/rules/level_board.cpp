@@ -12,7 +12,7 @@ namespace board {
 bool effectiveRandomize(const LevelData& level, bool requested) { return requested && !level.dontRandomize; }
 
 SortedLevel sortBaseList(const LevelData& level, bool randomize, engine::Random& random) {
-    std::vector<colorType> colors;
+    std::vector<ColorType> colors;
     colors.reserve(level.bases.size());
     for (const LevelBase& base : level.bases) colors.push_back(base.color);
     if (randomize) exchangeBaseColors(colors, random);

@@ -12,7 +12,7 @@
 namespace board {
 
 struct SortedLevel {
-    Board board;                       // Bases after SortBaseList, connections by sorted index
+    Board board;                       // spots after SortBaseList, connections by sorted index
     std::vector<int> levelIndexOf;     // sorted index k -> index in LevelData::bases
     std::vector<int> index;   // index in LevelData::bases -> sorted index
 };
@@ -29,7 +29,7 @@ struct LevelStart {
     std::vector<std::int32_t> colorsOnBases;  // the start as the solver reads it
 };
 
-// What BuildLevel does before the solver runs: SortBaseList, then RearrangeItems, in that order on
+// What buildLevel does before the solver runs: SortBaseList, then RearrangeItems, in that order on
 // the one generator.
 LevelStart prepareLevelStart(const LevelData& level, bool randomize, engine::Random& random);
 

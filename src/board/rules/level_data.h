@@ -15,15 +15,15 @@ struct LevelBase {
     std::string id;
     float x = 0.0f;  // world units, relative to the level's position
     float y = 0.0f;
-    colorType color = colorType::NONE;
+    ColorType color = ColorType::NONE;
     std::vector<int> connectionsToBases;  // indices into LevelData::bases (file order)
-    std::vector<colorType> basesColor;    // empty, or one per connection
+    std::vector<ColorType> basesColor;    // empty, or one per connection
 };
 
 struct LevelData {
     std::string file;         // where it was read from, for messages
     std::string description;  // free text for the level's author
-    colorType normalLineColor = colorType::NONE;
+    ColorType normalLineColor = ColorType::NONE;
     std::vector<LevelBase> bases;           // file order; the game sorts them by colour
     std::vector<std::int32_t> itemLayout;   // empty, or a fixed start over the sorted bases
     bool dontRandomize = false;

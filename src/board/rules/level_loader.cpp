@@ -146,7 +146,7 @@ private:
         return true;
     }
 
-    bool colorValue(const json& value, const std::string& path, colorType& out) {
+    bool colorValue(const json& value, const std::string& path, ColorType& out) {
         if (!value.is_string()) {
             fault(path, std::string("expected a colour name, found ") + typeName(value));
             return false;
@@ -160,7 +160,7 @@ private:
         return true;
     }
 
-    bool readColor(const json& object, const std::string& key, bool required, colorType& out) {
+    bool readColor(const json& object, const std::string& key, bool required, ColorType& out) {
         if (!object.contains(key)) {
             if (required) fault(key, "is missing");
             return false;
@@ -223,7 +223,7 @@ private:
             readBase(bases[i], "bases[" + std::to_string(i) + "]", static_cast<int>(i), indexOfId, level.bases[i]);
             const json& base = bases[i];
             if (base.contains("color") && base.at("color").is_string() &&
-                colorFromName(base.at("color").get<std::string>()) == colorType::NONE) {
+                colorFromName(base.at("color").get<std::string>()) == ColorType::NONE) {
                 if (noneBase >= 0)
                     fault("bases[" + std::to_string(i) + "].color",
                           "a second NONE base (bases[" + std::to_string(noneBase) + "] is NONE); exactly one base is NONE");
@@ -313,7 +313,7 @@ private:
                                                 std::to_string(connectionCount) + ")");
             }
             for (std::size_t j = 0; j < colors.size(); ++j) {
-                colorType color = colorType::NONE;
+                ColorType color = ColorType::NONE;
                 if (colorValue(colors[j], path + ".basesColor[" + std::to_string(j) + "]", color))
                     out.basesColor.push_back(color);
             }

@@ -11,14 +11,14 @@ int firstConnectionIndex(const BoardBase& from, int target) {
     return -1;
 }
 
-bool isLineColor(const BoardBase& from, int j, colorType itemColor) {
+bool isLineColor(const BoardBase& from, int j, ColorType itemColor) {
     if (from.basesColor.empty()) return true;
     if (j < 0 || static_cast<std::size_t>(j) >= from.basesColor.size()) return true;
-    const colorType line = from.basesColor[static_cast<std::size_t>(j)];
-    return line == colorType::NONE || line == itemColor;
+    const ColorType line = from.basesColor[static_cast<std::size_t>(j)];
+    return line == ColorType::NONE || line == itemColor;
 }
 
-bool canMoveToFree(const Board& board, int from, int freeBase, colorType itemColor) {
+bool canMoveToFree(const Board& board, int from, int freeBase, ColorType itemColor) {
     if (!board.isBase(from) || !board.isBase(freeBase) || from == freeBase) return false;
     const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
     const int j = firstConnectionIndex(base, freeBase);

@@ -11,10 +11,10 @@ int firstConnectionIndex(const BoardBase& from, int target);
 // Whether a piece of itemColor may use connection j of `from` : true when
 // basesColor is empty or its entry j is NONE or equals the piece's colour. A basesColor too short
 // to have an entry j counts as NONE there, as the drawn lines show it.
-bool isLineColor(const BoardBase& from, int j, colorType itemColor);
+bool isLineColor(const BoardBase& from, int j, ColorType itemColor);
 
 // The move rule: the piece of itemColor on base `from` may move into freeBase when freeBase is
 // another base, `from` lists it, and the connection at its FIRST listing admits the colour.
-bool canMoveToFree(const Board& board, int from, int freeBase, colorType itemColor);
+bool canMoveToFree(const Board& board, int from, int freeBase, ColorType itemColor);
 
 }  // namespace board

@@ -12,8 +12,8 @@ SlotOnBase solvedPlacement(int baseCount) {
     return slots;
 }
 
-colorType slotColor(const Board& board, int slot) {
-    return board.isBase(slot) ? board.bases[static_cast<std::size_t>(slot)].color : colorType::NONE;
+ColorType slotColor(const Board& board, int slot) {
+    return board.isBase(slot) ? board.bases[static_cast<std::size_t>(slot)].color : ColorType::NONE;
 }
 
 int freeBaseOf(const SlotOnBase& slotOnBase) {

@@ -18,7 +18,7 @@ inline constexpr int kNoSlot = -1;
 SlotOnBase solvedPlacement(int baseCount);
 
 // The colour of the piece in a slot (its base's colour); NONE for kNoSlot or an unknown slot.
-colorType slotColor(const Board& board, int slot);
+ColorType slotColor(const Board& board, int slot);
 
 // The first free base, or -1 when none is.
 int freeBaseOf(const SlotOnBase& slotOnBase);

@@ -63,7 +63,7 @@ int PlayState::spotOf(int robot) const {
     return isRobot(robot) ? spotOfRobot_[static_cast<std::size_t>(robot)] : -1;
 }
 
-colorType PlayState::colorOf(int robot) const { return isRobot(robot) ? slotColor(board_, robot) : colorType::NONE; }
+ColorType PlayState::colorOf(int robot) const { return isRobot(robot) ? slotColor(board_, robot) : ColorType::NONE; }
 
 bool PlayState::isHome(int robot) const {
     const int spot = spotOf(robot);

@@ -45,7 +45,7 @@ PositionCode makePositionCode(const Board& board, const std::vector<std::int32_t
             if (firstConnectionIndex(base, target) != static_cast<int>(j)) continue;
             std::uint32_t allowed = 0;
             for (std::size_t c = 1; c < code.colorOfCode.size(); ++c)
-                if (isLineColor(base, static_cast<int>(j), static_cast<colorType>(code.colorOfCode[c])))
+                if (isLineColor(base, static_cast<int>(j), static_cast<ColorType>(code.colorOfCode[c])))
                     allowed |= 1u << c;
             if (allowed == 0) continue;
             code.moversInto[static_cast<std::size_t>(target)].push_back(
