@@ -13,12 +13,15 @@
 
 namespace fakehost {
 
+using moonshift::CounterType;
+using moonshift::LevelHost;
+
 struct SetCanPlay {
     bool allowed;
     friend bool operator==(const SetCanPlay&, const SetCanPlay&) = default;
 };
 struct ShowCounters {
-    counterType counters;
+    CounterType counters;
     engine::Color color;
     friend bool operator==(const ShowCounters&, const ShowCounters&) = default;
 };
@@ -102,9 +105,9 @@ public:
     }
     bool canPlay() const override { return canPlay_; }
 
-    void showCounters(counterType counters, engine::Color color) override {
+    void showCounters(CounterType counters, engine::Color color) override {
         calls.emplace_back(ShowCounters{counters, color});
-        countersShown_ = counters != counterType::None;
+        countersShown_ = counters != CounterType::None;
     }
     void hideCounters() override {
         calls.emplace_back(HideCounters{});

@@ -28,6 +28,7 @@
 namespace {
 
 using namespace fakehost;
+using namespace moonshift;
 
 // Three bases joined pairwise both ways; the blue and red pieces stand on each other's homes, so
 // the fewest steps are three (the step budget with no steps to spare) and the clock's budget is
@@ -69,7 +70,7 @@ protected:
 
     // Pieces stay where the file puts them and drop in from nowhere; no steps to spare, and the
     // clock's floor as the time budget.
-    static LevelParameters parameters(counterType counters = counterType::Both) {
+    static LevelParameters parameters(CounterType counters = CounterType::Both) {
         LevelParameters p;
         p.customLevelName = "Swap";
         p.randomize = false;
@@ -88,12 +89,12 @@ protected:
         Level& level = instantiateLevel(*h.scene, t, {0, -0.4f, 0});
         level.levelNumber = levelNumber;
         level.setHost(host());
-        level.SetValues(p);
-        level.BuildLevel();
+        level.setValues(p);
+        level.buildLevel();
         return level;
     }
 
-    engine::Color readable(colorType c) const {
+    engine::Color readable(board::ColorType c) const {
         engine::Color out;
         EXPECT_TRUE(h.scene->service<Palette>()->readableColorOf(c, out));
         return out;
@@ -122,8 +123,8 @@ protected:
     // The base at a level-file position.
     static int baseAt(const Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
-        for (std::size_t k = 0; k < level.Bases.size(); ++k)
-            if (engine::distance(level.Bases[k]->object().position(), want) < 1e-3f) return static_cast<int>(k);
+        for (std::size_t k = 0; k < level.spots.size(); ++k)
+            if (engine::distance(level.spots[k]->object().position(), want) < 1e-3f) return static_cast<int>(k);
         ADD_FAILURE() << "no base at (" << x << ", " << y << ")";
         return 0;
     }
@@ -137,8 +138,8 @@ TEST_F(LevelHostContract, TheSceneHasNoScreenFlow) {
 
 struct BuildCase {
     const char* name;
-    colorType lineColor;
-    counterType counters;
+    board::ColorType lineColor;
+    CounterType counters;
 };
 
 class LevelBuild : public LevelHostContract, public ::testing::WithParamInterface<BuildCase> {};
@@ -178,9 +179,9 @@ TEST_P(LevelBuild, AsksForNameAndCountersInItsColourThenOpensTapsOnlyWhenPlayBeg
 
 INSTANTIATE_TEST_SUITE_P(
     LevelHostContract, LevelBuild,
-    ::testing::Values(BuildCase{"GreenPair", colorType::Green, counterType::Both},
-                      BuildCase{"VioletTimeCounter", colorType::Violet, counterType::TimeAndScore},
-                      BuildCase{"WhiteStepsCounter", colorType::White, counterType::StepsAndScore}),
+    ::testing::Values(BuildCase{"GreenPair", board::ColorType::Green, CounterType::Both},
+                      BuildCase{"VioletTimeCounter", board::ColorType::Violet, CounterType::TimeAndScore},
+                      BuildCase{"WhiteStepsCounter", board::ColorType::White, CounterType::StepsAndScore}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
@@ -291,9 +292,9 @@ TEST_P(Restart, AsksForThePlayMenuAndTheCountersAgainThenReopensTaps) {
     h.seconds(c.secondsAfterMoves);
 
     const std::size_t before = host().calls.size();
-    level.RestartLevel();
+    level.restart();
     std::vector<Call> restarted{RemoveAwards{}};
-    if (c.countersComeBack) restarted.emplace_back(ShowCounters{counterType::Both, readable(level.normalLineColor)});
+    if (c.countersComeBack) restarted.emplace_back(ShowCounters{CounterType::Both, readable(level.normalLineColor)});
     restarted.emplace_back(MenuForPlay{});
     EXPECT_EQ(host().callsSince(before), restarted);
 
