@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         }
         SDL_RenderClear(renderer);
         for (int i = 0; i < quads; ++i) {
-            const SDL_FRect r{static_cast<float>((i * 97 + f) % (w - 64)), static_cast<float>((i * 61) % (h - 64)), 64, 64};
+            const SDL_FRect r{static_cast<float>((i * 97 + f) % (w - 64)), static_cast<float>((i * 61) % (h - 64)), 64,
+                              64};
             SDL_RenderCopyF(renderer, quad, nullptr, &r);
         }
         const SDL_Rect t{20, 20, painted->w, painted->h};

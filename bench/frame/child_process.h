@@ -9,9 +9,9 @@ namespace bench {
 
 struct ChildRun {
     int exitCode = -1;
-    double cpuSeconds = 0;               // user + system time of the child
-    std::vector<std::string> lines;      // what it wrote to stderr
-    std::vector<double> lineSeconds;     // when each line arrived, from just before the start
+    double cpuSeconds = 0;            // user + system time of the child
+    std::vector<std::string> lines;   // what it wrote to stderr
+    std::vector<double> lineSeconds;  // when each line arrived, from just before the start
 };
 
 // Runs argv[0] with argv and the current environment plus `env` ("NAME=value"), to its end.

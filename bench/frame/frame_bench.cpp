@@ -28,7 +28,8 @@ constexpr int kShort = 60, kLong = 360;  // frames
 struct Folders {
     std::string data, cache;
     Folders() {
-        const auto base = std::filesystem::temp_directory_path() / ("moonshift-frame-bench-" + std::to_string(getpid()));
+        const auto base =
+            std::filesystem::temp_directory_path() / ("moonshift-frame-bench-" + std::to_string(getpid()));
         data = (base / "data").string();
         cache = (base / "cache").string();
         std::filesystem::create_directories(data);
@@ -49,8 +50,8 @@ const std::vector<std::string>& environment() {
 }
 
 bench::ChildRun game(const std::string& level, int frames) {
-    std::vector<std::string> argv = {gameProgram(), "--fixed-step", "--seed", "1", "--quit-after",
-                                     std::to_string(frames / 60.0)};
+    std::vector<std::string> argv = {gameProgram(), "--fixed-step", "--seed",
+                                     "1",           "--quit-after", std::to_string(frames / 60.0)};
     if (!level.empty()) argv.insert(argv.end(), {"--level", std::string(MOONSHIFT_DATA) + "/levels/" + level});
     bench::ChildRun run = bench::runChild(argv, environment());
     if (run.exitCode != 0) throw std::runtime_error("the game failed");
@@ -61,14 +62,16 @@ int drawItems(const bench::ChildRun& run) {
     for (const std::string& line : run.lines) {
         long long frames = 0;
         int items = 0;
-        if (std::sscanf(line.c_str(), "video: %lld frames presented, %d draw items", &frames, &items) == 2) return items;
+        if (std::sscanf(line.c_str(), "video: %lld frames presented, %d draw items", &frames, &items) == 2)
+            return items;
     }
     throw std::runtime_error("the game did not say how much it draws");
 }
 
 bench::ChildRun bare(int quads, int frames) {
-    bench::ChildRun run = bench::runChild({MOONSHIFT_BARE_LOOP, std::to_string(quads), std::to_string(frames), MOONSHIFT_FONT},
-                                          environment());
+    bench::ChildRun run =
+        bench::runChild({MOONSHIFT_BARE_LOOP, std::to_string(quads), std::to_string(frames), MOONSHIFT_FONT},
+                        environment());
     if (run.exitCode != 0) throw std::runtime_error("the bare loop failed");
     return run;
 }

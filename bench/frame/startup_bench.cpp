@@ -38,7 +38,8 @@ double untilFirstFrame(const std::vector<std::string>& argv, const std::vector<s
 
 double game(const std::string& cache) {
     return untilFirstFrame({gameProgram(), "--seed", "1", "--quit-after", "0"},
-                           {"SDL_AUDIODRIVER=dummy", "MOONSHIFT_DATA_HOME=" + scratch("data"), "MOONSHIFT_CACHE_HOME=" + cache});
+                           {"SDL_AUDIODRIVER=dummy", "MOONSHIFT_DATA_HOME=" + scratch("data"),
+                            "MOONSHIFT_CACHE_HOME=" + cache});
 }
 
 double bare() { return untilFirstFrame({MOONSHIFT_BARE_LOOP, "0", "0", MOONSHIFT_FONT}, {}); }

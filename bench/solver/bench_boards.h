@@ -27,7 +27,8 @@ inline BenchBoard gridBoard(int rows, int columns, const std::vector<int>& count
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             board::BoardBase base;
-            base.color = colors[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
+            base.color =
+                colors[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
             const int here = r * columns + c;
             auto link = [&](int there, board::ColorType color) {
                 base.connectionsToBases.push_back(there);
@@ -60,7 +61,8 @@ inline std::vector<std::int32_t> walkedStart(const board::Board& board, int step
     for (int step = 0; step < steps; ++step) {
         std::vector<int> movers;
         for (int b = 0; b < board.size(); ++b)
-            if (board::canMoveToFree(board, b, free, static_cast<board::ColorType>(colors[static_cast<std::size_t>(b)])))
+            if (board::canMoveToFree(board, b, free,
+                                     static_cast<board::ColorType>(colors[static_cast<std::size_t>(b)])))
                 movers.push_back(b);
         const int mover = movers[static_cast<std::size_t>(random.range(static_cast<int>(movers.size())))];
         std::swap(colors[static_cast<std::size_t>(mover)], colors[static_cast<std::size_t>(free)]);

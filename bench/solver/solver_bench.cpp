@@ -26,12 +26,12 @@ struct Prepared {
 Prepared prepare(int size) {
     Prepared p;
     switch (size) {
-        case 0: p.board = bench::gridBoard(2, 4, {3, 2, 2}, false); break;    // 1680 arrangements
-        case 1: p.board = bench::gridBoard(2, 5, {3, 3, 3}, false); break;    // 16800
-        case 2: p.board = bench::gridBoard(3, 4, {4, 4, 3}, false); break;    // 138600
-        case 3: p.board = bench::gridBoard(3, 4, {4, 4, 3}, true); break;     // the same, first row blue only
-        case 4: p.board = bench::gridBoard(2, 7, {5, 4, 4}, false); break;    // 1261260
-        case 5: p.board = bench::gridBoard(3, 5, {5, 5, 4}, false); break;    // 3783780
+        case 0: p.board = bench::gridBoard(2, 4, {3, 2, 2}, false); break;         // 1680 arrangements
+        case 1: p.board = bench::gridBoard(2, 5, {3, 3, 3}, false); break;         // 16800
+        case 2: p.board = bench::gridBoard(3, 4, {4, 4, 3}, false); break;         // 138600
+        case 3: p.board = bench::gridBoard(3, 4, {4, 4, 3}, true); break;          // the same, first row blue only
+        case 4: p.board = bench::gridBoard(2, 7, {5, 4, 4}, false); break;         // 1261260
+        case 5: p.board = bench::gridBoard(3, 5, {5, 5, 4}, false); break;         // 3783780
         default: p.board = bench::gridBoard(2, 7, {3, 3, 3, 2, 2}, false); break;  // 100900800
     }
     if (size <= 5) {

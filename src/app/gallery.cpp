@@ -43,7 +43,8 @@ struct PageState : Component {
     TextRenderer* label = nullptr;
 };
 
-TextRenderer& text(Scene& s, Object* parent, const std::string& str, Vec3 at, float size, Color c = {0.9f, 0.92f, 1, 1}) {
+TextRenderer& text(Scene& s, Object* parent, const std::string& str, Vec3 at, float size,
+                   Color c = {0.9f, 0.92f, 1, 1}) {
     Object& o = s.create("Text " + str, parent);
     o.localPosition = at;
     auto& t = o.addComponent<TextRenderer>();
@@ -94,8 +95,9 @@ void buildGallery(Scene& scene, const GalleryContent& content) {
     // Pages of pictures, each with its file name.
     const int perPage = kColumns * kRows;
     for (std::size_t first = 0; first < content.pictures.size(); first += perPage) {
-        Object& page = newPage(scene, pageIndex, "Pictures " + std::to_string(first + 1) + "-" +
-                                                     std::to_string(std::min(first + perPage, content.pictures.size())));
+        Object& page = newPage(scene, pageIndex,
+                               "Pictures " + std::to_string(first + 1) + "-" +
+                                   std::to_string(std::min(first + perPage, content.pictures.size())));
         for (int i = 0; i < perPage && first + i < content.pictures.size(); ++i) {
             const std::string& p = content.pictures[first + i];
             const Vec3 c = cellCentre(i);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/session.h"
-#include "board/palette.h"
 #include "board/level.h"
 #include "board/level_template.h"
+#include "board/palette.h"
 #include "board/rules/level_loader.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_data_error.h"
@@ -49,10 +49,10 @@ moonshift::LevelParameters playParameters(Session& session, const board::LevelDa
     p.stepsFactor = 2;
     p.showAwards = true;
     p.counterType = moonshift::CounterType::Both;
-    p.planetPrefab = session.templates->fromJson(
-        "planet of " + level.file,
-        {{"template", std::string(kPlayScene) + "#planet"},
-         {"overrides", {{"SpriteRenderer", {{"picture", planetPicture(level.file)}}}}}});
+    p.planetPrefab =
+        session.templates->fromJson("planet of " + level.file,
+                                    {{"template", std::string(kPlayScene) + "#planet"},
+                                     {"overrides", {{"SpriteRenderer", {{"picture", planetPicture(level.file)}}}}}});
     return p;
 }
 
@@ -67,13 +67,15 @@ int runLevelMode(const Options& options) {
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");
 
     const engine::TemplateRef levelTemplate =
-        moonshift::makeLevelTemplate(*session->templates, data, kBaseTemplate, session->scene->service<moonshift::Palette>());
+        moonshift::makeLevelTemplate(*session->templates, data, kBaseTemplate,
+                                     session->scene->service<moonshift::Palette>());
 
     // As the screen flow spawns a level from its button: a copy at the level position, its
     // parameters, then the build, all in this frame.
     engine::Object* at = flow->levelSpot.get();
-    moonshift::Level& level = moonshift::instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
-                                           at ? at->rotation() : 0);
+    moonshift::Level& level =
+        moonshift::instantiateLevel(*session->scene, levelTemplate, at ? at->position() : engine::Vec3{},
+                                    at ? at->rotation() : 0);
     flow->level = &level;
     level.setHost(*flow);
     level.setValues(playParameters(*session, data));

@@ -15,13 +15,14 @@ struct Options {
     double screenshotAt = 0;
     std::optional<double> quitAfter;
     bool fullscreen = false;  // starts on the whole screen (F11 or Alt+Enter switch back)
-    bool fixedStep = false;  // 1/60 s per frame whatever the real time (reproducible screenshots)
+    bool fixedStep = false;   // 1/60 s per frame whatever the real time (reproducible screenshots)
     std::string record, replay;
     std::string dataDir;
     std::string level;  // a level file to play straight away
     bool gallery = false;
     bool demo = false;
-    std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo scene instead of the game
+    std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo
+                           // scene instead of the game
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error`.

@@ -1,14 +1,14 @@
 #include "audio/music.h"
 
+#include "audio/level_presence.h"
 #include "engine/audio/music_player.h"
 #include "engine/platform/random.h"
+#include "engine/platform/settings_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
-#include "audio/level_presence.h"
-#include "engine/platform/settings_store.h"
 
 namespace moonshift {
 

@@ -38,8 +38,8 @@ void BoardPieces::awake() {
 
 void BoardPieces::addDoodadsToMajorList() {
     doodadsList.assign(static_cast<std::size_t>(numberOfColors), {});
-    const std::vector<engine::TemplateRef>* pools[] = {&noneDoodads,  &blueDoodads,  &redDoodads,   &greenDoodads,
-                                                        &orangeDoodads, &whiteDoodads, &blackDoodads, &violetDoodads};
+    const std::vector<engine::TemplateRef>* pools[] = {&noneDoodads,   &blueDoodads,  &redDoodads,   &greenDoodads,
+                                                       &orangeDoodads, &whiteDoodads, &blackDoodads, &violetDoodads};
     for (std::size_t c = 0; c < doodadsList.size(); ++c) doodadsList[c] = *pools[c];
 }
 
@@ -49,8 +49,8 @@ const engine::TemplateRef& BoardPieces::robotOf(ColorType color) const {
         colorValueOf(robots[static_cast<std::size_t>(value)]) == value)
         return robots[static_cast<std::size_t>(value)];
     throw engine::SceneDataError("BoardPieces on \"" + object().name + "\"", "Robots",
-                                 std::string("no piece template of colour ") + board::colorName(color) +
-                                     " at entry " + std::to_string(value) + " (one template per colour, 0 to 7)");
+                                 std::string("no piece template of colour ") + board::colorName(color) + " at entry " +
+                                     std::to_string(value) + " (one template per colour, 0 to 7)");
 }
 
 }  // namespace moonshift

@@ -16,10 +16,9 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // serves the scene, Robots sorted by colour, the pools by colour
 
-
     std::vector<std::vector<engine::TemplateRef>> doodadsList;  // by ColorType value
-    std::vector<engine::TemplateRef> noneDoodads, blueDoodads, redDoodads, greenDoodads, orangeDoodads,
-        whiteDoodads, blackDoodads, violetDoodads;
+    std::vector<engine::TemplateRef> noneDoodads, blueDoodads, redDoodads, greenDoodads, orangeDoodads, whiteDoodads,
+        blackDoodads, violetDoodads;
 
 private:
     int numberOfColors = 8;

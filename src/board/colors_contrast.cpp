@@ -27,8 +27,8 @@ float contrastRatio(const engine::Color& a, const engine::Color& b) {
 
 engine::Color over(const engine::Color& c, const engine::Color& background) {
     const float a = std::clamp(c.a, 0.0f, 1.0f);
-    return {engine::lerp(background.r, c.r, a), engine::lerp(background.g, c.g, a),
-            engine::lerp(background.b, c.b, a), 1.0f};
+    return {engine::lerp(background.r, c.r, a), engine::lerp(background.g, c.g, a), engine::lerp(background.b, c.b, a),
+            1.0f};
 }
 
 float contrastOnSky(const engine::Color& c, const std::vector<engine::Color>& sky) {

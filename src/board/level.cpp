@@ -3,14 +3,14 @@
 
 #include <stdexcept>
 
-#include "board/spot.h"
+#include "board/board_pieces.h"
 #include "board/decoration.h"
-#include "board/robot.h"
+#include "board/follow_position.h"
 #include "board/level_host.h"
 #include "board/line.h"
-#include "board/board_pieces.h"
-#include "board/follow_position.h"
+#include "board/robot.h"
 #include "board/rules/base_order.h"
+#include "board/spot.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/text_renderer.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "board/palette.h"
 #include "board/level_decorations.h"
 #include "board/level_lines.h"
 #include "board/level_parameters.h"
+#include "board/palette.h"
 #include "board/rules/board.h"
 #include "board/rules/play_state.h"
 #include "board/rules/solve.h"
@@ -61,12 +61,13 @@ private:
 
 public:
     int stepsRequiredPreset = 0;
-    int stepsRequired = 0;  // the fewest moves from the start, as the search found them
+    int stepsRequired = 0;     // the fewest moves from the start, as the search found them
     bool timeRunning = false;  // the level clock runs
     ColorType normalLineColor = ColorType::NONE;
     bool isTutorial = false;
     bool isLastTutorial = false;
-    int solverLimit = static_cast<int>(board::kDefaultStateLimit);  // level data "solverStateLimit": most positions searched
+    int solverLimit =
+        static_cast<int>(board::kDefaultStateLimit);  // level data "solverStateLimit": most positions searched
 
 private:
     bool timeSuccess = false;

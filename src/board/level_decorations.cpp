@@ -14,7 +14,8 @@ void LevelDecorations::build(engine::Scene&, const std::vector<engine::Ref<Spot>
     decorations_.assign(spots.size(), nullptr);
 }
 
-void LevelDecorations::build(engine::Scene& scene, const std::vector<engine::Ref<Spot>>& spots, const BoardPieces& pools) {
+void LevelDecorations::build(engine::Scene& scene, const std::vector<engine::Ref<Spot>>& spots,
+                             const BoardPieces& pools) {
     decorations_.clear();
     for (const auto& ref : spots) {
         Spot* spot = ref.get();

@@ -1,7 +1,7 @@
 // The drop-in of the pieces at the start of a level: a bouncing fall with a camera shake per landing.
-#include "board/robot.h"
-#include "board/level_host.h"
 #include "board/level.h"
+#include "board/level_host.h"
+#include "board/robot.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"

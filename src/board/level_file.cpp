@@ -1,7 +1,7 @@
 #include "board/level_file.h"
 
-#include "board/palette.h"
 #include "board/level_template.h"
+#include "board/palette.h"
 #include "board/rules/level_fault.h"
 #include "board/rules/level_loader.h"
 #include "engine/scene/scene_data_error.h"
@@ -9,8 +9,8 @@
 
 namespace moonshift {
 
-engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
-                                      const Palette* palette) {
+engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file,
+                                      const std::string& usedBy, const Palette* palette) {
     if (file.find("..") != std::string::npos || (!file.empty() && file[0] == '/'))
         throw engine::SceneDataError(file, usedBy, "level files are named relative to the data folder");
     try {

@@ -15,7 +15,7 @@ class Palette;
 
 // Reads and checks the file below the library's data folder and makes its template. A bad or missing
 // file throws engine::SceneDataError naming the file, `usedBy` (who named it) and every fault.
-engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file, const std::string& usedBy,
-                                      const Palette* palette);
+engine::TemplateRef loadLevelTemplate(engine::TemplateLibrary& library, const std::string& file,
+                                      const std::string& usedBy, const Palette* palette);
 
 }  // namespace moonshift

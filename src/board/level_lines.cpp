@@ -8,8 +8,8 @@
 #include "board/level_lines.h"
 
 #include "board/line.h"
-#include "board/spot.h"
 #include "board/line_strokes.h"
+#include "board/spot.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -39,7 +39,8 @@ Line& newLine(engine::Scene& scene, engine::Object& level) {
     copy.localPosition = {0, 0, -0.2f};
     Line* line = copy.getComponent<Line>();
     if (!line || !copy.getComponent<engine::LineRenderer>())
-        throw std::runtime_error("the palette's line template \"" + colors.line.name() + "\" needs a LineRenderer and a Line");
+        throw std::runtime_error("the palette's line template \"" + colors.line.name() +
+                                 "\" needs a LineRenderer and a Line");
     line->renderer()->useWorldSpace = true;
     return *line;
 }
@@ -93,22 +94,20 @@ void LevelLines::build(engine::Scene& scene, engine::Object& level, const std::v
         const float length = std::max(engine::distance(a, b), 1e-4f);
         engine::Vec3 markAt = engine::lerp(a, b, 0.5f);
         switch (stroke.kind) {
-        case board::StrokeKind::Whole:
-            drawWhole(*from, *to, stroke.color);
-            break;
-        case board::StrokeKind::OneWay:
-            drawOneWay(*from, *to, stroke.color);
-            markAt = engine::lerp(b, a, std::min(kStopShort + kMarkBehindArrow, length) / length);
-            break;
-        case board::StrokeKind::Half: {
-            // The half next to the target; the other direction draws the half next to `from`.
-            Line& line = newLine(*scene_, *level_);
-            const float stop = std::min(kStopShort, length / 2);
-            drawArrowed(*scene_, *level_, line, engine::lerp(a, b, 0.5f), a, b, stop, stroke.color);
-            lines_.emplace_back(&line);
-            markAt = engine::lerp(b, a, std::min(stop + kMarkBehindArrow, length / 2) / length);
-            break;
-        }
+            case board::StrokeKind::Whole: drawWhole(*from, *to, stroke.color); break;
+            case board::StrokeKind::OneWay:
+                drawOneWay(*from, *to, stroke.color);
+                markAt = engine::lerp(b, a, std::min(kStopShort + kMarkBehindArrow, length) / length);
+                break;
+            case board::StrokeKind::Half: {
+                // The half next to the target; the other direction draws the half next to `from`.
+                Line& line = newLine(*scene_, *level_);
+                const float stop = std::min(kStopShort, length / 2);
+                drawArrowed(*scene_, *level_, line, engine::lerp(a, b, 0.5f), a, b, stop, stroke.color);
+                lines_.emplace_back(&line);
+                markAt = engine::lerp(b, a, std::min(stop + kMarkBehindArrow, length / 2) / length);
+                break;
+            }
         }
         if (stroke.rule != ColorType::NONE && !lines_.empty() && lines_.back())
             addMark(*scene_, *level_, *lines_.back(), markAt, a.z, stroke.rule);

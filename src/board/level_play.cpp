@@ -1,11 +1,11 @@
 // The play loop of a level: steps and time against the budgets, completion, the end and the restart.
-#include "board/spot.h"
 #include "board/decoration.h"
-#include "board/robot.h"
-#include "board/level_host.h"
 #include "board/level.h"
+#include "board/level_host.h"
 #include "board/line.h"
+#include "board/robot.h"
 #include "board/rules/play_budget.h"
+#include "board/spot.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 
@@ -22,15 +22,16 @@ Spot* Level::freeSpot() const {
 Robot* Level::robotOn(int spot) const {
     if (!play_) return nullptr;
     const int robot = play_->robotOn(spot);
-    return robot >= 1 && static_cast<std::size_t>(robot) < robots_.size() ? robots_[static_cast<std::size_t>(robot)].get()
-                                                                          : nullptr;
+    return robot >= 1 && static_cast<std::size_t>(robot) < robots_.size()
+               ? robots_[static_cast<std::size_t>(robot)].get()
+               : nullptr;
 }
 
 Spot* Level::spotOf(int robot) const {
     if (!play_) return nullptr;
     const int spot = play_->spotOf(robot);
     return spot >= 0 && static_cast<std::size_t>(spot) < spots.size() ? spots[static_cast<std::size_t>(spot)].get()
-                                                                        : nullptr;
+                                                                      : nullptr;
 }
 
 int Level::currentSteps() const { return play_ ? play_->stepsLeft() : 0; }

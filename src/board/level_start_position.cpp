@@ -2,11 +2,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/spot.h"
-#include "board/robot.h"
 #include "board/level.h"
+#include "board/robot.h"
 #include "board/rules/placement.h"
 #include "board/rules/shuffle.h"
+#include "board/spot.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/palette.h"
 #include "board/level.h"
+#include "board/palette.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"

@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::TextRenderer> timeText;
     engine::Ref<engine::TextRenderer> stepsText;
     engine::Ref<engine::TextRenderer> endText;  // optional
-    float spentAlpha = 0.4f;                     // a budget that is used up is shown dimmed
+    float spentAlpha = 0.4f;                    // a budget that is used up is shown dimmed
 };
 
 }  // namespace moonshift

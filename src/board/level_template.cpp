@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "board/palette.h"
 #include "board/level.h"
+#include "board/palette.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace moonshift {
@@ -65,7 +65,7 @@ engine::TemplateRef makeLevelTemplate(engine::TemplateLibrary& library, const bo
 }
 
 Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
-                               float rotation) {
+                        float rotation) {
     engine::Object& copy = engine::instantiate(scene, levelTemplate, position, rotation);
     auto* level = copy.getComponent<Level>();
     if (!level) throw engine::SceneDataError(levelTemplate.name(), "components", "a level template needs a Level");

@@ -27,6 +27,6 @@ engine::TemplateRef makeLevelTemplate(engine::TemplateLibrary& library, const bo
 
 // A copy of a level template at a position and rotation, as the game flow makes one to play.
 Level& instantiateLevel(engine::Scene& scene, const engine::TemplateRef& levelTemplate, engine::Vec3 position,
-                               float rotation = 0);
+                        float rotation = 0);
 
 }  // namespace moonshift

@@ -21,7 +21,7 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void awake() override;
 
-    engine::Color color;                    // full colour, alpha included
+    engine::Color color;                        // full colour, alpha included
     engine::Ref<engine::SpriteRenderer> arrow;  // the arrow head of a one-way connection, or null
 
     // The colour's mark on a connection that admits one colour only, or null. Its pictures keep

@@ -1,6 +1,5 @@
 #include "board/line_strokes.h"
 
-
 #include "board/rules/move_rule.h"
 
 namespace board {

@@ -16,7 +16,7 @@ enum class StrokeKind {
 };
 
 struct Stroke {
-    int from = 0, to = 0;           // sorted base indices
+    int from = 0, to = 0;  // sorted base indices
     StrokeKind kind = StrokeKind::Whole;
     ColorType rule = ColorType::NONE;   // the pieces it admits: NONE for all, else that colour only
     ColorType color = ColorType::NONE;  // drawn in: the rule's colour, or the level's line colour when open

@@ -28,9 +28,8 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void awake() override;
 
-
-    engine::TemplateRef arrow;         // the arrow head of one-way connections
-    engine::TemplateRef line;          // the drawn connection line, carrying a Line
+    engine::TemplateRef arrow;          // the arrow head of one-way connections
+    engine::TemplateRef line;           // the drawn connection line, carrying a Line
     std::vector<engine::Color> colors;  // indexed by ColorType value
     // The night sky behind the board: its plain colour first, then its lightest patches.
     std::vector<engine::Color> sky;

@@ -1,8 +1,8 @@
 #include "board/robot.h"
 
 #include "audio/sound_effects.h"
-#include "board/spot.h"
 #include "board/level.h"
+#include "board/spot.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"

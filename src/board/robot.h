@@ -25,7 +25,7 @@ public:
     void onPress() override;  // a tap on the piece: the level decides
 
     ColorType color = ColorType::NONE;
-    engine::Ref<engine::Object> body;             // the animated body; its animator has the flag "happy"
+    engine::Ref<engine::Object> body;  // the animated body; its animator has the flag "happy"
     engine::Ref<engine::SpriteRenderer> shadow;
     bool isPlaying = false;  // the no-move wobble plays
 

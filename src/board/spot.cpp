@@ -1,7 +1,7 @@
 #include "board/spot.h"
 
-#include "board/robot.h"
 #include "board/level.h"
+#include "board/robot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"

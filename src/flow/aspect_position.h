@@ -19,8 +19,8 @@ class AspectPosition : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(AspectPosition)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;   // finds the main camera
-    void start() override;   // the screen's shape is known from the first frame on
+    void awake() override;  // finds the main camera
+    void start() override;  // the screen's shape is known from the first frame on
     // A desktop window changes shape at any time: the object follows at once.
     void update() override;
     // Places the object now if the view changed since it was last placed; for code that needs the

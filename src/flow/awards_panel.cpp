@@ -1,8 +1,8 @@
 #include "flow/awards_panel.h"
 
 #include "audio/sound_effects.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 
 namespace moonshift {

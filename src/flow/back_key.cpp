@@ -5,9 +5,9 @@
 #include "audio/sound_effects.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "flow/screen_flow.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
+#include "flow/screen_flow.h"
 
 namespace moonshift {
 

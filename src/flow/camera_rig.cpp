@@ -20,9 +20,10 @@ void CameraRig::awake() {
     // Key frames of the curve: time, value, in-tangent, out-tangent, for each key in time order.
     const std::string where = "CameraRig.glideEase of \"" + object().name + "\"";
     if (glideEaseKeys.size() % 4 != 0 || glideEaseKeys.size() < 8)
-        throw engine::SceneDataError("(scene)", where,
-                                     "expected two or more keys of 4 numbers [time, value, inTangent, outTangent], found " +
-                                         std::to_string(glideEaseKeys.size()) + " numbers");
+        throw engine::SceneDataError(
+            "(scene)", where,
+            "expected two or more keys of 4 numbers [time, value, inTangent, outTangent], found " +
+                std::to_string(glideEaseKeys.size()) + " numbers");
     auto curve = std::make_shared<engine::Curve>();
     for (std::size_t i = 0; i < glideEaseKeys.size(); i += 4) {
         const engine::CurveKey key{glideEaseKeys[i], glideEaseKeys[i + 1], glideEaseKeys[i + 2], glideEaseKeys[i + 3]};

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "audio/sound_effects.h"
-#include "board/palette.h"
-#include "engine/scene/scene.h"
 #include "board/level.h"
+#include "board/palette.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
-#include "flow/screen_flow.h"
+#include "engine/scene/scene.h"
 #include "flow/counter_pair.h"
+#include "flow/screen_flow.h"
 
 namespace moonshift {
 
@@ -44,8 +44,7 @@ void Counter::disable() {
     if (disabled) return;
     engine::Color c;
     const Palette* palette = scene().service<Palette>();
-    if (const Level* level = scene().service<Level>(); level && palette)
-        palette->colorOf(level->normalLineColor, c);
+    if (const Level* level = scene().service<Level>(); level && palette) palette->colorOf(level->normalLineColor, c);
     disabled = true;
     changeColors(c.withAlpha(0.2f));
 }

@@ -24,7 +24,9 @@ namespace {
 
 std::vector<engine::Vec2> points(const std::vector<float>& numbers, const std::string& where) {
     if (numbers.size() % 2 != 0)
-        throw engine::SceneDataError("(scene)", where, "expected pairs of numbers x, y; found " + std::to_string(numbers.size()) + " numbers");
+        throw engine::SceneDataError("(scene)", where,
+                                     "expected pairs of numbers x, y; found " + std::to_string(numbers.size()) +
+                                         " numbers");
     std::vector<engine::Vec2> out;
     for (std::size_t i = 0; i < numbers.size(); i += 2) out.push_back({numbers[i], numbers[i + 1]});
     return out;
@@ -39,7 +41,8 @@ void CounterPair::awake() {
 }
 
 engine::Object* CounterPair::objectAt(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < objects.size() ? objects[static_cast<std::size_t>(i)].get() : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < objects.size() ? objects[static_cast<std::size_t>(i)].get()
+                                                                  : nullptr;
 }
 
 void CounterPair::changeColor(engine::Color c) {

@@ -41,7 +41,6 @@ public:
     void hideCounter(int counter, float delay);
     engine::Routine buttonClicked();
 
-
 private:
     engine::Object* objectAt(int i) const;
     void slide(int counter, const std::vector<engine::Vec2>& to, float delay, bool showing);

@@ -71,10 +71,8 @@ void Curtain::close(engine::Color firstColour, engine::Color secondColour, const
     tint(firstHalfSprites, firstHalfTinted, firstColour);
     tint(secondHalfSprites, secondHalfTinted, secondColour);
     // The first half stops 5 short of the second, so the two meet in the middle of the view.
-    if (engine::Object* first = firstHalf.get())
-        engine::tween::moveLocalX(*first, xIn - 5, slideTime).setRelative();
-    if (engine::Object* second = secondHalf.get())
-        engine::tween::moveLocalX(*second, xIn, slideTime).setRelative();
+    if (engine::Object* first = firstHalf.get()) engine::tween::moveLocalX(*first, xIn - 5, slideTime).setRelative();
+    if (engine::Object* second = secondHalf.get()) engine::tween::moveLocalX(*second, xIn, slideTime).setRelative();
     playCurtainSound(scene());
     engine::TextRenderer* shown = label.get();
     if (!text || !shown) return;
@@ -85,8 +83,7 @@ void Curtain::close(engine::Color firstColour, engine::Color secondColour, const
 void Curtain::open() {
     playCurtainSound(scene());
     opening_ = true;
-    if (engine::Object* first = firstHalf.get())
-        engine::tween::moveLocalX(*first, xOut, slideTime).setRelative();
+    if (engine::Object* first = firstHalf.get()) engine::tween::moveLocalX(*first, xOut, slideTime).setRelative();
     engine::Object* second = secondHalf.get();
     if (!second) {
         remove();

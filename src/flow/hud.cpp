@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
-#include "flow/counter.h"
 #include "flow/awards_panel.h"
+#include "flow/counter.h"
 #include "flow/counter_pair.h"
 
 namespace moonshift {
@@ -64,8 +64,7 @@ void Hud::showCounters(CounterType shown, engine::Color color) {
             standAlone(0);
             standAlone(2);
             break;
-        case CounterType::None:
-            break;
+        case CounterType::None: break;
     }
 }
 

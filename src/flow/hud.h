@@ -24,7 +24,7 @@ public:
 
     // Shows exactly the counters of a level: whatever another level showed is hidden first.
     void showCounters(CounterType counters, engine::Color color);
-    void hideCounters();  // the counter pair and the stand-alone counters
+    void hideCounters();         // the counter pair and the stand-alone counters
     bool countersShown() const;  // the pair or a stand-alone counter is on screen
 
     // A fresh awards panel under `level` (the one before goes); null without a template.

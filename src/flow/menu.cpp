@@ -27,7 +27,8 @@ void Menu::fields(engine::FieldVisitor& v) {
 
 Menu::ButtonMotion& Menu::motionOf(const engine::SpriteRenderer& btn) {
     // Entries of buttons that are gone are dropped as we go, so the map stays as small as the menu.
-    std::erase_if(motions_, [](const auto& entry) { return !entry.second.fade.isPlaying() && entry.second.enable.done(); });
+    std::erase_if(motions_,
+                  [](const auto& entry) { return !entry.second.fade.isPlaying() && entry.second.enable.done(); });
     return motions_[&btn];
 }
 

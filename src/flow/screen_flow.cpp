@@ -15,9 +15,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/tween/animate.h"
+#include "flow/awards_panel.h"
 #include "flow/camera_rig.h"
 #include "flow/curtain.h"
-#include "flow/awards_panel.h"
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "progress/level_button.h"
@@ -153,8 +153,8 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
         return;
     }
     const engine::Object* at = levelSpot.get();
-    Level& made = instantiateLevel(scene(), button.levelTemplate, at ? at->position() : engine::Vec3{},
-                                   at ? at->rotation() : 0);
+    Level& made =
+        instantiateLevel(scene(), button.levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
     level = &made;
     levelButton = &button;
     made.setHost(*this);

@@ -38,17 +38,17 @@ public:
 
     bool busy = false;  // a screen change runs; further requests are dropped
 
-    engine::Ref<Level> level;                    // the level on screen
-    engine::Ref<LevelButton> levelButton;        // its button; null for none
+    engine::Ref<Level> level;                       // the level on screen
+    engine::Ref<LevelButton> levelButton;           // its button; null for none
     engine::Ref<engine::Object> starMapCameraSpot;  // its x is the star map's column
-    engine::Ref<engine::Object> levelSpot;      // where levels are made and the camera group stands
+    engine::Ref<engine::Object> levelSpot;          // where levels are made and the camera group stands
     engine::Ref<Menu> starMapMenu;
     // The star map's shortcut to the random mode (its sprite is faded); the button's class arrives with
     // the random mode, so the object is held.
     engine::Ref<engine::Object> randomModeButton;
     engine::Ref<Menu> levelMenu;
     engine::TemplateRef curtainTemplate;
-    std::vector<engine::Color> curtainColours;  // the first and the second half
+    std::vector<engine::Color> curtainColours;   // the first and the second half
     engine::Ref<engine::Object> planetPosition;  // where a level's planet picture goes
     engine::Ref<engine::TextRenderer> levelName;
 
@@ -70,7 +70,8 @@ public:
     bool levelShown() const override { return static_cast<bool>(level); }
 
     // A fresh curtain over the camera, closing (the one before goes); null without a template.
-    Curtain* closeCurtain(engine::Color first, engine::Color second, const std::optional<std::string>& label = std::nullopt);
+    Curtain* closeCurtain(engine::Color first, engine::Color second,
+                          const std::optional<std::string>& label = std::nullopt);
     Curtain* curtain() const { return curtain_.get(); }
 
     // LevelHost: what the level on screen asks of the game.

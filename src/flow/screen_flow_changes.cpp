@@ -56,8 +56,8 @@ void ScreenFlow::destroyLevel() {
 engine::Routine ScreenFlow::changeScreen(Change c) {
     engine::Ref<ScreenFlow> self(this);
     busy = true;
-    const Curtain* closing =
-        c.swapped ? closeCurtain(curtainColour(1), curtainColour(0), c.label) : closeCurtain(curtainColour(0), curtainColour(1), c.label);
+    const Curtain* closing = c.swapped ? closeCurtain(curtainColour(1), curtainColour(0), c.label)
+                                       : closeCurtain(curtainColour(0), curtainColour(1), c.label);
     co_await engine::wait(closing ? closing->slideTime : 0.0f);
     if (!self) co_return;
     if (c.change()) {
@@ -108,7 +108,8 @@ void ScreenFlow::nextLevel() {
         backToStarMap();
         return;
     }
-    engine::Ref<LevelButton> next = current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), n + 1);
+    engine::Ref<LevelButton> next =
+        current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), n + 1);
     Change c;
     c.label = next ? next->labelText() : std::string();
     c.change = [this] {
@@ -152,7 +153,8 @@ void ScreenFlow::backToStarMap() {
     c.change = [this] {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
-        if (CameraRig* camera = rig()) camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
+        if (CameraRig* camera = rig())
+            camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
         showStarMapMenu();
         destroyLevel();
         if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());

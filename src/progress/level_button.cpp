@@ -1,12 +1,12 @@
 #include "progress/level_button.h"
 
+#include "board/level_file.h"
 #include "board/palette.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "board/level_file.h"
 #include "progress/level_launcher.h"
 #include "progress/progress_tracker.h"
 #include "progress/saved_progress.h"
@@ -51,7 +51,8 @@ void LevelButton::awake() {
     // instead of at the tap.
     if (!levelTemplate && !levelFile.empty() && scene().templates())
         levelTemplate = loadLevelTemplate(*scene().templates(), levelFile,
-                                          "LevelButton.levelFile of \"" + object().name + "\" (level " + std::to_string(levelNumber) + ")",
+                                          "LevelButton.levelFile of \"" + object().name + "\" (level " +
+                                              std::to_string(levelNumber) + ")",
                                           scene().service<Palette>());
 }
 
@@ -61,9 +62,7 @@ void LevelButton::start() {
     if (auto* placeholder = object().getComponent<engine::SpriteRenderer>()) placeholder->enabled = false;
 }
 
-ProgressTracker* LevelButton::progress() const {
-    return scene().service<ProgressTracker>();
-}
+ProgressTracker* LevelButton::progress() const { return scene().service<ProgressTracker>(); }
 
 std::string LevelButton::labelText() const {
     return customLevelName.empty() ? std::to_string(levelNumber) : customLevelName;
@@ -101,7 +100,8 @@ void LevelButton::unlockNext() {
         LevelButton* next = ref.get();
         if (!next) continue;
         next->unlock();
-        if (ProgressTracker* tracker = progress()) tracker->spawnPlanetLine(object().position(), next->object().position());
+        if (ProgressTracker* tracker = progress())
+            tracker->spawnPlanetLine(object().position(), next->object().position());
     }
 }
 
@@ -117,7 +117,8 @@ void LevelButton::loadRecord() {
         // The successors' own records unlock them; here only the lines to them are drawn.
         if (ProgressTracker* tracker = progress())
             for (const auto& ref : unlockOnSuccess)
-                if (const LevelButton* next = ref.get()) tracker->spawnPlanetLine(object().position(), next->object().position());
+                if (const LevelButton* next = ref.get())
+                    tracker->spawnPlanetLine(object().position(), next->object().position());
     }
     finishedTime = flags.finishedTime;
     finishedSteps = flags.finishedSteps;

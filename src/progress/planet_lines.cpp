@@ -3,8 +3,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "progress/progress_tracker.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 
 namespace moonshift {
 

@@ -7,9 +7,9 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
-#include "ui/button.h"
 #include "progress/level_launcher.h"
 #include "progress/smooth_damp.h"
+#include "ui/button.h"
 
 namespace moonshift {
 
@@ -44,7 +44,8 @@ void SmoothFollow::start() { cam = scene().mainCamera(); }
 
 void SmoothFollow::update() {
     if (!active) return;
-    if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen()) return;
+    if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen())
+        return;
     if (!cam) cam = scene().mainCamera();  // a camera made after the group started
     checkPointer();
     glide();
@@ -91,7 +92,8 @@ void SmoothFollow::dragCamera() {
 
 void SmoothFollow::pullBackInside() {
     engine::Object* t = target.get();
-    if (t && borders.size() == 4) t->setPosition(StarMapBorders{borders[0], borders[1], borders[2], borders[3]}.clamp(t->position()));
+    if (t && borders.size() == 4)
+        t->setPosition(StarMapBorders{borders[0], borders[1], borders[2], borders[3]}.clamp(t->position()));
     isClicked = false;
 }
 

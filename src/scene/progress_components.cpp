@@ -1,10 +1,10 @@
 #include "scene/progress_components.h"
 
-#include "audio/mute_button.h"
 #include "audio/music.h"
+#include "audio/mute_button.h"
 #include "progress/constellation.h"
-#include "progress/progress_tracker.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 #include "progress/smooth_follow.h"
 
 void registerProgressComponents(engine::ComponentRegistry& registry) {

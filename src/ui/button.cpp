@@ -55,8 +55,8 @@ void Button::rise() {
     // A quick tap releases before the 0.35 s sink is over; both at once, the sink would outlast the
     // 0.3 s return and leave the button sunk. The return waits for the sink to end instead.
     const double sinkLeft = pressTween.isPlaying() ? 0.35 - (clock().now - pressedAt) : 0.0;
-    returnTween =
-        engine::tween::moveLocalY(object(), restPosition.y, 0.3f).setDelay(static_cast<float>(sinkLeft > 0 ? sinkLeft : 0));
+    returnTween = engine::tween::moveLocalY(object(), restPosition.y, 0.3f)
+                      .setDelay(static_cast<float>(sinkLeft > 0 ? sinkLeft : 0));
 }
 
 void Button::setRestPosition(engine::Vec3 localPosition) {

@@ -32,7 +32,7 @@ private:
 
 public:
     bool doAnimation = true;
-    bool doSound = false;   // the click on press when doAnimation is off
+    bool doSound = false;      // the click on press when doAnimation is off
     float pressDepth = -0.1f;  // how far the press sinks the button (scaled by 1.35)
 
     bool isPressed() const { return pressed_; }

@@ -18,9 +18,9 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 
 TEST(Options, ReadsEveryOption) {
     std::string error;
-    auto o = parse({"--seed", "42", "--size", "1080x1920", "--screenshot", "a.png", "--at", "2.5", "--quit-after", "3",
-                    "--fixed-step", "--record", "r.txt", "--data", "d", "--level", "l.json", "--gallery", "--fullscreen",
-                    "--renderer", "software"},
+    auto o = parse({"--seed", "42",           "--size", "1080x1920",    "--screenshot", "a.png",      "--at",
+                    "2.5",    "--quit-after", "3",      "--fixed-step", "--record",     "r.txt",      "--data",
+                    "d",      "--level",      "l.json", "--gallery",    "--fullscreen", "--renderer", "software"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->seed, 42u);
@@ -54,19 +54,18 @@ TEST_P(BadCommandLines, AreRefusedWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLines,
-    ::testing::Values(BadCase{"SeedWithoutValue", {"--seed"}, "--seed needs a value"},
-                      BadCase{"SeedNegative", {"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
-                      BadCase{"SeedNotAWholeNumber", {"--seed", "12x"}, "--seed needs a whole number, not \"12x\""},
-                      BadCase{"SizeOneNumber", {"--size", "540"},
-                              "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540\""},
-                      BadCase{"SizeTooSmall", {"--size", "10x10"},
-                              "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"10x10\""},
-                      BadCase{"SizeThreeNumbers", {"--size", "540x960x2"},
-                              "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540x960x2\""},
-                      BadCase{"AtNotANumber", {"--at", "soon"}, "--at needs a number of seconds, not \"soon\""},
-                      BadCase{"QuitAfterNegative", {"--quit-after", "-1"},
-                              "--quit-after needs a number of seconds, not \"-1\""},
-                      BadCase{"RendererWithoutValue", {"--renderer"}, "--renderer needs a value"},
-                      BadCase{"RendererEmpty", {"--renderer", ""}, "--renderer needs a renderer's name"},
-                      BadCase{"UnknownOption", {"--fly"}, "unknown option \"--fly\""}),
+    ::testing::Values(
+        BadCase{"SeedWithoutValue", {"--seed"}, "--seed needs a value"},
+        BadCase{"SeedNegative", {"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
+        BadCase{"SeedNotAWholeNumber", {"--seed", "12x"}, "--seed needs a whole number, not \"12x\""},
+        BadCase{"SizeOneNumber", {"--size", "540"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540\""},
+        BadCase{"SizeTooSmall", {"--size", "10x10"}, "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"10x10\""},
+        BadCase{"SizeThreeNumbers",
+                {"--size", "540x960x2"},
+                "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"540x960x2\""},
+        BadCase{"AtNotANumber", {"--at", "soon"}, "--at needs a number of seconds, not \"soon\""},
+        BadCase{"QuitAfterNegative", {"--quit-after", "-1"}, "--quit-after needs a number of seconds, not \"-1\""},
+        BadCase{"RendererWithoutValue", {"--renderer"}, "--renderer needs a value"},
+        BadCase{"RendererEmpty", {"--renderer", ""}, "--renderer needs a renderer's name"},
+        BadCase{"UnknownOption", {"--fly"}, "unknown option \"--fly\""}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });

@@ -16,7 +16,8 @@ TEST(ColorType, EveryNameReadsBackToItsValue) {
 }
 
 TEST(ColorType, UnknownNamesAndValuesAreRefused) {
-    for (const char* name : {"", "none", "blue", "Purple", "Blue ", "NONE\n"}) EXPECT_FALSE(colorFromName(name)) << name;
+    for (const char* name : {"", "none", "blue", "Purple", "Blue ", "NONE\n"})
+        EXPECT_FALSE(colorFromName(name)) << name;
     EXPECT_STREQ(colorName(static_cast<ColorType>(8)), "?");
     EXPECT_STREQ(colorName(static_cast<ColorType>(-1)), "?");
     EXPECT_FALSE(isColorValue(8));

@@ -35,7 +35,7 @@ TEST(LevelBoard, SortedByColourWithConnectionsRenumbered) {
     EXPECT_EQ(b.bases[0].connectionsToBases, (std::vector<int>{3, 1, 2}));  // r1, b1, b2
     EXPECT_EQ(b.bases[3].connectionsToBases, (std::vector<int>{1, 0}));     // r1 -> b1, home
     EXPECT_EQ(b.bases[3].basesColor, (std::vector<C>{C::Red, C::NONE}));
-    EXPECT_EQ(b.bases[4].connectionsToBases, (std::vector<int>{2}));        // r2 -> b2
+    EXPECT_EQ(b.bases[4].connectionsToBases, (std::vector<int>{2}));  // r2 -> b2
     for (std::size_t k = 0; k < sorted.levelIndexOf.size(); ++k)
         EXPECT_EQ(sorted.index[static_cast<std::size_t>(sorted.levelIndexOf[k])], static_cast<int>(k));
 }
@@ -51,10 +51,12 @@ TEST(LevelBoard, RandomisingExchangesColoursButKeepsTheBoardsLinks) {
         noneMoved += level.bases[static_cast<std::size_t>(sorted.levelIndexOf[0])].id != "home" ? 1 : 0;
         for (int k = 0; k < b.size(); ++k) {
             // Each sorted base keeps the links its file base has, renumbered.
-            const LevelBase& from = level.bases[static_cast<std::size_t>(sorted.levelIndexOf[static_cast<std::size_t>(k)])];
+            const LevelBase& from =
+                level.bases[static_cast<std::size_t>(sorted.levelIndexOf[static_cast<std::size_t>(k)])];
             ASSERT_EQ(b.bases[static_cast<std::size_t>(k)].connectionsToBases.size(), from.connectionsToBases.size());
             for (std::size_t j = 0; j < from.connectionsToBases.size(); ++j)
-                EXPECT_EQ(sorted.levelIndexOf[static_cast<std::size_t>(b.bases[static_cast<std::size_t>(k)].connectionsToBases[j])],
+                EXPECT_EQ(sorted.levelIndexOf[static_cast<std::size_t>(
+                              b.bases[static_cast<std::size_t>(k)].connectionsToBases[j])],
                           from.connectionsToBases[j]);
         }
     }
@@ -76,7 +78,8 @@ TEST(LevelBoard, StartUsesTheLayoutOrTheShuffleOnTheSameGenerator) {
     engine::Random random(9);
     const LevelStart fixed = prepareLevelStart(level, false, random);
     EXPECT_TRUE(fixed.start.fromItemLayout);
-    // Sorted: home, b1, b2, r1, r2. Free r2; blue slot 1 on b2, blue slot 2 on b1, red slot 3 on home, red slot 4 on r1.
+    // Sorted: home, b1, b2, r1, r2. Free r2; blue slot 1 on b2, blue slot 2 on b1, red slot 3 on home, red slot 4 on
+    // r1.
     EXPECT_EQ(fixed.colorsOnBases, (std::vector<std::int32_t>{2, 1, 1, 2, 0}));
 
     engine::Random a(9), b(9);

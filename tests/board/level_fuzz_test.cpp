@@ -61,7 +61,9 @@ TEST(LevelFuzz, GarbledBytesNeverCrash) {
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = static_cast<std::size_t>(random.range(static_cast<int>(garbled.size())));
             switch (random.range(4)) {
-                case 0: garbled[at] = alphabet[static_cast<std::size_t>(random.range(static_cast<int>(alphabet.size())))]; break;
+                case 0:
+                    garbled[at] = alphabet[static_cast<std::size_t>(random.range(static_cast<int>(alphabet.size())))];
+                    break;
                 case 1: garbled.erase(at, static_cast<std::size_t>(random.range(1, 6))); break;
                 case 2: garbled.insert(at, garbled.substr(at, static_cast<std::size_t>(random.range(1, 12)))); break;
                 default: garbled[at] = static_cast<char>(random.range(256)); break;  // NUL and bytes past ASCII too
@@ -82,9 +84,23 @@ void spoilSomewhere(nlohmann::json& node, engine::Random& random) {
         spoilSomewhere(*it, random);
         return;
     }
-    const nlohmann::json kinds[] = {nullptr, true, -1, 0, 3, 2147483648LL, 1.5, -1e40, "", "Blue", "NONE", "a", "zz",
-                                    nlohmann::json::array(), nlohmann::json::array({0, 1, 2, 3}),
-                                    nlohmann::json::array({"a", "a"}), nlohmann::json::object()};
+    const nlohmann::json kinds[] = {nullptr,
+                                    true,
+                                    -1,
+                                    0,
+                                    3,
+                                    2147483648LL,
+                                    1.5,
+                                    -1e40,
+                                    "",
+                                    "Blue",
+                                    "NONE",
+                                    "a",
+                                    "zz",
+                                    nlohmann::json::array(),
+                                    nlohmann::json::array({0, 1, 2, 3}),
+                                    nlohmann::json::array({"a", "a"}),
+                                    nlohmann::json::object()};
     node = kinds[random.range(static_cast<int>(std::size(kinds)))];
 }
 

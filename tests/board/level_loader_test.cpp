@@ -90,46 +90,101 @@ struct BadCase {
 
 TEST(LevelLoader, RefusesEachFaultNamingFileFieldAndFault) {
     const BadCase cases[] = {
-        {"unknown colour", [](json& l) { l["bases"][1]["color"] = "Purple"; }, "bases[1].color", "unknown colour \"Purple\""},
-        {"unknown line colour", [](json& l) { l["bases"][1]["basesColor"][1] = "red"; }, "bases[1].basesColor[1]", "unknown colour \"red\""},
+        {"unknown colour", [](json& l) { l["bases"][1]["color"] = "Purple"; }, "bases[1].color",
+         "unknown colour \"Purple\""},
+        {"unknown line colour", [](json& l) { l["bases"][1]["basesColor"][1] = "red"; }, "bases[1].basesColor[1]",
+         "unknown colour \"red\""},
         {"unknown level colour", [](json& l) { l["normalLineColor"] = "Pink"; }, "normalLineColor", "unknown colour"},
-        {"connection to nothing", [](json& l) { l["bases"][0]["connectionsToBases"][1] = "q"; }, "bases[0].connectionsToBases[1]", "connects to \"q\", which is not a base"},
-        {"connection to itself", [](json& l) { l["bases"][2]["connectionsToBases"] = {"c"}; }, "bases[2].connectionsToBases[0]", "cannot connect to itself"},
-        {"basesColor too short", [](json& l) { l["bases"][1]["basesColor"] = {"Red"}; }, "bases[1].basesColor", "has 1 entries; it must be empty or have one per connection (2)"},
-        {"basesColor too long", [](json& l) { l["bases"][2]["basesColor"] = {"Red", "NONE"}; }, "bases[2].basesColor", "one per connection (1)"},
+        {"connection to nothing", [](json& l) { l["bases"][0]["connectionsToBases"][1] = "q"; },
+         "bases[0].connectionsToBases[1]", "connects to \"q\", which is not a base"},
+        {"connection to itself", [](json& l) { l["bases"][2]["connectionsToBases"] = {"c"}; },
+         "bases[2].connectionsToBases[0]", "cannot connect to itself"},
+        {"basesColor too short", [](json& l) { l["bases"][1]["basesColor"] = {"Red"}; }, "bases[1].basesColor",
+         "has 1 entries; it must be empty or have one per connection (2)"},
+        {"basesColor too long",
+         [](json& l) {
+             l["bases"][2]["basesColor"] = {"Red", "NONE"};
+         },
+         "bases[2].basesColor", "one per connection (1)"},
         {"no NONE base", [](json& l) { l["bases"][0]["color"] = "Green"; }, "bases", "no base has colour NONE"},
-        {"two NONE bases", [](json& l) { l["bases"][2]["color"] = "NONE"; }, "bases[2].color", "a second NONE base (bases[0] is NONE)"},
+        {"two NONE bases", [](json& l) { l["bases"][2]["color"] = "NONE"; }, "bases[2].color",
+         "a second NONE base (bases[0] is NONE)"},
         // json::array, not braces: a braced single json is a copy with clang and an array with GCC.
-        {"one base", [](json& l) { l["bases"] = json::array({l["bases"][0]}); l["bases"][0]["connectionsToBases"] = json::array(); }, "bases", "at least two bases, found 1"},
+        {"one base",
+         [](json& l) {
+             l["bases"] = json::array({l["bases"][0]});
+             l["bases"][0]["connectionsToBases"] = json::array();
+         },
+         "bases", "at least two bases, found 1"},
         {"no bases at all", [](json& l) { l["bases"] = json::array(); }, "bases", "at least two bases, found 0"},
-        {"layout names a base twice", [](json& l) { l["ItemLayout"] = {0, 1, 0}; }, "ItemLayout[2]", "names base 0 again (also ItemLayout[0])"},
-        {"layout one short", [](json& l) { l["ItemLayout"] = {0, 1}; }, "ItemLayout", "has 2 entries for 3 bases"},
-        {"layout one long", [](json& l) { l["ItemLayout"] = {0, 1, 2, 0}; }, "ItemLayout", "has 4 entries for 3 bases"},
-        {"layout past the bases", [](json& l) { l["ItemLayout"] = {0, 3, 1}; }, "ItemLayout[1]", "must be from 0 to 2, found 3"},
-        {"layout of text", [](json& l) { l["ItemLayout"] = {0, "b", 1}; }, "ItemLayout[1]", "expected an integer, found a string"},
-        {"duplicate id", [](json& l) { l["bases"][2]["id"] = "a"; }, "bases[2].id", "duplicate id \"a\" (also bases[0])"},
+        {"layout names a base twice",
+         [](json& l) {
+             l["ItemLayout"] = {0, 1, 0};
+         },
+         "ItemLayout[2]", "names base 0 again (also ItemLayout[0])"},
+        {"layout one short",
+         [](json& l) {
+             l["ItemLayout"] = {0, 1};
+         },
+         "ItemLayout", "has 2 entries for 3 bases"},
+        {"layout one long",
+         [](json& l) {
+             l["ItemLayout"] = {0, 1, 2, 0};
+         },
+         "ItemLayout", "has 4 entries for 3 bases"},
+        {"layout past the bases",
+         [](json& l) {
+             l["ItemLayout"] = {0, 3, 1};
+         },
+         "ItemLayout[1]", "must be from 0 to 2, found 3"},
+        {"layout of text",
+         [](json& l) {
+             l["ItemLayout"] = {0, "b", 1};
+         },
+         "ItemLayout[1]", "expected an integer, found a string"},
+        {"duplicate id", [](json& l) { l["bases"][2]["id"] = "a"; }, "bases[2].id",
+         "duplicate id \"a\" (also bases[0])"},
         {"id with a space", [](json& l) { l["bases"][2]["id"] = "c d"; }, "bases[2].id", "must be letters, digits"},
         {"id missing", [](json& l) { l["bases"][1].erase("id"); }, "bases[1].id", "is missing"},
         {"id a number", [](json& l) { l["bases"][1]["id"] = 4; }, "bases[1].id", "expected a string, found an integer"},
-        {"flag not a boolean", [](json& l) { l["dontSolve"] = "yes"; }, "dontSolve", "expected true or false, found a string"},
-        {"preset a fraction", [](json& l) { l["stepsRequiredPreset"] = 2.5; }, "stepsRequiredPreset", "expected an integer, found a number"},
+        {"flag not a boolean", [](json& l) { l["dontSolve"] = "yes"; }, "dontSolve",
+         "expected true or false, found a string"},
+        {"preset a fraction", [](json& l) { l["stepsRequiredPreset"] = 2.5; }, "stepsRequiredPreset",
+         "expected an integer, found a number"},
         {"preset negative", [](json& l) { l["stepsRequiredPreset"] = -1; }, "stepsRequiredPreset", "must be from 0"},
-        {"dontSolve without preset", [](json& l) { l["dontSolve"] = true; }, "stepsRequiredPreset", "required when dontSolve is set"},
-        {"state limit zero", [](json& l) { l["solverStateLimit"] = 0; }, "solverStateLimit", "must be from 1 to 100000000, found 0"},
+        {"dontSolve without preset", [](json& l) { l["dontSolve"] = true; }, "stepsRequiredPreset",
+         "required when dontSolve is set"},
+        {"state limit zero", [](json& l) { l["solverStateLimit"] = 0; }, "solverStateLimit",
+         "must be from 1 to 100000000, found 0"},
         {"minimum negative", [](json& l) { l["minMoves"] = -3; }, "minMoves", "must be from 0 to 2147483647, found -3"},
         {"minimum as text", [](json& l) { l["minMoves"] = "12"; }, "minMoves", "expected an integer, found a string"},
         {"state limit huge", [](json& l) { l["solverStateLimit"] = 1e12; }, "solverStateLimit", "expected an integer"},
-        {"position of text", [](json& l) { l["bases"][0]["position"] = "left"; }, "bases[0].position", "expected [x, y], found a string"},
-        {"position of three", [](json& l) { l["bases"][0]["position"] = {1, 2, 3}; }, "bases[0].position", "found an array of 3"},
-        {"coordinate of text", [](json& l) { l["bases"][0]["position"][1] = "up"; }, "bases[0].position[1]", "expected a number"},
-        {"coordinate far out", [](json& l) { l["bases"][0]["position"][0] = 1e30; }, "bases[0].position[0]", "too far out"},
+        {"position of text", [](json& l) { l["bases"][0]["position"] = "left"; }, "bases[0].position",
+         "expected [x, y], found a string"},
+        {"position of three",
+         [](json& l) {
+             l["bases"][0]["position"] = {1, 2, 3};
+         },
+         "bases[0].position", "found an array of 3"},
+        {"coordinate of text", [](json& l) { l["bases"][0]["position"][1] = "up"; }, "bases[0].position[1]",
+         "expected a number"},
+        {"coordinate far out", [](json& l) { l["bases"][0]["position"][0] = 1e30; }, "bases[0].position[0]",
+         "too far out"},
         {"position missing", [](json& l) { l["bases"][0].erase("position"); }, "bases[0].position", "is missing"},
         {"colour missing", [](json& l) { l["bases"][1].erase("color"); }, "bases[1].color", "is missing"},
-        {"connections not a list", [](json& l) { l["bases"][0]["connectionsToBases"] = "b"; }, "bases[0].connectionsToBases", "expected an array of base ids"},
-        {"connection not an id", [](json& l) { l["bases"][0]["connectionsToBases"][0] = 1; }, "bases[0].connectionsToBases[0]", "expected a base id, found an integer"},
-        {"basesColor not a list", [](json& l) { l["bases"][1]["basesColor"] = "Red"; }, "bases[1].basesColor", "expected an array of colour names"},
-        {"base not an object", [](json& l) { l["bases"][1] = 5; }, "bases[1]", "expected a base object, found an integer"},
-        {"bases not a list", [](json& l) { l["bases"] = {{"id", "a"}}; }, "bases", "expected an array of bases, found an object"},
+        {"connections not a list", [](json& l) { l["bases"][0]["connectionsToBases"] = "b"; },
+         "bases[0].connectionsToBases", "expected an array of base ids"},
+        {"connection not an id", [](json& l) { l["bases"][0]["connectionsToBases"][0] = 1; },
+         "bases[0].connectionsToBases[0]", "expected a base id, found an integer"},
+        {"basesColor not a list", [](json& l) { l["bases"][1]["basesColor"] = "Red"; }, "bases[1].basesColor",
+         "expected an array of colour names"},
+        {"base not an object", [](json& l) { l["bases"][1] = 5; }, "bases[1]",
+         "expected a base object, found an integer"},
+        {"bases not a list",
+         [](json& l) {
+             l["bases"] = {{"id", "a"}};
+         },
+         "bases", "expected an array of bases, found an object"},
         {"bases missing", [](json& l) { l.erase("bases"); }, "bases", "is missing"},
         {"line colour missing", [](json& l) { l.erase("normalLineColor"); }, "normalLineColor", "is missing"},
         {"misspelt level field", [](json& l) { l["dontRandomise"] = true; }, "dontRandomise", "unknown field"},
@@ -173,7 +228,8 @@ TEST(LevelLoader, ReportsEveryFaultOfAFileNotJustTheFirst) {
 }
 
 TEST(LevelLoader, MalformedJsonNamesTheLine) {
-    const std::string text = "{\n  \"normalLineColor\": \"White\",\n  \"bases\": [\n    {\"id\": \"a\",, \"color\": \"NONE\"}\n  ]\n}\n";
+    const std::string text =
+        "{\n  \"normalLineColor\": \"White\",\n  \"bases\": [\n    {\"id\": \"a\",, \"color\": \"NONE\"}\n  ]\n}\n";
     const LevelReadResult result = readLevel(text, "broken.json");
     ASSERT_EQ(result.faults.size(), 1u);
     EXPECT_EQ(result.faults[0].line, 4);

@@ -13,11 +13,11 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include "board/rules/level_board.h"
 #include "board/rules/level_loader.h"
 #include "board/rules/move_rule.h"
 #include "engine/platform/random.h"
-#include <nlohmann/json.hpp>
 
 #ifdef MOONSHIFT_LEVELS_TOOL
 
@@ -49,7 +49,8 @@ protected:
 
     ToolRun run(const std::string& arguments) {
         const fs::path out = folder_ / "out.txt", err = folder_ / "err.txt";
-        const std::string command = std::string(MOONSHIFT_LEVELS_TOOL) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+        const std::string command =
+            std::string(MOONSHIFT_LEVELS_TOOL) + " " + arguments + " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(out), readAll(err)};
     }
@@ -76,7 +77,8 @@ TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
     const ToolRun result = run("solve " + file + " --moves");
     ASSERT_EQ(result.exit, 0) << result.err;
     std::smatch match;
-    ASSERT_TRUE(std::regex_match(result.out, match, std::regex("min_moves ([0-9]+) states ([0-9]+)\nmoves((?: [a-z0-9_-]+)*)\n")))
+    ASSERT_TRUE(std::regex_match(result.out, match,
+                                 std::regex("min_moves ([0-9]+) states ([0-9]+)\nmoves((?: [a-z0-9_-]+)*)\n")))
         << result.out;
     const int moves = std::stoi(match[1]);
 
@@ -99,7 +101,8 @@ TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
     }
     EXPECT_EQ(played, moves);
     for (int k = 0; k < start.sorted.board.size(); ++k)
-        EXPECT_EQ(colors[static_cast<std::size_t>(k)], static_cast<std::int32_t>(start.sorted.board.bases[static_cast<std::size_t>(k)].color));
+        EXPECT_EQ(colors[static_cast<std::size_t>(k)],
+                  static_cast<std::int32_t>(start.sorted.board.bases[static_cast<std::size_t>(k)].color));
 }
 
 TEST_F(LevelTool, SolveExitCodesAndMessages) {
@@ -113,7 +116,8 @@ TEST_F(LevelTool, SolveExitCodesAndMessages) {
     EXPECT_EQ(broken.out, "");
     EXPECT_NE(broken.err.find(bad.string() + ": bases[0].position: is missing"), std::string::npos) << broken.err;
 
-    const fs::path tight = write("tight.json", R"({"normalLineColor": "White", "solverStateLimit": 3, "dontRandomize": true,
+    const fs::path tight =
+        write("tight.json", R"({"normalLineColor": "White", "solverStateLimit": 3, "dontRandomize": true,
         "ItemLayout": [0, 3, 2, 1],
         "bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "c", "d"]},
                   {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": ["a", "c"]},
@@ -124,8 +128,9 @@ TEST_F(LevelTool, SolveExitCodesAndMessages) {
     EXPECT_EQ(limited.out, "unsolvable states 3\n");
     EXPECT_NE(limited.err.find("state limit of 3"), std::string::npos) << limited.err;
 
-    for (const char* usage : {"", "frobnicate", "solve", "solve a.json b.json", "solve x.json --seed", "solve x.json --seed -4",
-                              "solve x.json --fast", "check", "check a b", "check . --seeds 0"}) {
+    for (const char* usage :
+         {"", "frobnicate", "solve", "solve a.json b.json", "solve x.json --seed", "solve x.json --seed -4",
+          "solve x.json --fast", "check", "check a b", "check . --seeds 0"}) {
         const ToolRun wrong = run(usage);
         EXPECT_EQ(wrong.exit, 2) << usage;
         EXPECT_NE(wrong.err.find("usage: moonshift-levels"), std::string::npos) << usage;
@@ -150,28 +155,36 @@ TEST_F(LevelTool, CheckPassesTheShippedLevels) {
 }
 
 TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
-    const std::string board = R"("bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b"]},
+    const std::string board =
+        R"("bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b"]},
                                            {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": []},
                                            {"id": "c", "position": [0, 3], "color": "Red", "connectionsToBases": ["a"]}])";
     write("1-broken.json", R"({"normalLineColor": "Pink", )" + board + "}");
     // b lists nothing: a blue piece on c can never reach b.
-    write("2-stuck.json", R"({"normalLineColor": "White", "dontRandomize": true, "ItemLayout": [1, 2, 0], )" + board + "}");
-    write("3-marked.json", R"({"normalLineColor": "White", "dontRandomize": true, "expectUnsolvable": true, "ItemLayout": [1, 2, 0], )" + board + "}");
-    write("4-wrongly-marked.json", R"({"normalLineColor": "White", "dontRandomize": true, "expectUnsolvable": true, "ItemLayout": [0, 1, 2], )" + board + "}");
+    write("2-stuck.json",
+          R"({"normalLineColor": "White", "dontRandomize": true, "ItemLayout": [1, 2, 0], )" + board + "}");
+    write("3-marked.json",
+          R"({"normalLineColor": "White", "dontRandomize": true, "expectUnsolvable": true, "ItemLayout": [1, 2, 0], )" +
+              board + "}");
+    write("4-wrongly-marked.json",
+          R"({"normalLineColor": "White", "dontRandomize": true, "expectUnsolvable": true, "ItemLayout": [0, 1, 2], )" +
+              board + "}");
     write("notes.txt", "not a level");
     const ToolRun result = run("check " + (folder_ / "levels").string());
     EXPECT_EQ(result.exit, 1);
     const std::string folder = (folder_ / "levels").string();
-    EXPECT_NE(result.out.find(folder + "/1-broken.json: normalLineColor: unknown colour \"Pink\""), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find(folder + "/2-stuck.json: unsolvable from its ItemLayout"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(folder + "/1-broken.json: normalLineColor: unknown colour \"Pink\""), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(folder + "/2-stuck.json: unsolvable from its ItemLayout"), std::string::npos)
+        << result.out;
     EXPECT_EQ(result.out.find("3-marked.json"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(folder + "/4-wrongly-marked.json: expectUnsolvable is set but the board is solved"),
-              std::string::npos) << result.out;
+              std::string::npos)
+        << result.out;
     EXPECT_NE(result.out.find("checked 4 level files: 3 faults"), std::string::npos) << result.out;
 
     EXPECT_EQ(run("check " + (folder_ / "missing").string()).exit, 2);
 }
-
 
 // Three bases in a row, the right-hand link one way and red only: from this layout two moves solve it.
 const std::string kTwoMoveRow = R"("normalLineColor": "White", "dontRandomize": true, "ItemLayout": [2, 0, 1],
@@ -183,14 +196,19 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
     struct Case {
         const char* minMoves;
         bool fault;
-    } const cases[] = {{"", false}, {R"("minMoves": 0, )", false}, {R"("minMoves": 2, )", false}, {R"("minMoves": 3, )", true}};
+    } const cases[] = {{"", false},
+                       {R"("minMoves": 0, )", false},
+                       {R"("minMoves": 2, )", false},
+                       {R"("minMoves": 3, )", true}};
     for (const Case& c : cases) {
         fs::remove_all(folder_ / "levels");
         write("row.json", std::string("{") + c.minMoves + kTwoMoveRow + "}");
         const ToolRun result = run("check " + (folder_ / "levels").string());
         EXPECT_EQ(result.exit, c.fault ? 1 : 0) << c.minMoves << result.out;
-        EXPECT_EQ(result.out.find("row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3") != std::string::npos,
-                  c.fault) << result.out;
+        EXPECT_EQ(result.out.find("row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3") !=
+                      std::string::npos,
+                  c.fault)
+            << result.out;
     }
 
     // A shuffled level: the floor is the shortest of the checked seeds, so one more fails at that seed.
@@ -209,8 +227,11 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
     const ToolRun above = run("check " + (folder_ / "levels").string() + " --seeds 6");
     EXPECT_EQ(above.exit, 1);
     EXPECT_NE(above.out.find("ring.json: from the shuffle of seed " + std::to_string(fewestSeed) + " is solved in " +
-                             std::to_string(fewest) + " move"), std::string::npos) << above.out;
-    text.replace(text.find(std::to_string(fewest + 1) + ","), std::to_string(fewest + 1).size(), std::to_string(fewest));
+                             std::to_string(fewest) + " move"),
+              std::string::npos)
+        << above.out;
+    text.replace(text.find(std::to_string(fewest + 1) + ","), std::to_string(fewest + 1).size(),
+                 std::to_string(fewest));
     write("ring.json", text);
     EXPECT_EQ(run("check " + (folder_ / "levels").string() + " --seeds 6").exit, 0);
 }
@@ -247,17 +268,23 @@ TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
                                  std::to_string(states) + "\n";
 
     std::smatch row;
-    ASSERT_TRUE(std::regex_search(result.out, row, std::regex(folder + "/a-row.json bases 3 colours 2 min_moves 2 2 2 states ([0-9]+) fixed\n")))
+    ASSERT_TRUE(
+        std::regex_search(result.out, row,
+                          std::regex(folder + "/a-row.json bases 3 colours 2 min_moves 2 2 2 states ([0-9]+) fixed\n")))
         << result.out;
     EXPECT_GT(std::stoi(row[1]), 0);
     EXPECT_NE(result.out.find(ringLine), std::string::npos) << ringLine << result.out;
-    EXPECT_TRUE(std::regex_search(result.out, std::regex(folder + "/c-stuck.json bases 3 colours 2 unsolvable states [0-9]+\n")))
+    EXPECT_TRUE(std::regex_search(result.out,
+                                  std::regex(folder + "/c-stuck.json bases 3 colours 2 unsolvable states [0-9]+\n")))
         << result.out;
-    EXPECT_NE(result.out.find(folder + "/d-broken.json: normalLineColor: unknown colour"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(folder + "/d-broken.json: normalLineColor: unknown colour"), std::string::npos)
+        << result.out;
     const int low = std::min(2, moves[2]), high = std::max(2, moves[2]);
-    EXPECT_TRUE(std::regex_search(result.out, std::regex("\n4 level files over 5 seeds: median min_moves from " + std::to_string(low) +
-                                                         " to " + std::to_string(high) + ", middle " + std::to_string(low) +
-                                                         ", 1 unsolvable, 1 unreadable\n$"))) << result.out;
+    EXPECT_TRUE(
+        std::regex_search(result.out, std::regex("\n4 level files over 5 seeds: median min_moves from " +
+                                                 std::to_string(low) + " to " + std::to_string(high) + ", middle " +
+                                                 std::to_string(low) + ", 1 unsolvable, 1 unreadable\n$")))
+        << result.out;
 
     for (const char* usage : {"stats", "stats a b", "stats . --seeds 0", "stats . --verbose"}) {
         const ToolRun wrong = run(usage);

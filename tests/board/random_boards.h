@@ -49,7 +49,8 @@ inline RandomCase randomCase(engine::Random& random, int minBases, int maxBases,
 
     std::vector<int> start = colors;
     if (random.range(8) != 0)
-        for (int i = n - 1; i > 0; --i) std::swap(start[static_cast<std::size_t>(i)], start[static_cast<std::size_t>(random.range(i + 1))]);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(start[static_cast<std::size_t>(i)], start[static_cast<std::size_t>(random.range(i + 1))]);
     c.start.assign(start.begin(), start.end());
     return c;
 }

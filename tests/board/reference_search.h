@@ -48,7 +48,8 @@ inline PlainResult plainSearch(const std::vector<PlainBase>& bases, const std::v
                 if (base.links[j] == node.free) link = static_cast<int>(j);
             if (link < 0) continue;
             int allowed = 0;
-            if (static_cast<std::size_t>(link) < base.linkColors.size()) allowed = base.linkColors[static_cast<std::size_t>(link)];
+            if (static_cast<std::size_t>(link) < base.linkColors.size())
+                allowed = base.linkColors[static_cast<std::size_t>(link)];
             if (allowed != 0 && allowed != node.colors[static_cast<std::size_t>(b)]) continue;
             std::vector<int> next = node.colors;
             next[static_cast<std::size_t>(node.free)] = next[static_cast<std::size_t>(b)];

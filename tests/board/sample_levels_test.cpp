@@ -43,7 +43,8 @@ Verdict solveStarts(const LevelData& level, int seeds) {
         engine::LogCapture quiet;
         engine::Random random(static_cast<std::uint64_t>(seed));
         const LevelStart start = prepareLevelStart(level, false, random);
-        const SolveResult result = solve(start.sorted.board, start.colorsOnBases, SolveOptions{level.solverStateLimit, false});
+        const SolveResult result =
+            solve(start.sorted.board, start.colorsOnBases, SolveOptions{level.solverStateLimit, false});
         if (result.status == SolveStatus::solved) verdict.minMoves.push_back(result.minMoves);
         else ++verdict.unsolvable;
     }
@@ -107,9 +108,11 @@ TEST(SampleLevels, TogetherTheyUseEveryRule) {
             ++perColor[static_cast<std::size_t>(base.color)];
             for (std::size_t j = 0; j < base.connectionsToBases.size(); ++j) {
                 const LevelBase& other = level.bases[static_cast<std::size_t>(base.connectionsToBases[j])];
-                const bool back = std::count(other.connectionsToBases.begin(), other.connectionsToBases.end(), static_cast<int>(i)) > 0;
+                const bool back = std::count(other.connectionsToBases.begin(), other.connectionsToBases.end(),
+                                             static_cast<int>(i)) > 0;
                 (back ? twoWay : oneWay) = true;
-                if (std::count(base.connectionsToBases.begin(), base.connectionsToBases.end(), base.connectionsToBases[j]) > 1)
+                if (std::count(base.connectionsToBases.begin(), base.connectionsToBases.end(),
+                               base.connectionsToBases[j]) > 1)
                     listedTwice = true;
                 if (j < base.basesColor.size() && base.basesColor[j] != ColorType::NONE) coloured = true;
             }
@@ -147,7 +150,8 @@ TEST(SampleLevels, TheDocumentedExampleIsAValidLevel) {
     ASSERT_EQ(result.status, SolveStatus::solved);
     ASSERT_EQ(result.minMoves, 2);
     std::vector<std::string> ids;
-    for (int k : result.path) ids.push_back(level.bases[static_cast<std::size_t>(start.sorted.levelIndexOf[static_cast<std::size_t>(k)])].id);
+    for (int k : result.path)
+        ids.push_back(level.bases[static_cast<std::size_t>(start.sorted.levelIndexOf[static_cast<std::size_t>(k)])].id);
     EXPECT_EQ(ids, (std::vector<std::string>{"mid", "home"}));
 }
 

@@ -30,7 +30,8 @@ std::vector<std::uint64_t> allArrangements(std::vector<int> codes, int bits) {
     std::vector<std::uint64_t> packed;
     do {
         std::uint64_t key = 0;
-        for (std::size_t b = 0; b < codes.size(); ++b) key |= static_cast<std::uint64_t>(codes[b]) << (b * static_cast<std::size_t>(bits));
+        for (std::size_t b = 0; b < codes.size(); ++b)
+            key |= static_cast<std::uint64_t>(codes[b]) << (b * static_cast<std::size_t>(bits));
         packed.push_back(key);
     } while (std::next_permutation(codes.begin(), codes.end()));
     return packed;
@@ -83,7 +84,8 @@ TEST(ArrangementRank, NumberAfterAMoveEqualsTheNumberOfTheNewPosition) {
         const std::uint64_t before = rank->of(key);
         std::swap(position[static_cast<std::size_t>(free)], position[static_cast<std::size_t>(from)]);
         std::uint32_t after = 0;
-        for (std::size_t b = 0; b < position.size(); ++b) after |= static_cast<std::uint32_t>(position[b]) << (b * bits);
+        for (std::size_t b = 0; b < position.size(); ++b)
+            after |= static_cast<std::uint32_t>(position[b]) << (b * bits);
         ASSERT_EQ(rank->afterMove(key, before, free, from, code), rank->of(after)) << i;
     }
 }

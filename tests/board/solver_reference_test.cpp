@@ -33,7 +33,8 @@ bool pathSolves(const Board& board, std::vector<std::int32_t> colors, const std:
         int free = -1;
         for (std::size_t b = 0; b < colors.size(); ++b)
             if (colors[b] == 0) free = static_cast<int>(b);
-        if (!canMoveToFree(board, from, free, static_cast<ColorType>(colors[static_cast<std::size_t>(from)]))) return false;
+        if (!canMoveToFree(board, from, free, static_cast<ColorType>(colors[static_cast<std::size_t>(from)])))
+            return false;
         colors[static_cast<std::size_t>(free)] = colors[static_cast<std::size_t>(from)];
         colors[static_cast<std::size_t>(from)] = 0;
     }
@@ -49,7 +50,9 @@ void expectSameAsPlain(const RandomCase& c, std::size_t limit, int& solvedCount)
         engine::LogCapture quiet;
         result = solve(c.board, c.start, SolveOptions{limit, true});
     }
-    const SolveStatus status = expected.solved ? SolveStatus::solved : expected.limit ? SolveStatus::limit : SolveStatus::unsolvable;
+    const SolveStatus status = expected.solved  ? SolveStatus::solved
+                               : expected.limit ? SolveStatus::limit
+                                                : SolveStatus::unsolvable;
     ASSERT_EQ(result.status, status) << describe(c);
     ASSERT_EQ(result.minMoves, expected.moves) << describe(c);
     ASSERT_EQ(result.statesKept, expected.states) << describe(c);

@@ -1,10 +1,10 @@
 // The board's scene data and the palette: the shipped templates hold what a level builds from.
 #include <fstream>
 
-#include "board/motion.h"
+#include "board/board_pieces.h"
 #include "board/decoration.h"
 #include "board/line.h"
-#include "board/board_pieces.h"
+#include "board/motion.h"
 #include "board_scene_fixture.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -81,9 +81,9 @@ TEST_F(BoardData, ThePlayCameraShowsANineUnitBoardOnAPortraitScreenWithRoomToSpa
     EXPECT_NEAR(engine::distance(cam.localPosition, {}), 0, 1e-6);
     const float halfHeight = cam.getComponent<engine::Camera>()->halfHeight;
     const float halfWidth = halfHeight * 9.0f / 16.0f;
-    EXPECT_GE(halfWidth, 4.5f + 0.8f);             // the outer bases whole
-    EXPECT_LE(halfWidth, 7.0f);                    // and not lost in space
-    EXPECT_GE(halfHeight - 4.5f - 0.8f, 3.0f);     // room above and below a square board
+    EXPECT_GE(halfWidth, 4.5f + 0.8f);          // the outer bases whole
+    EXPECT_LE(halfWidth, 7.0f);                 // and not lost in space
+    EXPECT_GE(halfHeight - 4.5f - 0.8f, 3.0f);  // room above and below a square board
 }
 
 struct PaintCase {

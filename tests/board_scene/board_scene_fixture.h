@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "board/spot.h"
-#include "board/palette.h"
-#include "board/robot.h"
 #include "board/level.h"
 #include "board/level_template.h"
+#include "board/palette.h"
+#include "board/robot.h"
 #include "board/rules/level_loader.h"
+#include "board/spot.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -61,7 +61,9 @@ protected:
         h.templates->loadScene("scenes/level-play.json", *h.scene);
     }
 
-    RecordingScreenFlow& manager() { return static_cast<RecordingScreenFlow&>(*h.scene->service<moonshift::ScreenFlow>()); }
+    RecordingScreenFlow& manager() {
+        return static_cast<RecordingScreenFlow&>(*h.scene->service<moonshift::ScreenFlow>());
+    }
 
     // A level from its file text, spawned as the screen flow spawns one and built in this frame.
     moonshift::Level& spawn(const std::string& levelText, const moonshift::LevelParameters& parameters) {
@@ -113,10 +115,11 @@ protected:
 private:
     moonshift::Level& instantiateFile(const std::string& levelText) {
         const board::LevelData data = board::loadLevel(levelText, "test-level.json");
-        const engine::TemplateRef t =
-            moonshift::makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<moonshift::Palette>());
+        const engine::TemplateRef t = moonshift::makeLevelTemplate(*h.templates, data, "scenes/board.json#base",
+                                                                   h.scene->service<moonshift::Palette>());
         RecordingScreenFlow& flow = manager();
-        moonshift::Level& level = moonshift::instantiateLevel(*h.scene, t, flow.levelSpot->position(), flow.levelSpot->rotation());
+        moonshift::Level& level =
+            moonshift::instantiateLevel(*h.scene, t, flow.levelSpot->position(), flow.levelSpot->rotation());
         flow.level = &level;
         level.setHost(flow);
         return level;

@@ -2,9 +2,9 @@
 // stopped, and key-frame animations are staggered.
 #include <algorithm>
 
-#include "board/motion.h"
 #include "board/animator_delay.h"
 #include "board/decoration.h"
+#include "board/motion.h"
 #include "board_scene_fixture.h"
 #include "engine/render/animator.h"
 
@@ -15,14 +15,14 @@ nlohmann::json mixedDecoration() {
     auto part = [](const char* name, float x, nlohmann::json motion) {
         return nlohmann::json{{"name", name},
                               {"position", {x, 0.5, 0}},
-                              {"components", {{{"type", "SpriteRenderer"}, {"picture", "deco-red-rock-small.svg"}}, motion}}};
+                              {"components",
+                               {{{"type", "SpriteRenderer"}, {"picture", "deco-red-rock-small.svg"}}, motion}}};
     };
     return {{"name", "Mixed"},
             {"components", {{{"type", "Decoration"}, {"color", "Red"}}}},
             {"children",
              {part("Hop", -1, {{"type", "HopMotion"}}), part("Sway", -0.5, {{"type", "Sway"}}),
-              part("Rock", 0.5, {{"type", "Rock"}}),
-              part("Bob", 1, {{"type", "Bob"}, {"y", 0.15}})}}};
+              part("Rock", 0.5, {{"type", "Rock"}}), part("Bob", 1, {{"type", "Bob"}, {"y", 0.15}})}}};
 }
 
 // How far each part strayed from where it rests, over a stretch of frames.
@@ -90,9 +90,9 @@ TEST_F(Decorations, AnimateTwiceStillRunsOneChainOfItsOwnMotionPerPart) {
     EXPECT_GT(swayX.low, -1e-4f);
     EXPECT_NEAR(bobY.high, 0.15f, 0.01f);
     EXPECT_GT(bobY.low, -1e-4f);
-    EXPECT_GT(rockAngle.high, 24.0f);   // out to +25
-    EXPECT_LT(rockAngle.low, -24.0f);   // and to -25, overshooting a little with its easing
-    EXPECT_GE(swayCycles, 3);           // 2 s a cycle over 7 s, minus the stagger
+    EXPECT_GT(rockAngle.high, 24.0f);  // out to +25
+    EXPECT_LT(rockAngle.low, -24.0f);  // and to -25, overshooting a little with its easing
+    EXPECT_GE(swayCycles, 3);          // 2 s a cycle over 7 s, minus the stagger
     EXPECT_LE(swayCycles, 4);
 }
 

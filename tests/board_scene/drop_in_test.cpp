@@ -72,7 +72,8 @@ TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
         EXPECT_FLOAT_EQ(item.body->localPosition.y, 0.0f);
         EXPECT_FLOAT_EQ(item.shadow->color.a, 1.0f);
         EXPECT_TRUE(animatorOf(item).playing());
-        EXPECT_NEAR(engine::distance(item.object().position(), item.spot()->object().position() + engine::Vec3{0, 0, -1}),
+        EXPECT_NEAR(engine::distance(item.object().position(),
+                                     item.spot()->object().position() + engine::Vec3{0, 0, -1}),
                     0, 1e-5);
     }
     h.seconds(3.3);

@@ -43,10 +43,10 @@ constexpr const char* kSwap = R"({
   "ItemLayout": [0, 2, 1]
 })";
 
-constexpr double kPlayBegins = 3.3;    // after the build
-constexpr double kPlayResumes = 2.8;   // after a restart
+constexpr double kPlayBegins = 3.3;   // after the build
+constexpr double kPlayResumes = 2.8;  // after a restart
 constexpr double kFrame = 1.0 / 60;
-constexpr double kEndToAwards = 1.0;   // from the solving move to the save and the panel
+constexpr double kEndToAwards = 1.0;  // from the solving move to the save and the panel
 constexpr int kLevelNumber = 7;
 
 class LevelHostContract : public ::testing::Test {
@@ -59,9 +59,10 @@ protected:
         engine::random().reseed(20260101);
         h.templates->loadScene("scenes/board.json", *h.scene);
         // Taps reach the pieces through a main camera; the board's data brings none of its own.
-        const engine::TemplateRef camera = h.templates->fromJson(
-            "test camera",
-            {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", {{{"type", "Camera"}, {"halfHeight", 10}}}}});
+        const engine::TemplateRef camera =
+            h.templates->fromJson("test camera", {{"name", "Main Camera"},
+                                                  {"tag", "MainCamera"},
+                                                  {"components", {{{"type", "Camera"}, {"halfHeight", 10}}}}});
         engine::instantiate(*h.scene, camera, {0, 0, -50}, 0);
     }
 
@@ -151,7 +152,8 @@ TEST_P(LevelBuild, AsksForNameAndCountersInItsColourThenOpensTapsOnlyWhenPlayBeg
     std::string text = kSwap;
     text.replace(text.find("Green"), 5, colorTypeNames()[static_cast<std::size_t>(c.lineColor)]);
     LevelParameters p = parameters(c.counters);
-    p.planetPrefab = h.templates->fromJson("test planet", {{"name", "Planet"}, {"components", nlohmann::json::array()}});
+    p.planetPrefab =
+        h.templates->fromJson("test planet", {{"name", "Planet"}, {"components", nlohmann::json::array()}});
     Level& level = build(text, p);
 
     const std::vector<Call> atBuild{ShowLevelName{"Swap"}, ShowCounters{c.counters, readable(c.lineColor)},
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedCase {
     const char* name;
-    float x, y;          // the base of the tapped piece (level-file position)
+    float x, y;  // the base of the tapped piece (level-file position)
     bool playBegun;
 };
 
@@ -261,14 +263,13 @@ TEST_P(SolvingMove, EndsTheLevelThenSavesAndShowsTheAwardsOnce) {
     EXPECT_EQ(host().callsSince(begun), awarded);  // once only
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelHostContract, SolvingMove,
-    ::testing::Values(SolveCase{"WithinBothBudgets", 0, 0, kLevelNumber, true, true},
-                      SolveCase{"PastTheStepBudget", 0, 1, kLevelNumber, true, false},
-                      SolveCase{"PastTheTimeBudget", 5.5, 0, kLevelNumber, false, true},
-                      SolveCase{"PastBoth", 5.5, 1, kLevelNumber, false, false},
-                      SolveCase{"LevelOfNoButtonSavesNothing", 0, 0, -1, true, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelHostContract, SolvingMove,
+                         ::testing::Values(SolveCase{"WithinBothBudgets", 0, 0, kLevelNumber, true, true},
+                                           SolveCase{"PastTheStepBudget", 0, 1, kLevelNumber, true, false},
+                                           SolveCase{"PastTheTimeBudget", 5.5, 0, kLevelNumber, false, true},
+                                           SolveCase{"PastBoth", 5.5, 1, kLevelNumber, false, false},
+                                           SolveCase{"LevelOfNoButtonSavesNothing", 0, 0, -1, true, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct RestartCase {
     const char* name;
@@ -312,8 +313,7 @@ TEST_P(Restart, AsksForThePlayMenuAndTheCountersAgainThenReopensTaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelHostContract, Restart,
-    ::testing::Values(RestartCase{"MidPlay", kSwap, 1, 0.5, true},
-                      RestartCase{"AfterTheAwards", kSwap, 3, 2.0, true},
+    ::testing::Values(RestartCase{"MidPlay", kSwap, 1, 0.5, true}, RestartCase{"AfterTheAwards", kSwap, 3, 2.0, true},
                       RestartCase{"DuringTheEndRoutine", kSwap, 3, 0.5, true},
                       RestartCase{"UnsolvableLevelKeepsItsCountersHidden", levels::kUnsolvable, 0, 1.0, false}),
     [](const auto& test) { return std::string(test.param.name); });

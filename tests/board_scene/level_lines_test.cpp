@@ -39,16 +39,17 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
         engine::Vec3 from, to;  // the direction the stroke stands for
         Shape shape;
         board::ColorType color;
-        bool marked;       // admits one colour only: carries that colour's mark
-        float arrowTurn;   // degrees, counter-clockwise
+        bool marked;      // admits one colour only: carries that colour's mark
+        float arrowTurn;  // degrees, counter-clockwise
     };
     // In drawing order: the centre's connections in its list order (it sorts first, being NONE).
     // The left pair differs by direction: open out of the centre, orange only back into it.
-    const Expected expected[] = {{centre, baseAt(level, 0, 3).object().position(), OneWay, board::ColorType::White, false, 0},
-                                 {centre, baseAt(level, 3, 0).object().position(), OneWay, board::ColorType::Red, true, -90},
-                                 {centre, baseAt(level, 0, -3).object().position(), OneWay, board::ColorType::White, false, 180},
-                                 {centre, left, Half, board::ColorType::White, false, 90},
-                                 {left, centre, Half, board::ColorType::Orange, true, -90}};
+    const Expected expected[] = {
+        {centre, baseAt(level, 0, 3).object().position(), OneWay, board::ColorType::White, false, 0},
+        {centre, baseAt(level, 3, 0).object().position(), OneWay, board::ColorType::Red, true, -90},
+        {centre, baseAt(level, 0, -3).object().position(), OneWay, board::ColorType::White, false, 180},
+        {centre, left, Half, board::ColorType::White, false, 90},
+        {left, centre, Half, board::ColorType::Orange, true, -90}};
     ASSERT_EQ(level.lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const moonshift::Line& line = *level.lines()[i];
@@ -94,7 +95,8 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
         {"id": "r", "position": [-3, 0], "color": "Red", "connectionsToBases": ["n"], "basesColor": ["Red"]}
       ],
       "ItemLayout": [0, 1, 2]
-    })", still());
+    })",
+                                    still());
     ASSERT_EQ(level.lines().size(), 2u);
     const moonshift::Line& open = *level.lines()[0];
     const moonshift::Line& red = *level.lines()[1];
@@ -104,7 +106,8 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
     EXPECT_EQ(red.color, palette(*h.scene, board::ColorType::Red));
     EXPECT_FALSE(red.arrow);
     ASSERT_TRUE(red.mark);
-    const engine::Vec3 middle = engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, -3, 0).object().position(), 0.5f);
+    const engine::Vec3 middle =
+        engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, -3, 0).object().position(), 0.5f);
     EXPECT_NEAR(red.mark->position().x, middle.x, 1e-5);
     EXPECT_NEAR(red.mark->position().y, middle.y, 1e-5);
 }
@@ -118,9 +121,11 @@ TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
         {"id": "n", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b"]},
         {"id": "b", "position": [2, 0], "color": "Blue", "connectionsToBases": ["n"], "basesColor": ["Blue"]}
       ]
-    })", still());
+    })",
+                                    still());
     ASSERT_EQ(level.lines().size(), 2u);
-    const engine::Vec3 middle = engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, 2, 0).object().position(), 0.5f);
+    const engine::Vec3 middle =
+        engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, 2, 0).object().position(), 0.5f);
     for (const auto& line : level.lines()) {
         const engine::LineRenderer& drawn = *line->renderer();
         EXPECT_NEAR(drawn.points[0].x, middle.x, 1e-5);

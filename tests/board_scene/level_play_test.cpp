@@ -14,7 +14,7 @@ using LevelPlay = BoardScene;
 
 struct TapCase {
     const char* name;
-    float x, y;    // the base the tapped piece stands on (level-file position)
+    float x, y;  // the base the tapped piece stands on (level-file position)
     bool canPlay;
     bool moves;
 };
@@ -79,14 +79,13 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     EXPECT_EQ(level.currentSteps(), steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Taps,
-    ::testing::Values(TapCase{"OpenTwoWay", -3, 0, true, true},
-                      TapCase{"RefusedWhileCanPlayIsFalse", -3, 0, false, false},
-                      TapCase{"OneWayPointingAway", 3, 0, true, false},
-                      TapCase{"ConnectionOfAnotherColour", 0, 3, true, false},
-                      TapCase{"FreeBaseListedTwiceTheFirstColourDecides", 0, -3, true, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Taps,
+                         ::testing::Values(TapCase{"OpenTwoWay", -3, 0, true, true},
+                                           TapCase{"RefusedWhileCanPlayIsFalse", -3, 0, false, false},
+                                           TapCase{"OneWayPointingAway", 3, 0, true, false},
+                                           TapCase{"ConnectionOfAnotherColour", 0, 3, true, false},
+                                           TapCase{"FreeBaseListedTwiceTheFirstColourDecides", 0, -3, true, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
@@ -120,8 +119,8 @@ TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
 
 struct AwardCase {
     const char* name;
-    int stepsBefore;   // steps left before the solving move
-    float timeLeft;    // seconds left when it is made
+    int stepsBefore;  // steps left before the solving move
+    float timeLeft;   // seconds left when it is made
     bool timeAward;
     bool stepsAward;
 };
@@ -206,7 +205,8 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     moonshift::Spot& home = baseAt(level, 3, 0);
     EXPECT_TRUE(home.isFree());
     EXPECT_EQ(level.freeSpot(), &home);
-    EXPECT_NEAR(engine::distance(piece.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0, 1e-5);
+    EXPECT_NEAR(engine::distance(piece.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0,
+                1e-5);
     EXPECT_EQ(level.currentSteps(), 1);
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
@@ -256,7 +256,8 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     const std::string text = std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)");
     moonshift::Level& level = spawn(text, still());
     std::vector<std::int32_t> position;
-    for (const auto& base : level.spots) position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
+    for (const auto& base : level.spots)
+        position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
     board::SolveOptions options;
     options.wantPath = true;
     const board::SolveResult solution = board::solve(level.board(), position, options);

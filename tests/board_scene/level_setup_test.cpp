@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "board/decoration.h"
 #include "board/board_pieces.h"
+#include "board/decoration.h"
 #include "board_scene_fixture.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -42,8 +42,7 @@ TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) 
     EXPECT_EQ(c.basesColor, std::vector<board::ColorType>{board::ColorType::Red});
     EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
     // The rules see the same board, by sorted index.
-    EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.index)].connectionsToBases,
-              std::vector<int>{f.index});
+    EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.index)].connectionsToBases, std::vector<int>{f.index});
 }
 
 TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
@@ -97,8 +96,10 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
         EXPECT_EQ(base->mark->picture, h.scene->service<moonshift::Palette>()->markOf(base->color));
         EXPECT_EQ(base->mark->color, spriteColor(base->object()));
     }
-    EXPECT_EQ(colours, (std::map<board::ColorType, int>{
-                           {board::ColorType::NONE, 1}, {board::ColorType::Blue, 2}, {board::ColorType::Red, 2}, {board::ColorType::Green, 1}}));
+    EXPECT_EQ(colours, (std::map<board::ColorType, int>{{board::ColorType::NONE, 1},
+                                                        {board::ColorType::Blue, 2},
+                                                        {board::ColorType::Red, 2},
+                                                        {board::ColorType::Green, 1}}));
     moonshift::Spot& none = *level.spots[0];
     ASSERT_EQ(none.color, board::ColorType::NONE);
     // Its start routine runs the frame after the build and waits 0.1 s.
@@ -111,7 +112,8 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
 }
 
 TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
-    engine::Object& o = engine::instantiate(*h.scene, h.scene->service<moonshift::BoardPieces>()->robotOf(board::ColorType::Red));
+    engine::Object& o =
+        engine::instantiate(*h.scene, h.scene->service<moonshift::BoardPieces>()->robotOf(board::ColorType::Red));
     moonshift::Robot& item = *o.getComponent<moonshift::Robot>();
     auto& animator = *item.body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
@@ -191,7 +193,7 @@ TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time factor, steps required, steps factor -> time, steps
-                         ::testing::Values(BudgetCase{"RaisedToFive", 2.0f, 2, 0, 5.0f, 2},   // 4 s is raised to 5
+                         ::testing::Values(BudgetCase{"RaisedToFive", 2.0f, 2, 0, 5.0f, 2},  // 4 s is raised to 5
                                            BudgetCase{"ExactlyFive", 2.5f, 2, 1, 5.0f, 3},
                                            BudgetCase{"AboveFive", 3.0f, 2, 0, 6.0f, 2},
                                            BudgetCase{"SolvedStart", 2.0f, 0, 4, 5.0f, 4},
@@ -206,7 +208,8 @@ TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
 }
 
 TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
-    const std::string limited = std::string(levels::kRing).insert(1, R"("solverStateLimit": 2, "ItemLayout": [0, 5, 4, 1, 2, 3],)");
+    const std::string limited =
+        std::string(levels::kRing).insert(1, R"("solverStateLimit": 2, "ItemLayout": [0, 5, 4, 1, 2, 3],)");
     moonshift::Level& level = spawn(limited, still());
     EXPECT_EQ(manager().countersHidden, 1);
     EXPECT_EQ(level.stepsRequired, 0);
@@ -245,7 +248,8 @@ TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseO
                             {"Robots", robots},
                             {"NONEDoodads", {"scenes/board.json#deco-none-pebbles"}},
                             {"BlueDoodads", {"scenes/board.json#deco-blue-bubbles"}},
-                            {"RedDoodads", {"scenes/board.json#deco-red-critters", "scenes/board.json#deco-red-boulders"}},
+                            {"RedDoodads",
+                             {"scenes/board.json#deco-red-critters", "scenes/board.json#deco-red-boulders"}},
                             {"GreenDoodads", {"scenes/board.json#deco-green-sprouts"}}};
     h.scene->service<moonshift::BoardPieces>()->object().destroy();
     engine::Object& o = engine::instantiate(*h.scene, h.templates->fromJson("pools.json", {{"components", {pools}}}));

@@ -14,7 +14,9 @@
 namespace {
 
 engine::Color hex(const std::string& rrggbb) {
-    const auto channel = [&](int i) { return static_cast<float>(std::stoi(rrggbb.substr(i, 2), nullptr, 16)) / 255.0f; };
+    const auto channel = [&](int i) {
+        return static_cast<float>(std::stoi(rrggbb.substr(i, 2), nullptr, 16)) / 255.0f;
+    };
     return {channel(0), channel(2), channel(4), 1};
 }
 

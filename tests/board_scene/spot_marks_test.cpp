@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "board/colors_contrast.h"
 #include "board/board_pieces.h"
+#include "board/colors_contrast.h"
 #include "board_scene_fixture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,7 +20,8 @@ int drawIndex(const engine::DrawList& list, const engine::SpriteRenderer& sprite
     const engine::Object& o = sprite.object();
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const engine::DrawItem& item = list.items[i];
-        if (item.objectName == o.name && item.picture == sprite.picture && engine::distance(item.position, o.position()) < 1e-4f)
+        if (item.objectName == o.name && item.picture == sprite.picture &&
+            engine::distance(item.position, o.position()) < 1e-4f)
             return static_cast<int>(i);
     }
     return -1;
@@ -42,7 +43,8 @@ void expectBadgesOverPieces(const moonshift::Level& level, const engine::Scene& 
         EXPECT_GT(mark, badge);
         if (base.isFree() || !base.robot()) continue;
         int drawn = 0;
-        for (const engine::SpriteRenderer* part : base.robot()->object().getComponentsInChildren<engine::SpriteRenderer>()) {
+        for (const engine::SpriteRenderer* part :
+             base.robot()->object().getComponentsInChildren<engine::SpriteRenderer>()) {
             const int at = drawIndex(list, *part);
             if (at < 0) continue;  // a part not shown now, such as the happy eyes
             ++drawn;
@@ -84,7 +86,7 @@ TEST_F(SpotMarks, TheBadgeSitsAtTheSpotsFootClearOfThePiecesShell) {
             const float x = at.x + radius * std::cos(a) - centre.x, y = at.y + radius * std::sin(a) - centre.y;
             EXPECT_GE((x / 0.44f) * (x / 0.44f) + (y / 0.41f) * (y / 0.41f), 1.0f) << base.object().name << " " << k;
         }
-        EXPECT_LT(at.y, centre.y);                                   // below the piece,
+        EXPECT_LT(at.y, centre.y);                                                    // below the piece,
         EXPECT_LT(engine::distance({at.x, at.y, 0}, {centre.x, centre.y, 0}), 0.8f);  // on the spot
     }
 }
@@ -114,7 +116,8 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
         const auto lineColor = static_cast<board::ColorType>(lineValue);
         std::string text = levels::kRing;
         const std::string violet = R"("normalLineColor": "Violet")";
-        text.replace(text.find(violet), violet.size(), std::string(R"("normalLineColor": ")") + board::colorName(lineColor) + "\"");
+        text.replace(text.find(violet), violet.size(),
+                     std::string(R"("normalLineColor": ")") + board::colorName(lineColor) + "\"");
         moonshift::Level& level = spawn(text, still());
         h.seconds(0.2);  // the empty home has taken the level's colour
         for (const auto& ref : level.spots) {
@@ -122,7 +125,9 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
             SCOPED_TRACE(std::string(board::colorName(lineColor)) + " level, " + base.object().name);
             EXPECT_GE(colors::contrastRatio(base.badgeMark->color, base.badge->color), colors::kMarkContrast);
             engine::Color shown;
-            h.scene->service<moonshift::Palette>()->colorOf(base.color == board::ColorType::NONE ? lineColor : base.color, shown);
+            h.scene->service<moonshift::Palette>()->colorOf(base.color == board::ColorType::NONE ? lineColor
+                                                                                                 : base.color,
+                                                            shown);
             // The badge's mark is the spot's own colour wherever that already reads on the plate.
             if (colors::contrastRatio(shown, base.badge->color) >= colors::kMarkContrast) {
                 EXPECT_EQ(base.badgeMark->color, shown);

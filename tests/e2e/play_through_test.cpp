@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "board/spot.h"
-#include "board/robot.h"
 #include "board/level.h"
+#include "board/robot.h"
 #include "board/rules/solve.h"
+#include "board/spot.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
@@ -19,15 +19,15 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/camera_rig.h"
-#include "flow/hud.h"
-#include "flow/screen_flow.h"
-#include "flow/game_start.h"
 #include "flow/awards_panel.h"
-#include "flow/menu.h"
+#include "flow/camera_rig.h"
 #include "flow/curtain.h"
-#include "progress/progress_tracker.h"
+#include "flow/game_start.h"
+#include "flow/hud.h"
+#include "flow/menu.h"
+#include "flow/screen_flow.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 #include "progress/smooth_follow.h"
 #include "scene/game_components.h"
 
@@ -102,7 +102,8 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_EQ(flow.curtain()->label->text, "1");
         ASSERT_TRUE(run.stepUntil([&] { return flow.level.get() != nullptr; }, 2.0));
         moonshift::Level& level1 = *flow.level;
-        EXPECT_EQ(run.cameraGroup().position(), (engine::Vec3{flow.levelSpot->position().x, flow.levelSpot->position().y, -50}));
+        EXPECT_EQ(run.cameraGroup().position(),
+                  (engine::Vec3{flow.levelSpot->position().x, flow.levelSpot->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
         EXPECT_FALSE(flow.busy);
@@ -140,9 +141,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         ASSERT_NE(flow.curtain(), nullptr);
         EXPECT_EQ(flow.curtain()->label->text, "2");
         // (The new level may well take the old one's memory: it is told apart by its button.)
-        ASSERT_TRUE(run.stepUntil([&] {
-            return flow.level && flow.levelButton.get() == &run.button(2);
-        }, 2.0));
+        ASSERT_TRUE(run.stepUntil([&] { return flow.level && flow.levelButton.get() == &run.button(2); }, 2.0));
         moonshift::Level& level2 = *flow.level;
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
         EXPECT_EQ(store.getInt("LastPlayed"), 2);

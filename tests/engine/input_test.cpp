@@ -88,7 +88,9 @@ TEST_F(Board, APressGoesOnlyToTheObjectUnderThePointer) {
 TEST(Replay, RecordedFramesReplayToTheSameState) {
     const std::string path = ::testing::TempDir() + "moonshift-replay.txt";
     std::vector<RecordedFrame> frames = {{1.0f / 60, {{PointerEvent::Kind::Down, {10, 20}}}, {}},
-                                         {1.0f / 30, {{PointerEvent::Kind::Move, {11.5f, 21}}, {PointerEvent::Kind::Up, {12, 22}}}, {"R"}}};
+                                         {1.0f / 30,
+                                          {{PointerEvent::Kind::Move, {11.5f, 21}}, {PointerEvent::Kind::Up, {12, 22}}},
+                                          {"R"}}};
     ASSERT_TRUE(saveRecording(path, frames));
     auto back = loadRecording(path);
     ASSERT_EQ(back.size(), 2u);

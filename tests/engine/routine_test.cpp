@@ -52,7 +52,7 @@ TEST(Routine, FirstStepRunsAtOnceThenResumesOnGameTime) {
     EXPECT_TRUE(r.running());
     h.frames(29);  // 29/60 s: not yet
     EXPECT_EQ(trace.size(), 1u);
-    h.frames(1);   // exactly 0.5 s
+    h.frames(1);  // exactly 0.5 s
     ASSERT_EQ(trace.size(), 2u);
     EXPECT_EQ(trace[1], "after 0.5 at frame 30");
     h.frames(1);

@@ -15,10 +15,18 @@ struct Probe : Component {
     MOONSHIFT_COMPONENT(Probe)
     std::vector<std::string>* trace = nullptr;
     std::string id;
-    void awake() override { if (trace) trace->push_back(id + ".awake"); }
-    void start() override { if (trace) trace->push_back(id + ".start"); }
-    void update() override { if (trace) trace->push_back(id + ".update"); }
-    void onDestroy() override { if (trace) trace->push_back(id + ".destroy"); }
+    void awake() override {
+        if (trace) trace->push_back(id + ".awake");
+    }
+    void start() override {
+        if (trace) trace->push_back(id + ".start");
+    }
+    void update() override {
+        if (trace) trace->push_back(id + ".update");
+    }
+    void onDestroy() override {
+        if (trace) trace->push_back(id + ".destroy");
+    }
 };
 
 }  // namespace

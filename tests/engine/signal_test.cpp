@@ -76,14 +76,13 @@ TEST_P(SignalGone, ADestroyedListenerIsNeverCalled) {
     EXPECT_FALSE(link.connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWay, SignalGone,
-    ::testing::Values(GoneCase{"ObjectDestroyedThisFrame", false, false, false},
-                      GoneCase{"ParentDestroyedThisFrame", false, true, false},
-                      GoneCase{"ComponentsObjectDestroyedThisFrame", true, false, false},
-                      GoneCase{"ObjectFreed", false, false, true},
-                      GoneCase{"ComponentsParentFreed", true, true, true}),
-    [](const ::testing::TestParamInfo<GoneCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWay, SignalGone,
+                         ::testing::Values(GoneCase{"ObjectDestroyedThisFrame", false, false, false},
+                                           GoneCase{"ParentDestroyedThisFrame", false, true, false},
+                                           GoneCase{"ComponentsObjectDestroyedThisFrame", true, false, false},
+                                           GoneCase{"ObjectFreed", false, false, true},
+                                           GoneCase{"ComponentsParentFreed", true, true, true}),
+                         [](const ::testing::TestParamInfo<GoneCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SignalTest, AListenerDestroyedByAnEarlierOneDuringTheEmitIsSkipped) {
     Object& killer = h.scene->create("killer");

@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "inline.json: components[0].target: no object with id \"missing\""},
         ErrorCase{"DuplicateId", R"({"children":[{"id":"a"},{"id":"a"}]})",
                   "inline.json: children[1].id: duplicate id \"a\""},
-        ErrorCase{"UnknownAlignment", R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
-                  "inline.json: components[0].alignment: unknown value \"Middle\" (expected one of Left, Center, Right)"},
+        ErrorCase{
+            "UnknownAlignment", R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
+            "inline.json: components[0].alignment: unknown value \"Middle\" (expected one of Left, Center, Right)"},
         ErrorCase{"PositionNotANumber", R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
         ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"}),
     [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });

@@ -22,23 +22,22 @@ TEST_P(EaseAtKnownPoints, Matches) {
     EXPECT_NEAR(evaluate(c.ease, c.t), c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, EaseAtKnownPoints,
-    ::testing::Values(EaseCase{"LinearAt0_3", Ease::Linear, 0.3f, 0.3f},
-                      EaseCase{"OutQuadAt0_5", Ease::OutQuad, 0.5f, 0.75f},
-                      EaseCase{"InQuadAt0_5", Ease::InQuad, 0.5f, 0.25f},
-                      EaseCase{"InCubicAt0_5", Ease::InCubic, 0.5f, 0.125f},
-                      EaseCase{"InOutCubicAt0_25", Ease::InOutCubic, 0.25f, 0.0625f},
-                      EaseCase{"InOutCubicAt0_75", Ease::InOutCubic, 0.75f, 0.9375f},
-                      EaseCase{"InBackAt0_5", Ease::InBack, 0.5f, -0.0876975f},
-                      EaseCase{"OutBackAt0_5", Ease::OutBack, 0.5f, 1.0876975f},
-                      EaseCase{"OutBounceAt0_5", Ease::OutBounce, 0.5f, 0.765625f},
-                      EaseCase{"OutBounceAt1_0", Ease::OutBounce, 1.0f, 1.0f},
-                      EaseCase{"InOutBounceAt0_25", Ease::InOutBounce, 0.25f, 0.1171875f},
-                      EaseCase{"InOutBounceAt0_5", Ease::InOutBounce, 0.5f, 0.5f},
-                      EaseCase{"OutQuadAt0_0", Ease::OutQuad, 0.0f, 0.0f},
-                      EaseCase{"InBackAt1_0", Ease::InBack, 1.0f, 1.0f}),
-    [](const ::testing::TestParamInfo<EaseCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Curves, EaseAtKnownPoints,
+                         ::testing::Values(EaseCase{"LinearAt0_3", Ease::Linear, 0.3f, 0.3f},
+                                           EaseCase{"OutQuadAt0_5", Ease::OutQuad, 0.5f, 0.75f},
+                                           EaseCase{"InQuadAt0_5", Ease::InQuad, 0.5f, 0.25f},
+                                           EaseCase{"InCubicAt0_5", Ease::InCubic, 0.5f, 0.125f},
+                                           EaseCase{"InOutCubicAt0_25", Ease::InOutCubic, 0.25f, 0.0625f},
+                                           EaseCase{"InOutCubicAt0_75", Ease::InOutCubic, 0.75f, 0.9375f},
+                                           EaseCase{"InBackAt0_5", Ease::InBack, 0.5f, -0.0876975f},
+                                           EaseCase{"OutBackAt0_5", Ease::OutBack, 0.5f, 1.0876975f},
+                                           EaseCase{"OutBounceAt0_5", Ease::OutBounce, 0.5f, 0.765625f},
+                                           EaseCase{"OutBounceAt1_0", Ease::OutBounce, 1.0f, 1.0f},
+                                           EaseCase{"InOutBounceAt0_25", Ease::InOutBounce, 0.25f, 0.1171875f},
+                                           EaseCase{"InOutBounceAt0_5", Ease::InOutBounce, 0.5f, 0.5f},
+                                           EaseCase{"OutQuadAt0_0", Ease::OutQuad, 0.0f, 0.0f},
+                                           EaseCase{"InBackAt1_0", Ease::InBack, 1.0f, 1.0f}),
+                         [](const ::testing::TestParamInfo<EaseCase>& p) { return std::string(p.param.name); });
 
 TEST(Curve, HermiteKeysPassThroughTheirValues) {
     Curve c{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}};

@@ -36,10 +36,11 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     const double t0 = h.now();
     h.scene->startRoutine(level.object(), panel.showAwards(c.time, c.steps));
     EXPECT_TRUE(playedAt(h.audio(), "awards-panel.ogg", t0));
-    const auto first = watch(2.5, t0,
-                             {[&] { return panel.normalAward->activeSelf(); }, [&] { return panel.timeAward->activeSelf(); },
-                              [&] { return panel.stepsAward->activeSelf(); },
-                              [&] { return panel.nextButton->localPosition.x != nextX; }});
+    const auto first =
+        watch(2.5, t0,
+              {[&] { return panel.normalAward->activeSelf(); }, [&] { return panel.timeAward->activeSelf(); },
+               [&] { return panel.stepsAward->activeSelf(); },
+               [&] { return panel.nextButton->localPosition.x != nextX; }});
     ASSERT_TRUE(first[0]) << c.name;
     EXPECT_NEAR(*first[0], 0.5, kFrame) << c.name;
     EXPECT_EQ(first[1].has_value(), c.time) << c.name;
@@ -63,12 +64,11 @@ TEST_P(AwardsTimeline, BadgesDropInOneAfterAnotherAndTheButtonsFollow07SecondsAf
     EXPECT_NEAR(panel.normalAward->localPosition.y, normalY, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Badges, AwardsTimeline,
-                         ::testing::Values(AwardsCase{"CompletionOnly", false, false, 1.2},
-                                           AwardsCase{"AndTime", true, false, 1.4},
-                                           AwardsCase{"AndSteps", false, true, 1.4},
-                                           AwardsCase{"AllThree", true, true, 1.6}),
-                         [](const ::testing::TestParamInfo<AwardsCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Badges, AwardsTimeline,
+    ::testing::Values(AwardsCase{"CompletionOnly", false, false, 1.2}, AwardsCase{"AndTime", true, false, 1.4},
+                      AwardsCase{"AndSteps", false, true, 1.4}, AwardsCase{"AllThree", true, true, 1.6}),
+    [](const ::testing::TestParamInfo<AwardsCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, ABadgeStartsAFifthAboveItsPlaceAndLandsOnItWithAnOvershoot) {
     toStarMap();

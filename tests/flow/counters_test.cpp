@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "audio/sound_effects.h"
-#include "board/palette.h"
 #include "board/level.h"
+#include "board/palette.h"
 #include "engine/audio/effects_player.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/counter.h"
 #include "flow/camera_rig.h"
-#include "flow/hud.h"
-#include "flow/screen_flow.h"
+#include "flow/counter.h"
 #include "flow/counter_pair.h"
 #include "flow/counter_toggle_button.h"
+#include "flow/hud.h"
+#include "flow/screen_flow.h"
 #include "main_scene_fixture.h"
 
 namespace {
@@ -104,7 +104,8 @@ protected:
 
     // The level shows a one-robot board with these steps and seconds left and nothing used.
     void setLeft(int stepsLeft, float seconds) {
-        board::PlayState state(board::Board{{{board::ColorType::NONE, {}, {}}, {board::ColorType::Blue, {}, {}}}}, {board::kNoRobot, 1});
+        board::PlayState state(board::Board{{{board::ColorType::NONE, {}, {}}, {board::ColorType::Blue, {}, {}}}},
+                               {board::kNoRobot, 1});
         state.setBudget({stepsLeft, seconds});
         level->setPlayState(std::move(state));
     }
@@ -280,7 +281,9 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
 }
 
 INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 6),
-                         [](const ::testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Level" + std::to_string(param.param);
+                         });
 
 TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();

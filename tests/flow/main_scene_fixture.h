@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "board/spot.h"
-#include "board/robot.h"
 #include "board/level.h"
+#include "board/robot.h"
 #include "board/rules/solve.h"
+#include "board/spot.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_settings_store.h"
 #include "engine/platform/random.h"
 #include "flow/camera_rig.h"
+#include "flow/curtain.h"
+#include "flow/game_start.h"
 #include "flow/hud.h"
 #include "flow/screen_flow.h"
-#include "flow/game_start.h"
-#include "flow/curtain.h"
-#include "progress/progress_tracker.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 #include "scene/game_components.h"
 
 class MainScene : public ::testing::Test {
@@ -95,7 +95,8 @@ protected:
 
     // Steps `seconds` and returns, for each watched condition, the game time (from `from`) at which
     // it first held, if it did.
-    std::vector<std::optional<double>> watch(double seconds, double from, const std::vector<std::function<bool()>>& conditions) {
+    std::vector<std::optional<double>> watch(double seconds, double from,
+                                             const std::vector<std::function<bool()>>& conditions) {
         std::vector<std::optional<double>> first(conditions.size());
         const double end = h.now() + seconds;
         while (h.now() < end) {

@@ -8,8 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "flow/camera_rig.h"
 #include "flow/hud.h"
-#include "flow/screen_flow.h"
 #include "flow/menu.h"
+#include "flow/screen_flow.h"
 #include "main_scene_fixture.h"
 #include "view_geometry.h"
 
@@ -83,7 +83,8 @@ TEST_P(LevelMenuCorner, LeavesTheMenuButtonInItsCorner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, LevelMenuCorner,
-    ::testing::Values(LevelMenuUse{"Close", [](moonshift::Menu& m) -> engine::Object& { return m.buttons[1]->object(); }},
-                      LevelMenuUse{"Restart", [](moonshift::Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
-                      LevelMenuUse{"Back", [](moonshift::Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
+    ::testing::Values(
+        LevelMenuUse{"Close", [](moonshift::Menu& m) -> engine::Object& { return m.buttons[1]->object(); }},
+        LevelMenuUse{"Restart", [](moonshift::Menu& m) -> engine::Object& { return *m.restartObjects[0]; }},
+        LevelMenuUse{"Back", [](moonshift::Menu& m) -> engine::Object& { return m.otherSprites[0]->object(); }}),
     [](const ::testing::TestParamInfo<LevelMenuUse>& p) { return std::string(p.param.name); });

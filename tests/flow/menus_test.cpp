@@ -11,8 +11,8 @@
 #include "engine/render/text_renderer.h"
 #include "flow/camera_rig.h"
 #include "flow/hud.h"
-#include "flow/screen_flow.h"
 #include "flow/menu.h"
+#include "flow/screen_flow.h"
 #include "main_scene_fixture.h"
 
 namespace {

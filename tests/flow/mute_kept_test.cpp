@@ -11,10 +11,10 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "flow/camera_rig.h"
-#include "flow/hud.h"
-#include "flow/screen_flow.h"
 #include "flow/game_start.h"
+#include "flow/hud.h"
 #include "flow/menu.h"
+#include "flow/screen_flow.h"
 #include "scene/game_components.h"
 
 namespace {

@@ -16,19 +16,18 @@ namespace {
 
 struct ChangeCase {
     const char* name;
-    int startLevel;                    // 0: from the star map
+    int startLevel;  // 0: from the star map
     std::function<void(moonshift::ScreenFlow&, moonshift::LevelButton&)> start;
-    bool swapped;                      // curtain colours (B, A)
-    const char* label;                 // nullptr: the label stays hidden
+    bool swapped;       // curtain colours (B, A)
+    const char* label;  // nullptr: the label stays hidden
     std::function<bool(moonshift::ScreenFlow&, moonshift::Level*)> sceneChanged;
-    double changedAt;                  // after the start, in units of T plus seconds
+    double changedAt;  // after the start, in units of T plus seconds
     double changedAtSeconds;
     double busyClearedAtT, busyClearedAtSeconds;
 };
 
 bool levelOf(moonshift::ScreenFlow& flow, int nr) {
-    return flow.level && flow.levelButton &&
-           flow.levelButton->levelNumber == nr;
+    return flow.level && flow.levelButton && flow.levelButton->levelNumber == nr;
 }
 
 class ScreenChange : public MainScene, public ::testing::WithParamInterface<ChangeCase> {};
@@ -40,7 +39,8 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     toStarMap();
     button(2).unlock();
     moonshift::Level* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
-    if (before) before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
+    if (before)
+        before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
     const double t0 = h.now();
     c.start(*flow, button(1));
@@ -58,9 +58,9 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     }
 
     engine::Ref<moonshift::Curtain> closing(curtain);
-    const auto first = watch(2 * T + 1.5, t0,
-                             {[&] { return c.sceneChanged(*flow, before); }, [&] { return !flow->busy; },
-                              [&] { return !closing; }});
+    const auto first =
+        watch(2 * T + 1.5, t0,
+              {[&] { return c.sceneChanged(*flow, before); }, [&] { return !flow->busy; }, [&] { return !closing; }});
     const double changedAt = c.changedAt * T + c.changedAtSeconds;
     const double clearedAt = c.busyClearedAtT * T + c.busyClearedAtSeconds;
     ASSERT_TRUE(first[0] && first[1] && first[2]) << c.name;
@@ -76,17 +76,21 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
 INSTANTIATE_TEST_SUITE_P(
     EveryChange, ScreenChange,
     ::testing::Values(
-        ChangeCase{"StarMapToLevel", 0, [](moonshift::ScreenFlow& flow, moonshift::LevelButton& one) { flow.play(one); }, false,
-                   "1", [](moonshift::ScreenFlow& flow, moonshift::Level*) { return levelOf(flow, 1); }, 1, 0, 1, 0.6},
-        ChangeCase{"NextLevel", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.nextLevel(); }, false, "2",
-                   [](moonshift::ScreenFlow& flow, moonshift::Level*) { return levelOf(flow, 2); }, 1, 0.1, 1, 0.1},
-        ChangeCase{"Restart", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.restartLevel(); }, false, "1",
+        ChangeCase{"StarMapToLevel", 0,
+                   [](moonshift::ScreenFlow& flow, moonshift::LevelButton& one) { flow.play(one); }, false, "1",
+                   [](moonshift::ScreenFlow& flow, moonshift::Level*) { return levelOf(flow, 1); }, 1, 0, 1, 0.6},
+        ChangeCase{"NextLevel", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.nextLevel(); },
+                   false, "2", [](moonshift::ScreenFlow& flow, moonshift::Level*) { return levelOf(flow, 2); }, 1, 0.1,
+                   1, 0.1},
+        ChangeCase{"Restart", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.restartLevel(); },
+                   false, "1",
                    [](moonshift::ScreenFlow& flow, moonshift::Level* before) {
                        return flow.level.get() == before && before->currentSteps() == before->stepsRequired + 2;
                    },
                    1, 0, 2, 0},
-        ChangeCase{"BackToStarMap", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.backToStarMap(); }, true,
-                   nullptr, [](moonshift::ScreenFlow& flow, moonshift::Level*) { return !flow.level; }, 1, 0, 1, 0.6}),
+        ChangeCase{"BackToStarMap", 1,
+                   [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.backToStarMap(); }, true, nullptr,
+                   [](moonshift::ScreenFlow& flow, moonshift::Level*) { return !flow.level; }, 1, 0, 1, 0.6}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
@@ -152,7 +156,9 @@ struct ContinueCase {
     const char* label;  // of the curtain, when a level follows
 };
 
-moonshift::LevelButton* highest(moonshift::ProgressTracker& p) { return p.levelButton(static_cast<int>(p.levelButtons.size()) - 1); }
+moonshift::LevelButton* highest(moonshift::ProgressTracker& p) {
+    return p.levelButton(static_cast<int>(p.levelButtons.size()) - 1);
+}
 
 class ContinueTo : public MainScene, public ::testing::WithParamInterface<ContinueCase> {};
 
@@ -173,8 +179,7 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
         EXPECT_EQ(flow->curtain()->label->text, c.label) << c.name;
         stepUntil([&] { return !flow->busy; }, 3.0);
         ASSERT_TRUE(flow->level) << c.name;
-        EXPECT_EQ(flow->levelButton->levelNumber, c.expectedLevel < 0 ? last : c.expectedLevel)
-            << c.name;
+        EXPECT_EQ(flow->levelButton->levelNumber, c.expectedLevel < 0 ? last : c.expectedLevel) << c.name;
     } else {
         // The way back: swapped colours, no label, no level.
         EXPECT_EQ(flow->curtain()->firstHalfSprites[0]->color, colorB()) << c.name;
@@ -187,7 +192,8 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
 INSTANTIATE_TEST_SUITE_P(
     Decisions, ContinueTo,
     ::testing::Values(
-        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(2)->unlock(); }, 2, "2"},
+        ContinueCase{"ToTheNextUnlockedLevel", 1,
+                     [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(2)->unlock(); }, 2, "2"},
         ContinueCase{"NextLockedGoesBack", 1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"TheHighestLevelGoesBack", -1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"BackToMenuAfterCompleteWinsOverCustomNext", 1,
@@ -205,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      -1, "Moon of Glass"},
         ContinueCase{"CustomNextWithTheNextLockedGoesBack", 1,
-                     [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(1)->customNextLevel = highest(p); }, 0, nullptr}),
+                     [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(1)->customNextLevel = highest(p); },
+                     0, nullptr}),
     [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {

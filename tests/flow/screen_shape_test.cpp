@@ -8,8 +8,8 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
-#include "flow/camera_resize.h"
 #include "flow/aspect_position.h"
+#include "flow/camera_resize.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"just under 0.54", ofAspect(std::nextafter(0.54f, 0.0f)), "iphoneX", kIphoneX}),
     [](const ::testing::TestParamInfo<ShapeCase>& param) {
         std::string name;
-        for (const char* ch = param.param.name; *ch; ++ch) name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+        for (const char* ch = param.param.name; *ch; ++ch)
+            name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
         return name;
     });
 
@@ -211,16 +212,17 @@ TEST_P(Anchored, KeepsItsDistanceToItsEdgesBeyondTheFiveShapes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, Anchored,
-    ::testing::Values(AnchorCase{"landscape_16_9_right", {1280, 720}, {1, -1}},
-                      AnchorCase{"landscape_16_10_right", {1280, 800}, {1, -1}},
-                      AnchorCase{"square_right", {900, 900}, {1, -1}},
-                      AnchorCase{"landscape_page_two_views_left", {1920, 1080}, {-2, 0}},
-                      AnchorCase{"landscape_unanchored", {1280, 720}, {0, 0}},
-                      AnchorCase{"exactly_3_by_4_unmoved", {750, 1000}, {1, -1}},
-                      AnchorCase{"exactly_9_by_19_5_unmoved", {900, 1950}, {1, -1}},
-                      AnchorCase{"narrower_than_9_by_19_5_bottom", {400, 1000}, {1, -1}},
-                      AnchorCase{"very_narrow_bottom", {300, 1200}, {1, -1}},
-                      AnchorCase{"very_narrow_unanchored", {300, 1200}, {0, 0}}),
-    [](const ::testing::TestParamInfo<AnchorCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Anchored,
+                         ::testing::Values(AnchorCase{"landscape_16_9_right", {1280, 720}, {1, -1}},
+                                           AnchorCase{"landscape_16_10_right", {1280, 800}, {1, -1}},
+                                           AnchorCase{"square_right", {900, 900}, {1, -1}},
+                                           AnchorCase{"landscape_page_two_views_left", {1920, 1080}, {-2, 0}},
+                                           AnchorCase{"landscape_unanchored", {1280, 720}, {0, 0}},
+                                           AnchorCase{"exactly_3_by_4_unmoved", {750, 1000}, {1, -1}},
+                                           AnchorCase{"exactly_9_by_19_5_unmoved", {900, 1950}, {1, -1}},
+                                           AnchorCase{"narrower_than_9_by_19_5_bottom", {400, 1000}, {1, -1}},
+                                           AnchorCase{"very_narrow_bottom", {300, 1200}, {1, -1}},
+                                           AnchorCase{"very_narrow_unanchored", {300, 1200}, {0, 0}}),
+                         [](const ::testing::TestParamInfo<AnchorCase>& param) {
+                             return std::string(param.param.name);
+                         });

@@ -43,8 +43,8 @@ inline ::testing::AssertionResult inCorner(const ViewRect& v, engine::Vec3 p, Co
     const float fromY = c.y > 0 ? v.top - p.y : p.y - v.bottom;
     if (v.holds(p, radius) && fromX <= reach && fromY <= reach) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "at (" << p.x << ", " << p.y << "), " << fromX << " and " << fromY
-                                         << " from the corner's edges, in a view from (" << v.left << ", "
-                                         << v.bottom << ") to (" << v.right << ", " << v.top << ")";
+                                         << " from the corner's edges, in a view from (" << v.left << ", " << v.bottom
+                                         << ") to (" << v.right << ", " << v.top << ")";
 }
 
 // Taps the object where the window shows it; fails (and does not tap) when it lies outside the window.

@@ -16,8 +16,8 @@
 #include "engine/render/text_renderer.h"
 #include "flow/awards_panel.h"
 #include "flow/counter_pair.h"
-#include "flow/menu.h"
 #include "flow/curtain.h"
+#include "flow/menu.h"
 #include "main_scene_fixture.h"
 #include "view_geometry.h"
 
@@ -94,8 +94,10 @@ protected:
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, closer(starMenu()).position(), kBottomRight, kButton));
         EXPECT_TRUE(moonshift::Menu::colliderOn(closer(starMenu())));
-        EXPECT_TRUE(v.holds(starPagePart("Star Map Menu Panel").position() + engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
-        EXPECT_TRUE(v.holds(starPagePart("Star Map Menu Panel").position() - engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
+        EXPECT_TRUE(
+            v.holds(starPagePart("Star Map Menu Panel").position() + engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
+        EXPECT_TRUE(
+            v.holds(starPagePart("Star Map Menu Panel").position() - engine::Vec3{kPanelHalf.x, kPanelHalf.y, 0}));
         EXPECT_TRUE(v.holds(starPagePart("Star Map Mute Button").position(), kButton));
         // Nothing of the map shows beside the page.
         EXPECT_TRUE(v.misses(button(1).object().position(), {1.2f, 1.2f}));
@@ -129,7 +131,8 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, closer(levelMenu()).position(), kBottomRight, kButton));
-        for (const auto& s : levelMenu().otherSprites) EXPECT_TRUE(v.holds(s->object().position(), kButton)) << s->object().name;
+        for (const auto& s : levelMenu().otherSprites)
+            EXPECT_TRUE(v.holds(s->object().position(), kButton)) << s->object().name;
         EXPECT_EQ(skyGap(), "");
     }
 };

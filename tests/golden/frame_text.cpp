@@ -98,34 +98,34 @@ std::string frameText(const engine::DrawList& list, bool withNames) {
     out += '\n';
     for (const engine::DrawItem& item : list.items) {
         switch (item.kind) {
-        case engine::DrawItem::Kind::Sprite:
-            out += "sprite";
-            quoted(out, "picture", item.picture);
-            placement(out, item);
-            field(out, "size", item.size);
-            field(out, "pivot", item.pivot);
-            field(out, "flip", item.flipX ? 1LL : 0LL);
-            field(out, "color", item.color);
-            break;
-        case engine::DrawItem::Kind::Line:
-            out += "line";
-            field(out, "from", item.from);
-            field(out, "to", item.to);
-            field(out, "color", item.color);
-            field(out, "end", item.endColor);
-            field(out, "width", item.width);
-            break;
-        case engine::DrawItem::Kind::Text:
-            out += "text";
-            quoted(out, "text", item.text);
-            quoted(out, "font", item.font);
-            placement(out, item);
-            field(out, "size", item.textSize);
-            field(out, "align", static_cast<long long>(item.alignment));
-            field(out, "anchor", static_cast<long long>(item.anchor));
-            field(out, "spacing", item.lineSpacing);
-            field(out, "color", item.color);
-            break;
+            case engine::DrawItem::Kind::Sprite:
+                out += "sprite";
+                quoted(out, "picture", item.picture);
+                placement(out, item);
+                field(out, "size", item.size);
+                field(out, "pivot", item.pivot);
+                field(out, "flip", item.flipX ? 1LL : 0LL);
+                field(out, "color", item.color);
+                break;
+            case engine::DrawItem::Kind::Line:
+                out += "line";
+                field(out, "from", item.from);
+                field(out, "to", item.to);
+                field(out, "color", item.color);
+                field(out, "end", item.endColor);
+                field(out, "width", item.width);
+                break;
+            case engine::DrawItem::Kind::Text:
+                out += "text";
+                quoted(out, "text", item.text);
+                quoted(out, "font", item.font);
+                placement(out, item);
+                field(out, "size", item.textSize);
+                field(out, "align", static_cast<long long>(item.alignment));
+                field(out, "anchor", static_cast<long long>(item.anchor));
+                field(out, "spacing", item.lineSpacing);
+                field(out, "color", item.color);
+                break;
         }
         field(out, "depth", item.depth);
         field(out, "order", static_cast<long long>(item.sortingOrder));

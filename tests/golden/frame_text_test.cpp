@@ -53,7 +53,10 @@ TEST(FrameText, EveryVisibleChangeChangesTheHash) {
         {"turn", [](DrawList& l) { l.items[0].rotation = 90; }},
         {"scale", [](DrawList& l) { l.items[0].scale.y = 0.5f; }},
         {"size", [](DrawList& l) { l.items[0].size.x = 1.3f; }},
-        {"pivot", [](DrawList& l) { l.items[0].pivot = {0, 0}; }},
+        {"pivot",
+         [](DrawList& l) {
+             l.items[0].pivot = {0, 0};
+         }},
         {"flip", [](DrawList& l) { l.items[0].flipX = true; }},
         {"alpha", [](DrawList& l) { l.items[0].color.a = 0.5f; }},
         {"sorting order", [](DrawList& l) { l.items[0].sortingOrder = 2; }},

@@ -14,19 +14,19 @@ namespace golden {
 
 struct GameStart {
     std::string dataDir;
-    unsigned long long seed = 1;     // as --seed
-    engine::Vec2 screen{540, 960};   // as --size
-    std::string settingsFile;        // an SQLite settings store, created when missing
+    unsigned long long seed = 1;    // as --seed
+    engine::Vec2 screen{540, 960};  // as --size
+    std::string settingsFile;       // an SQLite settings store, created when missing
 };
 
 // A frame is kept after every this many frames: one second of game time at the fixed step.
 inline constexpr int kCheckpointEvery = 60;
 
 struct FrameShot {
-    int frame = 0;      // frames stepped so far
-    double time = 0;    // the game time then
+    int frame = 0;    // frames stepped so far
+    double time = 0;  // the game time then
     std::uint64_t hash = 0;
-    std::string text;   // with object names, for a developer
+    std::string text;  // with object names, for a developer
 };
 
 struct ReplayResult {

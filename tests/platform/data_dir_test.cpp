@@ -52,7 +52,8 @@ TEST_F(DataDirTest, EmptyVariablesCountAsUnset) {
 }
 
 TEST_F(DataDirTest, RelativeXdgDataHomeIsIgnored) {
-    EXPECT_EQ(resolve({std::nullopt, "relative/data", folder.file("home")}), folder.file("home/.local/share/moonshift"));
+    EXPECT_EQ(resolve({std::nullopt, "relative/data", folder.file("home")}),
+              folder.file("home/.local/share/moonshift"));
     EXPECT_FALSE(std::filesystem::exists("relative/data"));
 }
 

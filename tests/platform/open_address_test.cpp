@@ -77,8 +77,7 @@ TEST_P(RefusedAddress, IsNotLaunchedAndIsLogged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, RefusedAddress,
-    ::testing::Values(Refusal{"Empty", "", "empty"},
-                      Refusal{"NoScheme", "example.com", "no scheme"},
+    ::testing::Values(Refusal{"Empty", "", "empty"}, Refusal{"NoScheme", "example.com", "no scheme"},
                       Refusal{"EmptyScheme", "://example.com", "no scheme"},
                       Refusal{"Ftp", "ftp://example.com/file", "\"ftp\" is not one"},
                       Refusal{"File", "file:///etc/passwd", "\"file\" is not one"},
@@ -128,8 +127,8 @@ TEST(OpenAddress, TheScopedLauncherServesTheOneArgumentFormAndNests) {
         }
         EXPECT_TRUE(engine::openAddress("https://example.com/two"));
     }
-    EXPECT_EQ(outer.calls, (std::vector<Argv>{{"xdg-open", "https://example.com/one"},
-                                              {"xdg-open", "https://example.com/two"}}));
+    EXPECT_EQ(outer.calls,
+              (std::vector<Argv>{{"xdg-open", "https://example.com/one"}, {"xdg-open", "https://example.com/two"}}));
     EXPECT_EQ(inner.calls, (std::vector<Argv>{{"xdg-open", "twitter:///user?screen_name=a"}}));
 }
 

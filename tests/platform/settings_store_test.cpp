@@ -24,10 +24,12 @@ struct StoreKind {
 };
 
 const StoreKind kStoreKinds[] = {
-    {"Memory", [](const platform_test::TempFolder&) -> std::unique_ptr<SettingsStore> {
+    {"Memory",
+     [](const platform_test::TempFolder&) -> std::unique_ptr<SettingsStore> {
          return std::make_unique<engine::MemorySettingsStore>();
      }},
-    {"Sqlite", [](const platform_test::TempFolder& folder) -> std::unique_ptr<SettingsStore> {
+    {"Sqlite",
+     [](const platform_test::TempFolder& folder) -> std::unique_ptr<SettingsStore> {
          return engine::SqliteSettingsStore::open(folder.file("settings.sqlite"));
      }},
 };
@@ -69,26 +71,38 @@ const Case kCases[] = {
     {"StringRoundTrip", {putString("lA3", "110")}, {{"lA3", true, kIntFallback, "110"}}},
     {"ZeroIsStoredNotFallback", {putInt("language", 0)}, {{"language", true, 0, kTextFallback}}},
     {"EmptyStringIsStoredNotFallback", {putString("lA1", "")}, {{"lA1", true, kIntFallback, ""}}},
-    {"IntExtremes", {putInt("low", INT_MIN), putInt("high", INT_MAX)},
+    {"IntExtremes",
+     {putInt("low", INT_MIN), putInt("high", INT_MAX)},
      {{"low", true, INT_MIN, kTextFallback}, {"high", true, INT_MAX, kTextFallback}}},
-    {"LaterIntReplacesEarlier", {putInt("LastPlayed", 3), putInt("LastPlayed", 9)}, {{"LastPlayed", true, 9, kTextFallback}}},
+    {"LaterIntReplacesEarlier",
+     {putInt("LastPlayed", 3), putInt("LastPlayed", 9)},
+     {{"LastPlayed", true, 9, kTextFallback}}},
     {"StringReplacesInt", {putInt("k", 5), putString("k", "five")}, {{"k", true, kIntFallback, "five"}}},
     {"IntReplacesString", {putString("k", "five"), putInt("k", 5)}, {{"k", true, 5, kTextFallback}}},
     // A number written as text stays text: reading it as an int gives the fallback.
     {"DigitsAsTextAreNotAnInt", {putString("n", "42")}, {{"n", true, kIntFallback, "42"}}},
-    {"KeysAreCaseSensitiveAndExact", {putString("lA1", "100"), putString("LA1", "111"), putString("lA10", "000")},
-     {{"lA1", true, kIntFallback, "100"}, {"LA1", true, kIntFallback, "111"}, {"lA10", true, kIntFallback, "000"},
-      {"lA", false, kIntFallback, kTextFallback}, {"lA1 ", false, kIntFallback, kTextFallback}}},
-    {"KeyThatLooksLikeSql", {putInt("'); DROP TABLE settings; --", 1), putInt("after", 2)},
+    {"KeysAreCaseSensitiveAndExact",
+     {putString("lA1", "100"), putString("LA1", "111"), putString("lA10", "000")},
+     {{"lA1", true, kIntFallback, "100"},
+      {"LA1", true, kIntFallback, "111"},
+      {"lA10", true, kIntFallback, "000"},
+      {"lA", false, kIntFallback, kTextFallback},
+      {"lA1 ", false, kIntFallback, kTextFallback}}},
+    {"KeyThatLooksLikeSql",
+     {putInt("'); DROP TABLE settings; --", 1), putInt("after", 2)},
      {{"'); DROP TABLE settings; --", true, 1, kTextFallback}, {"after", true, 2, kTextFallback}}},
     {"EmptyKey", {putString("", "nameless")}, {{"", true, kIntFallback, "nameless"}}},
-    {"ArabicKeyAndValue", {putString("\xD9\x84\xD8\xBA\xD8\xA9", "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A")},
+    {"ArabicKeyAndValue",
+     {putString("\xD9\x84\xD8\xBA\xD8\xA9", "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A")},
      {{"\xD9\x84\xD8\xBA\xD8\xA9", true, kIntFallback, "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"}}},
     {"LongValue", {putString("big", kLongText)}, {{"big", true, kIntFallback, kLongText}}},
-    {"EraseAllRemovesEveryKey", {putInt("LastPlayed", 4), putString("lA2", "100"), putInt("FirstTimeTutorial", 1), eraseAll()},
-     {{"LastPlayed", false, kIntFallback, kTextFallback}, {"lA2", false, kIntFallback, kTextFallback},
+    {"EraseAllRemovesEveryKey",
+     {putInt("LastPlayed", 4), putString("lA2", "100"), putInt("FirstTimeTutorial", 1), eraseAll()},
+     {{"LastPlayed", false, kIntFallback, kTextFallback},
+      {"lA2", false, kIntFallback, kTextFallback},
       {"FirstTimeTutorial", false, kIntFallback, kTextFallback}}},
-    {"WritesAfterEraseAllWork", {putInt("LastPlayed", 4), eraseAll(), putInt("language", 7)},
+    {"WritesAfterEraseAllWork",
+     {putInt("LastPlayed", 4), eraseAll(), putInt("language", 7)},
      {{"language", true, 7, kTextFallback}, {"LastPlayed", false, kIntFallback, kTextFallback}}},
 };
 
@@ -150,6 +164,8 @@ TEST_P(SettingsStoreDefaults, ManyKeysStayApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStores, SettingsStoreDefaults, ::testing::ValuesIn(kStoreKinds),
-                         [](const ::testing::TestParamInfo<StoreKind>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<StoreKind>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(SpawnDetached, TheCallDoesNotWaitForTheChild) {
     // The call returns while "sleep" still runs; the test then ends it itself.
     auto exited = std::make_shared<std::promise<int>>();
     std::future<int> status = exited->get_future();
-    const engine::SpawnResult started = engine::spawnDetached({"sleep", "30"}, [exited](int s) { exited->set_value(s); });
+    const engine::SpawnResult started =
+        engine::spawnDetached({"sleep", "30"}, [exited](int s) { exited->set_value(s); });
     ASSERT_GT(started.pid, 0) << started.error;
     EXPECT_EQ(status.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     kill(started.pid, SIGKILL);

@@ -238,7 +238,9 @@ TEST_P(DamagedStoreTest, IsSetAsideWithItsBytesAndAFreshStoreWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest, ::testing::ValuesIn(kDamagedFiles),
-                         [](const ::testing::TestParamInfo<DamagedFile>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedFile>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(SqliteStoreTest, ASecondDamageInTheSameSecondGetsItsOwnName) {
     engine::LogCapture logs;

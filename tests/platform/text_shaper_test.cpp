@@ -56,8 +56,7 @@ const ShapeCase kCases[] = {
     // beh fatha yeh sukun teh: the harakat go, beh initial, yeh medial, teh final.
     {"HarakatRemoved", U"\u0628\u064E\u064A\u0652\u062A", U"\uFE96\uFEF4\uFE91"},
     // meem damma hah fatha meem shadda fatha dal: every mark in U+064B..U+065F goes.
-    {"ShaddaAndTanweenRemoved", U"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F\u064C",
-     U"\uFEAA\uFEE4\uFEA4\uFEE3"},
+    {"ShaddaAndTanweenRemoved", U"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F\u064C", U"\uFEAA\uFEE4\uFEA4\uFEE3"},
     // heh, superscript alef (U+0670), thal, alef: heh initial, thal final, alef isolated.
     {"SuperscriptAlefRemoved", U"\u0647\u0670\u0630\u0627", U"\uFE8D\uFEAC\uFEEB"},
     // Kept on request: each mark follows its letter in the visual string.
@@ -86,7 +85,9 @@ TEST_P(ShapeArabicTest, GivesJoinedFormsInVisualOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, ShapeArabicTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ShapeCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ShapeCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(ShapeArabic, LatinTextComesBackByteForByte) {
     const std::string text = "Moonshift 1.0 - level 12\nNext: \"Orion\" & co.\n";

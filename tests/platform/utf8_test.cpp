@@ -44,7 +44,9 @@ TEST_P(DecodeUtf8Test, DecodesAndCountsBadSequences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DecodeUtf8Test, ::testing::ValuesIn(kDecodeCases),
-                         [](const ::testing::TestParamInfo<DecodeCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<DecodeCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(EncodeUtf8, RoundTripsEveryLengthAndReplacesSurrogates) {
     const std::u32string text = U"a\u00E9\u0633\u20AC\U0001F319\U0010FFFF";

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "audio/mute_button.h"
 #include "audio/music.h"
+#include "audio/mute_button.h"
 #include "board/level.h"
 #include "engine/audio/music_player.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -28,8 +28,7 @@ struct Music : ::testing::Test {
     moonshift::Music* sources = nullptr;
 
     Music() {
-        h.audio().lengths = {{"music-1.ogg", 10}, {"music-2.ogg", 20}, {"music-3.ogg", 30},
-                             {"music-starmap.ogg", 40}};
+        h.audio().lengths = {{"music-1.ogg", 10}, {"music-2.ogg", 20}, {"music-3.ogg", 30}, {"music-starmap.ogg", 40}};
         engine::Object& o = h.scene->create("Music");
         player = &o.addComponent<engine::MusicPlayer>();
         sources = &o.addComponent<moonshift::Music>();
@@ -229,7 +228,7 @@ struct LaterChangeCase {
     std::function<void(Music&)> first;
     double after;  // seconds between the two changes
     std::function<void(Music&)> then;
-    const char* plays;      // the clip playing 10 s later, at full volume
+    const char* plays;       // the clip playing 10 s later, at full volume
     const char* neverPlays;  // a clip of the earlier change that must not start, if any
 };
 
@@ -257,19 +256,18 @@ TEST_P(LaterChange, TheLaterChangeIsWhatPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LaterChange,
-    ::testing::Values(
-        LaterChangeCase{"PlaylistEarlyInTheStarMapFadeOut", starMapPiece, 0.5, tutorialPlaylist, "music-1.ogg",
-                        "music-starmap.ogg"},
-        LaterChangeCase{"PlaylistLateInTheStarMapFadeOut", starMapPiece, 2.9, tutorialPlaylist, "music-1.ogg",
-                        "music-starmap.ogg"},
-        LaterChangeCase{"UnmutedInALevelRightAfterMuting",
-                        [](Music& m) {
-                            m.levelOnScreen();
-                            m.sources->startLevelMusic(true);
-                            m.h.seconds(3);
-                            m.sources->muteMusic();
-                        },
-                        0.05, [](Music& m) { m.sources->muteMusic(); }, "music-2.ogg", nullptr}),
+    ::testing::Values(LaterChangeCase{"PlaylistEarlyInTheStarMapFadeOut", starMapPiece, 0.5, tutorialPlaylist,
+                                      "music-1.ogg", "music-starmap.ogg"},
+                      LaterChangeCase{"PlaylistLateInTheStarMapFadeOut", starMapPiece, 2.9, tutorialPlaylist,
+                                      "music-1.ogg", "music-starmap.ogg"},
+                      LaterChangeCase{"UnmutedInALevelRightAfterMuting",
+                                      [](Music& m) {
+                                          m.levelOnScreen();
+                                          m.sources->startLevelMusic(true);
+                                          m.h.seconds(3);
+                                          m.sources->muteMusic();
+                                      },
+                                      0.05, [](Music& m) { m.sources->muteMusic(); }, "music-2.ogg", nullptr}),
     [](const ::testing::TestParamInfo<LaterChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Music, EachToggleStoresTheMuteAndSwapsTheButtonsPicture) {
@@ -286,7 +284,8 @@ TEST_F(Music, EachToggleStoresTheMuteAndSwapsTheButtonsPicture) {
         const char* picture;
         float alpha;
     };
-    const Expected afterToggle[] = {{1, "button-sound-off.svg", 0.6f}, {0, "button-sound-on.svg", 1.0f},
+    const Expected afterToggle[] = {{1, "button-sound-off.svg", 0.6f},
+                                    {0, "button-sound-on.svg", 1.0f},
                                     {1, "button-sound-off.svg", 0.6f}};
     for (const Expected& e : afterToggle) {
         sources->muteMusic();

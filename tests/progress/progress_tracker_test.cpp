@@ -36,9 +36,14 @@ TEST(ProgressTracker, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
     };
     const Case cases[] = {
         {{{false, false, "100"}, {true, false, "110"}, {false, false, "110"}},
-         {"award-complete.svg", "award-time.svg", "award-empty.svg"}, 1, 0},
+         {"award-complete.svg", "award-time.svg", "award-empty.svg"},
+         1,
+         0},
         {{{false, true, "101"}}, {"award-complete.svg", "award-empty.svg", "award-steps.svg"}, 0, 1},
-        {{{true, true, "111"}, {false, false, "111"}}, {"award-complete.svg", "award-time.svg", "award-steps.svg"}, 1, 1},
+        {{{true, true, "111"}, {false, false, "111"}},
+         {"award-complete.svg", "award-time.svg", "award-steps.svg"},
+         1,
+         1},
     };
     for (const Case& c : cases) {
         engine::MemorySettingsStore store;
@@ -163,7 +168,7 @@ TEST(ProgressTracker, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst
         {25, 1, 1},  // more than there are buttons
         {6, 1, 1},   // one past the last entry
         {-2, 1, 1},
-        {0, 1, 1},   // entry 0 is missing in this map
+        {0, 1, 1},  // entry 0 is missing in this map
     };
     for (const Case& c : cases) {
         engine::MemorySettingsStore store;

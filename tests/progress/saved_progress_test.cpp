@@ -43,7 +43,8 @@ TEST(SavedProgress, AFinishedRecordIsOneThenTheTimeDigitThenTheStepsDigit) {
         bool time, steps;
         const char* record;
     };
-    for (const Case& c : {Case{false, false, "100"}, Case{true, false, "110"}, Case{false, true, "101"}, Case{true, true, "111"}}) {
+    for (const Case& c :
+         {Case{false, false, "100"}, Case{true, false, "110"}, Case{false, true, "101"}, Case{true, true, "111"}}) {
         engine::MemorySettingsStore store;
         moonshift::SavedProgress(&store).saveFinished(1, c.time, c.steps);
         EXPECT_EQ(store.getString("lA1"), c.record) << c.time << c.steps;

@@ -33,7 +33,8 @@ TEST(SmoothDamp, OneStepAtKnownPoints) {
     };
     for (const Case& c : cases) {
         float v = c.velocity;
-        EXPECT_NEAR(moonshift::smoothDamp(c.current, c.target, v, c.smoothTime, c.dt), c.result, 1e-4f) << c.current << " " << c.dt;
+        EXPECT_NEAR(moonshift::smoothDamp(c.current, c.target, v, c.smoothTime, c.dt), c.result, 1e-4f)
+            << c.current << " " << c.dt;
         EXPECT_NEAR(v, c.velocityAfter, 1e-3f) << c.current << " " << c.dt;
     }
 }
@@ -70,8 +71,8 @@ TEST(StarMapBorders, ReleasePutsTheTargetBackInsideOnEachAxis) {
         Vec3 at, clamped;
     };
     const Case cases[] = {
-        {{0, 10, -50}, {0, 10, -50}}, {{3, 10, -50}, {1, 10, -50}},   {{-3, 10, -50}, {-1, 10, -50}},
-        {{0, 45, -50}, {0, 40, -50}}, {{0, -5, -50}, {0, 2, -50}},    {{2, 41, -7}, {1, 40, -7}},
+        {{0, 10, -50}, {0, 10, -50}}, {{3, 10, -50}, {1, 10, -50}}, {{-3, 10, -50}, {-1, 10, -50}},
+        {{0, 45, -50}, {0, 40, -50}}, {{0, -5, -50}, {0, 2, -50}},  {{2, 41, -7}, {1, 40, -7}},
         {{1, 40, -50}, {1, 40, -50}}, {{-1, 2, -50}, {-1, 2, -50}},
     };
     for (const Case& c : cases) EXPECT_EQ(borders.clamp(c.at), c.clamped) << c.at.x << "," << c.at.y;
@@ -222,13 +223,15 @@ TEST(SmoothFollowBorders, BordersThatAreNotFourOrderedNumbersAreRefusedByName) {
     for (const Case& c : cases) {
         engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
         h.registry.add<moonshift::SmoothFollow>();
-        const engine::TemplateRef t = h.templates->fromJson(
-            "group", {{"name", "Camera Group"}, {"components", {{{"type", "SmoothFollow"}, {"Borders", c.borders}}}}});
+        const engine::TemplateRef t =
+            h.templates->fromJson("group", {{"name", "Camera Group"},
+                                            {"components", {{{"type", "SmoothFollow"}, {"Borders", c.borders}}}}});
         try {
             engine::instantiate(*h.scene, t);
             ADD_FAILURE() << "accepted " << c.borders.dump();
         } catch (const engine::SceneDataError& e) {
-            EXPECT_NE(std::string(e.what()).find("SmoothFollow.Borders of \"Camera Group\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("SmoothFollow.Borders of \"Camera Group\""), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }

@@ -15,8 +15,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "progress/constellation.h"
-#include "progress/progress_tracker.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 #include "progress/smooth_follow.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
@@ -82,7 +82,8 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
         for (const auto& next : b->unlockOnSuccess) {
             ASSERT_TRUE(next);
             // The map goes upward: a successor stands higher than the level that unlocks it.
-            EXPECT_GT(next->object().position().y, b->object().position().y) << b->levelNumber << " -> " << next->levelNumber;
+            EXPECT_GT(next->object().position().y, b->object().position().y)
+                << b->levelNumber << " -> " << next->levelNumber;
             if (reached.insert(next.get()).second) open.push_back(next.get());
         }
     }
@@ -119,7 +120,8 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
         highest = std::max(highest, p.y);
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
             const engine::Vec3 q = buttons[j]->object().position();
-            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 3.0f) << buttons[i]->levelNumber << " and " << buttons[j]->levelNumber;
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 3.0f)
+                << buttons[i]->levelNumber << " and " << buttons[j]->levelNumber;
         }
     }
     EXPECT_GE(highest - lowest, 30.0f);  // several screens of sky

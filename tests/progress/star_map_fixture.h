@@ -13,15 +13,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "progress/constellation.h"
-#include "progress/progress_tracker.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
 
 struct StarMapPlan {
-    int levels = 5;                                  // buttons 1..levels (entry 0 stays empty)
-    std::map<int, std::vector<int>> successors;      // UnlockOnSuccess by level number
-    std::vector<std::vector<int>> constellations;    // neededLevels by level number
+    int levels = 5;                                // buttons 1..levels (entry 0 stays empty)
+    std::map<int, std::vector<int>> successors;    // UnlockOnSuccess by level number
+    std::vector<std::vector<int>> constellations;  // neededLevels by level number
 };
 
 // The settings store outlives the scene, as the real one outlives a run; a second map on the same
@@ -43,25 +43,29 @@ public:
         engine::Object& root = scene.create("Progress");
         progress = &root.addComponent<moonshift::ProgressTracker>();
         progress->awardsForLevels = {"award-complete.svg", "award-time.svg", "award-steps.svg"};
-        progress->numberLabelTemplate = library.fromJson(
-            "number", {{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"text", "x"}}}}});
-        progress->planetLineTemplate = library.fromJson(
-            "planet line", {{"name", "Planet Line"},
-                            {"components",
-                             {{{"type", "LineRenderer"},
-                               {"width", 0.08},
-                               {"startColor", {0.8, 0.78, 0.9, 0.5}},
-                               {"endColor", {0.8, 0.78, 0.9, 0.5}}},
-                              {{"type", "Line"}, {"color", {0.8, 0.78, 0.9, 0.5}}}}}});
+        progress->numberLabelTemplate =
+            library.fromJson("number",
+                             {{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"text", "x"}}}}});
+        progress->planetLineTemplate =
+            library.fromJson("planet line", {{"name", "Planet Line"},
+                                             {"components",
+                                              {{{"type", "LineRenderer"},
+                                                {"width", 0.08},
+                                                {"startColor", {0.8, 0.78, 0.9, 0.5}},
+                                                {"endColor", {0.8, 0.78, 0.9, 0.5}}},
+                                               {{"type", "Line"}, {"color", {0.8, 0.78, 0.9, 0.5}}}}}});
         folder = &scene.create("Planet Lines");
         progress->planetLinesFolder = folder;
         arrow = &scene.create("Last Played Arrow");
         progress->lastPlanetArrow = arrow;
 
-        const engine::TemplateRef planet = library.fromJson(
-            "planet", {{"name", "Planet"}, {"components", {{{"type", "SpriteRenderer"}, {"picture", "planet-01.svg"}}}}});
-        const engine::TemplateRef locked = library.fromJson(
-            "locked", {{"name", "Locked"}, {"components", {{{"type", "SpriteRenderer"}, {"picture", "planet-locked.svg"}}}}});
+        const engine::TemplateRef planet =
+            library.fromJson("planet", {{"name", "Planet"},
+                                        {"components", {{{"type", "SpriteRenderer"}, {"picture", "planet-01.svg"}}}}});
+        const engine::TemplateRef locked =
+            library.fromJson("locked",
+                             {{"name", "Locked"},
+                              {"components", {{{"type", "SpriteRenderer"}, {"picture", "planet-locked.svg"}}}}});
 
         buttons.assign(static_cast<std::size_t>(plan.levels) + 1, nullptr);
         progress->levelButtons.assign(buttons.size(), nullptr);
@@ -85,7 +89,9 @@ public:
             progress->levelButtons[static_cast<std::size_t>(n)] = &button;
         }
         for (const auto& [from, to] : plan.successors)
-            for (int n : to) buttons[static_cast<std::size_t>(from)]->unlockOnSuccess.push_back(buttons[static_cast<std::size_t>(n)]);
+            for (int n : to)
+                buttons[static_cast<std::size_t>(from)]->unlockOnSuccess.push_back(
+                    buttons[static_cast<std::size_t>(n)]);
         for (std::size_t c = 0; c < plan.constellations.size(); ++c) {
             engine::Object& object = scene.create("Constellation " + std::to_string(c));
             auto& label = object.addComponent<engine::TextRenderer>();

@@ -10,8 +10,8 @@
 #include "flow/camera_rig.h"
 #include "flow/hud.h"
 #include "flow/screen_flow.h"
-#include "progress/progress_tracker.h"
 #include "progress/level_button.h"
+#include "progress/progress_tracker.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
 
@@ -33,7 +33,8 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         if (!button) continue;
         // As the screen flow spawns a level from its button.
         moonshift::Level& level =
-            moonshift::instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
+            moonshift::instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{},
+                                        at ? at->rotation() : 0);
         level.setHost(*manager);
         level.levelNumber = button->levelNumber;
         level.setValues(button->parameters());

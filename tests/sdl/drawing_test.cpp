@@ -205,13 +205,22 @@ TEST_P(TextAnchorPixels, InkStandsOnTheRightSideOfThePosition) {
     ASSERT_FALSE(box.empty());
     const float cx = (box.left + box.right) * 0.5f;
     switch (GetParam().column) {
-        case 0: EXPECT_GE(box.left, p.x - 1); EXPECT_GT(cx, p.x + 20); break;
+        case 0:
+            EXPECT_GE(box.left, p.x - 1);
+            EXPECT_GT(cx, p.x + 20);
+            break;
         case 1: EXPECT_NEAR(cx, p.x, 3); break;
-        case 2: EXPECT_LE(box.right, p.x + 1); EXPECT_LT(cx, p.x - 20); break;
+        case 2:
+            EXPECT_LE(box.right, p.x + 1);
+            EXPECT_LT(cx, p.x - 20);
+            break;
     }
     switch (GetParam().row) {
         case 0: EXPECT_GE(box.top, p.y); break;
-        case 1: EXPECT_LT(box.top, p.y); EXPECT_GT(box.bottom, p.y); break;
+        case 1:
+            EXPECT_LT(box.top, p.y);
+            EXPECT_GT(box.bottom, p.y);
+            break;
         case 2: EXPECT_LE(box.bottom, p.y); break;
     }
 }

@@ -46,19 +46,19 @@ TEST_P(BadFontList, NamesTheFileTheFieldAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadFontList,
-    testing::Values(BadListCase{"NotJson", "{ sans: ", "not valid JSON"},
-                    BadListCase{"NotAnObject", "[1, 2]", "must be an object"},
-                    BadListCase{"Empty", "{}", "names no font"},
-                    BadListCase{"EntryNotAnObject", R"({"sans": "DejaVu"})", "sans: must be an object"},
-                    BadListCase{"FilesNotAList", R"({"sans": {"files": "a.ttf"}})", "sans.files: must be a list"},
-                    BadListCase{"FileNotAString", R"({"sans": {"files": ["a.ttf", 3]}})", "sans.files[1]: must be a string"},
-                    BadListCase{"FileEmpty", R"({"sans": {"files": [""]}})", "sans.files[0]: must not be empty"},
-                    BadListCase{"NoWayToFindIt", R"({"sans": {"package": "x"}})", "sans: needs \"files\" or \"fontconfig\""},
-                    BadListCase{"UnknownField", R"({"sans": {"files": ["a"], "size": 3}})", "sans.size: unknown field"},
-                    BadListCase{"FallbackUnknown", R"({"sans": {"files": ["a"], "fallback": ["serif"]}})",
-                                "sans.fallback[0]: names no font of this list: \"serif\""},
-                    BadListCase{"FallbackSelf", R"({"sans": {"files": ["a"], "fallback": ["sans"]}})",
-                                "sans.fallback[0]: a font cannot be its own fallback"}),
+    testing::Values(
+        BadListCase{"NotJson", "{ sans: ", "not valid JSON"}, BadListCase{"NotAnObject", "[1, 2]", "must be an object"},
+        BadListCase{"Empty", "{}", "names no font"},
+        BadListCase{"EntryNotAnObject", R"({"sans": "DejaVu"})", "sans: must be an object"},
+        BadListCase{"FilesNotAList", R"({"sans": {"files": "a.ttf"}})", "sans.files: must be a list"},
+        BadListCase{"FileNotAString", R"({"sans": {"files": ["a.ttf", 3]}})", "sans.files[1]: must be a string"},
+        BadListCase{"FileEmpty", R"({"sans": {"files": [""]}})", "sans.files[0]: must not be empty"},
+        BadListCase{"NoWayToFindIt", R"({"sans": {"package": "x"}})", "sans: needs \"files\" or \"fontconfig\""},
+        BadListCase{"UnknownField", R"({"sans": {"files": ["a"], "size": 3}})", "sans.size: unknown field"},
+        BadListCase{"FallbackUnknown", R"({"sans": {"files": ["a"], "fallback": ["serif"]}})",
+                    "sans.fallback[0]: names no font of this list: \"serif\""},
+        BadListCase{"FallbackSelf", R"({"sans": {"files": ["a"], "fallback": ["sans"]}})",
+                    "sans.fallback[0]: a font cannot be its own fallback"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FontList, GameListNamesTheFourFontsAndTheirPackages) {
@@ -117,15 +117,19 @@ TEST(FontLocator, FontconfigLookAlikeIsRefused) {
 
 TEST(FontLocator, MissingFontSaysWhichWhereAndWhatToInstall) {
     FontLocator locator;
-    FontEntry f{"arabic", {"/no/such/NotoSansArabic-Regular.ttf", "/nor/here.ttf"}, "Moonshift Imaginary Arabic",
-                "fonts-noto-core", {}};
+    FontEntry f{"arabic",
+                {"/no/such/NotoSansArabic-Regular.ttf", "/nor/here.ttf"},
+                "Moonshift Imaginary Arabic",
+                "fonts-noto-core",
+                {}};
     try {
         locator.locate(f);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         const std::string m = e.what();
-        for (const char* part : {"font \"arabic\" not found", "/no/such/NotoSansArabic-Regular.ttf", "/nor/here.ttf",
-                                 "fontconfig \"Moonshift Imaginary Arabic\"", "install the Debian package fonts-noto-core"})
+        for (const char* part :
+             {"font \"arabic\" not found", "/no/such/NotoSansArabic-Regular.ttf", "/nor/here.ttf",
+              "fontconfig \"Moonshift Imaginary Arabic\"", "install the Debian package fonts-noto-core"})
             EXPECT_NE(m.find(part), std::string::npos) << part << " in: " << m;
     }
 }

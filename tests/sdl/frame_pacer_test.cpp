@@ -12,8 +12,8 @@
 
 namespace {
 
-using engine::sdl::FramePacer;
 using engine::sdl::frameInterval;
+using engine::sdl::FramePacer;
 using engine::sdl::VsyncProbe;
 
 constexpr double kI = 1.0 / 60;
@@ -46,7 +46,8 @@ TEST(FrameInterval, FollowsTheRefreshRateAnd60HzWhenUnknown) {
         int hz;
         double interval;
     };
-    const Case cases[] = {{60, 1.0 / 60}, {144, 1.0 / 144}, {59, 1.0 / 59}, {0, 1.0 / 60}, {-1, 1.0 / 60}, {100000, 1.0 / 60}};
+    const Case cases[] = {{60, 1.0 / 60}, {144, 1.0 / 144}, {59, 1.0 / 59},
+                          {0, 1.0 / 60},  {-1, 1.0 / 60},   {100000, 1.0 / 60}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(frameInterval(c.hz), c.interval) << c.hz << " Hz";
 }
 
@@ -68,7 +69,7 @@ TEST(FramePacer, FramesBeginOnAGridOfOneIntervalWhateverTheirWork) {
 TEST(FramePacer, OversleepingIsTakenFromTheNextSleepSoTheGridHolds) {
     Loop loop;
     for (int i = 0; i < 30; ++i) loop.frame(0.002, 0.0015);  // every sleep wakes 1.5 ms late
-    const double grid = loop.starts[1];  // the end of the first frame
+    const double grid = loop.starts[1];                      // the end of the first frame
     for (std::size_t i = 2; i < loop.starts.size(); ++i) {
         const double onGrid = grid + kI * static_cast<double>(i - 1);
         EXPECT_GE(loop.starts[i], onGrid - kTol) << i;
@@ -95,7 +96,8 @@ TEST(FramePacer, AfterAStallFramesGoOnAtTheRateWithoutABurst) {
     loop.frames(12, 0.002);
     // The first frame after the stall begins at once; then one interval apart, none crowded in.
     EXPECT_NEAR(loop.starts[4], after, kTol);
-    for (std::size_t i = 5; i < loop.starts.size(); ++i) EXPECT_NEAR(loop.starts[i] - loop.starts[i - 1], kI, kTol) << i;
+    for (std::size_t i = 5; i < loop.starts.size(); ++i)
+        EXPECT_NEAR(loop.starts[i] - loop.starts[i - 1], kI, kTol) << i;
 }
 
 TEST(FramePacer, AClockThatWentBackOrAFasterDisplayNeverMeansALongSleep) {
@@ -118,7 +120,8 @@ Fed feed(const std::vector<double>& lengths) {
     VsyncProbe probe(kI);
     int decidedAt = -1;
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        if (probe.frame(lengths[i]) != VsyncProbe::Verdict::Undecided && decidedAt < 0) decidedAt = static_cast<int>(i) + 1;
+        if (probe.frame(lengths[i]) != VsyncProbe::Verdict::Undecided && decidedAt < 0)
+            decidedAt = static_cast<int>(i) + 1;
     return {probe.verdict(), decidedAt};
 }
 
@@ -150,8 +153,8 @@ TEST(VsyncProbe, TellsFromTheFirstFramesWhetherPresentsWait) {
         {"frames of one refresh", waiting, V::Waits, kAll},
         {"quick frames among slow ones", quick, V::DoesNotWait, kAll},
         // The warm-up frames do not count, however short they are.
-        {"quick warm-up, then frames of one refresh", join(frames(VsyncProbe::kWarmUp, 0.0005), frames(VsyncProbe::kSample, kI)),
-         V::Waits, kAll},
+        {"quick warm-up, then frames of one refresh",
+         join(frames(VsyncProbe::kWarmUp, 0.0005), frames(VsyncProbe::kSample, kI)), V::Waits, kAll},
         {"just under three quarters of a refresh", frames(kAll, 0.74 * kI), V::DoesNotWait, kAll},
         {"too few frames yet", frames(kAll - 1, 0.001), V::Undecided, -1},
         // Once told, later frames change nothing.

@@ -38,21 +38,17 @@ TEST_P(SizeBucket, RoundsUpToTheNextStep) {
     EXPECT_EQ(sizeBucket(GetParam().pixels, GetParam().maxSize), GetParam().expected) << GetParam().pixels;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SizeBucket,
-                         testing::Values(BucketCase{"Zero", 0, 4096, 1}, BucketCase{"Negative", -5, 4096, 1},
-                                         BucketCase{"NotANumber", NAN, 4096, 1},
-                                         BucketCase{"UnderAPixel", 0.2f, 4096, 8}, BucketCase{"Eight", 8, 4096, 8},
-                                         BucketCase{"JustAboveEight", 8.01f, 4096, 16},
-                                         BucketCase{"JustBelow128", 127, 4096, 128},
-                                         BucketCase{"Exactly128", 128, 4096, 128},
-                                         BucketCase{"JustAbove128", 129, 4096, 144},
-                                         BucketCase{"Exactly256", 256, 4096, 256},
-                                         BucketCase{"JustAbove256", 257, 4096, 288},
-                                         BucketCase{"Thousand", 1000, 4096, 1024},
-                                         BucketCase{"AboveTheLargest", 9000, 4096, 4096},
-                                         BucketCase{"CappedBelowItsStep", 120, 100, 100},
-                                         BucketCase{"Infinite", INFINITY, 2048, 2048}),
-                         [](const testing::TestParamInfo<BucketCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SizeBucket,
+    testing::Values(BucketCase{"Zero", 0, 4096, 1}, BucketCase{"Negative", -5, 4096, 1},
+                    BucketCase{"NotANumber", NAN, 4096, 1}, BucketCase{"UnderAPixel", 0.2f, 4096, 8},
+                    BucketCase{"Eight", 8, 4096, 8}, BucketCase{"JustAboveEight", 8.01f, 4096, 16},
+                    BucketCase{"JustBelow128", 127, 4096, 128}, BucketCase{"Exactly128", 128, 4096, 128},
+                    BucketCase{"JustAbove128", 129, 4096, 144}, BucketCase{"Exactly256", 256, 4096, 256},
+                    BucketCase{"JustAbove256", 257, 4096, 288}, BucketCase{"Thousand", 1000, 4096, 1024},
+                    BucketCase{"AboveTheLargest", 9000, 4096, 4096}, BucketCase{"CappedBelowItsStep", 120, 100, 100},
+                    BucketCase{"Infinite", INFINITY, 2048, 2048}),
+    [](const testing::TestParamInfo<BucketCase>& p) { return std::string(p.param.name); });
 
 TEST(SizeBucket, NeverBelowTheSizeNeverFarAboveAndNeverShrinksAsTheSizeGrows) {
     int previous = 0;

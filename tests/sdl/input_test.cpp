@@ -96,10 +96,8 @@ TEST(SdlInput, OnlyTheFirstFingerIsThePointerUntilItLifts) {
                                  finger(SDL_FINGERUP, 2, 0.8f, 0.8f), finger(SDL_FINGERUP, 1, 0.3f, 0.1f),
                                  // Now a new touch becomes the pointer.
                                  finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
-    expectPointer(f, {{Kind::Down, {100, 200}},
-                      {Kind::Move, {200, 200}},
-                      {Kind::Up, {300, 200}},
-                      {Kind::Down, {500, 1000}}});
+    expectPointer(
+        f, {{Kind::Down, {100, 200}}, {Kind::Move, {200, 200}}, {Kind::Up, {300, 200}}, {Kind::Down, {500, 1000}}});
 }
 
 TEST(SdlInput, SecondFingerLiftingDoesNotEndTheTouch) {

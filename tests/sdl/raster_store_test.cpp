@@ -53,20 +53,22 @@ TEST(RasterStore, DamagedOrStaleEntriesAreRebuilt) {
     const Case cases[] = {
         {"cut short", [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2); }},
         {"empty", [](const std::string& p) { std::filesystem::resize_file(p, 0); }},
-        {"longer than it says", [](const std::string& p) {
-             test_support::writeFile(p, test_support::readFile(p) + "x");
-         }},
-        {"a pixel altered", [](const std::string& p) {
+        {"longer than it says",
+         [](const std::string& p) { test_support::writeFile(p, test_support::readFile(p) + "x"); }},
+        {"a pixel altered",
+         [](const std::string& p) {
              std::string bytes = test_support::readFile(p);
              bytes[bytes.size() / 2 + 1] ^= 0x5a;
              test_support::writeFile(p, bytes);
          }},
-        {"made for other content (stale)", [](const std::string& p) {
+        {"made for other content (stale)",
+         [](const std::string& p) {
              std::string bytes = test_support::readFile(p);
              bytes[8] ^= 1;  // the content hash kept in the entry
              test_support::writeFile(p, bytes);
          }},
-        {"another format", [](const std::string& p) {
+        {"another format",
+         [](const std::string& p) {
              std::string bytes = test_support::readFile(p);
              bytes[7] = '9';
              test_support::writeFile(p, bytes);

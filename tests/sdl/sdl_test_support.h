@@ -97,7 +97,8 @@ struct Stage {
     engine::Camera* camera = nullptr;
 };
 
-inline engine::DrawItem sprite(const std::string& picture, engine::Vec3 at, engine::Vec2 size, engine::Color tint = {}) {
+inline engine::DrawItem sprite(const std::string& picture, engine::Vec3 at, engine::Vec2 size,
+                               engine::Color tint = {}) {
     engine::DrawItem i;
     i.kind = engine::DrawItem::Kind::Sprite;
     i.objectName = picture;

@@ -41,7 +41,7 @@ TEST(ScreenCover, TurnedBoundsTurnAboutThePivot) {
         double angle;
         SDL_FRect expected;
     };
-    const Case cases[] = {{0, {10, 20, 40, 100}}, {360, {10, 20, 40, 100}}, {90, {-50, 40, 100, 40}},
+    const Case cases[] = {{0, {10, 20, 40, 100}},     {360, {10, 20, 40, 100}},  {90, {-50, 40, 100, 40}},
                           {-270, {-50, 40, 100, 40}}, {270, {-10, 20, 100, 40}}, {180, {-10, -20, 40, 100}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
@@ -77,7 +77,8 @@ TEST(InkedPieces, CoverEveryInkedPixelAndJoinAlongRows) {
     EXPECT_FALSE(covered(50, 50));
     for (const SDL_Rect& r : pieces) EXPECT_LE(r.x + r.w, 100);
     // (0,0) and (33,5) sit in neighbouring cells of one row: one piece 64 px wide.
-    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const SDL_Rect& r) { return r.x == 0 && r.w == 64 && r.y == 0; }));
+    EXPECT_TRUE(
+        std::any_of(pieces.begin(), pieces.end(), [](const SDL_Rect& r) { return r.x == 0 && r.w == 64 && r.y == 0; }));
 }
 
 TEST(InkedPieces, AMostlyInkedPictureIsDrawnWhole) {

@@ -25,14 +25,13 @@ TEST(SvgShape, ReadsTheRootElement) {
         {R"(<svg viewBox="0 0 120 60"></svg>)", 120, 60},
         {R"(<svg viewBox="-10,-10, 20,40"/>)", 20, 40},
         {R"(<svg width="100%" height="100%" viewBox="0 0 30 10"/>)", 30, 10},
-        {R"(<svg width="200" viewBox="0 0 100 50"/>)", 200, 100},          // height from the proportions
+        {R"(<svg width="200" viewBox="0 0 100 50"/>)", 200, 100},  // height from the proportions
         {R"(<svg height="10" viewBox="0 0 100 50"/>)", 20, 10},
         {R"(<svg width="72pt" height="1in"/>)", 96, 96},
         {R"(<svg width="25.4mm" height="2.54cm"/>)", 96, 96},
-        {"<?xml version=\"1.0\"?>\n<!-- width=\"5\" -->\n<!DOCTYPE svg>\n<svg\n  width=\"8\"\theight=\"9\">",
-         8, 9},
-        {R"(<svg data-note="a > b" width="3" height="4">)", 3, 4},         // '>' inside a value
-        {R"(<svg stroke-width="7" width="5" height="6">)", 5, 6},          // not fooled by a longer name
+        {"<?xml version=\"1.0\"?>\n<!-- width=\"5\" -->\n<!DOCTYPE svg>\n<svg\n  width=\"8\"\theight=\"9\">", 8, 9},
+        {R"(<svg data-note="a > b" width="3" height="4">)", 3, 4},  // '>' inside a value
+        {R"(<svg stroke-width="7" width="5" height="6">)", 5, 6},   // not fooled by a longer name
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.svg);
@@ -47,14 +46,14 @@ TEST(SvgShape, RefusesHeadersWithoutAUsableSize) {
     const char* cases[] = {
         "",
         "not a picture",
-        "<html><svg width=\"4\" height=\"4\"/></html>",      // svg, but not the root
-        "<svg>",                                            // no size at all
-        "<svg width=\"4\" height=\"4\"",                    // the tag never ends
-        "<svg width=\"4 height=\"4\">",                     // unbalanced quotes
+        "<html><svg width=\"4\" height=\"4\"/></html>",  // svg, but not the root
+        "<svg>",                                         // no size at all
+        "<svg width=\"4\" height=\"4\"",                 // the tag never ends
+        "<svg width=\"4 height=\"4\">",                  // unbalanced quotes
         "<svg width=\"0\" height=\"4\">",
         "<svg width=\"-3\" height=\"4\">",
         "<svg width=\"abc\" height=\"4\">",
-        "<svg width=\"4em\" height=\"4em\">",               // relative, and no viewBox to fall back on
+        "<svg width=\"4em\" height=\"4em\">",  // relative, and no viewBox to fall back on
         "<svg viewBox=\"0 0 10\">",
         "<svg viewBox=\"0 0 0 10\">",
         "<svg viewBox=\"0 0 10 10 10\">",
@@ -62,7 +61,7 @@ TEST(SvgShape, RefusesHeadersWithoutAUsableSize) {
         "<svg width=\"1e300\" height=\"4\">",
         "<svgx width=\"4\" height=\"4\">",
         "<!-- never closed <svg width=\"4\" height=\"4\">",
-        "<svg width=4 height=4>",                          // unquoted values
+        "<svg width=4 height=4>",  // unquoted values
     };
     for (const char* c : cases) {
         SCOPED_TRACE(c);

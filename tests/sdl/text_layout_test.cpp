@@ -22,7 +22,9 @@ struct AlignCase {
     const char* name;
     TextAlignment alignment;
     float secondLineX;  // the second line is 60 px of a 100 px wide block
-    friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << "alignment " << static_cast<int>(c.alignment); }
+    friend void PrintTo(const AlignCase& c, std::ostream* out) {
+        *out << "alignment " << static_cast<int>(c.alignment);
+    }
 };
 
 class TextAlign : public testing::TestWithParam<AlignCase> {};

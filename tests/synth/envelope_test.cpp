@@ -37,22 +37,21 @@ TEST_P(EnvelopeTest, LastsItsSoundingTimeAndEndsSilent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, EnvelopeTest,
-    ::testing::Values(EnvelopeCase{"held", {0.01, 0.1, 0.5, 0.2}, 0.5},
-                      EnvelopeCase{"pluck_dies_before_release", {0.002, 0.3, 0.0, 0.1}, 1.0},
-                      EnvelopeCase{"pluck_cut_short", {0.002, 0.3, 0.0, 0.1}, 0.1},
-                      EnvelopeCase{"released_during_attack", {0.2, 0.1, 1.0, 0.05}, 0.05},
-                      EnvelopeCase{"organ", {0.0, 0.0, 1.0, 0.0}, 0.02}),
-    [](const ::testing::TestParamInfo<EnvelopeCase>& named) { return named.param.label; });
+INSTANTIATE_TEST_SUITE_P(Shapes, EnvelopeTest,
+                         ::testing::Values(EnvelopeCase{"held", {0.01, 0.1, 0.5, 0.2}, 0.5},
+                                           EnvelopeCase{"pluck_dies_before_release", {0.002, 0.3, 0.0, 0.1}, 1.0},
+                                           EnvelopeCase{"pluck_cut_short", {0.002, 0.3, 0.0, 0.1}, 0.1},
+                                           EnvelopeCase{"released_during_attack", {0.2, 0.1, 1.0, 0.05}, 0.05},
+                                           EnvelopeCase{"organ", {0.0, 0.0, 1.0, 0.0}, 0.02}),
+                         [](const ::testing::TestParamInfo<EnvelopeCase>& named) { return named.param.label; });
 
 TEST(Envelope, ReachesPeakThenSustainThenFalls) {
     const auto levels = run({0.01, 0.1, 0.5, 0.2}, 0.5);
-    EXPECT_FLOAT_EQ(levels[9], 1.0f);         // end of the 10 ms attack
-    EXPECT_NEAR(levels[4], 0.5f, 0.01f);      // halfway up, linearly
+    EXPECT_FLOAT_EQ(levels[9], 1.0f);                       // end of the 10 ms attack
+    EXPECT_NEAR(levels[4], 0.5f, 0.01f);                    // halfway up, linearly
     EXPECT_NEAR(levels[60], 0.5f + 0.5f * 0.0316f, 0.01f);  // halfway through the decay: -30 dB of the way
-    EXPECT_FLOAT_EQ(levels[300], 0.5f);       // holding
-    EXPECT_NEAR(levels[599], 0.5f * 0.0316f, 0.005f);  // halfway through the release
+    EXPECT_FLOAT_EQ(levels[300], 0.5f);                     // holding
+    EXPECT_NEAR(levels[599], 0.5f * 0.0316f, 0.005f);       // halfway through the release
 }
 
 TEST(Envelope, ReleaseFallsFromWhereTheGateLeftIt) {

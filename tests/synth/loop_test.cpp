@@ -56,8 +56,8 @@ TEST(Loop, EndJoinsTheStartWithoutAJump) {
     for (const auto& channel : clip.channels) {
         // The seam step is no larger than the steps just around it: the wave simply goes on.
         const float seam = std::fabs(channel.front() - channel.back());
-        const float around = std::max(synth_test::largestStep(channel, frames - 200, frames),
-                                      synth_test::largestStep(channel, 0, 200));
+        const float around =
+            std::max(synth_test::largestStep(channel, frames - 200, frames), synth_test::largestStep(channel, 0, 200));
         EXPECT_LE(seam, around * 1.5f);
         EXPECT_GT(around, 0.0f);
         // And the tail really arrived: the chord rings at the start although it is played from beat 2.
@@ -71,7 +71,8 @@ TEST(Loop, FoldedStartMatchesWhatFollowsTheEndInALongerRender) {
     const std::string once = kLoop;
     std::string twice = once;
     twice.replace(twice.find("loop 2"), 6, "tail 8");
-    twice.replace(twice.find("track chords pad\n _:2 C3+G3+E4:6 |"), 34, "track chords pad\n _:2 C3+G3+E4:6 | _:2 C3+G3+E4:6 |");
+    twice.replace(twice.find("track chords pad\n _:2 C3+G3+E4:6 |"), 34,
+                  "track chords pad\n _:2 C3+G3+E4:6 | _:2 C3+G3+E4:6 |");
     twice.replace(twice.find("| E5:1 G5:1 A5:2 | C6:3 B5:1 |"), 30,
                   "| E5:1 G5:1 A5:2 | C6:3 B5:1 | E5:1 G5:1 A5:2 | C6:3 B5:1 |");
     auto looped = synth::render(synth::parseDescription(once, "loop.synth"));

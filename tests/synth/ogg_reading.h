@@ -38,7 +38,7 @@ inline DecodedOgg decodeOgg(const std::string& path) {
         if (frames == 0) break;
         for (int c = 0; c < decoded.channels; ++c)
             decoded.samples[static_cast<std::size_t>(c)].insert(decoded.samples[static_cast<std::size_t>(c)].end(),
-                                                                  pcm[c], pcm[c] + frames);
+                                                                pcm[c], pcm[c] + frames);
     }
     ov_clear(&file);
     decoded.ok = true;

@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, OggLayoutTest,
                          [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 TEST_F(OggTest, SameClipGivesTheSameBytes) {
-    const auto clip = synth::render(synth::parseDescription(
-        "instrument hiss\n osc noise\n env 0.01 0.3 0 0.1\nend\ntrack t hiss\n C4:1\nend\n", "hiss.synth"));
+    const auto clip = synth::render(
+        synth::parseDescription("instrument hiss\n osc noise\n env 0.01 0.3 0 0.1\nend\ntrack t hiss\n C4:1\nend\n",
+                                "hiss.synth"));
     synth::OggOptions options;
     options.title = "hiss";
     synth::writeOgg(clip, path("a.ogg"), options);
@@ -114,8 +115,8 @@ TEST_F(OggTest, LoopSeamSurvivesEncoding) {
     for (const auto& channel : decoded.samples) {
         const std::size_t frames = channel.size();
         const float seam = std::fabs(channel.front() - channel.back());
-        const float around = std::max(synth_test::largestStep(channel, frames - 400, frames),
-                                      synth_test::largestStep(channel, 0, 400));
+        const float around =
+            std::max(synth_test::largestStep(channel, frames - 400, frames), synth_test::largestStep(channel, 0, 400));
         EXPECT_LE(seam, around * 1.5f);
     }
 }

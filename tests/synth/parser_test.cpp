@@ -72,9 +72,9 @@ TEST(Arrangement, PatternsRepeatTransposeAndFollowEachOther) {
     EXPECT_DOUBLE_EQ(notes[2].beat, 6.0);
     EXPECT_EQ(notes[2].pitches, (std::vector<double>{67, 71}));
     EXPECT_DOUBLE_EQ(notes[2].velocity, 0.5);
-    EXPECT_DOUBLE_EQ(notes[3].beat, 8.0);           // second pass, transposed up a tone
+    EXPECT_DOUBLE_EQ(notes[3].beat, 8.0);  // second pass, transposed up a tone
     EXPECT_EQ(notes[3].pitches, std::vector<double>{62});
-    EXPECT_DOUBLE_EQ(notes[6].beat, 12.0);          // the repeat of the transposed pass
+    EXPECT_DOUBLE_EQ(notes[6].beat, 12.0);  // the repeat of the transposed pass
     EXPECT_EQ(notes[8].pitches, (std::vector<double>{69, 73}));
     EXPECT_DOUBLE_EQ(notes[9].beat, 16.0);
     EXPECT_EQ(notes[9].pitches, std::vector<double>{74});

@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Waves, ToneTest,
 
 TEST(Render, LaterNotesStartOnTheirBeat) {
     // A rest of 3 beats at 90 bpm: the note starts at 2 s.
-    const auto clip = renderText("tempo 90\ninstrument tone\n osc sine\n env 0.001 0 1 0.05\nend\n"
-                                 "track t tone\n _:3 A4:1\nend\n");
+    const auto clip = renderText(
+        "tempo 90\ninstrument tone\n osc sine\n env 0.001 0 1 0.05\nend\n"
+        "track t tone\n _:3 A4:1\nend\n");
     const auto& samples = clip.channels[0];
     std::size_t first = 0;
     while (first < samples.size() && std::fabs(samples[first]) < 1e-6f) ++first;
@@ -61,8 +62,9 @@ TEST(Render, LaterNotesStartOnTheirBeat) {
 
 TEST(Render, PitchSweepGlidesToItsTarget) {
     // From an octave up down to the note within 0.1 s; afterwards the note's own pitch.
-    const auto clip = renderText("instrument drop\n osc sine\n pitch 12 -> 0 over 0.1\n env 0.001 0 1 0.05\nend\n"
-                                 "tempo 60\ntrack t drop\n A3:1\nend\n");
+    const auto clip = renderText(
+        "instrument drop\n osc sine\n pitch 12 -> 0 over 0.1\n env 0.001 0 1 0.05\nend\n"
+        "tempo 60\ntrack t drop\n A3:1\nend\n");
     const auto& samples = clip.channels[0];
     const double start = crossingFrequency(samples, 0, 882, clip.sampleRate);  // the first 20 ms
     EXPECT_GT(start, 380.0);
@@ -105,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, PeakTest,
                          [](const ::testing::TestParamInfo<PeakCase>& p) { return std::string(p.param.name); });
 
 TEST(Render, SameDescriptionGivesTheSameSamplesAndTheSeedChangesNoise) {
-    const std::string text = "instrument hiss\n osc noise\n env 0.01 0.2 0 0.1\n humanize 0.01 0.3\n spread 0.5\nend\n"
-                             "channels stereo\ntrack t hiss\n C4:1/4 C4:1/4 C4:1/2\nend\n";
+    const std::string text =
+        "instrument hiss\n osc noise\n env 0.01 0.2 0 0.1\n humanize 0.01 0.3\n spread 0.5\nend\n"
+        "channels stereo\ntrack t hiss\n C4:1/4 C4:1/4 C4:1/2\nend\n";
     const auto first = renderText(text + "seed 5\n");
     const auto again = renderText(text + "seed 5\n");
     const auto other = renderText(text + "seed 6\n");

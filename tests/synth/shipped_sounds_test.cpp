@@ -14,13 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string descriptionPath(const std::string& name) { return std::string(MOONSHIFT_SOUND_DIR) + "/" + name + ".synth"; }
+std::string descriptionPath(const std::string& name) {
+    return std::string(MOONSHIFT_SOUND_DIR) + "/" + name + ".synth";
+}
 
 const char* const kGameClips[] = {
-    "move",    "button-1", "button-2",     "button-3",       "clock",          "step",          "curtain",
-    "nogo",    "awards-panel", "award-complete", "award-time",  "award-steps",   "key-1",         "key-2",
-    "key-3",   "key-4",    "rocket-countdown", "rocket-launch", "comet",        "tap",           "music-1",
-    "music-2", "music-3",  "music-starmap", "music-tutorial",
+    "move",    "button-1",     "button-2",         "button-3",       "clock",       "step",  "curtain",
+    "nogo",    "awards-panel", "award-complete",   "award-time",     "award-steps", "key-1", "key-2",
+    "key-3",   "key-4",        "rocket-countdown", "rocket-launch",  "comet",       "tap",   "music-1",
+    "music-2", "music-3",      "music-starmap",    "music-tutorial",
 };
 
 TEST(ShippedSounds, EveryClipOfTheGameHasADescription) {

@@ -51,11 +51,12 @@ struct FontDeleter {
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 
 void printUsage() {
-    std::cerr << "usage: moonshift-artsheet OUT.png --size PX [--columns N] [--background RRGGBB] [--tint RRGGBB] FILES...\n"
-                 "  --size PX            edge of the square box each picture is fitted into (default 96)\n"
-                 "  --columns N          pictures per row (default: as many as fit in about 1600 px)\n"
-                 "  --background RRGGBB  sheet colour (default 0E1433, the night sky)\n"
-                 "  --tint RRGGBB        multiply every picture by this colour, as the game tints sprites\n";
+    std::cerr
+        << "usage: moonshift-artsheet OUT.png --size PX [--columns N] [--background RRGGBB] [--tint RRGGBB] FILES...\n"
+           "  --size PX            edge of the square box each picture is fitted into (default 96)\n"
+           "  --columns N          pictures per row (default: as many as fit in about 1600 px)\n"
+           "  --background RRGGBB  sheet colour (default 0E1433, the night sky)\n"
+           "  --tint RRGGBB        multiply every picture by this colour, as the game tints sprites\n";
 }
 
 std::optional<Rgb> parseHexColour(const std::string& text) {
@@ -68,7 +69,8 @@ std::optional<Rgb> parseHexColour(const std::string& text) {
 }
 
 std::optional<int> parsePositiveInt(const std::string& text, int maximum) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6) return std::nullopt;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6)
+        return std::nullopt;
     const int value = std::stoi(text);
     if (value <= 0 || value > maximum) return std::nullopt;
     return value;
@@ -139,7 +141,8 @@ std::vector<std::string> lintSvg(const std::string& text) {
         {"hsl(", "hsl() colours are not understood"},
     };
     for (const auto& p : patterns) {
-        if (text.find(p.needle) != std::string::npos) warnings.push_back(std::string("uses ") + p.needle + ": " + p.why);
+        if (text.find(p.needle) != std::string::npos)
+            warnings.push_back(std::string("uses ") + p.needle + ": " + p.why);
     }
 
     static const std::regex svgTag(R"(<svg\b[^>]*>)");
@@ -160,7 +163,8 @@ std::vector<std::string> lintSvg(const std::string& text) {
         const std::string tag = it->str();
         if (tag.find("userSpaceOnUse") != std::string::npos) continue;
         if (std::regex_search(tag, unitlessCoord)) {
-            warnings.push_back("gradient with unitless bounding-box coordinates (give them in %): " + tag.substr(0, 60));
+            warnings.push_back("gradient with unitless bounding-box coordinates (give them in %): " +
+                               tag.substr(0, 60));
         }
     }
 
@@ -172,7 +176,8 @@ std::vector<std::string> lintSvg(const std::string& text) {
         if (definition == std::string::npos) {
             warnings.push_back("url(#" + id + ") refers to nothing");
         } else if (definition > static_cast<size_t>(it->position())) {
-            warnings.push_back("url(#" + id + ") is used before the gradient is defined; move it into <defs> at the top");
+            warnings.push_back("url(#" + id +
+                               ") is used before the gradient is defined; move it into <defs> at the top");
         }
     }
     return warnings;
@@ -305,14 +310,16 @@ int makeSheet(int argc, char** argv) {
             std::cerr << path << ": error: " << error << "\n";
             ++failures;
             drawFailureCross(sheet.get(), boxX, cellY, options.size);
-            drawLabel(sheet.get(), font.get(), labelFor(path), cellX, cellY + options.size + 2, cellWidth - kPadding, true);
+            drawLabel(sheet.get(), font.get(), labelFor(path), cellX, cellY + options.size + 2, cellWidth - kPadding,
+                      true);
             continue;
         }
         if (options.tint) SDL_SetSurfaceColorMod(picture.get(), options.tint->r, options.tint->g, options.tint->b);
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
         SDL_Rect dest{boxX + (options.size - picture->w) / 2, cellY + (options.size - picture->h) / 2, 0, 0};
         SDL_BlitSurface(picture.get(), nullptr, sheet.get(), &dest);
-        drawLabel(sheet.get(), font.get(), labelFor(path), cellX, cellY + options.size + 2, cellWidth - kPadding, false);
+        drawLabel(sheet.get(), font.get(), labelFor(path), cellX, cellY + options.size + 2, cellWidth - kPadding,
+                  false);
     }
 
     int status = 0;

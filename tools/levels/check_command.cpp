@@ -52,7 +52,8 @@ int checkLevel(const std::filesystem::path& path, const Options& options) {
         }
         const bool solved = result.status == board::SolveStatus::solved;
         if (!solved && !level.expectUnsolvable) {
-            std::printf("%s: unsolvable %s (%zu positions reachable)\n", name.c_str(), where.c_str(), result.statesKept);
+            std::printf("%s: unsolvable %s (%zu positions reachable)\n", name.c_str(), where.c_str(),
+                        result.statesKept);
             ++faults;
             break;
         }

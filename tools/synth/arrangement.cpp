@@ -46,7 +46,8 @@ void arrange(Description& description, const std::vector<PatternDefinition>& pat
         const auto instrument = instrumentsByName.find(definition.instrument);
         if (instrument == instrumentsByName.end())
             throw SynthError(file, definition.line,
-                             "track '" + definition.name + "' plays unknown instrument '" + definition.instrument + "'");
+                             "track '" + definition.name + "' plays unknown instrument '" + definition.instrument +
+                                 "'");
         Track track;
         track.name = definition.name;
         track.instrument = instrument->second;
@@ -70,7 +71,8 @@ void arrange(Description& description, const std::vector<PatternDefinition>& pat
                 case TrackItem::Kind::BarCheck:
                     if (!onBar(position, description.beatsPerBar))
                         throw SynthError(file, item.line,
-                                         barLineMessage(position, description.beatsPerBar, "track '" + track.name + "'"));
+                                         barLineMessage(position, description.beatsPerBar,
+                                                        "track '" + track.name + "'"));
                     break;
                 case TrackItem::Kind::Note:
                     place(item.note, position, 0.0);

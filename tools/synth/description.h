@@ -23,12 +23,12 @@ struct Duration {
 // One oscillator of an instrument; an instrument sounds the sum of its layers.
 struct Layer {
     Wave wave = Wave::Sine;
-    double ratio = 1.0;          // frequency as a multiple of the note's
-    double fixedHz = 0.0;        // when above 0, the layer ignores the note's pitch
-    double cents = 0.0;          // detune
+    double ratio = 1.0;    // frequency as a multiple of the note's
+    double fixedHz = 0.0;  // when above 0, the layer ignores the note's pitch
+    double cents = 0.0;    // detune
     double gainDb = 0.0;
-    double decaySeconds = 0.0;   // when above 0, the layer alone fades by 60 dB over this time
-    double pan = 0.0;            // -1 left .. 1 right
+    double decaySeconds = 0.0;  // when above 0, the layer alone fades by 60 dB over this time
+    double pan = 0.0;           // -1 left .. 1 right
 };
 
 // Attack is linear; decay and release fall exponentially and reach silence exactly at their end.
@@ -94,11 +94,11 @@ struct Instrument {
     Echo echo;
     double gainDb = 0.0;
     double pan = 0.0;
-    double spread = 0.0;          // each note gets a random pan up to this far from `pan`
-    double reverbSend = 0.0;      // 0 .. 1 into the shared room
-    double humanizeSeconds = 0.0;  // random timing offset, up to this much either way
-    double humanizeVelocity = 0.0; // random softening, up to this fraction
-    double strumSeconds = 0.0;    // delay between the notes of a chord, lowest first
+    double spread = 0.0;            // each note gets a random pan up to this far from `pan`
+    double reverbSend = 0.0;        // 0 .. 1 into the shared room
+    double humanizeSeconds = 0.0;   // random timing offset, up to this much either way
+    double humanizeVelocity = 0.0;  // random softening, up to this fraction
+    double strumSeconds = 0.0;      // delay between the notes of a chord, lowest first
 };
 
 // One note (or chord) on the beat grid; MIDI note numbers may be fractional.
@@ -112,7 +112,7 @@ struct NoteEvent {
 
 struct Track {
     std::string name;
-    std::size_t instrument = 0;  // index into Description::instruments
+    std::size_t instrument = 0;    // index into Description::instruments
     std::vector<NoteEvent> notes;  // absolute beats, in playing order
     int line = 0;
 };
@@ -130,7 +130,7 @@ struct Description {
     double swing = 0.0;          // off-beat eighths land this many beats late
     double roomSize = 0.7;
     double roomDamping = 0.5;
-    double quality = 0.4;        // Vorbis VBR quality
+    double quality = 0.4;  // Vorbis VBR quality
     std::vector<Instrument> instruments;
     std::vector<Track> tracks;
 

@@ -10,7 +10,7 @@ namespace synth {
 namespace {
 constexpr double kFeedbackCutoffHz = 3500.0;
 constexpr float kDenormalGuard = 1e-18f;  // flushes values that would decay into slow denormals
-}
+}  // namespace
 
 double echoTailSeconds(double delaySeconds, double feedback) {
     if (feedback <= 0.0) return delaySeconds * 2.0;
@@ -21,7 +21,8 @@ double echoTailSeconds(double delaySeconds, double feedback) {
 
 void applyEcho(AudioClip& clip, double delaySeconds, double feedback, double mix) {
     if (clip.channels.size() < 2 || mix <= 0.0) return;
-    const std::size_t delay = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(delaySeconds * clip.sampleRate)));
+    const std::size_t delay =
+        std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(delaySeconds * clip.sampleRate)));
     std::vector<float> lineLeft(delay, 0.0f), lineRight(delay, 0.0f);
     const float smoothing =
         static_cast<float>(1.0 - std::exp(-2.0 * 3.14159265358979323846 * kFeedbackCutoffHz / clip.sampleRate));

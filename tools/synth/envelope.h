@@ -70,8 +70,8 @@ private:
     long stageFrame_ = 0;
     long stageFrames_ = 0;
     double level_ = 0.0;
-    double startLevel_ = 0.0;   // where the current falling stage began
-    double curve_ = 1.0;        // exponential part of a falling stage
+    double startLevel_ = 0.0;  // where the current falling stage began
+    double curve_ = 1.0;       // exponential part of a falling stage
     double curveStep_ = 1.0;
 };
 

@@ -60,7 +60,8 @@ void fadeOutEnd(AudioClip& clip, double seconds) {
     for (auto& channel : clip.channels) {
         for (std::size_t i = 0; i < fade; ++i) {
             // i = 0 is the last sample, which ends at silence.
-            const double gain = 0.5 - 0.5 * std::cos(3.14159265358979323846 * static_cast<double>(i) / static_cast<double>(fade));
+            const double gain =
+                0.5 - 0.5 * std::cos(3.14159265358979323846 * static_cast<double>(i) / static_cast<double>(fade));
             channel[frames - 1 - i] *= static_cast<float>(gain);
         }
     }

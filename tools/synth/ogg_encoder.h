@@ -8,9 +8,9 @@
 namespace synth {
 
 struct OggOptions {
-    double quality = 0.4;      // Vorbis VBR quality, -0.1 .. 1
-    std::string title;         // TITLE comment
-    bool loop = false;         // adds LOOPSTART/LOOPLENGTH comments covering the whole clip
+    double quality = 0.4;  // Vorbis VBR quality, -0.1 .. 1
+    std::string title;     // TITLE comment
+    bool loop = false;     // adds LOOPSTART/LOOPLENGTH comments covering the whole clip
 };
 
 // The stream serial number is derived from the title, so the same clip gives the same bytes.

@@ -69,7 +69,7 @@ class NoiseSource {
 public:
     explicit NoiseSource(std::uint64_t seed) : state_(static_cast<std::uint32_t>(seed ^ (seed >> 32)) | 1u) {}
 
-    float next() {  // uniform in -1 .. 1
+    float next() {               // uniform in -1 .. 1
         state_ ^= state_ << 13;  // xorshift32
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;

@@ -48,8 +48,8 @@ void addScaled(AudioClip& into, const AudioClip& from, float gain, FrameRange ra
     }
 }
 
-FrameRange partRange(const Description& description, const Instrument& instrument,
-                     const std::vector<VoiceNote>& voices, std::size_t frames) {
+FrameRange partRange(const Description& description, const Instrument& instrument, const std::vector<VoiceNote>& voices,
+                     std::size_t frames) {
     double first = voices.front().startSeconds, last = 0.0;
     for (const auto& voice : voices) {
         first = std::min(first, voice.startSeconds);
@@ -70,7 +70,8 @@ AudioClip render(const Description& description, RenderReport* report) {
     std::size_t voiceCount = 0;
     for (std::size_t i = 0; i < voices.size(); ++i) {
         for (const auto& voice : voices[i]) {
-            lastSound = std::max(lastSound, voice.startSeconds + voiceSeconds(description.instruments[i], voice.gateSeconds));
+            lastSound =
+                std::max(lastSound, voice.startSeconds + voiceSeconds(description.instruments[i], voice.gateSeconds));
             ++voiceCount;
         }
     }
@@ -100,7 +101,8 @@ AudioClip render(const Description& description, RenderReport* report) {
         }
         // Only this range was touched, so clearing it leaves the part silent for the next one.
         for (auto& channel : part.channels)
-            std::fill(channel.begin() + static_cast<long>(range.begin), channel.begin() + static_cast<long>(range.end), 0.0f);
+            std::fill(channel.begin() + static_cast<long>(range.begin), channel.begin() + static_cast<long>(range.end),
+                      0.0f);
     }
     if (anySend) addScaled(mix, reverberate(send, description.roomSize, description.roomDamping), 1.0f, {0, frames});
     removeDc(mix);

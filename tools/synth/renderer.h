@@ -11,7 +11,7 @@ struct RenderReport {
     double renderedSeconds = 0.0;  // before folding or trimming
     double tailSeconds = 0.0;      // allowed for echoes and the room
     std::size_t voices = 0;
-    double normalisingDb = 0.0;    // the gain that brought the mix to its peak
+    double normalisingDb = 0.0;  // the gain that brought the mix to its peak
 };
 
 // Throws SynthError (line 0) when the description renders to silence.

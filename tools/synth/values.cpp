@@ -17,8 +17,7 @@ std::optional<double> parsePlainNumber(const std::string& word) {
     if (end != begin + word.size() || !std::isfinite(value)) return std::nullopt;
     // strtod also reads "inf", "nan" and hexadecimal; a description only uses plain decimals.
     for (const char c : word) {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
-              c == 'E'))
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
             return std::nullopt;
     }
     return value;

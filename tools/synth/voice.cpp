@@ -121,8 +121,8 @@ void renderVoice(const Instrument& instrument, const VoiceNote& note, AudioClip&
     const long startFrame = std::lround(note.startSeconds * rate);
     const long clipFrames = static_cast<long>(out.frames());
     if (startFrame >= clipFrames || out.channels.size() < 2) return;
-    const long frames =
-        std::min(static_cast<long>(std::ceil(voiceSeconds(instrument, note.gateSeconds) * rate)), clipFrames - startFrame);
+    const long frames = std::min(static_cast<long>(std::ceil(voiceSeconds(instrument, note.gateSeconds) * rate)),
+                                 clipFrames - startFrame);
 
     std::vector<LayerState> layers;
     bool stereoLayers = false;

@@ -14,7 +14,7 @@ struct VoiceNote {
     double startSeconds = 0.0;
     double gateSeconds = 1.0;  // how long the note is held before its release
     double velocity = 1.0;
-    double pan = 0.0;          // -1 .. 1, the instrument's pan already included
+    double pan = 0.0;  // -1 .. 1, the instrument's pan already included
     std::uint64_t noiseSeed = 1;
 };
 

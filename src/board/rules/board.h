@@ -9,9 +9,9 @@ namespace board {
 
 // One base. Its index in Board::bases is its index.
 struct BoardBase {
-    ColorType color = ColorType::NONE;     // colour at home here; NONE for the empty home base
-    std::vector<int> connectionsToBases;   // indices of the bases a piece here may move to
-    std::vector<ColorType> basesColor;     // empty, or the colour of each connection (NONE = open)
+    ColorType color = ColorType::NONE;    // colour at home here; NONE for the empty home base
+    std::vector<int> connectionsToBases;  // indices of the bases a piece here may move to
+    std::vector<ColorType> basesColor;    // empty, or the colour of each connection (NONE = open)
 };
 
 struct Board {

@@ -9,7 +9,16 @@
 namespace board {
 
 // NONE marks the empty home base, an open connection, or (in a position) the free base.
-enum class ColorType : std::int32_t { NONE = 0, Blue = 1, Red = 2, Green = 3, Orange = 4, White = 5, Black = 6, Violet = 7 };
+enum class ColorType : std::int32_t {
+    NONE = 0,
+    Blue = 1,
+    Red = 2,
+    Green = 3,
+    Orange = 4,
+    White = 5,
+    Black = 6,
+    Violet = 7
+};
 
 inline constexpr int kColorCount = 8;
 

@@ -12,9 +12,9 @@
 namespace board {
 
 struct SortedLevel {
-    Board board;                       // spots after SortBaseList, connections by sorted index
-    std::vector<int> levelIndexOf;     // sorted index k -> index in LevelData::bases
-    std::vector<int> index;   // index in LevelData::bases -> sorted index
+    Board board;                    // spots after SortBaseList, connections by sorted index
+    std::vector<int> levelIndexOf;  // sorted index k -> index in LevelData::bases
+    std::vector<int> index;         // index in LevelData::bases -> sorted index
 };
 
 // Whether a level is randomised when its button (or mode) asks for `requested`.

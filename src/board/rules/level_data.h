@@ -24,8 +24,8 @@ struct LevelData {
     std::string file;         // where it was read from, for messages
     std::string description;  // free text for the level's author
     ColorType normalLineColor = ColorType::NONE;
-    std::vector<LevelBase> bases;           // file order; the game sorts them by colour
-    std::vector<std::int32_t> itemLayout;   // empty, or a fixed start over the sorted bases
+    std::vector<LevelBase> bases;          // file order; the game sorts them by colour
+    std::vector<std::int32_t> itemLayout;  // empty, or a fixed start over the sorted bases
     bool dontRandomize = false;
     bool dontSolve = false;
     std::int32_t stepsRequiredPreset = 0;

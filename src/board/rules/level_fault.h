@@ -9,9 +9,9 @@ namespace board {
 
 struct LevelFault {
     std::string file;
-    std::string field;    // e.g. "bases[3].connectionsToBases[1]"; empty for the file as a whole
+    std::string field;  // e.g. "bases[3].connectionsToBases[1]"; empty for the file as a whole
     std::string message;
-    int line = 0;         // for malformed JSON: where the parser stopped
+    int line = 0;  // for malformed JSON: where the parser stopped
 
     // "FILE: FIELD: MESSAGE", or "FILE:LINE: MESSAGE" for malformed JSON.
     std::string text() const;

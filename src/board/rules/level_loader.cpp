@@ -24,9 +24,9 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string> kLevelFields = {
-    "description", "normalLineColor", "bases",          "ItemLayout",       "dontRandomize",
-    "dontSolve",   "stepsRequiredPreset", "isTutorial", "isLastTutorial",   "tutorialSequence",
-    "solverStateLimit", "expectUnsolvable", "minMoves"};
+    "description",      "normalLineColor",     "bases",      "ItemLayout",     "dontRandomize",
+    "dontSolve",        "stepsRequiredPreset", "isTutorial", "isLastTutorial", "tutorialSequence",
+    "solverStateLimit", "expectUnsolvable",    "minMoves"};
 const std::set<std::string> kBaseFields = {"id", "position", "color", "connectionsToBases", "basesColor"};
 // Boards are about 9 units wide; anything far beyond is a typo, and must stay a finite float.
 constexpr double kMaxCoordinate = 1000.0;
@@ -70,7 +70,8 @@ public:
         readBool(root, "expectUnsolvable", level.expectUnsolvable);
         readString(root, "tutorialSequence", level.tutorialSequence);
         std::int64_t preset = 0;
-        const bool hasPreset = readInteger(root, "stepsRequiredPreset", 0, std::numeric_limits<std::int32_t>::max(), preset);
+        const bool hasPreset =
+            readInteger(root, "stepsRequiredPreset", 0, std::numeric_limits<std::int32_t>::max(), preset);
         level.stepsRequiredPreset = static_cast<std::int32_t>(preset);
         if (level.dontSolve && !hasPreset && !root.contains("stepsRequiredPreset"))
             fault("stepsRequiredPreset", "is required when dontSolve is set (the solver does not run)");
@@ -132,7 +133,8 @@ private:
         bool fits = false;
         if (value.is_number_unsigned()) {
             const std::uint64_t number = value.get<std::uint64_t>();
-            fits = number <= static_cast<std::uint64_t>(highest) && (lowest <= 0 || number >= static_cast<std::uint64_t>(lowest));
+            fits = number <= static_cast<std::uint64_t>(highest) &&
+                   (lowest <= 0 || number >= static_cast<std::uint64_t>(lowest));
         } else {
             const std::int64_t number = value.get<std::int64_t>();
             fits = number >= lowest && number <= highest;
@@ -153,7 +155,8 @@ private:
         }
         const auto color = colorFromName(value.get<std::string>());
         if (!color) {
-            fault(path, "unknown colour " + quoted(value.get<std::string>()) + " (expected one of " + colorNameList() + ")");
+            fault(path,
+                  "unknown colour " + quoted(value.get<std::string>()) + " (expected one of " + colorNameList() + ")");
             return false;
         }
         out = *color;
@@ -211,7 +214,8 @@ private:
             }
             const auto [at, fresh] = indexOfId.emplace(text, static_cast<int>(i));
             if (!fresh) {
-                fault(path + ".id", "duplicate id " + quoted(text) + " (also bases[" + std::to_string(at->second) + "])");
+                fault(path + ".id",
+                      "duplicate id " + quoted(text) + " (also bases[" + std::to_string(at->second) + "])");
                 continue;
             }
             level.bases[i].id = text;
@@ -225,10 +229,10 @@ private:
             if (base.contains("color") && base.at("color").is_string() &&
                 colorFromName(base.at("color").get<std::string>()) == ColorType::NONE) {
                 if (noneBase >= 0)
-                    fault("bases[" + std::to_string(i) + "].color",
-                          "a second NONE base (bases[" + std::to_string(noneBase) + "] is NONE); exactly one base is NONE");
-                else
-                    noneBase = static_cast<int>(i);
+                    fault("bases[" + std::to_string(i) + "].color", "a second NONE base (bases[" +
+                                                                        std::to_string(noneBase) +
+                                                                        "] is NONE); exactly one base is NONE");
+                else noneBase = static_cast<int>(i);
             }
         }
         bool colorsKnown = true;
@@ -244,7 +248,8 @@ private:
     void readBase(const json& base, const std::string& path, int self, const std::map<std::string, int>& indexOfId,
                   LevelBase& out) {
         for (const auto& [key, value] : base.items())
-            if (!kBaseFields.count(key)) fault(path + "." + key, "unknown field (expected one of " + list(kBaseFields) + ")");
+            if (!kBaseFields.count(key))
+                fault(path + "." + key, "unknown field (expected one of " + list(kBaseFields) + ")");
 
         if (!base.contains("position")) {
             fault(path + ".position", "is missing");
@@ -261,7 +266,8 @@ private:
                     if (!position[c].is_number()) {
                         fault(at, std::string("expected a number, found ") + typeName(position[c]));
                     } else if (!(std::fabs(position[c].get<double>()) <= kMaxCoordinate)) {
-                        fault(at, "is too far out (boards lie within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+                        fault(at, "is too far out (boards lie within " +
+                                      std::to_string(static_cast<int>(kMaxCoordinate)) +
                                       " units of the level's position)");
                     } else {
                         *coordinates[c] = static_cast<float>(position[c].get<double>());
@@ -277,7 +283,8 @@ private:
         if (base.contains("connectionsToBases")) {
             const json& connections = base.at("connectionsToBases");
             if (!connections.is_array()) {
-                fault(path + ".connectionsToBases", std::string("expected an array of base ids, found ") + typeName(connections));
+                fault(path + ".connectionsToBases",
+                      std::string("expected an array of base ids, found ") + typeName(connections));
             } else {
                 connectionCount = connections.size();
                 for (std::size_t j = 0; j < connections.size(); ++j) {
@@ -289,7 +296,8 @@ private:
                     }
                     const auto found = indexOfId.find(target.get<std::string>());
                     if (found == indexOfId.end()) {
-                        fault(at, "connects to " + quoted(target.get<std::string>()) + ", which is not a base of this level");
+                        fault(at, "connects to " + quoted(target.get<std::string>()) +
+                                      ", which is not a base of this level");
                         continue;
                     }
                     if (found->second == self) {
@@ -304,7 +312,8 @@ private:
         if (base.contains("basesColor")) {
             const json& colors = base.at("basesColor");
             if (!colors.is_array()) {
-                fault(path + ".basesColor", std::string("expected an array of colour names, found ") + typeName(colors));
+                fault(path + ".basesColor",
+                      std::string("expected an array of colour names, found ") + typeName(colors));
                 return;
             }
             if (!colors.empty() && colors.size() != connectionCount) {
@@ -341,7 +350,8 @@ private:
             if (n == 0 || !integerValue(layout[k], at, 0, static_cast<std::int64_t>(n) - 1, index)) continue;
             const auto [seen, fresh] = firstAt.emplace(index, k);
             if (!fresh) {
-                fault(at, "names base " + std::to_string(index) + " again (also ItemLayout[" + std::to_string(seen->second) + "])");
+                fault(at, "names base " + std::to_string(index) + " again (also ItemLayout[" +
+                              std::to_string(seen->second) + "])");
                 continue;
             }
             level.itemLayout.push_back(static_cast<std::int32_t>(index));

@@ -4,8 +4,8 @@
 namespace board {
 
 struct PlayBudget {
-    int steps = 0;        // moves allowed: the minimum plus the level's extra steps
-    float seconds = 0;    // time allowed
+    int steps = 0;      // moves allowed: the minimum plus the level's extra steps
+    float seconds = 0;  // time allowed
 };
 
 // The budgets for a start that needs stepsRequired moves: stepsRequired + extraSteps moves, and

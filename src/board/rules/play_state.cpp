@@ -55,13 +55,9 @@ PlayState::PlayState(Board board, SlotOnBase start) : board_(std::move(board)), 
     restart();
 }
 
-int PlayState::robotOn(int spot) const {
-    return isSpot(spot) ? position_[static_cast<std::size_t>(spot)] : kNoRobot;
-}
+int PlayState::robotOn(int spot) const { return isSpot(spot) ? position_[static_cast<std::size_t>(spot)] : kNoRobot; }
 
-int PlayState::spotOf(int robot) const {
-    return isRobot(robot) ? spotOfRobot_[static_cast<std::size_t>(robot)] : -1;
-}
+int PlayState::spotOf(int robot) const { return isRobot(robot) ? spotOfRobot_[static_cast<std::size_t>(robot)] : -1; }
 
 ColorType PlayState::colorOf(int robot) const { return isRobot(robot) ? slotColor(board_, robot) : ColorType::NONE; }
 

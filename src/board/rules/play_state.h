@@ -60,10 +60,10 @@ public:
 
     // The position.
     int freeSpot() const { return freeSpot_; }
-    int robotOn(int spot) const;          // kNoRobot for the free spot or no spot
-    int spotOf(int robot) const;          // -1 for no robot
-    ColorType colorOf(int robot) const;   // NONE for no robot
-    bool isHome(int robot) const;         // stands on a spot of its colour (it looks happy)
+    int robotOn(int spot) const;         // kNoRobot for the free spot or no spot
+    int spotOf(int robot) const;         // -1 for no robot
+    ColorType colorOf(int robot) const;  // NONE for no robot
+    bool isHome(int robot) const;        // stands on a spot of its colour (it looks happy)
     const SlotOnBase& position() const { return position_; }
     const SlotOnBase& startPosition() const { return start_; }
     // The position as board::solve reads it: the colour on each spot, 0 on the free one.

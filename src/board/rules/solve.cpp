@@ -3,8 +3,8 @@
 
 #include <optional>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "board/rules/detail/arrangement_rank.h"
 #include "board/rules/detail/breadth_first_search.h"
@@ -25,8 +25,8 @@ namespace {
 
 int checkedFreeBase(const Board& board, const std::vector<std::int32_t>& start) {
     if (board.size() > kMaxSolverBases)
-        throw std::invalid_argument("solve: the board has " + std::to_string(board.size()) +
-                                    " bases; at most " + std::to_string(kMaxSolverBases) + " are supported");
+        throw std::invalid_argument("solve: the board has " + std::to_string(board.size()) + " bases; at most " +
+                                    std::to_string(kMaxSolverBases) + " are supported");
     if (start.size() != board.bases.size())
         throw std::invalid_argument("solve: the position has " + std::to_string(start.size()) +
                                     " entries for a board of " + std::to_string(board.size()) + " bases");

@@ -21,7 +21,7 @@ inline constexpr int kMaxSolverBases = 8 * 21;
 
 struct SolveOptions {
     std::size_t stateLimit = kDefaultStateLimit;  // most positions kept; past it the search stops
-    bool wantPath = false;                         // also find one shortest solution (keeps more memory)
+    bool wantPath = false;                        // also find one shortest solution (keeps more memory)
 };
 
 struct SolveResult {

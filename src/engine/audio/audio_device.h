@@ -9,7 +9,7 @@ namespace engine {
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    virtual float clipLength(const std::string& clip) = 0;  // seconds; 0 when unknown
+    virtual float clipLength(const std::string& clip) = 0;           // seconds; 0 when unknown
     virtual void playMusic(const std::string& clip, bool loop) = 0;  // from its start
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;

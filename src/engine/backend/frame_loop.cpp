@@ -149,7 +149,9 @@ std::vector<RecordedFrame> loadRecording(const std::string& path) {
                 f.keys.push_back(decodeKey(name));
             } else if (tok == "d" || tok == "m" || tok == "u") {
                 PointerEvent e;
-                e.kind = tok == "d" ? PointerEvent::Kind::Down : tok == "u" ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+                e.kind = tok == "d"   ? PointerEvent::Kind::Down
+                         : tok == "u" ? PointerEvent::Kind::Up
+                                      : PointerEvent::Kind::Move;
                 if (!(ls >> e.position.x >> e.position.y)) throw bad("a pointer event without its position");
                 f.pointer.push_back(e);
             } else {

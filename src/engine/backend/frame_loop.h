@@ -37,7 +37,10 @@ public:
     void record(bool on) { recording_ = on; }
     const std::vector<RecordedFrame>& recorded() const { return recordedFrames_; }
     // Plays back recorded frames instead of live input; live input resumes after the last one.
-    void replay(std::vector<RecordedFrame> frames) { replayFrames_ = std::move(frames); replayAt_ = 0; }
+    void replay(std::vector<RecordedFrame> frames) {
+        replayFrames_ = std::move(frames);
+        replayAt_ = 0;
+    }
     bool replaying() const { return replayAt_ < replayFrames_.size(); }
 
     // Called with each key name pressed this frame, before the scene's frame.

@@ -73,8 +73,8 @@ AsideResult moveAside(const std::string& path, const std::string& stamp) {
         }
     }
     if (!result.moved) {
-        result.error = "every aside name from " + base + " to " + base + "-" + std::to_string(kMaxAsideNames) +
-                       " is taken";
+        result.error =
+            "every aside name from " + base + " to " + base + "-" + std::to_string(kMaxAsideNames) + " is taken";
         return result;
     }
     for (const char* suffix : kCompanionSuffixes) {
@@ -86,9 +86,9 @@ AsideResult moveAside(const std::string& path, const std::string& stamp) {
             // The database itself is aside, but its journal would be mistaken for the fresh
             // store's; report it so the caller does not start a fresh store next to it.
             result.moved = false;
-            result.error = "moved it to " + result.asidePath + ", but " +
-                           (outcome == MoveOutcome::TargetTaken ? result.asidePath + suffix + " already exists"
-                                                                : error);
+            result.error =
+                "moved it to " + result.asidePath + ", but " +
+                (outcome == MoveOutcome::TargetTaken ? result.asidePath + suffix + " already exists" : error);
             return result;
         }
     }

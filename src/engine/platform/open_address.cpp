@@ -29,7 +29,8 @@ std::string lowerAscii(std::string text) {
 
 std::string addressProblem(const std::string& url) {
     if (url.empty()) return "the address is empty";
-    if (url.size() > kMaxAddressBytes) return "the address is longer than " + std::to_string(kMaxAddressBytes) + " bytes";
+    if (url.size() > kMaxAddressBytes)
+        return "the address is longer than " + std::to_string(kMaxAddressBytes) + " bytes";
     for (std::size_t i = 0; i < url.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(url[i]);
         const bool c1Control = c == 0xC2 && i + 1 < url.size() && static_cast<unsigned char>(url[i + 1]) >= 0x80 &&

@@ -13,11 +13,11 @@ public:
     void reseed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
 
-    std::uint64_t next();            // 64 uniform bits
-    int range(int n);                // uniform in 0 .. n-1; 0 when n <= 0
+    std::uint64_t next();                // 64 uniform bits
+    int range(int n);                    // uniform in 0 .. n-1; 0 when n <= 0
     int range(int lo, int hiExclusive);  // uniform in lo .. hiExclusive-1; lo when empty
-    float range(float lo, float hi);  // uniform in lo .. hi, both bounds reachable
-    float value();                   // uniform in 0 .. 1, both bounds reachable
+    float range(float lo, float hi);     // uniform in lo .. hi, both bounds reachable
+    float value();                       // uniform in 0 .. 1, both bounds reachable
 
 private:
     std::uint64_t seed_ = 1;

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -210,8 +210,8 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path
     std::string reason;
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto connection = std::make_unique<Connection>();
-        Check check = path.empty() ? Check{Failure::Unusable, "no path was given"}
-                                   : openConnection(path, connection->handle.db);
+        Check check =
+            path.empty() ? Check{Failure::Unusable, "no path was given"} : openConnection(path, connection->handle.db);
         if (check.failure == Failure::None) {
             sqlite3* db = connection->handle.db;
             int code = connection->select.prepare(db, "SELECT value FROM settings WHERE key = ?1");

@@ -25,7 +25,7 @@ public:
     int bindText(int index, const std::string& text);
     int bindInt(int index, std::int64_t value);
 
-    int step();  // SQLITE_ROW, SQLITE_DONE or an error code
+    int step();    // SQLITE_ROW, SQLITE_DONE or an error code
     void reset();  // ready to bind and run again
 
     int columnType(int column) const;

@@ -55,7 +55,8 @@ std::u32string toVisual(const std::u32string& logical) {
     for (FriBidiStrIndex i = 0; i < length; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const char32_t c = static_cast<char32_t>(out[at]);
-        const bool filler = c == kLigatureFiller && in[static_cast<std::size_t>(visualToLogical[at])] != kLigatureFiller;
+        const bool filler =
+            c == kLigatureFiller && in[static_cast<std::size_t>(visualToLogical[at])] != kLigatureFiller;
         if (!filler) visual.push_back(c);
     }
     return visual;

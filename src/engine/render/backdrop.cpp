@@ -50,8 +50,7 @@ void Backdrop::lay(const Camera& cam) {
     // screen shows one whole tile across; rows stay put in the world, so a scrolled view moves over them.
     const Object* group = cam.object().parent();
     const Vec3 here = object().position();
-    const Vec2 origin{(group ? group->position().x : here.x) - t.size.x / 2,
-                              here.y + (rowOffset - 0.5f) * t.size.y};
+    const Vec2 origin{(group ? group->position().x : here.x) - t.size.x / 2, here.y + (rowOffset - 0.5f) * t.size.y};
     const int c0 = static_cast<int>(std::floor((at.x - hw - origin.x) / t.size.x));
     const int c1 = static_cast<int>(std::floor((at.x + hw - origin.x) / t.size.x));
     const int r0 = static_cast<int>(std::floor((at.y - hh - origin.y) / t.size.y));

@@ -49,8 +49,8 @@ private:
 };
 
 // Declares the scene-data type name of a component class.
-#define MOONSHIFT_COMPONENT(Name)                                \
-    static constexpr const char* kTypeName = #Name;              \
+#define MOONSHIFT_COMPONENT(Name)                   \
+    static constexpr const char* kTypeName = #Name; \
     const char* typeName() const override { return kTypeName; }
 
 }  // namespace engine

@@ -91,15 +91,14 @@ void JsonFieldReader::field(const char* name, Color& v) {
     if (const json* j = take(name)) v = color(*j, at(name));
 }
 
-
-#define MOONSHIFT_EACH(j, path, body)                                               \
-    do {                                                                            \
-        if (!(j).is_array()) fail(path, "expected a list");                         \
-        for (std::size_t i_ = 0; i_ < (j).size(); ++i_) {                           \
-            const json& item = (j)[i_];                                             \
-            const std::string itemPath = (path) + "[" + std::to_string(i_) + "]";   \
-            body;                                                                   \
-        }                                                                           \
+#define MOONSHIFT_EACH(j, path, body)                                             \
+    do {                                                                          \
+        if (!(j).is_array()) fail(path, "expected a list");                       \
+        for (std::size_t i_ = 0; i_ < (j).size(); ++i_) {                         \
+            const json& item = (j)[i_];                                           \
+            const std::string itemPath = (path) + "[" + std::to_string(i_) + "]"; \
+            body;                                                                 \
+        }                                                                         \
     } while (0)
 
 void JsonFieldReader::field(const char* name, std::vector<int>& v) {

@@ -54,7 +54,7 @@ public:
     std::vector<Object*> children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     Object* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
-    Object* findChild(const std::string& childName) const;  // direct child by name
+    Object* findChild(const std::string& childName) const;       // direct child by name
     Object* findDescendant(const std::string& childName) const;  // depth first
 
     template <class T, class... Args>

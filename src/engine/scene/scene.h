@@ -71,7 +71,9 @@ public:
     }
 
     // Starts a routine owned by `owner`.
-    RoutineHandle startRoutine(Object& owner, Routine routine) { return routines_.start(owner.life(), std::move(routine)); }
+    RoutineHandle startRoutine(Object& owner, Routine routine) {
+        return routines_.start(owner.life(), std::move(routine));
+    }
 
     // Every component in creation order (destroyed ones are gone after the frame's clean-up).
     const std::vector<Component*>& components() const { return components_; }
@@ -106,8 +108,7 @@ private:
 template <class T>
 T* Scene::findComponent() const {
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->object().isDestroyed() && c->object().activeInHierarchy())
-            return t;
+        if (auto* t = dynamic_cast<T*>(c); t && !c->object().isDestroyed() && c->object().activeInHierarchy()) return t;
     return nullptr;
 }
 

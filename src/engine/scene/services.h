@@ -21,10 +21,8 @@ public:
     // A later provider of T replaces it; the earlier one is dropped for good, even if it outlives the
     // later one, so the service is always the one that asked last.
     template <class T, class Provider>
-        requires std::derived_from<Provider, Component> && std::convertible_to<Provider*, T*>
-    void provide(Provider& provider) {
-        provide<T>(provider, provider.object());
-    }
+    requires std::derived_from<Provider, Component> && std::convertible_to<Provider*, T*>
+    void provide(Provider& provider) { provide<T>(provider, provider.object()); }
     // The same for a service that is not a component: it lasts as long as `owner`.
     // (T is always named, never deduced, so that it is the type the users look up.)
     template <class T>

@@ -23,9 +23,8 @@ Object* TemplateRef::prototype() const { return template_ ? template_->prototype
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {"id",   "name",  "tag",        "active",   "position",
-                                           "rotation", "scale", "components", "children", "template",
-                                           "overrides"};
+const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "active",   "position", "rotation",
+                                           "scale", "components", "children", "template", "overrides"};
 
 std::string sub(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
@@ -75,12 +74,14 @@ public:
         }
         if (auto cs = d.find("components"); cs != d.end()) {
             if (!cs->is_array()) fail(sub(path, "components"), "expected a list");
-            for (std::size_t i = 0; i < cs->size(); ++i) addComponent(obj, (*cs)[i], sub(path, "components[" + std::to_string(i) + "]"));
+            for (std::size_t i = 0; i < cs->size(); ++i)
+                addComponent(obj, (*cs)[i], sub(path, "components[" + std::to_string(i) + "]"));
         }
         if (auto ov = d.find("overrides"); ov != d.end()) applyOverrides(obj, *ov, sub(path, "overrides"));
         if (auto ch = d.find("children"); ch != d.end()) {
             if (!ch->is_array()) fail(sub(path, "children"), "expected a list");
-            for (std::size_t i = 0; i < ch->size(); ++i) build((*ch)[i], sub(path, "children[" + std::to_string(i) + "]"), &obj);
+            for (std::size_t i = 0; i < ch->size(); ++i)
+                build((*ch)[i], sub(path, "children[" + std::to_string(i) + "]"), &obj);
         }
         if (auto a = d.find("active"); a != d.end()) {
             if (!a->is_boolean()) fail(sub(path, "active"), "expected true or false");

@@ -30,10 +30,12 @@ class TemplateLibrary;
 
 class Template {
 public:
-    Template(std::string name, std::string file, std::string path, nlohmann::json description,
-             TemplateLibrary& library)
-        : name_(std::move(name)), file_(std::move(file)), path_(std::move(path)),
-          description_(std::move(description)), library_(&library) {}
+    Template(std::string name, std::string file, std::string path, nlohmann::json description, TemplateLibrary& library)
+        : name_(std::move(name)),
+          file_(std::move(file)),
+          path_(std::move(path)),
+          description_(std::move(description)),
+          library_(&library) {}
 
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
@@ -88,7 +90,7 @@ private:
     std::map<std::string, File> files_;
     std::vector<std::shared_ptr<Template>> loose_;
     std::unique_ptr<Scene> prototypes_;  // never runs a frame
-    std::vector<std::string> loading_;    // guards against templates that contain themselves
+    std::vector<std::string> loading_;   // guards against templates that contain themselves
 };
 
 // Builds a fresh copy of the template in `scene`, at a world position and rotation, under a parent.

@@ -6,9 +6,9 @@
 namespace engine {
 
 struct Clock {
-    double now = 0;          // seconds since the scene started
-    float delta = 0;         // length of the current frame
-    std::uint64_t frame = 0; // number of the current frame, from 1
+    double now = 0;           // seconds since the scene started
+    float delta = 0;          // length of the current frame
+    std::uint64_t frame = 0;  // number of the current frame, from 1
 
     void advance(float dt) {
         delta = dt;

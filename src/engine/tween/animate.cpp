@@ -32,8 +32,17 @@ TweenRef axis(Object& o, float to, float d, bool local, int i) {
             o, [p, comp] { return comp(p->localPosition); }, [p, comp](const float& v) { comp(p->localPosition) = v; },
             to, d);
     return start<float>(
-        o, [p, comp] { Vec3 w = p->position(); return comp(w); },
-        [p, comp](const float& v) { Vec3 w = p->position(); comp(w) = v; p->setPosition(w); }, to, d);
+        o,
+        [p, comp] {
+            Vec3 w = p->position();
+            return comp(w);
+        },
+        [p, comp](const float& v) {
+            Vec3 w = p->position();
+            comp(w) = v;
+            p->setPosition(w);
+        },
+        to, d);
 }
 
 template <class R>
@@ -47,11 +56,13 @@ TweenRef colorOf(R& r, Color to, float d, Color R::*field) {
 
 TweenRef move(Object& o, Vec3 to, float d) {
     Object* p = &o;
-    return start<Vec3>(o, [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, to, d);
+    return start<Vec3>(
+        o, [p] { return p->position(); }, [p](const Vec3& v) { p->setPosition(v); }, to, d);
 }
 TweenRef moveLocal(Object& o, Vec3 to, float d) {
     Object* p = &o;
-    return start<Vec3>(o, [p] { return p->localPosition; }, [p](const Vec3& v) { p->localPosition = v; }, to, d);
+    return start<Vec3>(
+        o, [p] { return p->localPosition; }, [p](const Vec3& v) { p->localPosition = v; }, to, d);
 }
 TweenRef moveX(Object& o, float to, float d) { return axis(o, to, d, false, 0); }
 TweenRef moveY(Object& o, float to, float d) { return axis(o, to, d, false, 1); }
@@ -62,43 +73,55 @@ TweenRef moveLocalZ(Object& o, float to, float d) { return axis(o, to, d, true, 
 
 TweenRef rotate(Object& o, float to, float d) {
     Object* p = &o;
-    return start<float>(o, [p] { return p->localRotation; }, [p](const float& v) { p->localRotation = v; }, to, d);
+    return start<float>(
+        o, [p] { return p->localRotation; }, [p](const float& v) { p->localRotation = v; }, to, d);
 }
 TweenRef scaleY(Object& o, float to, float d) {
     Object* p = &o;
-    return start<float>(o, [p] { return p->localScale.y; }, [p](const float& v) { p->localScale.y = v; }, to, d);
+    return start<float>(
+        o, [p] { return p->localScale.y; }, [p](const float& v) { p->localScale.y = v; }, to, d);
 }
 TweenRef scale(Object& o, Vec3 to, float d) {
     Object* p = &o;
-    return start<Vec3>(o, [p] { return p->localScale; }, [p](const Vec3& v) { p->localScale = v; }, to, d);
+    return start<Vec3>(
+        o, [p] { return p->localScale; }, [p](const Vec3& v) { p->localScale = v; }, to, d);
 }
 
 TweenRef color(SpriteRenderer& s, Color to, float d) { return colorOf(s, to, d, &SpriteRenderer::color); }
 TweenRef fade(SpriteRenderer& s, float a, float d) {
     SpriteRenderer* p = &s;
-    return start<float>(s.object(), [p] { return p->color.a; }, [p](const float& v) { p->color.a = v; }, a, d);
+    return start<float>(
+        s.object(), [p] { return p->color.a; }, [p](const float& v) { p->color.a = v; }, a, d);
 }
 TweenRef color(LineRenderer& l, Color to, float d) {
     LineRenderer* p = &l;
-    return start<Color>(l.object(), [p] { return p->startColor; }, [p](const Color& c) { p->setColor(c); }, to, d);
+    return start<Color>(
+        l.object(), [p] { return p->startColor; }, [p](const Color& c) { p->setColor(c); }, to, d);
 }
 TweenRef fade(LineRenderer& l, float a, float d) {
     LineRenderer* p = &l;
     return start<float>(
         l.object(), [p] { return p->startColor.a; },
-        [p](const float& v) { p->startColor.a = v; p->endColor.a = v; }, a, d);
+        [p](const float& v) {
+            p->startColor.a = v;
+            p->endColor.a = v;
+        },
+        a, d);
 }
 TweenRef color(TextRenderer& t, Color to, float d) { return colorOf(t, to, d, &TextRenderer::color); }
 TweenRef fade(TextRenderer& t, float a, float d) {
     TextRenderer* p = &t;
-    return start<float>(t.object(), [p] { return p->color.a; }, [p](const float& v) { p->color.a = v; }, a, d);
+    return start<float>(
+        t.object(), [p] { return p->color.a; }, [p](const float& v) { p->color.a = v; }, a, d);
 }
 
 TweenRef value(Object& owner, std::function<float()> get, std::function<void(float)> set, float to, float d) {
-    return start<float>(owner, std::move(get), [set = std::move(set)](const float& v) { set(v); }, to, d);
+    return start<float>(
+        owner, std::move(get), [set = std::move(set)](const float& v) { set(v); }, to, d);
 }
 TweenRef value(Object& owner, float from, float to, float d, std::function<void(float)> set) {
-    return start<float>(owner, [from] { return from; }, [set = std::move(set)](const float& v) { set(v); }, to, d);
+    return start<float>(
+        owner, [from] { return from; }, [set = std::move(set)](const float& v) { set(v); }, to, d);
 }
 
 namespace {
@@ -116,7 +139,8 @@ protected:
         float angle = random().range(0.0f, 360.0f);
         offsets_.clear();
         for (int i = 0; i < n - 1; ++i) {
-            const float s = fadeOut_ ? strength_ * static_cast<float>(n - 1 - i) / static_cast<float>(n - 1) : strength_;
+            const float s =
+                fadeOut_ ? strength_ * static_cast<float>(n - 1 - i) / static_cast<float>(n - 1) : strength_;
             if (i > 0) angle += 180.0f + random().range(-randomness_, randomness_);
             const float r = angle * kDegToRad;
             offsets_.push_back({std::cos(r) * s, std::sin(r) * s, 0});

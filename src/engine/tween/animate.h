@@ -16,9 +16,9 @@ class TextRenderer;
 
 namespace tween {
 
-TweenRef move(Object& o, Vec3 to, float duration);         // world position
-TweenRef moveLocal(Object& o, Vec3 to, float duration);    // local position
-TweenRef moveX(Object& o, float to, float duration);       // world x
+TweenRef move(Object& o, Vec3 to, float duration);       // world position
+TweenRef moveLocal(Object& o, Vec3 to, float duration);  // local position
+TweenRef moveX(Object& o, float to, float duration);     // world x
 TweenRef moveY(Object& o, float to, float duration);
 TweenRef moveZ(Object& o, float to, float duration);
 TweenRef moveLocalX(Object& o, float to, float duration);

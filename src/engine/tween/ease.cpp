@@ -24,9 +24,9 @@ float outBounce(float t) {
 }
 
 const std::pair<const char*, Ease> kNames[] = {
-    {"Linear", Ease::Linear},         {"OutQuad", Ease::OutQuad},     {"InQuad", Ease::InQuad},
-    {"InCubic", Ease::InCubic},       {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},
-    {"OutBack", Ease::OutBack},       {"OutBounce", Ease::OutBounce}, {"InOutBounce", Ease::InOutBounce},
+    {"Linear", Ease::Linear},   {"OutQuad", Ease::OutQuad},       {"InQuad", Ease::InQuad},
+    {"InCubic", Ease::InCubic}, {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},
+    {"OutBack", Ease::OutBack}, {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce},
 };
 }  // namespace
 
@@ -50,9 +50,7 @@ float evaluate(Ease ease, float t) {
             t = 2 * t - 2;
             return 0.5f * t * t * t + 1;
         case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-        case Ease::OutBack:
-            t -= 1;
-            return t * t * ((kBack + 1) * t + kBack) + 1;
+        case Ease::OutBack: t -= 1; return t * t * ((kBack + 1) * t + kBack) + 1;
         case Ease::OutBounce: return outBounce(t);
         case Ease::InOutBounce:
             if (t < 0.5f) return 0.5f * (1 - outBounce(1 - 2 * t));

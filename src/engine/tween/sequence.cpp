@@ -28,9 +28,8 @@ bool SequenceCore::advanceTo(float elapsed) {
     }
     duration = end;
     if (t + kTimeEpsilon >= end) {
-        const bool allDone = std::all_of(entries.begin(), entries.end(), [](const Entry& e) {
-            return e.tween ? !e.tween->isPlaying() : e.fired;
-        });
+        const bool allDone = std::all_of(entries.begin(), entries.end(),
+                                         [](const Entry& e) { return e.tween ? !e.tween->isPlaying() : e.fired; });
         if (allDone) {
             finish();
             return false;

@@ -15,8 +15,8 @@ class SequenceCore : public TweenCore {
 public:
     struct Entry {
         float at = 0;
-        std::shared_ptr<TweenCore> tween;      // or
-        std::function<void()> callback;       // a call at `at`
+        std::shared_ptr<TweenCore> tween;  // or
+        std::function<void()> callback;    // a call at `at`
         bool fired = false;
     };
     std::vector<Entry> entries;
@@ -34,9 +34,9 @@ public:
     // A new sequence owned by `owner`: it dies with it. It starts now.
     explicit Sequence(Object& owner);
 
-    Sequence& append(const TweenRef& tween);                  // after everything so far
-    Sequence& join(const TweenRef& tween);                    // together with the last appended
-    Sequence& insert(float at, const TweenRef& tween);        // at a time of its own
+    Sequence& append(const TweenRef& tween);            // after everything so far
+    Sequence& join(const TweenRef& tween);              // together with the last appended
+    Sequence& insert(float at, const TweenRef& tween);  // at a time of its own
     Sequence& appendInterval(float seconds);
     Sequence& appendCallback(std::function<void()> callback);
     Sequence& onComplete(std::function<void()> f);

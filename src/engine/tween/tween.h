@@ -38,8 +38,8 @@ public:
     float totalLength() const;
 
 protected:
-    virtual void begin() {}                   // captures the start value
-    virtual void apply(float progress) = 0;   // progress after easing (may leave 0..1)
+    virtual void begin() {}                  // captures the start value
+    virtual void apply(float progress) = 0;  // progress after easing (may leave 0..1)
     void finish();
 };
 
@@ -49,15 +49,33 @@ public:
     TweenRef() = default;
     explicit TweenRef(std::shared_ptr<TweenCore> core) : core_(std::move(core)) {}
 
-    TweenRef& setDelay(float seconds) { if (core_) core_->delay = seconds; return *this; }
-    TweenRef& setEase(Ease e) { if (core_) core_->easing = Easing(e); return *this; }
-    TweenRef& setEase(const Easing& e) { if (core_) core_->easing = e; return *this; }
-    TweenRef& setRelative(bool r = true) { if (core_) core_->relative = r; return *this; }
-    TweenRef& setLoops(int count, LoopType type = LoopType::Restart) {
-        if (core_) { core_->loops = count; core_->loopType = type; }
+    TweenRef& setDelay(float seconds) {
+        if (core_) core_->delay = seconds;
         return *this;
     }
-    TweenRef& onComplete(std::function<void()> f) { if (core_) core_->onComplete = std::move(f); return *this; }
+    TweenRef& setEase(Ease e) {
+        if (core_) core_->easing = Easing(e);
+        return *this;
+    }
+    TweenRef& setEase(const Easing& e) {
+        if (core_) core_->easing = e;
+        return *this;
+    }
+    TweenRef& setRelative(bool r = true) {
+        if (core_) core_->relative = r;
+        return *this;
+    }
+    TweenRef& setLoops(int count, LoopType type = LoopType::Restart) {
+        if (core_) {
+            core_->loops = count;
+            core_->loopType = type;
+        }
+        return *this;
+    }
+    TweenRef& onComplete(std::function<void()> f) {
+        if (core_) core_->onComplete = std::move(f);
+        return *this;
+    }
 
     bool isPlaying() const { return core_ && core_->isPlaying(); }
     bool isComplete() const { return core_ && core_->complete; }

@@ -44,7 +44,8 @@ public:
         std::uint64_t placeValue = 1;
         int left = n;
         for (int c = 0; c < rank.lastCode_; ++c) {
-            const std::uint64_t layer = choose[static_cast<std::size_t>(left)][static_cast<std::size_t>(count[static_cast<std::size_t>(c)])];
+            const std::uint64_t layer =
+                choose[static_cast<std::size_t>(left)][static_cast<std::size_t>(count[static_cast<std::size_t>(c)])];
             for (int position = 0; position < left; ++position)
                 for (int seen = 0; seen < count[static_cast<std::size_t>(c)]; ++seen) {
                     // The seen-th base of code c at this position among those left adds C(position, seen + 1).
@@ -115,7 +116,8 @@ public:
         const int rest = low % groupFields_;
         const int groupBits = groupFields_ * bits_;
         const Word groupMask = static_cast<Word>((Word{1} << groupBits) - 1);
-        for (int g = 0; g < groups; ++g) seen += groupCounts_[static_cast<std::size_t>((key >> (g * groupBits)) & groupMask)];
+        for (int g = 0; g < groups; ++g)
+            seen += groupCounts_[static_cast<std::size_t>((key >> (g * groupBits)) & groupMask)];
         if (rest > 0) {
             const Word part = static_cast<Word>((key >> (groups * groupBits)) & ((Word{1} << (rest * bits_)) - 1));
             seen += groupCounts_[static_cast<std::size_t>(part)] - static_cast<std::uint64_t>(groupFields_ - rest);
@@ -139,7 +141,8 @@ public:
         sumTerm(low, fieldOf(low), low == to ? code : 0u);
         // Fields strictly between, with a code at most `code` and not the last one (whose terms are 0).
         const std::uint64_t wide = static_cast<std::uint64_t>(key);
-        std::uint64_t between = lowBits_ & ~((std::uint64_t{2} << (low * bits_)) - 1) & ((std::uint64_t{1} << (high * bits_)) - 1);
+        std::uint64_t between =
+            lowBits_ & ~((std::uint64_t{2} << (low * bits_)) - 1) & ((std::uint64_t{1} << (high * bits_)) - 1);
         std::uint64_t chosen = 0;
         const unsigned top = code < static_cast<unsigned>(lastCode_) ? code : static_cast<unsigned>(lastCode_) - 1;
         for (unsigned c = 0; c <= top && between; ++c) {
@@ -170,7 +173,7 @@ private:
     std::size_t stride_ = 1;
     std::vector<std::uint64_t> table_;
     std::uint64_t arrangements_ = 0;
-    std::uint64_t lowBits_ = 0;     // the lowest bit of every base's field
+    std::uint64_t lowBits_ = 0;         // the lowest bit of every base's field
     unsigned char baseOfBit_[64] = {};  // the base whose field holds a bit
     int groupFields_ = 1;
     std::vector<std::uint64_t> groupCounts_;  // per group of fields: how many of each code, as bytes

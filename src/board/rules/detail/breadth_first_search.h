@@ -31,9 +31,9 @@ PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
 // are then looked up in order, so the memory they need is fetched while earlier ones are tested.
 // `rank` numbers the arrangements of the start's colours, when they can be numbered.
 template <typename Word, std::size_t W>
-SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::uint64_t>& startWords,
-                               int startFree, const std::vector<std::uint64_t>& finishedWords,
-                               std::optional<ArrangementRank> rank, const SolveOptions& options) {
+SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::uint64_t>& startWords, int startFree,
+                               const std::vector<std::uint64_t>& finishedWords, std::optional<ArrangementRank> rank,
+                               const SolveOptions& options) {
     using Key = PositionKey<Word, W>;
     struct Successor {
         Key key;
@@ -108,9 +108,11 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             const int freeShift = code.shiftOf(freeBase);
             for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
                 if (mover.base == lastBase) continue;
-                const Word color = static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
+                const Word color =
+                    static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                 if (!((mover.allowedCodes >> color) & 1u)) continue;
-                const std::uint64_t next = seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color));
+                const std::uint64_t next =
+                    seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color));
                 if (!seen.insert(key, next)) continue;
                 if (seen.size() > limit) return stoppedAtLimit();
                 Key moved = key;
@@ -139,7 +141,8 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             const int freeShift = code.shiftOf(freeBase);
             for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
                 if (mover.base == lastBase) continue;
-                const Word color = static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
+                const Word color =
+                    static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                 if (!((mover.allowedCodes >> color) & 1u)) continue;
                 Successor& next = batch[count++];
                 next.key = key;
@@ -148,8 +151,9 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 next.parent = static_cast<std::uint32_t>(index);
                 next.freeBase = static_cast<std::uint8_t>(mover.base);
                 next.lastBase = static_cast<std::uint8_t>(freeBase);
-                next.probe = dense ? seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color))
-                                   : seen.probeOf(next.key);
+                next.probe = dense
+                                 ? seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color))
+                                 : seen.probeOf(next.key);
             }
             queue.pop();
         }

@@ -32,9 +32,7 @@ public:
                 frames_.pop_back();
                 finishElement();
                 break;
-            case Event::value:
-                finishElement();
-                break;
+            case Event::value: finishElement(); break;
         }
         return true;
     }
@@ -86,11 +84,11 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::vector<JsonP
     std::vector<JsonProblem> found;
     PathTracker tracker(found);
     try {
-        nlohmann::json document = nlohmann::json::parse(
-            text.begin(), text.end(),
-            [&tracker](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-                return tracker.onEvent(depth, event, parsed);
-            });
+        nlohmann::json document =
+            nlohmann::json::parse(text.begin(), text.end(),
+                                  [&tracker](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                                      return tracker.onEvent(depth, event, parsed);
+                                  });
         problems.insert(problems.end(), found.begin(), found.end());
         return document;
     } catch (const nlohmann::json::parse_error& error) {

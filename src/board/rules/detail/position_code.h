@@ -18,9 +18,9 @@ struct Mover {
 };
 
 struct PositionCode {
-    int bits = 1;           // bits per base
-    int fieldsPerWord = 64;  // bases per 64-bit word (fields never straddle words)
-    int words = 1;          // words per position
+    int bits = 1;                      // bits per base
+    int fieldsPerWord = 64;            // bases per 64-bit word (fields never straddle words)
+    int words = 1;                     // words per position
     std::array<int, 8> codeOfColor{};  // -1 for a colour the board never shows; NONE is code 0
     std::vector<std::int32_t> colorOfCode;
     // moversInto[f]: the bases whose piece may move into free base f, in base order, with the

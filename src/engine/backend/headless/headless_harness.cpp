@@ -4,8 +4,7 @@
 
 namespace engine {
 
-HeadlessHarness::HeadlessHarness(const std::string& dataDir, SettingsStore* settings, Vec2 screen)
-    : backend(screen) {
+HeadlessHarness::HeadlessHarness(const std::string& dataDir, SettingsStore* settings, Vec2 screen) : backend(screen) {
     registry.addEngineComponents();
     templates = std::make_unique<TemplateLibrary>(dataDir, registry);
     scene = std::make_unique<Scene>(SceneServices{&backend.audio(), settings, templates.get()});

@@ -27,11 +27,11 @@ public:
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
 
-    void frames(int n);           // exactly n frames
-    void seconds(double s);       // frames until s seconds of game time have passed
+    void frames(int n);      // exactly n frames
+    void seconds(double s);  // frames until s seconds of game time have passed
     // A tap at a screen point: down in the next frame, up in the one after.
     void tapScreen(Vec2 screen);
-    void tapWorld(Vec3 world);    // through the main camera
+    void tapWorld(Vec3 world);  // through the main camera
     RecordingAudio& audio() { return backend.recordedAudio(); }
     double now() const { return scene->clock().now; }
 };

@@ -36,7 +36,7 @@ public:
 
     const std::vector<AudioEvent>& events() const { return events_; }
     std::vector<AudioEvent> effects(const std::string& clip = "") const;  // effects played, optionally of one clip
-    const std::string& music() const { return music_; }  // "" when stopped
+    const std::string& music() const { return music_; }                   // "" when stopped
     bool musicPaused() const { return paused_; }
     float musicVolume() const { return volume_; }
     void clear() { events_.clear(); }

@@ -125,7 +125,8 @@ void FrameDrawer::drawText(const DrawItem& item, const ViewTransform& view) {
     const SDL_Color c = toSdl(item.color);
     SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture.get(), c.a);
-    const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    const auto flip =
+        static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
     copy(renderer_, t->texture.get(), rect, angle, pivot, flip);
 }
 

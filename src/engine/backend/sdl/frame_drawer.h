@@ -34,7 +34,7 @@ private:
     PictureCache& pictures_;
     TextCache& texts_;
     std::vector<SDL_FRect> cover_;  // reused like line_
-    LineGeometry line_;  // reused, so drawing lines does not allocate every frame
+    LineGeometry line_;             // reused, so drawing lines does not allocate every frame
 };
 
 }  // namespace engine::sdl

@@ -16,9 +16,9 @@ public:
     explicit FramePacer(double interval) { setInterval(interval); }
 
     // Called at the end of a frame with `now` in seconds on a steady clock; returns the seconds to
-    // sleep before the next frame begins (none after the first: the grid begins there). A frame late by less than one interval keeps the grid (the
-    // next frame starts at once, the one after on time again); a longer stall starts a new grid from
-    // now, so the frames it missed are dropped rather than drawn in a burst.
+    // sleep before the next frame begins (none after the first: the grid begins there). A frame late by less than one
+    // interval keeps the grid (the next frame starts at once, the one after on time again); a longer stall starts a new
+    // grid from now, so the frames it missed are dropped rather than drawn in a burst.
     double sleepAfter(double now);
 
     void setInterval(double interval);

@@ -12,7 +12,8 @@ namespace engine::sdl {
 template <class Value>
 class LruCache {
 public:
-    explicit LruCache(std::size_t maxCost, std::size_t maxEntries = 1024) : maxCost_(maxCost), maxEntries_(maxEntries) {}
+    explicit LruCache(std::size_t maxCost, std::size_t maxEntries = 1024)
+        : maxCost_(maxCost), maxEntries_(maxEntries) {}
 
     // The cached value (now the most recently used), or null.
     Value* find(const std::string& key) {

@@ -16,16 +16,19 @@ void PointerTranslator::translate(const SDL_Event& e, InputFrame& frame) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
             mouseHeld_ = true;
-            pointer(frame, PointerEvent::Kind::Down, {static_cast<float>(e.button.x) * scale_.x, static_cast<float>(e.button.y) * scale_.y});
+            pointer(frame, PointerEvent::Kind::Down,
+                    {static_cast<float>(e.button.x) * scale_.x, static_cast<float>(e.button.y) * scale_.y});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
             mouseHeld_ = false;
-            pointer(frame, PointerEvent::Kind::Up, {static_cast<float>(e.button.x) * scale_.x, static_cast<float>(e.button.y) * scale_.y});
+            pointer(frame, PointerEvent::Kind::Up,
+                    {static_cast<float>(e.button.x) * scale_.x, static_cast<float>(e.button.y) * scale_.y});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-            pointer(frame, PointerEvent::Kind::Move, {static_cast<float>(e.motion.x) * scale_.x, static_cast<float>(e.motion.y) * scale_.y});
+            pointer(frame, PointerEvent::Kind::Move,
+                    {static_cast<float>(e.motion.x) * scale_.x, static_cast<float>(e.motion.y) * scale_.y});
             break;
         case SDL_FINGERDOWN:
             if (finger_ || mouseHeld_) break;

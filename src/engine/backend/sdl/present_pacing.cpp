@@ -30,7 +30,8 @@ double PresentPacing::afterPresent(double now, bool windowHidden) {
         lastPresent_ = now;
         if (verdict == VsyncProbe::Verdict::Undecided) return 0;
         state_ = verdict == VsyncProbe::Verdict::DoesNotWait ? State::On : State::Off;
-        if (state_ == State::On) log("video: presents do not wait for the display; frames paced to " + rate(pacer_.interval()));
+        if (state_ == State::On)
+            log("video: presents do not wait for the display; frames paced to " + rate(pacer_.interval()));
     }
     // A minimised window may stop waiting for the display even where presents wait otherwise.
     if (state_ == State::Off && !windowHidden) return 0;

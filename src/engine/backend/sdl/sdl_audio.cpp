@@ -64,8 +64,8 @@ SdlAudio::~SdlAudio() {
 std::string SdlAudio::path(const std::string& clip) {
     std::string found = finder_.find(clip);
     if (found.empty())
-        problems_.log("missing:" + clip, "sound clip \"" + clip + "\" not found in " + finder_.foldersText() +
-                                             " (played as silence)");
+        problems_.log("missing:" + clip,
+                      "sound clip \"" + clip + "\" not found in " + finder_.foldersText() + " (played as silence)");
     return found;
 }
 

@@ -29,7 +29,7 @@ public:
     void setMusicVolume(float volume) override;
     void playEffect(const std::string& clip, float volume) override;
 
-    bool mixing() const { return open_; }  // false: nothing is decoded at all
+    bool mixing() const { return open_; }      // false: nothing is decoded at all
     bool audible() const { return audible_; }  // false: a silent device (or none)
 
 private:

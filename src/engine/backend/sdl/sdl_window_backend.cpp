@@ -58,9 +58,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCou
     log(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") + ", " +
         std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " px");
 
-    const PresentPacing::Renderer kind = dummyVideo() ? PresentPacing::Renderer::NoDisplay
+    const PresentPacing::Renderer kind = dummyVideo()                               ? PresentPacing::Renderer::NoDisplay
                                          : (info.flags & SDL_RENDERER_PRESENTVSYNC) ? PresentPacing::Renderer::Vsync
-                                                                                     : PresentPacing::Renderer::NoVsync;
+                                                                                    : PresentPacing::Renderer::NoVsync;
     pacing_.emplace(kind, frameInterval(refreshRate()));
 }
 
@@ -74,8 +74,8 @@ int SdlBackend::refreshRate() const {
 // The benchmarks read these two lines: when the first frame shows, and how much a frame draws.
 SdlBackend::~SdlBackend() {
     if (framesPresented_ > 0)
-        log("video: " + std::to_string(framesPresented_) + " frames presented, " + std::to_string(lastList_.items.size()) +
-            " draw items in the last");
+        log("video: " + std::to_string(framesPresented_) + " frames presented, " +
+            std::to_string(lastList_.items.size()) + " draw items in the last");
 }
 
 Vec2 SdlBackend::screenSize() const {
@@ -115,7 +115,8 @@ bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(window_.get()) 
 // The desktop's resolution stays as it is: the window covers the screen, no mode change.
 void SdlBackend::toggleFullscreen() {
     const Uint32 to = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_.get(), to) != 0) log(std::string("video: cannot switch full screen: ") + SDL_GetError());
+    if (SDL_SetWindowFullscreen(window_.get(), to) != 0)
+        log(std::string("video: cannot switch full screen: ") + SDL_GetError());
     updateScreenScale();
 }
 
@@ -145,7 +146,8 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    if (!shot ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
         log("screenshot " + path + ": cannot read the frame: " + SDL_GetError());
         return false;
     }

@@ -9,9 +9,9 @@
 namespace engine::sdl {
 
 struct SpritePlacement {
-    SDL_FRect rect{};       // screen pixels
-    SDL_FPoint pivot{};     // the object's position, relative to the rectangle's top left
-    double angle = 0;       // SDL turns clockwise; ours turn counter-clockwise
+    SDL_FRect rect{};    // screen pixels
+    SDL_FPoint pivot{};  // the object's position, relative to the rectangle's top left
+    double angle = 0;    // SDL turns clockwise; ours turn counter-clockwise
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     bool visible() const { return rect.w >= 0.5f && rect.h >= 0.5f; }
 };

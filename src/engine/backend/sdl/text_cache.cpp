@@ -11,10 +11,9 @@ TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, int maxTextureSize,
 
 const TextTexture* TextCache::texture(const std::string& font, const std::string& text, int linePixels,
                                       float lineSpacing, TextAlignment alignment, TextAnchor anchor) {
-    const std::string key = font + '\x1f' + std::to_string(linePixels) + '\x1f' +
-                            std::to_string(std::lround(lineSpacing * 1000)) + '\x1f' +
-                            std::to_string(static_cast<int>(alignment)) + std::to_string(static_cast<int>(anchor)) +
-                            '\x1f' + text;
+    const std::string key =
+        font + '\x1f' + std::to_string(linePixels) + '\x1f' + std::to_string(std::lround(lineSpacing * 1000)) + '\x1f' +
+        std::to_string(static_cast<int>(alignment)) + std::to_string(static_cast<int>(anchor)) + '\x1f' + text;
     if (TextTexture* held = textures_.find(key)) return held->texture ? held : nullptr;
 
     Face* face = fonts_.find(font);

@@ -10,9 +10,9 @@
 namespace engine::sdl {
 
 struct TextBlockLayout {
-    Vec2 size;                        // pixels: widest line by (lines - 1) * pitch + line height
-    std::vector<Vec2> lineOrigins;    // top left of each line inside the block
-    Vec2 anchor;                      // inside the block
+    Vec2 size;                      // pixels: widest line by (lines - 1) * pitch + line height
+    std::vector<Vec2> lineOrigins;  // top left of each line inside the block
+    Vec2 anchor;                    // inside the block
 };
 
 // `lineWidths` in pixels, one per line; lines are `lineHeight * lineSpacing` apart.
