@@ -84,6 +84,12 @@ inline std::ostream& operator<<(std::ostream& out, const ShowLevelName& c) {
     return out << "showLevelName(\"" << c.name << "\")";
 }
 
+// Internal linkage on purpose: clang 14 under the sanitizers cannot emit a coroutine that lives in an
+// inline (COMDAT) function ("Cannot represent a difference across sections").
+namespace {
+engine::Routine waitFor(float delay) { co_await engine::wait(delay); }
+}  // namespace
+
 class FakeLevelHost : public LevelHost {
 public:
     // The planet's place is an empty object of the scene at `planetAt`.
@@ -135,8 +141,6 @@ public:
 
 private:
     // The shake itself is the screen's; here the routine only takes its time.
-    static engine::Routine waitFor(float delay) { co_await engine::wait(delay); }
-
     engine::Object* planetSpot_;
     bool canPlay_ = false;
     bool countersShown_ = false;
