@@ -1,5 +1,5 @@
-// A level on screen: its spots and robots over the play state, the set-up, the clock and budgets,
-// the end of the level and the restart; its lines and decorations are classes of their own.
+// A level in play: its spots and robots over the play state, the clock and budgets, the end of the
+// level and the restart; its building, lines and decorations are classes of their own.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ class Decoration;
 class Robot;
 class LevelHost;
 class Line;
+class LevelBuilder;
 
 class Level : public engine::Component {
 public:
@@ -74,18 +75,13 @@ private:
     bool stepsSuccess = false;
 
 public:
-    // Set-up.
+    // Set-up, once, by the level's builder.
     void setValues(const LevelParameters& levelSelect);
     void setValues(const ModeParameters& modeSelect);
     void buildLevel();
-    void sortBaseList();
-    void sortItemList();
 
     // Connection lines.
     LevelLines& boardLines() { return lines_; }
-
-    // The starting position.
-    void rearrangeItems();
 
     // Play. Who stands where, the steps and the time live in the play state; the spots and robots
     // show it.
@@ -114,8 +110,7 @@ public:
     void updateLevelProgressOnSuccess(bool saveSuccess);
     void restart();
 
-    // Drop-in.
-    void prepareDropIn();
+    // The drop-in of the robots at the start of play.
     void dropIn();
 
     // Read-only views for the screen texts, the tools and the tests.
@@ -134,20 +129,16 @@ public:
     bool fromMode() const { return modeLevel_; }
 
 private:
-    void applyPlacement(const board::SlotOnBase& slotOnBase);
-    void rebuildBoardView();
+    // The builder sets the level's settings and fills its spots, robots, lines, decorations and
+    // start position.
+    friend class LevelBuilder;
+
     void showCounters(CounterType counters) const;
     // Play (the clock and the taps on pieces) comes on only here, for the latest start or resume of
     // a level that has not ended.
     void beginPlay(std::uint64_t ticket);
     void allowTaps(bool allow);
-    // The search for the fewest steps from the start; a start it cannot solve within the limit is
-    // played without counters.
-    void solve();
-    void showPlanet(const engine::TemplateRef& picture, engine::Object& place);
     engine::Color lineColorOfLevel() const;
-
-    std::vector<std::int32_t> solverPosition() const;
 
     LevelHost* host_ = nullptr;
     std::optional<board::PlayState> play_;

@@ -1,5 +1,7 @@
-// The drop-in of the pieces at the start of a level: a bouncing fall with a camera shake per landing.
+// The drop-in of the pieces at the start of a level: lifted at the build, then a bouncing fall with a
+// camera shake per landing.
 #include "board/level.h"
+#include "board/level_builder.h"
 #include "board/level_host.h"
 #include "board/robot.h"
 #include "engine/platform/random.h"
@@ -18,10 +20,10 @@ void liftForDrop(Robot& item) {
 }
 }  // namespace
 
-void Level::prepareDropIn() {
-    if (!dropItems) return;
-    for (std::size_t k = 1; k < robots_.size(); ++k)
-        if (Robot* item = robots_[k].get()) liftForDrop(*item);
+void LevelBuilder::prepareDropIn() {
+    if (!level_.dropItems) return;
+    for (std::size_t k = 1; k < level_.robots_.size(); ++k)
+        if (Robot* item = level_.robots_[k].get()) liftForDrop(*item);
 }
 
 void Level::dropIn() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/level.h"
+#include "board/level_builder.h"
 #include "board/robot.h"
 #include "board/rules/placement.h"
 #include "board/rules/shuffle.h"
@@ -12,31 +13,34 @@
 
 namespace moonshift {
 
-void Level::rearrangeItems() {
-    const board::StartPlacement start = board::rearrangeItems(board_, itemLayout, randomize, engine::random());
+void LevelBuilder::rearrangeItems() {
+    const std::vector<std::int32_t>& itemLayout = level_.itemLayout;
+    const board::StartPlacement start =
+        board::rearrangeItems(level_.board_, itemLayout, level_.randomize, engine::random());
     if (!start.fromItemLayout) {
         applyPlacement(start.slotOnBase);
         return;
     }
     // The fixed layout: entry 0 names the free base, entry k the base of the piece in slot k.
-    board::SlotOnBase position(spots.size(), board::kNoSlot);
-    for (std::size_t k = 1; k < spots.size() && k < itemLayout.size(); ++k)
+    const std::size_t spots = level_.spots.size();
+    board::SlotOnBase position(spots, board::kNoSlot);
+    for (std::size_t k = 1; k < spots && k < itemLayout.size(); ++k)
         position[static_cast<std::size_t>(itemLayout[k])] = static_cast<int>(k);
     applyPlacement(position);
 }
 
-void Level::applyPlacement(const board::SlotOnBase& slotOnBase) {
+void LevelBuilder::applyPlacement(const board::SlotOnBase& slotOnBase) {
     try {
-        play_.emplace(board_, slotOnBase);
+        level_.play_.emplace(level_.board_, slotOnBase);
     } catch (const std::invalid_argument& fault) {
         // Scene data the level loader would have refused: the level stands, but nothing moves.
         engine::log(std::string("the level cannot be played: ") + fault.what());
-        play_.reset();
+        level_.play_.reset();
         return;
     }
-    for (std::size_t k = 1; k < robots_.size(); ++k) {
-        Robot* item = robots_[k].get();
-        Spot* base = spotOf(static_cast<int>(k));
+    for (std::size_t k = 1; k < level_.robots_.size(); ++k) {
+        Robot* item = level_.robots_[k].get();
+        Spot* base = level_.spotOf(static_cast<int>(k));
         if (item && base) item->placeOn(*base);
     }
 }
