@@ -10,8 +10,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
-#include "flow/aspect_position.h"
 #include "flow/camera_rig.h"
+#include "flow/screen_shape_position.h"
 
 namespace moonshift {
 
@@ -125,7 +125,7 @@ void Menu::update() {
     // The star map's drag moves the page and the camera's group together; only a move of the page
     // against the group (a new layout) sends the camera after it.
     if (!inMenu || !menuPos) return;
-    AspectPosition::followDownTo(*menuPos);
+    ScreenShapePosition::followDownTo(*menuPos);
     engine::Vec3 now;
     if (!pageFromGroup(now)) return;
     const engine::Vec3 d = now - pageFromGroup_;

@@ -1,6 +1,5 @@
 #include "scene/flow_components.h"
 
-#include "flow/aspect_position.h"
 #include "flow/awards_panel.h"
 #include "flow/back_key.h"
 #include "flow/camera_resize.h"
@@ -14,6 +13,7 @@
 #include "flow/menu_button.h"
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
+#include "flow/screen_shape_position.h"
 
 void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::ScreenFlow>();
@@ -21,7 +21,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::Hud>();
     registry.add<moonshift::Curtain>();
     registry.add<moonshift::CameraResize>();
-    registry.add<moonshift::AspectPosition>();
+    registry.add<moonshift::ScreenShapePosition>();
     registry.add<moonshift::Menu>();
     registry.add<moonshift::MenuButton>();
     registry.add<moonshift::BackKey>();

@@ -1,4 +1,4 @@
-// The view and the placing of things for the screen's shape: AspectPosition's table with its exact
+// The view and the placing of things for the screen's shape: ScreenShapePosition's table with its exact
 // borders, and CameraResize's wider view on tall phones.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
-#include "flow/aspect_position.h"
 #include "flow/camera_resize.h"
+#include "flow/screen_shape_position.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_P(ScreenShape, ChangePositionTakesTheRowOfTheAspectAndLogsIt) {
     camera.addComponent<engine::Camera>();
     engine::Object& placed = h.scene->create("Placed");
     placed.localPosition = kUnchanged;
-    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
+    moonshift::ScreenShapePosition& p = placed.addComponent<moonshift::ScreenShapePosition>();
     p.aspect3x4 = k3zu4;
     p.aspect2x3 = k2zu3;
     p.aspect10x16 = k10zu16;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ScreenShape10zu16, WithoutItsOwnPositionTakesThe2zu3One) {
-    moonshift::AspectPosition p;
+    moonshift::ScreenShapePosition p;
     p.aspect2x3 = k2zu3;
     engine::Vec3 out;
     const char* line = nullptr;
@@ -147,7 +147,7 @@ TEST(CameraResizeFollows, EveryChangeOfTheWindowGetsTheViewOfItsShape) {
 TEST(ChangePositionFollows, EachNewShapeOfTheWindowPlacesTheObjectAgainAndLogsOnlyANewRow) {
     Rig r;
     engine::Object& placed = r.h.scene->create("Placed");
-    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
+    moonshift::ScreenShapePosition& p = placed.addComponent<moonshift::ScreenShapePosition>();
     p.aspect3x4 = k3zu4;
     p.aspect2x3 = k2zu3;
     p.aspect10x16 = k10zu16;
@@ -180,7 +180,7 @@ TEST_P(Anchored, KeepsItsDistanceToItsEdgesBeyondTheFiveShapes) {
     const AnchorCase& c = GetParam();
     Rig r;
     engine::Object& placed = r.h.scene->create("Placed");
-    moonshift::AspectPosition& p = placed.addComponent<moonshift::AspectPosition>();
+    moonshift::ScreenShapePosition& p = placed.addComponent<moonshift::ScreenShapePosition>();
     p.aspect3x4 = {6.3f, -9.1f, 0};
     p.aspect9x16 = {4.5f, -9.1f, 0};
     p.aspectTall = {5.0f, -12.3f, 0};

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/rules/level_loader.h"
-#include "level_files.h"
+#include "folder_command.h"
 #include "level_starts.h"
 #include "usage.h"
 
@@ -17,15 +17,8 @@ namespace levels {
 
 namespace {
 
-struct Options {
-    std::string folder;
-    std::uint64_t seeds = 20;
-    bool randomize = false;
-    bool verbose = false;
-};
-
 // Prints the file's faults and verdicts; returns how many faults it has.
-int checkLevel(const std::filesystem::path& path, const Options& options) {
+int checkLevel(const std::filesystem::path& path, const FolderCommand& options) {
     const std::string name = path.string();
     const board::LevelReadResult read = board::readLevelFile(path);
     if (!read.ok()) {
@@ -90,45 +83,10 @@ int checkLevel(const std::filesystem::path& path, const Options& options) {
 }  // namespace
 
 int runCheck(const std::vector<std::string>& arguments) {
-    Options options;
-    bool haveFolder = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--randomize") {
-            options.randomize = true;
-        } else if (argument == "--verbose") {
-            options.verbose = true;
-        } else if (argument == "--seeds") {
-            const auto value = i + 1 < arguments.size() ? parseCount(arguments[i + 1]) : std::nullopt;
-            if (!value || *value == 0 || *value > 100000) {
-                std::fprintf(stderr, "moonshift-levels check: --seeds needs a number from 1 to 100000\n%s", kUsage);
-                return 2;
-            }
-            options.seeds = *value;
-            ++i;
-        } else if (!argument.empty() && argument[0] == '-') {
-            std::fprintf(stderr, "moonshift-levels check: unknown option '%s'\n%s", argument.c_str(), kUsage);
-            return 2;
-        } else if (haveFolder) {
-            std::fprintf(stderr, "moonshift-levels check: one folder at a time\n%s", kUsage);
-            return 2;
-        } else {
-            options.folder = argument;
-            haveFolder = true;
-        }
-    }
-    if (!haveFolder) {
-        std::fprintf(stderr, "moonshift-levels check: which folder?\n%s", kUsage);
-        return 2;
-    }
-
-    std::error_code error;
-    const std::vector<std::filesystem::path> files = levelFilesIn(options.folder, error);
-    if (error) {
-        std::fprintf(stderr, "moonshift-levels check: cannot read the folder %s: %s\n", options.folder.c_str(),
-                     error.message().c_str());
-        return 2;
-    }
+    const std::optional<FolderCommand> read = readFolderCommand("check", arguments, true);
+    if (!read) return 2;
+    const FolderCommand& options = *read;
+    const std::vector<std::filesystem::path>& files = options.files;
 
     int faults = 0;
     for (const auto& file : files) faults += checkLevel(file, options);

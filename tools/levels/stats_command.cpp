@@ -9,19 +9,13 @@
 #include <string>
 
 #include "board/rules/level_loader.h"
-#include "level_files.h"
+#include "folder_command.h"
 #include "level_starts.h"
 #include "usage.h"
 
 namespace levels {
 
 namespace {
-
-struct Options {
-    std::string folder;
-    std::uint64_t seeds = 20;
-    bool randomize = false;
-};
 
 // The middle of a sorted list; of an even count the lower middle, so that it is a move count one
 // of the starts really needs.
@@ -34,7 +28,7 @@ struct Totals {
     std::vector<int> medians;  // one per level with a solved start
 };
 
-void statsOfLevel(const std::filesystem::path& path, const Options& options, Totals& totals) {
+void statsOfLevel(const std::filesystem::path& path, const FolderCommand& options, Totals& totals) {
     ++totals.files;
     const std::string name = path.string();
     const board::LevelReadResult read = board::readLevelFile(path);
@@ -77,43 +71,11 @@ void statsOfLevel(const std::filesystem::path& path, const Options& options, Tot
 }  // namespace
 
 int runStats(const std::vector<std::string>& arguments) {
-    Options options;
-    bool haveFolder = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--randomize") {
-            options.randomize = true;
-        } else if (argument == "--seeds") {
-            const auto value = i + 1 < arguments.size() ? parseCount(arguments[i + 1]) : std::nullopt;
-            if (!value || *value == 0 || *value > 100000) {
-                std::fprintf(stderr, "moonshift-levels stats: --seeds needs a number from 1 to 100000\n%s", kUsage);
-                return 2;
-            }
-            options.seeds = *value;
-            ++i;
-        } else if (!argument.empty() && argument[0] == '-') {
-            std::fprintf(stderr, "moonshift-levels stats: unknown option '%s'\n%s", argument.c_str(), kUsage);
-            return 2;
-        } else if (haveFolder) {
-            std::fprintf(stderr, "moonshift-levels stats: one folder at a time\n%s", kUsage);
-            return 2;
-        } else {
-            options.folder = argument;
-            haveFolder = true;
-        }
-    }
-    if (!haveFolder) {
-        std::fprintf(stderr, "moonshift-levels stats: which folder?\n%s", kUsage);
-        return 2;
-    }
+    const std::optional<FolderCommand> read = readFolderCommand("stats", arguments, false);
+    if (!read) return 2;
+    const FolderCommand& options = *read;
+    const std::vector<std::filesystem::path>& files = options.files;
 
-    std::error_code error;
-    const std::vector<std::filesystem::path> files = levelFilesIn(options.folder, error);
-    if (error) {
-        std::fprintf(stderr, "moonshift-levels stats: cannot read the folder %s: %s\n", options.folder.c_str(),
-                     error.message().c_str());
-        return 2;
-    }
     Totals totals;
     for (const auto& file : files) statsOfLevel(file, options, totals);
 

@@ -1,4 +1,4 @@
-#include "flow/aspect_position.h"
+#include "flow/screen_shape_position.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +18,7 @@ constexpr float kWidestShape = 3.0f / 4.0f;
 
 }  // namespace
 
-void AspectPosition::fields(engine::FieldVisitor& v) {
+void ScreenShapePosition::fields(engine::FieldVisitor& v) {
     v.field("aspect3x4", aspect3x4);
     v.field("aspect2x3", aspect2x3);
     v.field("aspect10x16", aspect10x16);
@@ -27,9 +27,9 @@ void AspectPosition::fields(engine::FieldVisitor& v) {
     v.field("anchor", anchor);
 }
 
-void AspectPosition::awake() { camera = scene().mainCamera(); }
+void ScreenShapePosition::awake() { camera = scene().mainCamera(); }
 
-bool AspectPosition::positionFor(float a, engine::Vec3& out, const char*& logLine) const {
+bool ScreenShapePosition::positionFor(float a, engine::Vec3& out, const char*& logLine) const {
     if (a > 0.72f) {
         logLine = "3/4";
         out = aspect3x4;
@@ -52,12 +52,12 @@ bool AspectPosition::positionFor(float a, engine::Vec3& out, const char*& logLin
     return true;
 }
 
-engine::Vec2 AspectPosition::beyondShapes(const engine::Camera& c) {
+engine::Vec2 ScreenShapePosition::beyondShapes(const engine::Camera& c) {
     return {std::max(0.0f, c.halfWidth() - kWidestShape * c.halfHeight),
             std::max(0.0f, c.halfHeight - c.halfWidth() / CameraResize::kTallestShape)};
 }
 
-bool AspectPosition::positionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
+bool ScreenShapePosition::positionFor(const engine::Camera& c, engine::Vec3& out, const char*& logLine) const {
     if (!positionFor(c.aspect(), out, logLine)) return false;
     const engine::Vec2 beyond = beyondShapes(c);
     out.x += anchor.x * beyond.x;
@@ -65,7 +65,7 @@ bool AspectPosition::positionFor(const engine::Camera& c, engine::Vec3& out, con
     return true;
 }
 
-void AspectPosition::place(const engine::Camera& c) {
+void ScreenShapePosition::place(const engine::Camera& c) {
     placedFor_ = c.screenSize;
     placedHalfHeight_ = c.halfHeight;
     if (!(c.screenSize.x > 0 && c.screenSize.y > 0)) return;  // no shape: stay where it is
@@ -80,7 +80,7 @@ void AspectPosition::place(const engine::Camera& c) {
     else object().localPosition = p;
 }
 
-void AspectPosition::start() {
+void ScreenShapePosition::start() {
     if (!camera) camera = scene().mainCamera();
     if (engine::Camera* c = camera.get()) {
         CameraResize::follow(*c);
@@ -88,9 +88,9 @@ void AspectPosition::start() {
     }
 }
 
-void AspectPosition::update() { follow(); }
+void ScreenShapePosition::update() { follow(); }
 
-void AspectPosition::follow() {
+void ScreenShapePosition::follow() {
     engine::Camera* c = camera.get();
     if (!c) return;
     // The camera's own view may not have caught up with the window in this frame yet.
@@ -98,11 +98,11 @@ void AspectPosition::follow() {
     if (c->screenSize != placedFor_ || c->halfHeight != placedHalfHeight_) place(*c);
 }
 
-void AspectPosition::followDownTo(engine::Object& o) {
+void ScreenShapePosition::followDownTo(engine::Object& o) {
     std::vector<engine::Object*> chain;
     for (engine::Object* a = &o; a; a = a->parent()) chain.push_back(a);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* layout = (*it)->getComponent<AspectPosition>(); layout && layout->isLive()) layout->follow();
+        if (auto* layout = (*it)->getComponent<ScreenShapePosition>(); layout && layout->isLive()) layout->follow();
 }
 
 }  // namespace moonshift

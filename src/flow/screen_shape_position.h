@@ -15,9 +15,9 @@ namespace moonshift {
 
 // One local position for each of five shapes from 3:4 to the tall phones, placed again whenever the
 // window changes shape.
-class AspectPosition : public engine::Component {
+class ScreenShapePosition : public engine::Component {
 public:
-    MOONSHIFT_COMPONENT(AspectPosition)
+    MOONSHIFT_COMPONENT(ScreenShapePosition)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // finds the main camera
     void start() override;  // the screen's shape is known from the first frame on
