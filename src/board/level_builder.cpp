@@ -71,6 +71,7 @@ void LevelBuilder::build() {
 void LevelBuilder::sortBaseList() {
     std::vector<engine::Ref<Spot>>& spots = level_.spots;
     std::vector<ColorType> colors;
+    colors.reserve(spots.size());
     for (const auto& base : spots) colors.push_back(base ? base->color : ColorType::NONE);
     if (level_.randomize) {
         board::exchangeBaseColors(colors, engine::random());
