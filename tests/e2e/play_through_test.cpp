@@ -63,15 +63,9 @@ struct GameRun {
 
 // The shortest solution from the level's position now, as the bases whose piece moves.
 std::vector<int> shortestSolution(const moonshift::Level& level) {
-    std::vector<std::int32_t> position;
-    for (const auto& ref : level.spots) {
-        const moonshift::Spot* base = ref.get();
-        const moonshift::Robot* item = base && !base->isFree() ? base->robot() : nullptr;
-        position.push_back(item ? static_cast<std::int32_t>(item->color) : 0);
-    }
     board::SolveOptions options;
     options.wantPath = true;
-    return board::solve(level.board(), position, options).path;
+    return board::solve(level.board(), level.play()->colorsOnSpots(), options).path;
 }
 
 }  // namespace
