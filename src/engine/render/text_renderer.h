@@ -35,6 +35,12 @@ public:
     TextAnchor anchor = TextAnchor::MiddleCenter;
     float lineSpacing = 1.0f;
     int sortingOrder = 0;
+    // World units, as `size`; 0 = no limit. A wider text is shrunk as a whole to this width, around
+    // its anchor, so a long translation stays inside its box.
+    float maxWidth = 0;
+    // The font's look: a rim around the letters, this part of the line height wide (0 = none).
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 1};
 };
 
 }  // namespace engine

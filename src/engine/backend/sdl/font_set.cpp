@@ -12,6 +12,12 @@ void Face::setPointSize(int points) {
     pointSize = points;
 }
 
+void Face::setOutline(int pixels) {
+    if (pixels == outline) return;
+    TTF_SetFontOutline(font.get(), pixels);
+    outline = pixels;
+}
+
 bool Face::hasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(font.get(), static_cast<Uint32>(c)) != 0; }
 
 FontSet::FontSet(const std::vector<FontEntry>& list) {
@@ -22,9 +28,12 @@ FontSet::FontSet(const std::vector<FontEntry>& list) {
         face->name = entry.name;
         face->file = where.file;
         face->pointSize = 32;
-        face->font.reset(TTF_OpenFont(where.file.c_str(), face->pointSize));
+        // Opening reads only a collection's tables, not its glyphs: a few milliseconds for a large one.
+        face->font.reset(TTF_OpenFontIndex(where.file.c_str(), face->pointSize, where.faceIndex));
         if (!face->font)
-            throw std::runtime_error("font \"" + entry.name + "\": cannot open " + where.file + ": " + TTF_GetError());
+            throw std::runtime_error("font \"" + entry.name + "\": cannot open " + where.file +
+                                     (where.faceIndex ? " (face " + std::to_string(where.faceIndex) + ")" : "") + ": " +
+                                     TTF_GetError());
         faces_.push_back(std::move(face));
     }
     for (std::size_t i = 0; i < list.size(); ++i)

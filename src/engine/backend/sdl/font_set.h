@@ -15,7 +15,9 @@ struct Face {
     FontPtr font;
     std::vector<Face*> fallback;
     int pointSize = 0;  // the size the font is set to now
+    int outline = 0;    // the outline, in pixels, the font is set to now
     void setPointSize(int points);
+    void setOutline(int pixels);
     bool hasGlyph(char32_t c) const;
 };
 

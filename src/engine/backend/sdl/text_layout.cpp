@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 
@@ -22,6 +23,17 @@ TextBlockLayout layoutTextBlock(const std::vector<float>& lineWidths, float line
     const int column = a % 3, row = a / 3;  // UpperLeft, UpperCenter, UpperRight, MiddleLeft, ...
     out.anchor = {out.size.x * 0.5f * static_cast<float>(column), out.size.y * 0.5f * static_cast<float>(row)};
     return out;
+}
+
+float fitScale(float blockWidth, float maxWidth) {
+    if (!(maxWidth > 0) || !(blockWidth > maxWidth)) return 1;
+    return maxWidth / blockWidth;
+}
+
+int fittedLinePixels(int linePixels, float blockWidth, float maxWidth) {
+    const float scale = fitScale(blockWidth, maxWidth);
+    if (scale == 1) return linePixels;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(linePixels) * scale)));
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

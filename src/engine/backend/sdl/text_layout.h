@@ -19,6 +19,14 @@ struct TextBlockLayout {
 TextBlockLayout layoutTextBlock(const std::vector<float>& lineWidths, float lineHeight, float lineSpacing,
                                 TextAlignment alignment, TextAnchor anchor);
 
+// The uniform factor that brings a block `blockWidth` wide down to `maxWidth` (both in pixels):
+// 1 when there is no limit (0 or less) or the block fits.
+float fitScale(float blockWidth, float maxWidth);
+
+// The line height to paint a block at so that it is about `maxWidth` wide, given its width at
+// `linePixels`; `linePixels` itself when it fits. Never below one pixel.
+int fittedLinePixels(int linePixels, float blockWidth, float maxWidth);
+
 // The text split at '\n' (a trailing "\r" is dropped from each line).
 std::vector<std::string> splitLines(const std::string& text);
 
