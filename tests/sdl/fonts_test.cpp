@@ -58,14 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadListCase{"FallbackUnknown", R"({"sans": {"files": ["a"], "fallback": ["serif"]}})",
                     "sans.fallback[0]: names no font of this list: \"serif\""},
         BadListCase{"FallbackSelf", R"({"sans": {"files": ["a"], "fallback": ["sans"]}})",
-                    "sans.fallback[0]: a font cannot be its own fallback"}),
+                    "sans.fallback[0]: a font cannot be its own fallback"},
+        BadListCase{"FaceIndexNegative", R"({"cjk": {"files": ["a.ttc"], "faceIndex": -1}})",
+                    "cjk.faceIndex: must be a whole number"},
+        BadListCase{"FaceIndexFraction", R"({"cjk": {"files": ["a.ttc"], "faceIndex": 1.5}})",
+                    "cjk.faceIndex: must be a whole number"},
+        BadListCase{"FaceIndexText", R"({"cjk": {"files": ["a.ttc"], "faceIndex": "2"}})",
+                    "cjk.faceIndex: must be a whole number"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(FontList, GameListNamesTheFourFontsAndTheirPackages) {
+TEST(FontList, GameListNamesItsFontsAndTheirPackages) {
     const auto fonts = engine::sdl::readFontList(sdl_test::gameData("fonts.json"));
     std::map<std::string, FontEntry> byName;
     for (const auto& f : fonts) byName[f.name] = f;
-    for (const char* name : {"sans", "sans-bold", "arabic", "arabic-bold"}) {
+    for (const char* name :
+         {"sans", "sans-bold", "arabic", "arabic-bold", "cjk-jp", "cjk-jp-bold", "cjk-sc", "cjk-sc-bold"}) {
         ASSERT_EQ(byName.count(name), 1u) << name;
         EXPECT_FALSE(byName[name].files.empty()) << name;
         EXPECT_FALSE(byName[name].fontconfig.empty()) << name;
@@ -73,6 +80,20 @@ TEST(FontList, GameListNamesTheFourFontsAndTheirPackages) {
     EXPECT_EQ(byName["sans"].package, "fonts-dejavu-core");
     EXPECT_EQ(byName["arabic"].package, "fonts-noto-core");
     EXPECT_EQ(byName["arabic"].fallback, (std::vector<std::string>{"sans"}));
+    // Latin digits in a Japanese or Chinese text come from the sans font of the same weight.
+    for (const char* name : {"cjk-jp", "cjk-sc"}) {
+        EXPECT_EQ(byName[name].package, "fonts-noto-cjk") << name;
+        EXPECT_EQ(byName[name].fallback, (std::vector<std::string>{"sans"})) << name;
+        EXPECT_EQ(byName[std::string(name) + "-bold"].fallback, (std::vector<std::string>{"sans-bold"})) << name;
+    }
+}
+
+TEST(FontList, FaceIndexIsReadAndDefaultsToTheFirstFace) {
+    const auto fonts =
+        parseFontList(R"({"a": {"files": ["x.ttc"], "faceIndex": 2}, "b": {"files": ["y.ttf"]}})", "fonts.json");
+    ASSERT_EQ(fonts.size(), 2u);
+    EXPECT_EQ(fonts[0].faceIndex, 2);
+    EXPECT_EQ(fonts[1].faceIndex, 0);
 }
 
 TEST(FontList, RelativeFilesAreBelowTheListsFolder) {
@@ -106,6 +127,22 @@ TEST(FontLocator, FontconfigFindsTheFamilyWhenNoFixedPathExists) {
     const auto where = locator.locate(f);
     EXPECT_EQ(where.how, "fontconfig");
     EXPECT_NE(where.file.find("DejaVuSans"), std::string::npos) << where.file;
+}
+
+// The Chinese face is the third of the collection: fontconfig must say so, not only name the file.
+TEST(FontLocator, FontconfigGivesTheFaceOfACollection) {
+    FontLocator locator;
+    FontEntry f{"cjk-sc", {"/no/such/NotoSansCJK-Regular.ttc"}, "Noto Sans CJK SC", "fonts-noto-cjk", {}, 0};
+    const auto where = locator.locate(f);
+    EXPECT_EQ(where.how, "fontconfig");
+    EXPECT_NE(where.file.find("NotoSansCJK"), std::string::npos) << where.file;
+    EXPECT_EQ(where.faceIndex, 2);
+}
+
+TEST(FontLocator, FixedPathKeepsTheListsFace) {
+    FontLocator locator;
+    FontEntry f{"cjk-sc", {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}, "", "fonts-noto-cjk", {}, 2};
+    EXPECT_EQ(locator.locate(f).faceIndex, 2);
 }
 
 TEST(FontLocator, FontconfigLookAlikeIsRefused) {
