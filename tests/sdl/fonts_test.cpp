@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/font_set.h"
 #include "engine/backend/sdl/text_painter.h"
+#include "engine/platform/log.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -197,6 +198,67 @@ TEST(FontSet, FileThatIsNoFontIsNamedInTheError) {
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("fake.ttf"), std::string::npos) << e.what();
+    }
+    TTF_Quit();
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string content;  // of the font file; empty to use the Japanese collection
+    int faceIndex;
+    const char* expected;
+    friend void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadFontFile : public testing::TestWithParam<BadFileCase> {};
+
+// Fonts are opened only when first drawn, so the start checks the file's header instead.
+TEST_P(BadFontFile, IsRefusedAtStartWithTheFontAndTheFileNamed) {
+    const BadFileCase& c = GetParam();
+    sdl_test::TempFolder folder;
+    std::string file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    if (!c.content.empty()) {
+        file = folder.file("font.ttf");
+        std::ofstream(file, std::ios::binary) << c.content;
+    }
+    std::ofstream(folder.file("fonts.json"))
+        << R"({"cjk": {"files": [")" << file << R"("], "faceIndex": )" << c.faceIndex << "}}";
+    try {
+        engine::sdl::FontSet set(engine::sdl::readFontList(folder.file("fonts.json")));
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("font \"cjk\": " + file), std::string::npos) << m;
+        EXPECT_NE(m.find(c.expected), std::string::npos) << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadFontFile,
+                         testing::Values(BadFileCase{"Short", "ab", 0, "cannot be read as a font file"},
+                                         BadFileCase{"NotAFont", "just some words, no font", 0, "is not a font file"},
+                                         BadFileCase{"FaceOfASingleFont",
+                                                     std::string("\x00\x01\x00\x00", 4) + std::string(20, 'x'), 1,
+                                                     "holds one face; face 1 is not in it"},
+                                         BadFileCase{"FaceBeyondTheCollection", "", 99, "face 99 is not one of them"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A file that looks like a font at start but will not open draws nothing, with one log line.
+TEST(FontSet, FontThatWillNotOpenDrawsNothingAndSaysSo) {
+    sdl_test::TempFolder folder;
+    std::ofstream(folder.file("broken.otf"), std::ios::binary) << "OTTO" << std::string(64, '\x7f');
+    std::ofstream(folder.file("fonts.json")) << R"({"sans": {"files": ["broken.otf"]}})";
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        engine::LogCapture log;
+        engine::sdl::FontSet set(engine::sdl::readFontList(folder.file("fonts.json")));
+        EXPECT_TRUE(log.lines().empty());
+        for (int i = 0; i < 2; ++i) {
+            const auto painted = engine::sdl::paintText(*set.find("sans"), "Moonshift", 40, 1,
+                                                        engine::TextAlignment::Left, engine::TextAnchor::UpperLeft);
+            EXPECT_FALSE(painted.surface);
+        }
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("font \"sans\": cannot open")) << (log.lines().empty() ? "" : log.lines()[0]);
     }
     TTF_Quit();
 }

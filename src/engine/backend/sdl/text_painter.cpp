@@ -106,10 +106,11 @@ PaintedText paintText(Face& face, const std::string& text, int linePixels, float
         std::vector<Run> runs = splitRuns(line, face);
         float width = 0;
         for (Run& r : runs) {
+            if (!r.face->font()) continue;  // a font that would not open (logged) draws nothing
             r.face->setPointSize(points);
             r.face->setOutline(0);
-            r.ascent = TTF_FontAscent(r.face->font.get());
-            r.surface.reset(TTF_RenderUTF8_Blended(r.face->font.get(), r.text.c_str(), white));
+            r.ascent = TTF_FontAscent(r.face->font());
+            r.surface.reset(TTF_RenderUTF8_Blended(r.face->font(), r.text.c_str(), white));
             if (r.surface) width += static_cast<float>(r.surface->w);
         }
         widths.push_back(width);
@@ -122,7 +123,7 @@ PaintedText paintText(Face& face, const std::string& text, int linePixels, float
             for (Run& r : runs) {
                 if (!r.surface) continue;
                 r.face->setOutline(rim);
-                r.outline.reset(TTF_RenderUTF8_Blended(r.face->font.get(), r.text.c_str(), white));
+                r.outline.reset(TTF_RenderUTF8_Blended(r.face->font(), r.text.c_str(), white));
             }
     const TextBlockLayout layout =
         layoutTextBlock(widths, static_cast<float>(linePixels), lineSpacing, alignment, anchor);
