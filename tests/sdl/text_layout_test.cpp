@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPoint,
                                          AnchorCase{"LowerRight", TextAnchor::LowerRight, 100, 40}),
                          [](const testing::TestParamInfo<AnchorCase>& p) { return std::string(p.param.name); });
 
+// An outline's room on both sides belongs to the block: anchors and a width limit see it.
+TEST(TextLayout, SidePaddingWidensTheBlockAndMovesItsLines) {
+    const auto l = layoutTextBlock({100, 60}, 20, 1, TextAlignment::Right, TextAnchor::UpperRight, 4);
+    EXPECT_FLOAT_EQ(l.size.x, 108);
+    EXPECT_FLOAT_EQ(l.lineOrigins[0].x, 4);
+    EXPECT_FLOAT_EQ(l.lineOrigins[1].x, 44);
+    EXPECT_FLOAT_EQ(l.anchor.x, 108);
+    const auto left = layoutTextBlock({100}, 20, 1, TextAlignment::Left, TextAnchor::MiddleLeft, 4);
+    EXPECT_FLOAT_EQ(left.anchor.x, 0);
+    EXPECT_FLOAT_EQ(left.lineOrigins[0].x, 4);
+}
+
 TEST(TextLayout, NoLinesMakeAnEmptyBlock) {
     const auto l = layoutTextBlock({}, 20, 1, TextAlignment::Center, TextAnchor::MiddleCenter);
     EXPECT_TRUE(l.lineOrigins.empty());

@@ -35,6 +35,7 @@ struct FitCase {
     float scale;     // the object's scale
     float maxWidth;  // world units, before the scale
     int side;        // where the ink stands: 0 right of the position, 1 around it, 2 left of it
+    float outline = 0;
     friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -48,6 +49,8 @@ TEST_P(TextFitPixels, LongTextCoversAtMostItsWidth) {
     item.anchor = c.anchor;
     item.scale = {c.scale, c.scale};
     item.maxWidth = c.maxWidth;
+    item.outlineWidth = c.outline;
+    item.outlineColor = {1, 0, 0, 1};
     const InkBox box = ink(*stage.shoot(listOf({item})), kBlack);
     const float limit = c.maxWidth * c.scale * 60;
     const Vec2 p = stage.toScreen({c.x, 0, 0});
@@ -76,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextFitPixels,
                                          FitCase{"Centre", engine::TextAnchor::MiddleCenter, 0, 1, 6, 1},
                                          FitCase{"Right", engine::TextAnchor::MiddleRight, 3, 1, 6, 2},
                                          FitCase{"HalfScale", engine::TextAnchor::MiddleCenter, 0, 0.5f, 6, 1},
-                                         FitCase{"Narrow", engine::TextAnchor::MiddleLeft, -4, 1, 2.5f, 0}),
+                                         FitCase{"Narrow", engine::TextAnchor::MiddleLeft, -4, 1, 2.5f, 0},
+                                         // The rim counts as part of the text's width.
+                                         FitCase{"Outlined", engine::TextAnchor::MiddleLeft, -3, 1, 6, 0, 0.15f}),
                          [](const testing::TestParamInfo<FitCase>& p) { return std::string(p.param.name); });
 
 TEST(TextFit, TextWithinItsLimitIsDrawnAsWithout) {

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/text_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl/text_layout.h"
@@ -22,8 +23,7 @@ void appendKey(std::string& key, const TextRequest& r) {
     key += '\x1f';
     key += std::to_string(r.maxWidthPixels);
     key += '\x1f';
-    // The outline in whole pixels is what the painting shows.
-    key += std::to_string(outlinePixels(r.linePixels, r.outlineWidth));
+    key += std::to_string(std::lround(std::clamp(r.outlineWidth, 0.0f, kMaxOutlineWidth) * 1000));
     key += '\x1f';
     key += r.text;
 }

@@ -6,17 +6,17 @@
 namespace engine::sdl {
 
 TextBlockLayout layoutTextBlock(const std::vector<float>& lineWidths, float lineHeight, float lineSpacing,
-                                TextAlignment alignment, TextAnchor anchor) {
+                                TextAlignment alignment, TextAnchor anchor, float sidePadding) {
     TextBlockLayout out;
     if (lineWidths.empty()) return out;
     const float pitch = lineHeight * lineSpacing;
     float widest = 0;
     for (float w : lineWidths) widest = std::max(widest, w);
-    out.size = {widest, pitch * static_cast<float>(lineWidths.size() - 1) + lineHeight};
+    out.size = {widest + 2 * sidePadding, pitch * static_cast<float>(lineWidths.size() - 1) + lineHeight};
     for (std::size_t i = 0; i < lineWidths.size(); ++i) {
-        float x = 0;
-        if (alignment == TextAlignment::Center) x = (widest - lineWidths[i]) * 0.5f;
-        if (alignment == TextAlignment::Right) x = widest - lineWidths[i];
+        float x = sidePadding;
+        if (alignment == TextAlignment::Center) x += (widest - lineWidths[i]) * 0.5f;
+        if (alignment == TextAlignment::Right) x += widest - lineWidths[i];
         out.lineOrigins.push_back({x, pitch * static_cast<float>(i)});
     }
     const int a = static_cast<int>(anchor);

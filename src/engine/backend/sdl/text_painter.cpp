@@ -125,8 +125,8 @@ PaintedText paintText(Face& face, const std::string& text, int linePixels, float
                 r.face->setOutline(rim);
                 r.outline.reset(TTF_RenderUTF8_Blended(r.face->font(), r.text.c_str(), white));
             }
-    const TextBlockLayout layout =
-        layoutTextBlock(widths, static_cast<float>(linePixels), lineSpacing, alignment, anchor);
+    const TextBlockLayout layout = layoutTextBlock(widths, static_cast<float>(linePixels), lineSpacing, alignment,
+                                                   anchor, static_cast<float>(rim));
     out.blockWidth = layout.size.x;
 
     // Runs may reach out of their line box (tall scripts, the outline), so the surfaces span what

@@ -27,7 +27,7 @@ struct PaintedText {
     // without an outline.
     SurfacePtr outline;
     Vec2 anchor;           // the anchor point, in the surfaces' pixels
-    float blockWidth = 0;  // the laid-out block's width (the widest line), in pixels
+    float blockWidth = 0;  // the laid-out block's width: the widest line and the outline on both sides, in pixels
 };
 
 // `outlineWidth` is a part of the line height (0 = no outline).
