@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/backend/sdl/text_layout.h"
@@ -77,7 +78,7 @@ SurfacePtr compose(const std::vector<Placed>& pieces, const Bounds& b) {
 // The rim is drawn beneath the letters; where a letter is fully inked the rim could only show
 // through it when the text is faded, so it is cleared there.
 void clearUnderLetters(SDL_Surface& outline, const SDL_Surface& fill) {
-    for (int y = 0; y < fill.h; ++y) {
+    for (std::ptrdiff_t y = 0; y < fill.h; ++y) {
         const auto* f = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(fill.pixels) + y * fill.pitch);
         auto* o = reinterpret_cast<Uint32*>(static_cast<Uint8*>(outline.pixels) + y * outline.pitch);
         for (int x = 0; x < fill.w; ++x)
