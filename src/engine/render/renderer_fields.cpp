@@ -46,9 +46,6 @@ void TextRenderer::fields(FieldVisitor& v) {
     v.field("outlineWidth", outlineWidth);
     v.field("outlineColor", outlineColor);
     v.field("sortingOrder", sortingOrder);
-    v.field("maxWidth", maxWidth);
-    v.field("outlineWidth", outlineWidth);
-    v.field("outlineColor", outlineColor);
     v.field("enabled", enabled);
 }
 
