@@ -16,6 +16,7 @@ namespace moonshift {
 class Constellation;
 class Line;
 class LevelButton;
+class ModeSelect;
 
 class ProgressTracker : public engine::Component {
 public:
@@ -34,6 +35,7 @@ public:
     engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;
     std::vector<engine::Ref<Constellation>> constellations;
+    engine::Ref<ModeSelect> randomMode;  // unlocked when every constellation is complete
     int completedLevels = 0;
     int completedSteps = 0;
     int completedTime = 0;
