@@ -84,6 +84,11 @@ void ProgressTracker::checkAchievements() {
     engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
 }
 
+bool ProgressTracker::randomModeOpen() const {
+    const ModeSelect* mode = randomMode.get();
+    return randomModeOpen_ || (mode && mode->unlocked);
+}
+
 void ProgressTracker::checkRandomMode() {
     bool allComplete = true;
     for (const auto& formation : constellations) {

@@ -60,8 +60,9 @@ public:
 
     // The level button of a level number, or null when there is none.
     LevelButton* levelButton(int nr) const;
-    // Whether the random-mode check has found every constellation complete (worked out anew each run).
-    bool randomModeOpen() const { return randomModeOpen_; }
+    // Whether the random mode is open: the check found every constellation complete, or the mode was
+    // unlocked (worked out anew each run).
+    bool randomModeOpen() const;
 
 private:
     void countLevels(bool restore);

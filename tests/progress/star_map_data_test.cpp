@@ -103,7 +103,8 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
     for (const moonshift::LevelButton* b : buttons) EXPECT_EQ(memberships[b], 1) << b->levelNumber;
     // Every constellation can be completed: each of its levels is reached from the first.
     for (const auto& f : map.progress->constellations)
-        for (const auto& l : f->neededLevels) EXPECT_TRUE(reached.count(l.get())) << f->name << " needs " << l->levelNumber;
+        for (const auto& l : f->neededLevels)
+            EXPECT_TRUE(reached.count(l.get())) << f->name << " needs " << l->levelNumber;
 }
 
 TEST(ShippedStarMap, FortyLevelsAfterTheTutorialInSixConstellationsWithEveryPlanetPicture) {
