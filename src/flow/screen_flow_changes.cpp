@@ -4,6 +4,7 @@
 
 #include "audio/music.h"
 #include "board/level.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "flow/camera_rig.h"
@@ -100,6 +101,11 @@ void ScreenFlow::play(LevelButton& button) {
 }
 
 void ScreenFlow::playMode(ModeSelect& chosen) {
+    if (chosen.randomLevels.empty()) {
+        // Nothing to play: the request is dropped and the map stays as it was.
+        engine::log("the random mode \"" + chosen.object().name + "\" has no level to draw");
+        return;
+    }
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     if (busy) return;
     const bool fromStarMap = !level || !level->fromMode();

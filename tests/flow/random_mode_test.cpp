@@ -228,3 +228,18 @@ TEST_F(RandomMode, TheShortcutGlidesTheMapFromTheBottomAllTheWayUpAndABeyondIsPu
     EXPECT_FLOAT_EQ(followTarget().position().y, top);
     stepUntil([&] { return std::fabs(rig->group()->position().y - top) < 0.01f; }, 5.0);
 }
+
+TEST_F(RandomMode, AModeWithAnEmptyPoolDropsTheRequestAndTheStarMapStays) {
+    toStarMap();
+    mode().unlock();
+    mode().randomLevels.clear();
+    flow->playMode(mode());
+    EXPECT_FALSE(flow->busy);
+    EXPECT_EQ(flow->curtain(), nullptr);
+    EXPECT_TRUE(log.contains("has no level to draw"));
+    h.seconds(2.0);
+    EXPECT_EQ(flow->level.get(), nullptr);
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
+    EXPECT_NEAR(rig->group()->position().x, 0, 1e-4);  // still over the map
+    EXPECT_TRUE(rig->followsStarMap());                 // and the map still drags
+}
