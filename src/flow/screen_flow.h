@@ -27,6 +27,8 @@ class Curtain;
 class Hud;
 class LevelButton;
 class Menu;
+class ModeSelect;
+class GoToRandomModeButton;
 
 // A scene service (as itself, the level launcher and the level presence); the level's host.
 class ScreenFlow : public engine::Component, public LevelHost, public LevelLauncher, public LevelPresence {
@@ -40,11 +42,12 @@ public:
 
     engine::Ref<Level> level;                       // the level on screen
     engine::Ref<LevelButton> levelButton;           // its button; null for none
+    engine::Ref<ModeSelect> mode;                   // its mode, for a level of the random mode; else null
     engine::Ref<engine::Object> starMapCameraSpot;  // its x is the star map's column
     engine::Ref<engine::Object> levelSpot;          // where levels are made and the camera group stands
     engine::Ref<Menu> starMapMenu;
-    // The star map's shortcut to the random mode (its sprite is faded); the button's class arrives with
-    // the random mode, so the object is held.
+    // The star map's shortcut to the random mode (a GoToRandomModeButton; a bare object has its sprite
+    // faded the same way).
     engine::Ref<engine::Object> randomModeButton;
     engine::Ref<Menu> levelMenu;
     engine::TemplateRef curtainTemplate;
@@ -57,12 +60,17 @@ public:
     engine::Routine showStarMap();  // its music, lines, menu and random-mode button
     // The level of `button`, built in this frame at the level spot, with its menu.
     void spawnLevel(LevelButton& button);
+    // The next level of `mode`, drawn from its pool and built in this frame at the level spot, with
+    // its menu (the restart only in the random mode proper).
+    void spawnModeLevel(ModeSelect& mode);
     void showLevelMenu(bool canRestart);
     void showStarMapMenu();
     void hideMenus();
 
     // Screen changes. Requests while busy are dropped.
-    void play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
+    void play(LevelButton& button) override;   // runs on the button, which lives as long as the star map
+    void playMode(ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
+    void moveStarMapTo(float height) override;
     void backToStarMap();
     void nextLevel();
     void restartLevel();
@@ -83,6 +91,7 @@ public:
     void showAwards(bool timeAward, bool stepsAward) override;
     void removeAwards() override;
     void levelSolved(int levelNumber, bool timeAward, bool stepsAward) override;
+    void modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) override;
     engine::Routine shakeCamera(float delay) override;
     void menuForPlay() override { showLevelMenu(true); }
     void menuForEnd() override;
@@ -92,6 +101,7 @@ public:
 private:
     bool canPlay_ = false;  // taps on robots act; only the level sets and clears it
     engine::Ref<Curtain> curtain_;
+    engine::Ref<Level> scored_;  // the mode's level that has scored: solved again after a restart, it scores no more
 
     // The one outline of every change of screen: busy; the curtain closes (its colours swapped for the
     // way back) with `label`; once closed, `change`, which says whether to wait `settle` seconds and
@@ -113,6 +123,7 @@ private:
     Hud* hud() const;
     // Where the star map stands for the level played last, if one is stored and has a button.
     bool lastPlayedHeight(float& y) const;
+    GoToRandomModeButton* randomModeShortcut() const;
     bool randomModeUnlocked() const;
     void showRandomButton();
     void hideRandomButton();

@@ -4,12 +4,14 @@
 
 #include "audio/music.h"
 #include "board/level.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "flow/camera_rig.h"
 #include "flow/curtain.h"
 #include "flow/screen_flow.h"
 #include "progress/level_button.h"
+#include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 
 namespace moonshift {
@@ -51,6 +53,7 @@ Curtain* ScreenFlow::closeCurtain(engine::Color first, engine::Color second, con
 void ScreenFlow::destroyLevel() {
     if (Level* shown = level.get()) shown->object().destroy();
     level.reset();
+    mode.reset();
 }
 
 engine::Routine ScreenFlow::changeScreen(Change c) {
@@ -97,10 +100,45 @@ void ScreenFlow::play(LevelButton& button) {
     button.scene().startRoutine(button.object(), changeScreen(std::move(c)));
 }
 
+void ScreenFlow::playMode(ModeSelect& chosen) {
+    if (chosen.randomLevels.empty()) {
+        // Nothing to play: the request is dropped and the map stays as it was.
+        engine::log("the random mode \"" + chosen.object().name + "\" has no level to draw");
+        return;
+    }
+    if (CameraRig* camera = rig()) camera->followStarMap(false);
+    if (busy) return;
+    const bool fromStarMap = !level || !level->fromMode();
+    // A series starts on the star map; from one of its levels it goes on with its score.
+    if (fromStarMap) chosen.startSeries();
+    engine::Ref<ModeSelect> from(&chosen);
+    Change c;
+    c.change = [this, from, fromStarMap] {
+        if (!from) return false;
+        const engine::Object* at = levelSpot.get();
+        if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
+        destroyLevel();
+        if (Music* music = scene().service<Music>(); music && fromStarMap) music->startLevelMusic(false);
+        spawnModeLevel(*from);
+        return true;
+    };
+    c.settle = 0.6f;
+    // Run on the mode's button, which lives as long as the star map.
+    chosen.scene().startRoutine(chosen.object(), changeScreen(std::move(c)));
+}
+
+void ScreenFlow::moveStarMapTo(float height) {
+    if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
+}
+
 void ScreenFlow::nextLevel() {
     if (busy || !level) return;
-    // A level of the random mode goes on with the next random level once the mode exists; until then
-    // no level has a mode.
+    // A level of the random mode goes on with the next one of the series.
+    if (level->fromMode()) {
+        if (ModeSelect* current = mode.get()) current->loadNext(0);
+        else backToStarMap();
+        return;
+    }
     LevelButton* current = levelButton.get();
     const int n = current ? current->levelNumber : -1;
     const LevelButton* following = current && n + 1 < buttonCount(scene()) ? buttonOf(scene(), n + 1) : nullptr;
@@ -152,7 +190,10 @@ void ScreenFlow::backToStarMap() {
     c.swapped = true;  // the way back closes with the colours swapped against every other change
     c.change = [this] {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
-        lastPlayedHeight(y);
+        // Back from the random mode the map shows its button; else the planet played last.
+        const ModeSelect* from = level && level->fromMode() ? mode.get() : nullptr;
+        if (from) y = from->object().position().y;
+        else lastPlayedHeight(y);
         if (CameraRig* camera = rig())
             camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
         showStarMapMenu();
