@@ -21,6 +21,7 @@ struct Options {
     std::string level;  // a level file to play straight away
     bool gallery = false;
     bool demo = false;
+    bool launch = false;   // the intro's launch pad on its own
     std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo
                            // scene instead of the game
 };

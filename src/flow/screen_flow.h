@@ -64,6 +64,9 @@ public:
     // Screen changes. Requests while busy are dropped.
     void play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
     void backToStarMap();
+    // The end of the intro's launch: the star map as a first start finds it, the intro's music
+    // fading back to the player's volume rather than the star-map piece cutting in.
+    void backToStarMapFromIntro();
     void nextLevel();
     void restartLevel();
     bool changingScreen() const override { return busy; }
