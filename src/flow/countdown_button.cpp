@@ -32,9 +32,9 @@ engine::Object* cameraGroup(const engine::Scene& scene) {
 void CountdownButton::fields(engine::FieldVisitor& v) {
     Button::fields(v);
     v.field("nr", nr);
-    v.field("Particles", Particles);
-    v.field("Spaceship", Spaceship);
-    v.field("Hand", Hand);
+    v.field("Particles", particles);
+    v.field("Spaceship", spaceship);
+    v.field("Hand", hand);
     v.field("countSound", countSound);
     v.field("launchSound", launchSound);
 }
@@ -65,7 +65,7 @@ void CountdownButton::effectsOf(int number) {
         case 8:
             shortShake(0.2f, 0.2f, 30);
             switchOn(0);
-            if (Hand) handFade_ = engine::tween::fade(*Hand, 0, 1);
+            if (hand) handFade_ = engine::tween::fade(*hand, 0, 1);
             if (Music* music = scene().service<Music>())
                 if (engine::MusicPlayer* player = music->musicSource.get()) {
                     engine::Ref<engine::MusicPlayer> source(player);
@@ -81,7 +81,7 @@ void CountdownButton::effectsOf(int number) {
             shortShake(0.2f, 0.2f, 30);
             switchOn(1);
             handFade_.kill();
-            if (Hand) Hand->color.a = 0;
+            if (hand) hand->color.a = 0;
             break;
         case 6:
             shortShake(0.3f, 1, 30);
@@ -97,8 +97,8 @@ void CountdownButton::effectsOf(int number) {
             switchOn(5);
             break;
         case 0:
-            if (Spaceship)
-                engine::tween::moveY(*Spaceship, kClimb, kClimbSeconds).setRelative().setEase(engine::Ease::InQuad);
+            if (spaceship)
+                engine::tween::moveY(*spaceship, kClimb, kClimbSeconds).setRelative().setEase(engine::Ease::InQuad);
             scene().startRoutine(object(), leave());
             break;
         default:  // 9, 3, 2, 1 and anything above 9: the number alone
@@ -107,8 +107,8 @@ void CountdownButton::effectsOf(int number) {
 }
 
 void CountdownButton::switchOn(std::size_t particle) {
-    if (particle < Particles.size())
-        if (engine::Object* effect = Particles[particle].get()) effect->setActive(true);
+    if (particle < particles.size())
+        if (engine::Object* effect = particles[particle].get()) effect->setActive(true);
 }
 
 void CountdownButton::shortShake(float duration, float strength, int vibration) {
@@ -136,7 +136,7 @@ void CountdownButton::startLongShake() {
 engine::Routine CountdownButton::leave() {
     SavedProgress(scene().settings()).markIntroTutorialDone();
     co_await engine::wait(kBeforeLeaving);
-    for (const engine::Ref<engine::Object>& effect : Particles) {
+    for (const engine::Ref<engine::Object>& effect : particles) {
         engine::Object* o = effect.get();
         engine::SoundSource* sound = o ? o->getComponent<engine::SoundSource>() : nullptr;
         if (!sound) continue;

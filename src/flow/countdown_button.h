@@ -26,9 +26,9 @@ public:
     void onTap() override;
 
     int nr = 10;                                         // the number shown
-    std::vector<engine::Ref<engine::Object>> Particles;  // the rocket's effects, switched on in turn
-    engine::Ref<engine::Object> Spaceship;
-    engine::Ref<engine::SpriteRenderer> Hand;  // the hint to tap, gone once the countdown runs
+    std::vector<engine::Ref<engine::Object>> particles;  // the rocket's effects, switched on in turn
+    engine::Ref<engine::Object> spaceship;
+    engine::Ref<engine::SpriteRenderer> hand;  // the hint to tap, gone once the countdown runs
     // Played on the button's own effects player: each number, and the lift-off at 0.
     std::string countSound;
     std::string launchSound;

@@ -44,8 +44,8 @@ protected:
     std::string shown() const { return button->object().getComponent<engine::TextRenderer>()->text; }
     std::set<std::size_t> activeParticles() const {
         std::set<std::size_t> on;
-        for (std::size_t i = 0; i < button->Particles.size(); ++i)
-            if (button->Particles[i]->activeSelf()) on.insert(i);
+        for (std::size_t i = 0; i < button->particles.size(); ++i)
+            if (button->particles[i]->activeSelf()) on.insert(i);
         return on;
     }
 };
@@ -55,7 +55,7 @@ protected:
 TEST_F(Countdown, StartsAtTenWithEveryEffectOff) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(shown(), "10");
-    EXPECT_GE(button->Particles.size(), 6u);
+    EXPECT_GE(button->particles.size(), 6u);
     EXPECT_TRUE(activeParticles().empty());
 }
 
@@ -95,21 +95,21 @@ TEST_F(Countdown, EachNumberSwitchesOnItsEffectsAndTheHandGoes) {
         ASSERT_EQ(button->nr, c.nr);
         EXPECT_EQ(activeParticles(), c.active) << "at " << c.nr;
         if (c.nr == 8) {
-            EXPECT_GT(button->Hand->color.a, 0.0f) << "the hand fades over 1 s";
+            EXPECT_GT(button->hand->color.a, 0.0f) << "the hand fades over 1 s";
         } else if (c.nr <= 7) {
-            EXPECT_EQ(button->Hand->color.a, 0.0f) << "at " << c.nr;
+            EXPECT_EQ(button->hand->color.a, 0.0f) << "at " << c.nr;
         }
     }
     // Each switched-on effect sounds on its own source.
-    for (std::size_t i = 0; i < button->Particles.size(); ++i) {
-        const auto* sound = button->Particles[i]->getComponent<engine::SoundSource>();
+    for (std::size_t i = 0; i < button->particles.size(); ++i) {
+        const auto* sound = button->particles[i]->getComponent<engine::SoundSource>();
         ASSERT_NE(sound, nullptr) << i;
         EXPECT_TRUE(sound->playing()) << i;
     }
 }
 
 TEST_F(Countdown, AfterTheLaunchTapsDoNothing) {
-    engine::Object& ship = *button->Spaceship;
+    engine::Object& ship = *button->spaceship;
     const float ground = ship.position().y;
     tapTimes(10);
     ASSERT_TRUE(button->launched());
