@@ -1,7 +1,9 @@
 #include "app/game_mode.h"
 
 #include "app/session.h"
+#include "engine/scene/scene.h"
 #include "flow/game_start.h"
+#include "language/language_manager.h"
 #include "scene/game_components.h"
 
 namespace app {
@@ -9,6 +11,9 @@ namespace app {
 int runGameMode(const Options& options) {
     auto session = openSession(options, registerGameComponents);
     moonshift::startMainScene(*session->scene, *session->templates);
+    if (options.language)
+        if (auto* languages = session->scene->service<moonshift::LanguageManager>())
+            languages->startIn(*options.language);
     return session->run();
 }
 

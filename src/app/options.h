@@ -18,7 +18,8 @@ struct Options {
     bool fixedStep = false;   // 1/60 s per frame whatever the real time (reproducible screenshots)
     std::string record, replay;
     std::string dataDir;
-    std::string level;  // a level file to play straight away
+    std::string level;            // a level file to play straight away
+    std::optional<int> language;  // a language index to start in, instead of the stored one
     bool gallery = false;
     bool demo = false;
     bool launch = false;   // the intro's launch pad on its own
