@@ -1,5 +1,6 @@
 // The screen flow's changes of screen: to a level, on to the next, the same again, back to the star
 // map; all through one outline.
+#include <memory>
 #include <utility>
 
 #include "audio/music.h"
@@ -171,9 +172,11 @@ void ScreenFlow::backToStarMap() {
 
 void ScreenFlow::backToStarMapFromIntro() {
     if (busy) return;
+    // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.
+    auto fade = std::make_shared<engine::TweenRef>();
     Change c;
     c.swapped = true;
-    c.change = [this] {
+    c.change = [this, fade] {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())
@@ -183,7 +186,7 @@ void ScreenFlow::backToStarMapFromIntro() {
         Music* music = scene().service<Music>();
         if (engine::MusicPlayer* player = music ? music->musicSource.get() : nullptr; player && !music->isMuted) {
             engine::Ref<engine::MusicPlayer> source(player);
-            engine::tween::value(
+            *fade = engine::tween::value(
                 player->object(), [source] { return source ? source->volume : 0.0f; },
                 [source](float v) {
                     if (source) source->volume = v;
@@ -193,7 +196,8 @@ void ScreenFlow::backToStarMapFromIntro() {
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this] {
+    c.done = [this, fade] {
+        fade->kill();
         if (CameraRig* camera = rig()) camera->followStarMap(true);
         startRoutine(showStarMap());
     };

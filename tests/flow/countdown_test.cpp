@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/music.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -139,7 +140,14 @@ TEST_F(Countdown, TheLaunchStoresTheIntroFlagFadesTheRocketAndOpensTheStarMap) {
     h.seconds(0.2);
     EXPECT_TRUE(flow->busy);
     stepUntil([&] { return !flow->busy; }, 4.0);
-    h.seconds(3.5);
+    // The intro's music fades out for the star-map piece, never rising again on the way.
+    float volume = h.audio().musicVolume();
+    for (int frame = 0; frame < 150; ++frame) {
+        h.frames(1);
+        EXPECT_LE(h.audio().musicVolume(), volume + 1e-6f) << "frame " << frame;
+        volume = h.audio().musicVolume();
+    }
+    h.seconds(1);
     const engine::Vec3 group = rig->group()->position();
     EXPECT_NEAR(group.x, flow->starMapCameraSpot->position().x, 1e-4);
     EXPECT_TRUE(rig->followsStarMap());
@@ -155,4 +163,8 @@ TEST_F(Countdown, TheLaunchStoresTheIntroFlagFadesTheRocketAndOpensTheStarMap) {
         EXPECT_EQ(last.volume, 0.0f) << last.clip;
         EXPECT_NEAR(last.time - launch, 6.2 + 3, 0.05) << last.clip;
     }
+    // The star map's own piece comes in (after the intro's music has faded out) at the player's volume.
+    h.seconds(6);
+    EXPECT_EQ(h.audio().music(), "music-starmap.ogg");
+    EXPECT_NEAR(h.audio().musicVolume(), h.scene->service<moonshift::Music>()->musicVolume, 1e-3);
 }
