@@ -72,6 +72,9 @@ public:
     void playMode(ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
     void moveStarMapTo(float height) override;
     void backToStarMap();
+    // The end of the intro's launch: the star map as a first start finds it, the intro's music
+    // fading back to the player's volume rather than the star-map piece cutting in.
+    void backToStarMapFromIntro();
     void nextLevel();
     void restartLevel();
     bool changingScreen() const override { return busy; }

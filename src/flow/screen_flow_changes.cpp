@@ -1,12 +1,15 @@
 // The screen flow's changes of screen: to a level, on to the next, the same again, back to the star
 // map; all through one outline.
+#include <memory>
 #include <utility>
 
 #include "audio/music.h"
 #include "board/level.h"
 #include "engine/platform/log.h"
+#include "engine/audio/music_player.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/curtain.h"
 #include "flow/screen_flow.h"
@@ -204,6 +207,40 @@ void ScreenFlow::backToStarMap() {
     c.settle = 0.6f;
     c.done = [this] {
         if (CameraRig* camera = rig()) camera->followStarMap(true);
+    };
+    startRoutine(changeScreen(std::move(c)));
+}
+
+void ScreenFlow::backToStarMapFromIntro() {
+    if (busy) return;
+    // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.
+    auto fade = std::make_shared<engine::TweenRef>();
+    Change c;
+    c.swapped = true;
+    c.change = [this, fade] {
+        float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
+        lastPlayedHeight(y);
+        if (CameraRig* camera = rig())
+            camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
+        showStarMapMenu();
+        destroyLevel();
+        Music* music = scene().service<Music>();
+        if (engine::MusicPlayer* player = music ? music->musicSource.get() : nullptr; player && !music->isMuted) {
+            engine::Ref<engine::MusicPlayer> source(player);
+            *fade = engine::tween::value(
+                player->object(), [source] { return source ? source->volume : 0.0f; },
+                [source](float v) {
+                    if (source) source->volume = v;
+                },
+                music->musicVolume, 3.0f);
+        }
+        return true;
+    };
+    c.settle = 0.6f;
+    c.done = [this, fade] {
+        fade->kill();
+        if (CameraRig* camera = rig()) camera->followStarMap(true);
+        startRoutine(showStarMap());
     };
     startRoutine(changeScreen(std::move(c)));
 }

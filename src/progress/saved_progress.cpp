@@ -48,4 +48,14 @@ void SavedProgress::setLastPlayed(int levelNumber) {
     if (store_ && levelNumber > 0) store_->setInt(kLastPlayedKey, levelNumber);
 }
 
+std::optional<int> SavedProgress::firstTimeTutorial() const { return intAt(kFirstTimeTutorialKey); }
+
+void SavedProgress::markIntroTutorialDone() {
+    if (store_) store_->setInt(kFirstTimeTutorialKey, 1);
+}
+
+void SavedProgress::eraseAll() {
+    if (store_) store_->deleteAll();
+}
+
 }  // namespace moonshift

@@ -24,6 +24,7 @@ class SavedProgress {
 public:
     static constexpr const char* kLevelKeyPrefix = "lA";
     static constexpr const char* kLastPlayedKey = "LastPlayed";
+    static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
     static constexpr const char* kUnlockedRecord = "000";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
@@ -45,6 +46,12 @@ public:
     std::optional<int> lastPlayed() const;
     // Level 0 (the first tutorial level) is never stored.
     void setLastPlayed(int levelNumber);
+
+    std::optional<int> firstTimeTutorial() const;
+    void markIntroTutorialDone();  // the only value ever written is 1
+
+    // Forgets every key at once: progress, last played, the intro flag, language and mute.
+    void eraseAll();
 
 private:
     std::optional<int> intAt(const std::string& key) const;

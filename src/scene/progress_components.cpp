@@ -2,9 +2,12 @@
 
 #include "audio/music.h"
 #include "audio/mute_button.h"
+#include "progress/comets.h"
 #include "progress/constellation.h"
+#include "progress/erase_button.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
+#include "progress/link_buttons.h"
 #include "progress/progress_tracker.h"
 #include "progress/random_mode_button.h"
 #include "progress/smooth_follow.h"
@@ -18,4 +21,10 @@ void registerProgressComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::SmoothFollow>();
     registry.add<moonshift::Music>();
     registry.add<moonshift::MuteButton>();
+    registry.add<moonshift::EraseButton>();
+    registry.add<moonshift::WebAddressButton>();
+    registry.add<moonshift::ProfileButton>();
+    registry.add<moonshift::AchievementsButton>();
+    registry.add<moonshift::Comets>();
+    registry.add<moonshift::CometFlight>();
 }
