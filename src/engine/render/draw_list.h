@@ -38,6 +38,8 @@ struct DrawItem {
     TextAlignment alignment = TextAlignment::Center;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     float lineSpacing = 1;
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {
@@ -45,6 +47,9 @@ struct DrawList {
     std::vector<DrawItem> items;
     // First item (in draw order) of an object with this name, or null.
     const DrawItem* find(const std::string& objectName) const;
+
+    // Equal lists draw the same pixels (with the same view).
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // Collects the draw list of the scene; items fully transparent are left out.

@@ -1,5 +1,8 @@
 #include "engine/time/routine.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -82,6 +85,7 @@ bool Routines::ready(const RoutineState& s) const {
 void Routines::resume() {
     // Routines started while resuming are appended and looked at in later frames.
     const std::size_t n = entries_.size();
+    ranInLastResume_ = false;
     for (std::size_t i = 0; i < n; ++i) {
         Entry e = entries_[i];
         if (!e.handle) continue;
@@ -91,6 +95,7 @@ void Routines::resume() {
             s.done = true;
         } else if (ready(s)) {
             step(e);
+            ranInLastResume_ = true;
         }
         if (s.done) {
             entries_[i].handle.destroy();
@@ -98,6 +103,17 @@ void Routines::resume() {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+double Routines::nextWake() const {
+    if (ranInLastResume_) return clock_.now;
+    double wake = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        const RoutineWait& w = e.state->wait;
+        if (w.until > 0) wake = std::min(wake, w.until);
+        else if (!w.condition) return clock_.now;
+    }
+    return wake;
 }
 
 namespace {
