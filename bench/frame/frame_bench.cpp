@@ -2,7 +2,8 @@
 // driver with the software renderer, against a bare SDL loop drawing as many 64 px quads and one
 // text. Both run as child processes for a short and a long stretch of fixed 1/60 s frames; the
 // difference of their CPU times over the difference of frames is the cost of a frame without start
-// and end. The game draws every frame here (--every-frame), so the figure is what a drawn frame costs.
+// and end. This build draws every frame here (--every-frame), so the figure is what a drawn frame
+// costs; another build (MOONSHIFT_BENCH_GAME, an older one that has no such option) runs as it is.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,9 +21,9 @@
 namespace {
 
 // MOONSHIFT_BENCH_GAME measures another build of the game (an older one, say) against the same yardstick.
-std::string gameProgram() {
+const char* otherGame() {
     const char* other = std::getenv("MOONSHIFT_BENCH_GAME");
-    return other && *other ? other : MOONSHIFT_GAME;
+    return other && *other ? other : nullptr;
 }
 
 constexpr int kShort = 60, kLong = 360;  // frames
@@ -77,10 +78,13 @@ struct Screen {
 // Runs `frames` frames of the screen (after the frames a drag waits for).
 bench::ChildRun game(const Screen& screen, int frames) {
     if (screen.drag) frames += kDragFrom;
-    std::vector<std::string> argv = {gameProgram(),  "--fixed-step",
-                                     "--seed",       "1",
-                                     "--quit-after", std::to_string(frames / 60.0),
-                                     "--every-frame"};
+    std::vector<std::string> argv = {otherGame() ? otherGame() : MOONSHIFT_GAME,
+                                     "--fixed-step",
+                                     "--seed",
+                                     "1",
+                                     "--quit-after",
+                                     std::to_string(frames / 60.0)};
+    if (!otherGame()) argv.push_back("--every-frame");
     if (!screen.level.empty())
         argv.insert(argv.end(), {"--level", std::string(MOONSHIFT_DATA) + "/levels/" + screen.level});
     if (screen.drag) argv.insert(argv.end(), {"--replay", folders().drag});
