@@ -41,3 +41,24 @@ TEST(SdlStillFrames, AfterAWindowEventTheKeptFrameIsDrawnAgain) {
     stage.backend.reset();
     EXPECT_TRUE(log.contains("video: 2 frames presented"));
 }
+
+TEST(SdlStillFrames, AHiddenWindowIsNotDrawnUntilItShowsAgain) {
+    engine::LogCapture log;
+    sdl_test::Stage stage;
+    engine::DrawList list = whiteSquare();
+    stage.backend->present(list, stage.camera);
+    SDL_HideWindow(stage.backend->window());
+    stage.backend->poll();
+    for (int i = 0; i < 3; ++i) {
+        list.items[0].position.x += 0.5f;  // frames that change, but nobody sees them
+        stage.backend->present(list, stage.camera);
+    }
+    SDL_ShowWindow(stage.backend->window());
+    stage.backend->poll();
+    stage.backend->presentAgain(list, stage.camera);  // what it shows now is the last frame, drawn
+    const std::string path = stage.folder.file("shown.png");
+    ASSERT_TRUE(stage.backend->saveScreenshot(path));
+    EXPECT_EQ(sdl_test::Picture(path).at(stage.toScreen({1.5f, 0, 0})), (sdl_test::Rgb{255, 255, 255}));
+    stage.backend.reset();
+    EXPECT_TRUE(log.contains("video: 2 frames presented"));
+}

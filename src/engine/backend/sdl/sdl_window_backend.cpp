@@ -132,6 +132,12 @@ void SdlBackend::present(const DrawList& list, const Camera* camera) {
     else lastView_.reset();
     lastList_ = list;
     presented_ = true;
+    // Nobody sees a minimised or hidden window: its frames are only kept, and drawn once it shows.
+    if (windowHidden()) {
+        redrawNeeded_ = true;
+        sleepUnlessInput(pacing_->afterKeptFrame(secondsNow()));
+        return;
+    }
     redrawNeeded_ = false;
     drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
     SDL_RenderPresent(renderer_.get());
