@@ -66,6 +66,23 @@ Routine untilFlag(const bool& flag) {
     co_await until([&flag] { return flag; });
 }
 
+Routine raise(bool& flag) {
+    flag = true;
+    co_return;
+}
+
+// Starts a routine late in the frame asked for (after the routines were resumed), once.
+struct Starter : Component {
+    MOONSHIFT_COMPONENT(Starter)
+    bool go = false;
+    bool* flag = nullptr;
+    void lateUpdate() override {
+        if (!go) return;
+        go = false;
+        scene().startRoutine(object(), raise(*flag));
+    }
+};
+
 }  // namespace
 
 TEST(StillFrames, AnUnchangedFrameIsKeptAndTheLoopWaitsAnIdleTick) {
@@ -137,6 +154,19 @@ TEST(StillFrames, TheFrameAfterARoutineRanIsNotWaitedFor) {
     EXPECT_EQ(s.backend.log, "Pk");
 }
 
+TEST(StillFrames, NorTheFrameAfterOneStartedLate) {
+    // One started after the routines' turn may end at once; one awaiting that goes on in the next frame.
+    Still s;
+    bool flag = false;
+    s.scene.startRoutine(s.sprite, untilFlag(flag));
+    Starter& starter = s.sprite.addComponent<Starter>();
+    starter.flag = &flag;
+    s.frames(1);
+    starter.go = true;
+    s.frames(1);
+    EXPECT_EQ(s.backend.log, "Pk");
+}
+
 TEST(StillFrames, NoWaitWhileATweenRunsInputComesOrTimeIsNotReal) {
     {
         Still s;
@@ -187,11 +217,14 @@ TEST(RoutinesNextWake, IsTheEarliestTimedWaitOrNowForAFrameWait) {
     EXPECT_EQ(scene.routines().nextWake(), std::numeric_limits<double>::infinity());
     scene.startRoutine(o, waitThenMove(o, 2));
     scene.startRoutine(o, waitThenMove(o, 0.5f));
+    EXPECT_DOUBLE_EQ(scene.routines().nextWake(), scene.clock().now);  // both ran their first step now
+    scene.frame(0.1f, {}, {540, 960});
     EXPECT_DOUBLE_EQ(scene.routines().nextWake(), 0.5);
-    scene.frame(0.6f, {}, {540, 960});  // the short one ran and ended
+    scene.frame(0.5f, {}, {540, 960});  // the short one ran and ended
     EXPECT_DOUBLE_EQ(scene.routines().nextWake(), scene.clock().now);
     scene.frame(0.1f, {}, {540, 960});
     EXPECT_DOUBLE_EQ(scene.routines().nextWake(), 2.0);
     scene.startRoutine(o, everyFrame());
+    scene.frame(0.1f, {}, {540, 960});
     EXPECT_DOUBLE_EQ(scene.routines().nextWake(), scene.clock().now);
 }

@@ -1,5 +1,6 @@
-// The frame loop: input from the backend, one scene frame, drawing; with recording and replay
-// of pointer events so that any play session can be reproduced exactly.
+// The frame loop: input from the backend, one scene frame, drawing (a still frame is only kept, and
+// the loop sleeps while nothing is due); with recording and replay of pointer events so that any
+// play session can be reproduced exactly.
 #pragma once
 
 #include <functional>

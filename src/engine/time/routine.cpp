@@ -67,6 +67,7 @@ bool Routines::step(Entry& e) {
         s.done = true;
         return false;
     }
+    lastRunFrame_ = clock_.frame;
     e.handle.resume();
     if (e.handle.done()) {
         s.done = true;
@@ -85,7 +86,6 @@ bool Routines::ready(const RoutineState& s) const {
 void Routines::resume() {
     // Routines started while resuming are appended and looked at in later frames.
     const std::size_t n = entries_.size();
-    ranInLastResume_ = false;
     for (std::size_t i = 0; i < n; ++i) {
         Entry e = entries_[i];
         if (!e.handle) continue;
@@ -95,7 +95,6 @@ void Routines::resume() {
             s.done = true;
         } else if (ready(s)) {
             step(e);
-            ranInLastResume_ = true;
         }
         if (s.done) {
             entries_[i].handle.destroy();
@@ -106,7 +105,7 @@ void Routines::resume() {
 }
 
 double Routines::nextWake() const {
-    if (ranInLastResume_) return clock_.now;
+    if (lastRunFrame_ == clock_.frame) return clock_.now;
     double wake = std::numeric_limits<double>::infinity();
     for (const Entry& e : entries_) {
         const RoutineWait& w = e.state->wait;

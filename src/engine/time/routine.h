@@ -139,7 +139,7 @@ public:
     std::size_t count() const { return entries_.size(); }
 
     // The game time by which the routines need another frame: now when one waits for the next
-    // frame or one ran in the last resume (a routine awaiting it goes on in the frame after); the
+    // frame or one ran in this frame (a routine awaiting it goes on in the frame after); the
     // earliest end of a timed wait; infinity when each waits on a condition only, which any later
     // frame checks.
     double nextWake() const;
@@ -154,7 +154,7 @@ private:
 
     const Clock& clock_;
     std::vector<Entry> entries_;
-    bool ranInLastResume_ = false;
+    std::uint64_t lastRunFrame_ = ~std::uint64_t{0};  // the clock's frame in which a routine last ran
 };
 
 }  // namespace engine
