@@ -112,9 +112,9 @@ void fillAndCompare(int keys, int spread) {
     set.forEach([&](const PositionKey<Word, W>& key) { back.insert(key); });
     EXPECT_EQ(back, plain);
     EXPECT_GE(set.peakBytes(), set.bytes());
-    // Each segment stays at least 72 % full once it has grown, besides its fixed tail of 64 slots.
+    // Each segment stays at least 30 % full once it has grown, besides its fixed tail of 64 slots.
     if (plain.size() > 10000) {
-        EXPECT_LE(set.bytes(), (plain.size() * 100 / 72 + 16 * 64) * sizeof(PositionKey<Word, W>));
+        EXPECT_LE(set.bytes(), (plain.size() * 100 / 30 + 16 * 64) * sizeof(PositionKey<Word, W>));
     }
 }
 

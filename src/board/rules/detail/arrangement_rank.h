@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "board/rules/detail/large_pages.h"
+
 namespace board::detail {
 
 class ArrangementRank {
@@ -63,7 +65,7 @@ public:
             for (int k = 0; k < bits; ++k) rank.baseOfBit_[b * bits + k] = static_cast<unsigned char>(b);
         }
         // Fields per group: as many as fit in a byte, so the table has at most 256 entries.
-        rank.groupFields_ = 8 / bits;
+        rank.groupFields_ = 12 / bits;
         rank.groupCounts_.assign(std::size_t{1} << (rank.groupFields_ * bits), 0);
         for (std::size_t value = 0; value < rank.groupCounts_.size(); ++value)
             for (int f = 0; f < rank.groupFields_; ++f) {
@@ -182,14 +184,13 @@ private:
 // One bit per arrangement number.
 class ArrangementBits {
 public:
-    explicit ArrangementBits(std::uint64_t arrangements)
-        : words_(static_cast<std::size_t>((arrangements + 63) / 64), 0) {}
+    explicit ArrangementBits(std::uint64_t arrangements) : words_(static_cast<std::size_t>((arrangements + 63) / 64)) {}
 
-    std::size_t bytes() const { return words_.capacity() * sizeof(std::uint64_t); }
-    void prefetch(std::uint64_t number) const { __builtin_prefetch(&words_[static_cast<std::size_t>(number >> 6)]); }
+    std::size_t bytes() const { return words_.bytes(); }
+    void prefetch(std::uint64_t number) const { __builtin_prefetch(&words_.data()[number >> 6]); }
 
     bool insert(std::uint64_t number) {
-        std::uint64_t& word = words_[static_cast<std::size_t>(number >> 6)];
+        std::uint64_t& word = words_.data()[number >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (number & 63);
         if (word & bit) return false;
         word |= bit;
@@ -197,7 +198,7 @@ public:
     }
 
 private:
-    std::vector<std::uint64_t> words_;
+    ZeroedWords words_;
 };
 
 }  // namespace board::detail

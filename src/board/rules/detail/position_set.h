@@ -1,7 +1,8 @@
 // The solver's set of positions found, as a hash table: packed keys kept sorted by their hash in
-// 16 open-addressed segments (linear probing in Robin Hood order, no wrap-around), each grown by a
-// quarter at 90 % load, so each stays at least 72 % full and a growth never copies more than one
-// segment.
+// 16 open-addressed segments (linear probing in Robin Hood order, no wrap-around), each doubled at
+// 60 % load, so each stays at least 30 % full and a growth never copies more than one segment. The
+// low load keeps most lookups to the one cache line of the key's home, which matters more than
+// memory once the table is far bigger than the cache.
 // The first word of a key is stored mixed by a bijection, so the stored word is its own hash.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "board/rules/detail/key_mix.h"
+#include "board/rules/detail/large_pages.h"
 
 namespace board::detail {
 
@@ -22,11 +24,11 @@ public:
     static constexpr int kSegmentBits = 4;
     static constexpr std::size_t kSegments = std::size_t{1} << kSegmentBits;
 
-    // The segments start at sizes spread over one growth step (64 to 80 slots), so they grow at
-    // different moments and the table as a whole stays near its average fill, about 80 %, instead
-    // of swinging between 72 and 90 % together.
+    // The segments start at sizes spread over one growth step (64 to 128 slots), so they grow at
+    // different moments and the table as a whole stays near its average fill instead of swinging
+    // between 30 and 60 % together.
     PositionSet() {
-        for (std::size_t s = 0; s < kSegments; ++s) reset(segments_[s], 64 + 64 * s / (4 * kSegments));
+        for (std::size_t s = 0; s < kSegments; ++s) reset(segments_[s], 64 + 64 * s / kSegments);
         notePeak(0);
     }
 
@@ -77,13 +79,13 @@ public:
 
     // Gives all memory back.
     void release() {
-        for (Segment& segment : segments_) std::vector<Key>().swap(segment.slots);
+        for (Segment& segment : segments_) std::vector<Key, LargePageAllocator<Key>>().swap(segment.slots);
         bytes_ = 0;
     }
 
 private:
     struct Segment {
-        std::vector<Key> slots;  // capacity + kTail
+        std::vector<Key, LargePageAllocator<Key>> slots;  // capacity + kTail
         std::size_t capacity = 0;
         std::size_t maxSize = 0;
         std::size_t size = 0;
@@ -130,7 +132,7 @@ private:
         segment.capacity = capacity;
         segment.slots.assign(capacity + kTail, empty_);
         segment.slots.shrink_to_fit();
-        segment.maxSize = capacity / 10 * 9;
+        segment.maxSize = capacity / 10 * 6;
         segment.size = 0;
         bytes_ += segment.slots.capacity() * sizeof(Key);
     }
@@ -140,12 +142,12 @@ private:
     // The order by first word does not change with the capacity, so one pass in order places every
     // key at its new home or just after the key before it.
     void grow(Segment& segment) {
-        std::vector<Key> old;
+        std::vector<Key, LargePageAllocator<Key>> old;
         old.swap(segment.slots);
         const std::size_t oldBytes = old.capacity() * sizeof(Key);
         bytes_ -= oldBytes;
         const std::size_t count = segment.size;
-        std::size_t capacity = segment.capacity + segment.capacity / 4;
+        std::size_t capacity = segment.capacity * 2;
         for (;;) {
             reset(segment, capacity);
             notePeak(oldBytes);  // both copies are alive while the keys move over
