@@ -104,10 +104,13 @@ public:
     // them only for bases whose code is at most `code` (the counts that others' terms read do not
     // change), so only those are summed again, in both positions. The counts below the first base
     // come from a table per group of fields.
+    // Between neighbouring bases the pieces keep their order, so only the free base's index, the
+    // first layer with place value 1, changes.
     template <typename Word>
     std::uint64_t afterMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         const int low = to < from ? to : from;
         const int high = to < from ? from : to;
+        if (high == low + 1) return number + static_cast<std::uint64_t>(from) - static_cast<std::uint64_t>(to);
         const Word mask = static_cast<Word>((Word{1} << bits_) - 1);
         const std::uint64_t* table = table_.data();
 
