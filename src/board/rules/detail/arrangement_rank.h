@@ -19,6 +19,7 @@ public:
     // number of arrangements does not fit in 62 bits.
     static std::optional<ArrangementRank> make(const std::vector<int>& codeOfBase, int codeCount, int bits) {
         const int n = static_cast<int>(codeOfBase.size());
+        if (codeCount > 8) return std::nullopt;  // counts are kept a byte per code in one word
         std::vector<int> count(static_cast<std::size_t>(codeCount), 0);
         for (int code : codeOfBase) ++count[static_cast<std::size_t>(code)];
 
@@ -70,7 +71,9 @@ public:
         for (std::size_t value = 0; value < rank.groupCounts_.size(); ++value)
             for (int f = 0; f < rank.groupFields_; ++f) {
                 const std::size_t fieldCode = (value >> (f * bits)) & ((std::size_t{1} << bits) - 1);
-                rank.groupCounts_[value] += std::uint64_t{1} << (8 * fieldCode);
+                // A count per byte holds codes 0..7; wider fields hold no more codes than that, so
+                // groups with a field past them never occur.
+                if (fieldCode < 8) rank.groupCounts_[value] += std::uint64_t{1} << (8 * fieldCode);
             }
         return rank;
     }
@@ -108,9 +111,17 @@ public:
     // first layer with place value 1, changes.
     template <typename Word>
     std::uint64_t afterMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
+        if (to - from == 1 || from - to == 1)
+            return number + static_cast<std::uint64_t>(from) - static_cast<std::uint64_t>(to);
+        return afterLongMove(key, number, to, from, code);
+    }
+
+private:
+    // Kept out of line so that the short case above is inlined where numbers are made.
+    template <typename Word>
+    std::uint64_t afterLongMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         const int low = to < from ? to : from;
         const int high = to < from ? from : to;
-        if (high == low + 1) return number + static_cast<std::uint64_t>(from) - static_cast<std::uint64_t>(to);
         const Word mask = static_cast<Word>((Word{1} << bits_) - 1);
         const std::uint64_t* table = table_.data();
 
@@ -166,7 +177,6 @@ public:
         return number - removed + added;
     }
 
-private:
     std::size_t at(int code, int position, int seen) const {
         return (static_cast<std::size_t>(code) * stride_ + static_cast<std::size_t>(position)) * stride_ +
                static_cast<std::size_t>(seen);
