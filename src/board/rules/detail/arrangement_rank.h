@@ -65,7 +65,7 @@ public:
             rank.lowBits_ |= std::uint64_t{1} << (b * bits);
             for (int k = 0; k < bits; ++k) rank.baseOfBit_[b * bits + k] = static_cast<unsigned char>(b);
         }
-        // Fields per group: as many as fit in a byte, so the table has at most 256 entries.
+        // Fields per group: as many as fit in twelve bits, so the table has at most 4096 entries.
         rank.groupFields_ = 12 / bits;
         rank.groupCounts_.assign(std::size_t{1} << (rank.groupFields_ * bits), 0);
         for (std::size_t value = 0; value < rank.groupCounts_.size(); ++value)
@@ -106,9 +106,8 @@ public:
     // number before. Terms change only from the lower of the two bases to the higher, and between
     // them only for bases whose code is at most `code` (the counts that others' terms read do not
     // change), so only those are summed again, in both positions. The counts below the first base
-    // come from a table per group of fields.
-    // Between neighbouring bases the pieces keep their order, so only the free base's index, the
-    // first layer with place value 1, changes.
+    // come from a table per group of fields. Between neighbouring bases the pieces keep their
+    // order, so only the free base's index changes: the first layer, whose place value is 1.
     template <typename Word>
     std::uint64_t afterMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         if (to - from == 1 || from - to == 1)
@@ -117,7 +116,7 @@ public:
     }
 
 private:
-    // Kept out of line so that the short case above is inlined where numbers are made.
+    // Apart, so that the short case above is small enough to be inlined where numbers are made.
     template <typename Word>
     std::uint64_t afterLongMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         const int low = to < from ? to : from;

@@ -56,7 +56,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
     std::vector<std::uint32_t> parents;  // only for the solution path
     std::size_t mostMovers = 1;
     for (const auto& movers : code.moversInto) mostMovers = std::max(mostMovers, movers.size());
-    std::vector<Successor> batch(kBatchStates * mostMovers);
+    std::vector<Successor> batch;  // grows with the layers, so that small searches keep it small
 
     seen.insert(start, seen.probeOf(start));
     queue.push(start, startFree, startFree, 0);
@@ -127,6 +127,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
         // Expand up to a batch of states of this step.
         std::size_t count = 0;
         const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
+        if (batch.size() < take * mostMovers) batch.resize(take * mostMovers);
         for (std::size_t t = 0; t < take; ++t) {
             const std::size_t index = queue.head();
             const Key& key = queue.key(index);
