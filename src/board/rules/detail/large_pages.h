@@ -57,8 +57,6 @@ struct LargePageAllocator {
 // are zero already, so a page costs nothing until it is first touched.
 class ZeroedWords {
 public:
-    static constexpr std::size_t kLargeBitsetBytes = std::size_t{64} << 20;
-
     explicit ZeroedWords(std::size_t count) : count_(count) {
         bytes_ = (count == 0 ? 1 : count) * sizeof(std::uint64_t);
 #if defined(__linux__)
@@ -66,9 +64,9 @@ public:
             bytes_ = (bytes_ + kLargePage - 1) / kLargePage * kLargePage;
             void* block = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (block == MAP_FAILED) throw std::bad_alloc();
-            // Large pages are zeroed whole on first touch, which costs more than it saves until the
-            // block is far bigger than the address translation cache covers with small pages.
-            if (bytes_ >= kLargeBitsetBytes) adviseLargePages(block, bytes_);
+            // A bitset's numbers are spread evenly, so every page is touched soon: a few thousand
+            // small-page faults cost more than a handful of large ones.
+            adviseLargePages(block, bytes_);
             words_ = static_cast<std::uint64_t*>(block);
             mapped_ = true;
             return;
