@@ -1,5 +1,5 @@
 // Which positions the search has found: a hash table, replaced by a bitset over arrangement
-// numbers once that bitset would take at most eight times the table's memory. A bit costs far
+// numbers once that bitset would take at most 32 times the table's memory. A bit costs far
 // less to test than a probe of the table, the bitset's pages are only touched as numbers are met,
 // and a search that has filled that much table usually goes on far longer.
 #pragma once
@@ -52,12 +52,12 @@ public:
         return insertInTable(key, probe);
     }
 
-    // Between batches of lookups: moves to the bitset once it is at most eight times the table.
+    // Between batches of lookups: moves to the bitset once it is at most 32 times the table.
     // True when it moved just now.
     bool compactIfWorthIt() {
         if (bits_ || !rank_ || W != 1) return false;
         const std::uint64_t bitBytes = (rank_->arrangements() + 63) / 64 * 8;
-        if (bitBytes > 8 * table_.bytes()) return false;
+        if (bitBytes > 32 * table_.bytes()) return false;
         bits_.emplace(rank_->arrangements());
         table_.forEach([&](const Key& key) { bits_->insert(rank_->of(key[0])); });
         conversionPeak_ = table_.bytes() + bits_->bytes();
