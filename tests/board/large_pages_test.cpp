@@ -1,4 +1,4 @@
-// The solver's memory blocks: zeroed words from the system, and the allocator for its big tables.
+// The solver's memory blocks: zero-filled, from the heap when small and from the system when big.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,19 +37,6 @@ TEST(ZeroedWords, MovingHandsTheBlockOverOnce) {
     EXPECT_EQ(third.data()[12345], 99u);
     EXPECT_EQ(third.size(), 3'000'001u);
 }  // each block is given back once: the sanitizer builds catch a double free or a leak
-
-TEST(LargePageAllocator, BigBlocksSitOnLargePageBoundaries) {
-    LargePageAllocator<std::uint64_t> allocator;
-    for (std::size_t bytes : {std::size_t{64}, kLargePage * 2, kLargePage * 5 + 8}) {
-        std::uint64_t* block = allocator.allocate(bytes / 8);
-        if (bytes >= kLargePage * 2) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kLargePage, 0u) << bytes;
-        }
-        block[bytes / 8 - 1] = 1;  // the whole block is usable
-        allocator.deallocate(block, bytes / 8);
-    }
-    EXPECT_THROW((void)allocator.allocate(static_cast<std::size_t>(-1) / 4), std::bad_alloc);
-}
 
 }  // namespace
 }  // namespace board::detail

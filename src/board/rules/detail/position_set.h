@@ -10,7 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 #include "board/rules/detail/key_mix.h"
 #include "board/rules/detail/large_pages.h"
@@ -47,8 +47,7 @@ public:
     // Adds the key (whose hashKey is `hash`) unless it is there; true when it was new.
     bool insert(const Key& key, Word hash) {
         Segment& segment = segments_[segmentOf(hash)];
-        Key stored = key;
-        stored[0] = hash;
+        const Key stored = storedForm(key, hash);
         for (;;) {
             if (segment.size + 1 > segment.maxSize) grow(segment);
             std::size_t i = home(segment, hash);
@@ -70,22 +69,21 @@ public:
             for (const Key& slot : segment.slots)
                 if (!isEmpty(slot)) {
                     Key key = slot;
-                    Word rest = 0;
-                    for (std::size_t w = 1; w < W; ++w) rest = mixBits(static_cast<Word>(rest ^ key[w]));
-                    key[0] = static_cast<Word>(unmixBits(slot[0]) ^ rest);
+                    for (std::size_t w = 1; w < W; ++w) key[w] = static_cast<Word>(~slot[w]);
+                    key[0] = firstWordOf<Word, W>(slot[0], key);
                     visit(key);
                 }
     }
 
     // Gives all memory back.
     void release() {
-        for (Segment& segment : segments_) std::vector<Key, LargePageAllocator<Key>>().swap(segment.slots);
+        for (Segment& segment : segments_) segment.slots = ZeroedBlock<Key>();
         bytes_ = 0;
     }
 
 private:
     struct Segment {
-        std::vector<Key, LargePageAllocator<Key>> slots;  // capacity + kTail
+        ZeroedBlock<Key> slots;  // capacity + kTail
         std::size_t capacity = 0;
         std::size_t maxSize = 0;
         std::size_t size = 0;
@@ -93,14 +91,16 @@ private:
     static constexpr std::size_t kTail = 64;  // room past the last home, instead of wrapping round
     static constexpr int kWordBits = static_cast<int>(sizeof(Word) * 8);
 
-    static Key emptyKey() {
-        Key all;
-        all.fill(static_cast<Word>(~Word{0}));  // never a position: every position has a zero field (its free base)
-        Key stored = all;
-        stored[0] = hashKey<Word, W>(all);
+    // A key is stored as its hash and its other words inverted, so the key with every bit set,
+    // never a position (every position has a zero field, its free base), is stored as all zeros:
+    // fresh memory from the system is an empty table without being written.
+    static Key storedForm(const Key& key, Word hash) {
+        Key stored;
+        stored[0] = hash;
+        for (std::size_t w = 1; w < W; ++w) stored[w] = static_cast<Word>(~key[w]);
         return stored;
     }
-    bool isEmpty(const Key& slot) const { return sameKey<Word, W>(slot, empty_); }
+    static bool isEmpty(const Key& slot) { return sameKey<Word, W>(slot, Key{}); }
 
     static std::size_t segmentOf(Word hash) { return static_cast<std::size_t>(hash >> (kWordBits - kSegmentBits)); }
 
@@ -128,13 +128,13 @@ private:
     }
 
     void reset(Segment& segment, std::size_t capacity) {
-        bytes_ -= segment.slots.capacity() * sizeof(Key);
+        bytes_ -= segment.slots.bytes();
         segment.capacity = capacity;
-        segment.slots.assign(capacity + kTail, empty_);
-        segment.slots.shrink_to_fit();
+        segment.slots = ZeroedBlock<Key>();  // the old block goes first
+        segment.slots = ZeroedBlock<Key>(capacity + kTail);
         segment.maxSize = capacity / 10 * 6;
         segment.size = 0;
-        bytes_ += segment.slots.capacity() * sizeof(Key);
+        bytes_ += segment.slots.bytes();
     }
 
     void notePeak(std::size_t extra) { peakBytes_ = std::max(peakBytes_, bytes_ + extra); }
@@ -142,9 +142,8 @@ private:
     // The order by first word does not change with the capacity, so one pass in order places every
     // key at its new home or just after the key before it.
     void grow(Segment& segment) {
-        std::vector<Key, LargePageAllocator<Key>> old;
-        old.swap(segment.slots);
-        const std::size_t oldBytes = old.capacity() * sizeof(Key);
+        ZeroedBlock<Key> old = std::move(segment.slots);
+        const std::size_t oldBytes = old.bytes();
         bytes_ -= oldBytes;
         const std::size_t count = segment.size;
         std::size_t capacity = segment.capacity * 2;
@@ -169,7 +168,6 @@ private:
         segment.size = count;
     }
 
-    Key empty_ = emptyKey();
     std::array<Segment, kSegments> segments_;
     std::size_t size_ = 0;
     std::size_t bytes_ = 0;
