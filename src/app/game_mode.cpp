@@ -7,7 +7,7 @@
 namespace app {
 
 int runGameMode(const Options& options) {
-    auto session = openSession(options, registerGameComponents);
+    auto session = openSession(options, registerGameComponents, {moonshift::kMainScene});
     moonshift::startMainScene(*session->scene, *session->templates);
     return session->run();
 }

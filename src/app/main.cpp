@@ -17,7 +17,7 @@ namespace {
 
 // The engine's own demo: a robot that glides where you tap (kept for checking a new platform).
 int runDemo(const app::Options& options) {
-    auto session = app::openSession(options, app::addDemoComponents);
+    auto session = app::openSession(options, app::addDemoComponents, {"scenes/demo.json"});
     session->templates->loadScene("scenes/demo.json", *session->scene);
     return session->run();
 }

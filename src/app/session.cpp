@@ -19,7 +19,8 @@
 namespace app {
 
 std::unique_ptr<Session> openSession(const Options& options,
-                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents) {
+                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents,
+                                     const std::vector<std::string>& sceneFiles) {
     auto s = std::make_unique<Session>();
     s->options = options;
     s->dataDir = options.dataDir.empty() ? std::string(MOONSHIFT_DEFAULT_DATA) : options.dataDir;
@@ -34,6 +35,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     s->registry.addEngineComponents();
     if (registerComponents) registerComponents(s->registry);
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
+    for (const std::string& file : sceneFiles) s->templates->check(file);
     s->settings = engine::openUserSettings("moonshift");
 
     engine::SdlOptions so;
