@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
         std::printf("moonshift %s\n", MOONSHIFT_VERSION);
         return 0;
     }
+    if (!options->replay.empty() && !app::checkReplayFile(options->replay, error)) {
+        std::fprintf(stderr, "moonshift: %s\n", error.c_str());
+        return 2;
+    }
     try {
         return run(*options);
     } catch (const engine::SceneDataError& e) {
