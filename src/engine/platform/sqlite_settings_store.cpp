@@ -30,7 +30,6 @@ namespace {
 // an empty store of ours.
 constexpr std::int64_t kApplicationId = 0x4D6F6F6E;
 constexpr std::int64_t kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
 // Retries of a locked store during play wait this long at most, so a frame never stalls long.
 constexpr int kRetryBusyTimeoutMs = 20;
 // Between retries of a locked store: the first wait, doubled after each failure up to the last.

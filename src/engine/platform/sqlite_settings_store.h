@@ -18,7 +18,7 @@ namespace engine {
 // How long to wait for a file another program holds, and the steady time (in seconds) that paces
 // the retries; tests pass their own.
 struct SqliteStoreTiming {
-    int busyTimeoutMs = 2000;
+    int busyTimeoutMs = 2000;  // at start and at exit; retries during play wait far less
     std::function<double()> seconds;
 };
 
