@@ -121,6 +121,14 @@ case "${1:-}" in
       "build/$preset/tools/levels/moonshift-levels" check data/levels/pool --seeds 5
     fi
     ;;
+  soak)
+    hours="${2:-1}"
+    install_missing
+    configure clang-asan
+    cmake --build --preset clang-asan -j "$(jobs)" --target moonshift-soak
+    ASAN_OPTIONS=quarantine_size_mb=8:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      build/clang-asan/tools/soak/moonshift-soak --hours "$hours"
+    ;;
   smoke)
     build_release
     smoke
