@@ -60,7 +60,7 @@ public:
         report_.gameSeconds = h_.now();
         report_.rssEndKiB = residentKiB();
         // Memory stays flat across levels: some growth for caches filled late, none in proportion to play.
-        if (report_.rssStartKiB > 0 && report_.rssEndKiB > report_.rssStartKiB * 3 / 2 + 16 * 1024)
+        if (report_.rssStartKiB > 0 && report_.rssEndKiB > report_.rssStartKiB * 3 / 2 + 16L * 1024)
             fail("memory grew from " + std::to_string(report_.rssStartKiB) + " KiB to " +
                  std::to_string(report_.rssEndKiB) + " KiB");
     }
@@ -69,7 +69,8 @@ private:
     bool chance(int perMille) { return random_.range(1000) < perMille; }
     engine::Vec2 anywhere() {
         const engine::Vec2 s = h_.backend.screenSize();
-        return {random_.range(1000) * s.x / 1000.0f, random_.range(1000) * s.y / 1000.0f};
+        return {static_cast<float>(random_.range(1000)) * s.x / 1000.0f,
+                static_cast<float>(random_.range(1000)) * s.y / 1000.0f};
     }
     void tap(engine::Vec2 p) {
         h_.backend.pointerDown(p);
@@ -78,7 +79,7 @@ private:
     }
     void drag() {
         engine::Vec2 p = anywhere();
-        const engine::Vec2 step{(random_.range(81) - 40) * 1.0f, (random_.range(81) - 40) * 1.0f};
+        const engine::Vec2 step{static_cast<float>(random_.range(81) - 40), static_cast<float>(random_.range(81) - 40)};
         h_.backend.pointerDown(p);
         for (int i = 0; i < 12; ++i) h_.backend.pointerMove(p = {p.x + step.x, p.y + step.y});
         h_.backend.pointerUp(p);

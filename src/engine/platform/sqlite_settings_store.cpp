@@ -270,7 +270,8 @@ SqliteSettingsStore::~SqliteSettingsStore() {
         " at exit: " + pendingError_ + "; they are lost");
 }
 
-std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path, const Clock& clock, Timing timing) {
+std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path, const Clock& clock,
+                                                         const Timing& timing) {
     if (path.empty()) {
         log("settings: could not use \"\" (no path was given); keeping settings in memory for this run only");
         return std::make_unique<MemorySettingsStore>();

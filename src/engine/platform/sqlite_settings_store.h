@@ -36,7 +36,8 @@ public:
     // changes are kept in memory; they are written when it is free, or at the latest at exit. A
     // store of a newer version is used as it is. If no file can be used at all, the result is a
     // MemorySettingsStore (logged), so the game always gets a working store.
-    static std::unique_ptr<SettingsStore> open(const std::string& path, const Clock& clock = {}, Timing timing = {});
+    static std::unique_ptr<SettingsStore> open(const std::string& path, const Clock& clock = {},
+                                               const Timing& timing = {});
 
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;

@@ -11,6 +11,8 @@ namespace {
 
 // The library's own document builder, with the path followed alongside. (The library's parser with a
 // callback would do the same, but it searches each finished object's parent: quadratic time.)
+// The method names are the library's SAX interface.
+// NOLINTBEGIN(readability-identifier-naming)
 class PathSax {
 public:
     PathSax(json& root, const JsonPathChecks& checks) : builder_(root, true), checks_(checks) {}
@@ -38,6 +40,8 @@ public:
     bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
         return builder_.parse_error(position, token, e);
     }
+
+    // NOLINTEND(readability-identifier-naming)
 
     // The open containers and the key or index being read.
     std::string path() const {

@@ -30,11 +30,14 @@ const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "a
 std::string sub(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
 // Marks a template as being built for as long as its copy is made.
-struct BuildingTemplate {
+class BuildingTemplate {
+public:
     BuildingTemplate(std::vector<const Template*>& chain, const Template& t) : chain_(chain) { chain_.push_back(&t); }
     ~BuildingTemplate() { chain_.pop_back(); }
     BuildingTemplate(const BuildingTemplate&) = delete;
     BuildingTemplate& operator=(const BuildingTemplate&) = delete;
+
+private:
     std::vector<const Template*>& chain_;
 };
 
