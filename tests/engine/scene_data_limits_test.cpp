@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "x.json: components[0].count: the key appears twice in the same object"}),
     [](const ::testing::TestParamInfo<FileCase>& p) { return std::string(p.param.name); });
 
+TEST_F(SceneDataLimits, TheCheckReachesTheObjectsOfAScene) {
+    EXPECT_EQ(errorOfFile(R"({"templates":{"a":{}},"objects":[{"template":"a"},{"position":[-1e39, 0]}]})"),
+              "x.json: objects[1].position[0]: number out of range (at most 1e6 either way)");
+    EXPECT_EQ(h.scene->objectCount(), 0u);  // nothing of the check is left in a scene that runs
+}
+
 TEST_F(SceneDataLimits, TemplatesThatContainEachOtherAcrossFilesAreACycle) {
     test_support::writeFile(data.file("b.json"), R"({"templates":{"b":{"template":"x.json#a"}}})");
     EXPECT_EQ(errorOfFile(R"({"templates":{"a":{"template":"b.json#b"}}})"),

@@ -253,7 +253,18 @@ TemplateLibrary::File& TemplateLibrary::open(const std::string& file) {
     return stored;
 }
 
-void TemplateLibrary::check(const std::string& file) { open(file); }
+void TemplateLibrary::check(const std::string& file) {
+    File& f = open(file);
+    auto objects = f.json.find("objects");
+    if (objects == f.json.end()) return;
+    if (!objects->is_array()) throw SceneDataError(file, "objects", "expected a list");
+    // Built once into a scene that never runs a frame (nothing wakes), then thrown away.
+    Scene scratch;
+    Builder b(scratch, *this, file);
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
+    b.resolve();
+}
 
 TemplateRef TemplateLibrary::get(const std::string& file, const std::string& name) {
     // A template of a file that is being loaded (a reference between its own templates).

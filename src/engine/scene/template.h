@@ -73,7 +73,8 @@ public:
     // Reads a whole data file as JSON; throws SceneDataError naming the file and line.
     nlohmann::json readJson(const std::string& file) const;
 
-    // Loads a file and builds each of its templates once, so that broken data is found before it is used.
+    // Loads a file and builds each of its templates and objects once (the objects into a scene that
+    // is thrown away), so that broken data is found before it is used.
     void check(const std::string& file);
 
     // The templates whose copies are being built, outermost first: one met again is a cycle.
