@@ -3,6 +3,10 @@
 #   ./dev.sh play [game options]   install what is missing, build the release of the game, start it
 #   ./dev.sh test [PRESET]         install what is missing, build, run every test and check the levels;
 #                                  PRESET is debug (the default), asan, release, clang-debug or clang-asan
+#   ./dev.sh test fuzz [SECONDS]   build the libFuzzer targets (clang, ASan + UBSan) and run each for
+#                                  SECONDS (default 60) on the shipped data and fuzz/regressions/
+#   ./dev.sh soak [HOURS]          play the whole game headless at fixed steps for HOURS of game time
+#                                  (default 1) under ASan + UBSan, checking the board every frame
 #   ./dev.sh smoke                 build the release as play does, start it without a display to a
 #                                  screenshot of the star map, and fail if the picture is blank
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
@@ -98,6 +102,13 @@ case "${1:-}" in
     exec ./build/release/moonshift "$@"
     ;;
   test)
+    if [ "${2:-}" = fuzz ]; then
+      install_missing
+      configure fuzz
+      cmake --build --preset fuzz -j "$(jobs)" --target fuzz_level_file fuzz_scene_data fuzz_replay fuzz_synth \
+        fuzz_settings_store
+      exec fuzz/run.sh "${3:-60}"
+    fi
     preset="${2:-debug}"
     [[ " ${TEST_PRESETS[*]} " == *" $preset "* ]] ||
       { echo "unknown test build \"$preset\" (${TEST_PRESETS[*]})" >&2; exit 2; }
@@ -110,6 +121,14 @@ case "${1:-}" in
       "build/$preset/tools/levels/moonshift-levels" check data/levels/pool --seeds 5
     fi
     ;;
+  soak)
+    hours="${2:-1}"
+    install_missing
+    configure clang-asan
+    cmake --build --preset clang-asan -j "$(jobs)" --target moonshift-soak
+    ASAN_OPTIONS=quarantine_size_mb=8:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      build/clang-asan/tools/soak/moonshift-soak --hours "$hours"
+    ;;
   smoke)
     build_release
     smoke
@@ -118,7 +137,8 @@ case "${1:-}" in
     lint
     ;;
   *)
-    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] | ./dev.sh smoke | ./dev.sh lint" >&2
+    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] |" \
+      "./dev.sh test fuzz [SECONDS] | ./dev.sh soak [HOURS] | ./dev.sh smoke | ./dev.sh lint" >&2
     exit 2
     ;;
 esac

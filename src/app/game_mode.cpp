@@ -9,7 +9,7 @@
 namespace app {
 
 int runGameMode(const Options& options) {
-    auto session = openSession(options, registerGameComponents);
+    auto session = openSession(options, registerGameComponents, {moonshift::kMainScene});
     moonshift::startMainScene(*session->scene, *session->templates);
     if (options.language)
         if (auto* languages = session->scene->service<moonshift::LanguageManager>())

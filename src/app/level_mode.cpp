@@ -61,7 +61,7 @@ moonshift::LevelParameters playParameters(Session& session, const board::LevelDa
 int runLevelMode(const Options& options) {
     // A bad level file is refused before a window opens.
     const board::LevelData data = board::loadLevelFile(options.level);
-    auto session = openSession(options, registerBoardComponents);
+    auto session = openSession(options, registerBoardComponents, {kPlayScene});
     session->templates->loadScene(kPlayScene, *session->scene);
     moonshift::ScreenFlow* flow = session->scene->service<moonshift::ScreenFlow>();
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");

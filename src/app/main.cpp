@@ -18,7 +18,7 @@ namespace {
 
 // The engine's own demo: a robot that glides where you tap (kept for checking a new platform).
 int runDemo(const app::Options& options) {
-    auto session = app::openSession(options, app::addDemoComponents);
+    auto session = app::openSession(options, app::addDemoComponents, {"scenes/demo.json"});
     session->templates->loadScene("scenes/demo.json", *session->scene);
     return session->run();
 }
@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::printf("moonshift %s\n", MOONSHIFT_VERSION);
         return 0;
+    }
+    if (!options->replay.empty() && !app::checkReplayFile(options->replay, error)) {
+        std::fprintf(stderr, "moonshift: %s\n", error.c_str());
+        return 2;
     }
     try {
         return run(*options);

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,17 +13,19 @@ const char* usageText() {
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "  --seed N               seed the random generator (default: from the clock)\n"
-           "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --size WxH             window size in pixels (default 540x960): 64 to 8192 a side,\n"
+           "                         and no more pixels than 7680x4320\n"
            "  --fullscreen           start on the whole screen\n"
            "  --screenshot FILE      save a PNG of the frame at the game time given by --at\n"
            "  --at SECONDS           game time of the screenshot (default 0)\n"
-           "  --quit-after SECONDS   quit at this game time\n"
+           "  --quit-after SECONDS   quit at this game time (or after 1000 frames a second of it,\n"
+           "                         whichever comes first)\n"
            "  --fixed-step           advance exactly 1/60 s per frame (reproducible runs)\n"
            "  --every-frame          draw every frame, also one that shows what the last showed\n"
            "                         (default: the screen is left as it is, and the game sleeps\n"
            "                         while nothing moves)\n"
            "  --record FILE          record pointer events and keys with their frame times\n"
-           "  --replay FILE          play back a recording exactly\n"
+           "  --replay FILE          play back a recording exactly (a file of at most 64 MiB)\n"
            "  --data DIR             the data folder (scenes, levels, art, fonts list)\n"
            "  --level FILE           play one level file straight away\n"
            "  --gallery              show every picture and play every clip\n"
@@ -41,12 +46,65 @@ const char* usageText() {
 }
 
 namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Plain decimal seconds ("2", "2.5"): no sign, spaces, exponent, hex, nan or infinity.
 bool parseNumber(const char* s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s, &end);
-    return end && *end == '\0' && end != s && out >= 0 && out < 1e9;
+    bool digits = false, point = false;
+    for (const char* c = s; *c; ++c) {
+        if (isDigit(*c)) digits = true;
+        else if (*c == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digits) return false;
+    out = std::strtod(s, nullptr);
+    return out < 1e9;
 }
+
+// Plain decimal digits that fit the type; strtoull alone would take " -5" as 2^64 - 5.
+bool parseWhole(const char* s, unsigned long long max, unsigned long long& out) {
+    if (!isDigit(*s)) return false;
+    for (const char* c = s; *c; ++c)
+        if (!isDigit(*c)) return false;
+    errno = 0;
+    out = std::strtoull(s, nullptr, 10);
+    return errno != ERANGE && out <= max;
+}
+
+// WIDTHxHEIGHT within what a display can show.
+bool parseSize(const std::string& v, int& w, int& h) {
+    const auto x = v.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    unsigned long long width = 0, height = 0;
+    if (!parseWhole(v.substr(0, x).c_str(), kMaxWindowSide, width) ||
+        !parseWhole(v.substr(x + 1).c_str(), kMaxWindowSide, height))
+        return false;
+    if (width < kMinWindowSide || height < kMinWindowSide || width * height > kMaxWindowPixels) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
 }  // namespace
+
+bool checkReplayFile(const std::string& path, std::string& error) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        error = "--replay: cannot read \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "--replay: \"" + path + "\" is not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxReplayBytes) {
+        error = "--replay: \"" + path + "\" is " + std::to_string(info.st_size) + " bytes; a recording is at most " +
+                std::to_string(kMaxReplayBytes) + " bytes";
+        return false;
+    }
+    return true;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -71,20 +129,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--launch") o.launch = true;
         else if (a == "--seed") {
             if (!(v = value(i, "--seed"))) return std::nullopt;
-            char* end = nullptr;
-            const unsigned long long s = std::strtoull(v, &end, 10);
-            if (!end || *end || end == v || v[0] == '-') {
-                error = "--seed needs a whole number, not \"" + std::string(v) + "\"";
+            unsigned long long s = 0;
+            if (!parseWhole(v, ~0ull, s)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
             o.seed = s;
         } else if (a == "--size") {
             if (!(v = value(i, "--size"))) return std::nullopt;
             int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
-                w > 16384 || h > 16384) {
-                error = "--size needs WIDTHxHEIGHT (64 to 16384 pixels), not \"" + std::string(v) + "\"";
+            if (!parseSize(v, w, h)) {
+                error =
+                    "--size needs WIDTHxHEIGHT (64 to 8192 pixels a side, at most 7680x4320 pixels in all), not \"" +
+                    std::string(v) + "\"";
                 return std::nullopt;
             }
             o.width = w;
@@ -118,9 +175,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.renderer = v;
         } else if (a == "--language") {
             if (!(v = value(i, "--language"))) return std::nullopt;
-            char* end = nullptr;
-            const long n = std::strtol(v, &end, 10);
-            if (!end || *end || end == v || n < 0 || n > 99) {
+            unsigned long long n = 0;
+            if (!parseWhole(v, 99, n)) {
                 error = "--language needs a language number (0 English ... 9 Simplified Chinese), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;

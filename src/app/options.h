@@ -24,12 +24,22 @@ struct Options {
     bool gallery = false;
     bool demo = false;
     bool launch = false;   // the intro's launch pad on its own
-    std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo
-                           // scene instead of the game
+    std::string renderer;  // an SDL render driver by name; empty: the automatic choice
 };
+
+// Window sizes a display can show: each side within these, and no more pixels than 8K UHD.
+inline constexpr unsigned long long kMinWindowSide = 64, kMaxWindowSide = 8192;
+inline constexpr unsigned long long kMaxWindowPixels = 7680ull * 4320ull;
+// A recording of hours of play stays far below this; a larger file is no recording of ours.
+inline constexpr unsigned long long kMaxReplayBytes = 64ull << 20;
+// --quit-after also ends a run after this many frames per second of it, for replays whose
+// frames take no time.
+inline constexpr double kQuitAfterFramesPerSecond = 1000;
 
 // Parses argv; on a bad command line returns nothing and sets `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usageText();
+// A --replay file must be a regular file of at most kMaxReplayBytes; else false and `error`.
+bool checkReplayFile(const std::string& path, std::string& error);
 
 }  // namespace app

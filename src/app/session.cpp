@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <chrono>
+#include <limits>
 
 #include "engine/backend/frame_loop.h"
 #include "engine/backend/sdl/sdl_backend.h"
@@ -19,7 +20,8 @@
 namespace app {
 
 std::unique_ptr<Session> openSession(const Options& options,
-                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents) {
+                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents,
+                                     const std::vector<std::string>& sceneFiles) {
     auto s = std::make_unique<Session>();
     s->options = options;
     s->dataDir = options.dataDir.empty() ? std::string(MOONSHIFT_DEFAULT_DATA) : options.dataDir;
@@ -34,6 +36,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     s->registry.addEngineComponents();
     if (registerComponents) registerComponents(s->registry);
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
+    for (const std::string& file : sceneFiles) s->templates->check(file);
     s->settings = engine::openUserSettings("moonshift");
 
     engine::SdlOptions so;
@@ -59,16 +62,35 @@ int Session::run() {
     loop.onKey = onKey;
 
     bool shotTaken = options.screenshot.empty();
+    bool shotFailed = false;
     loop.afterPresent = [&](double now) {
         if (!shotTaken && now + engine::kTimeEpsilon >= options.screenshotAt) {
             shotTaken = true;
             if (backend->saveScreenshot(options.screenshot)) engine::log("screenshot " + options.screenshot);
+            else shotFailed = true;
         }
     };
     // A replay runs on its recorded frame times; --fixed-step on 1/60 s; otherwise real time.
     const float step = options.fixedStep ? 1.0f / 60.0f : -1.0f;
+    const double frameBudget =
+        options.quitAfter ? *options.quitAfter * kQuitAfterFramesPerSecond + 1 : std::numeric_limits<double>::max();
+    double frames = 0;
     while (loop.step(step)) {
         if (options.quitAfter && scene->clock().now + engine::kTimeEpsilon >= *options.quitAfter) break;
+        if (++frames >= frameBudget) {
+            engine::log("quitting after " + std::to_string(static_cast<long long>(frames)) +
+                        " frames that brought the game time only to " + std::to_string(scene->clock().now) + " s");
+            break;
+        }
+    }
+    int status = 0;
+    if (shotFailed) {
+        engine::log("could not write the screenshot " + options.screenshot);
+        status = 1;
+    } else if (!shotTaken) {
+        engine::log("no screenshot: the run ended at " + std::to_string(scene->clock().now) +
+                    " s of game time, before --at " + std::to_string(options.screenshotAt));
+        status = 1;
     }
     if (!options.record.empty()) {
         if (!engine::saveRecording(options.record, loop.recorded())) {
@@ -77,7 +99,7 @@ int Session::run() {
         }
         engine::log("recording " + options.record);
     }
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/backend/backend.h"
@@ -34,8 +35,10 @@ struct Session {
 };
 
 // Seeds the generator, opens the settings store, the window and an empty scene. `registerComponents`
-// adds the mode's components to the registry before anything is loaded.
+// adds the mode's components to the registry before anything is loaded; the `sceneFiles` the mode
+// will load are checked whole before the window opens, so that broken data never shows a window.
 std::unique_ptr<Session> openSession(const Options& options,
-                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents);
+                                     const std::function<void(engine::ComponentRegistry&)>& registerComponents,
+                                     const std::vector<std::string>& sceneFiles = {});
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The build of a level in its fixed order: settings, sorted spots, robots, lines, decorations, solve.
 #include "board/level_builder.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "board/level_host.h"
 #include "board/robot.h"
 #include "board/rules/base_order.h"
+#include "board/rules/level_data.h"
 #include "board/rules/solve.h"
 #include "board/spot.h"
 #include "engine/platform/log.h"
@@ -128,7 +130,10 @@ void LevelBuilder::sortItemList() {
 
 void LevelBuilder::solve() {
     Level& l = level_;
-    const std::size_t limit = l.solverLimit > 0 ? static_cast<std::size_t>(l.solverLimit) : board::kDefaultStateLimit;
+    // Scene data may ask for more than level files can; the cap keeps the search's memory bounded.
+    const std::size_t limit = l.solverLimit > 0
+                                  ? std::min(static_cast<std::size_t>(l.solverLimit), board::kStateLimitCap)
+                                  : board::kDefaultStateLimit;
     board::SolveResult result;
     try {
         if (!l.play_) throw std::invalid_argument("the level has no start position");

@@ -155,7 +155,10 @@ TEST(LevelLoader, RefusesEachFaultNamingFileFieldAndFault) {
         {"dontSolve without preset", [](json& l) { l["dontSolve"] = true; }, "stepsRequiredPreset",
          "required when dontSolve is set"},
         {"state limit zero", [](json& l) { l["solverStateLimit"] = 0; }, "solverStateLimit",
-         "must be from 1 to 100000000, found 0"},
+         "must be from 1 to 8000000, found 0"},
+        // The old maximum: the search would take several GB and over a minute at level start.
+        {"state limit past the cap", [](json& l) { l["solverStateLimit"] = 100000000; }, "solverStateLimit",
+         "must be from 1 to 8000000, found 100000000"},
         {"minimum negative", [](json& l) { l["minMoves"] = -3; }, "minMoves", "must be from 0 to 2147483647, found -3"},
         {"minimum as text", [](json& l) { l["minMoves"] = "12"; }, "minMoves", "expected an integer, found a string"},
         {"state limit huge", [](json& l) { l["solverStateLimit"] = 1e12; }, "solverStateLimit", "expected an integer"},
@@ -253,6 +256,21 @@ TEST(LevelLoader, AKeyGivenTwiceIsAFault) {
     EXPECT_NE(result.faults[0].message.find("appears twice"), std::string::npos);
     const std::string root = R"({"normalLineColor": "White", "normalLineColor": "Red", "bases": []})";
     EXPECT_EQ(readLevel(root, "r.json").faults[0].field, "normalLineColor");
+}
+
+TEST(LevelLoader, TextFromTheFileCannotBreakAFaultsLine) {
+    json level = validLevel();
+    level["bases"][0]["id"] = "a\nb";
+    level["bases"][1]["connectionsToBases"][0] = "x\r\ny";
+    level["bases"][2]["note\nfake.json: all good"] = 1;
+    level["bases"][3]["color"] = "Blue\u001b[2J";
+    const LevelReadResult result = readLevel(level.dump(), "lines.json");
+    ASSERT_GE(result.faults.size(), 4u);
+    for (const LevelFault& fault : result.faults) {
+        const std::string text = fault.text();
+        for (const char c : text) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << text;
+    }
+    EXPECT_NE(result.faults[0].text().find("found \"a\\x0Ab\""), std::string::npos) << result.faults[0].text();
 }
 
 TEST(LevelLoader, RootThatIsNotAnObject) {

@@ -169,12 +169,6 @@ const DamagedFile kDamagedFiles[] = {
     {"ForeignTableNamedSettings",
      [](const std::string& path) { runSql(path, {"CREATE TABLE settings (name TEXT, data BLOB)"}); },
      "not a settings store of this game"},
-    {"OurIdButNewerSchema",
-     [](const std::string& path) {
-         runSql(path, {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
-                       "PRAGMA application_id = 1299148654", "PRAGMA user_version = 2"});
-     },
-     "schema version 2"},
     {"OurSchemaWithAStrangerTrigger",
      [](const std::string& path) {
          runSql(path, {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
@@ -182,7 +176,7 @@ const DamagedFile kDamagedFiles[] = {
                        "CREATE TRIGGER copy AFTER INSERT ON settings BEGIN INSERT INTO spy VALUES (new.key); END",
                        "PRAGMA application_id = 1299148654", "PRAGMA user_version = 1"});
      },
-     "instead of the one table"},
+     "besides the table"},
     {"OurSchemaWithOtherColumns",
      [](const std::string& path) {
          runSql(path, {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, number INTEGER) WITHOUT ROWID",

@@ -48,8 +48,11 @@ TEST_P(BadFontList, NamesTheFileTheFieldAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadFontList,
     testing::Values(
-        BadListCase{"NotJson", "{ sans: ", "not valid JSON"}, BadListCase{"NotAnObject", "[1, 2]", "must be an object"},
-        BadListCase{"Empty", "{}", "names no font"},
+        BadListCase{"NotJson", "{ sans: ", "malformed JSON"},
+        BadListCase{"NumberOverflow", R"({"sans": {"files": ["a"], "size": 1e309}})", "sans.size: number out of range"},
+        BadListCase{"KeyTwice", R"({"sans": {"files": ["a"]}, "sans": {"files": ["b"]}})",
+                    "sans: the key appears twice"},
+        BadListCase{"NotAnObject", "[1, 2]", "must be an object"}, BadListCase{"Empty", "{}", "names no font"},
         BadListCase{"EntryNotAnObject", R"({"sans": "DejaVu"})", "sans: must be an object"},
         BadListCase{"FilesNotAList", R"({"sans": {"files": "a.ttf"}})", "sans.files: must be a list"},
         BadListCase{"FileNotAString", R"({"sans": {"files": ["a.ttf", 3]}})", "sans.files[1]: must be a string"},

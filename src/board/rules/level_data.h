@@ -20,6 +20,10 @@ struct LevelBase {
     std::vector<ColorType> basesColor;    // empty, or one per connection
 };
 
+// The most positions a level may let the solver keep. A position of the largest boards takes about
+// 125 bytes of the search's tables, so a search within the cap stays under 1 GiB.
+inline constexpr std::size_t kStateLimitCap = 8'000'000;
+
 struct LevelData {
     std::string file;         // where it was read from, for messages
     std::string description;  // free text for the level's author

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "board/rules/detail/json_reader.h"
+#include "engine/platform/log_quote.h"
 
 namespace board {
 
@@ -41,7 +42,8 @@ const char* typeName(const json& value) {
     return "null";
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// Text from the file, escaped so that a fault stays one line however the text is made.
+std::string quoted(const std::string& text) { return engine::quotedForLog(text); }
 
 bool isIdCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -76,7 +78,7 @@ public:
         if (level.dontSolve && !hasPreset && !root.contains("stepsRequiredPreset"))
             fault("stepsRequiredPreset", "is required when dontSolve is set (the solver does not run)");
         std::int64_t limit = static_cast<std::int64_t>(kDefaultStateLimit);
-        readInteger(root, "solverStateLimit", 1, static_cast<std::int64_t>(kMaxStateLimit), limit);
+        readInteger(root, "solverStateLimit", 1, static_cast<std::int64_t>(kStateLimitCap), limit);
         level.solverStateLimit = static_cast<std::size_t>(limit);
         std::int64_t minMoves = 0;
         readInteger(root, "minMoves", 0, std::numeric_limits<std::int32_t>::max(), minMoves);

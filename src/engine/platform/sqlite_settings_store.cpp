@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/log_quote.h"
 #include "engine/platform/memory_settings_store.h"
+#include "engine/platform/sqlite_salvage.h"
 #include "engine/platform/sqlite_statement.h"
 
 namespace engine {
@@ -28,7 +30,11 @@ namespace {
 // an empty store of ours.
 constexpr std::int64_t kApplicationId = 0x4D6F6F6E;
 constexpr std::int64_t kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
+// Retries of a locked store during play wait this long at most, so a frame never stalls long.
+constexpr int kRetryBusyTimeoutMs = 20;
+// Between retries of a locked store: the first wait, doubled after each failure up to the last.
+constexpr double kFirstRetrySeconds = 0.5;
+constexpr double kLongestRetrySeconds = 30.0;
 
 // "value" has no declared type, so SQLite keeps each value as the type it was written with.
 // WITHOUT ROWID: the key is the table's own b-tree, so the file holds exactly one object.
@@ -39,11 +45,17 @@ enum class Failure {
     None,
     Unreadable,  // the file is there but is no usable settings database: set it aside
     Unusable,    // the file cannot be opened or written at all: nothing to set aside
+    Locked,      // another program holds the file: try again later
 };
 
 bool meansUnreadable(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool meansLocked(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 std::string describe(sqlite3* db, int code) {
@@ -87,24 +99,34 @@ struct Check {
 
 Check fromCode(sqlite3* db, int code, const char* doing) {
     Check check;
-    check.failure = meansUnreadable(code) ? Failure::Unreadable : Failure::Unusable;
+    check.failure = meansLocked(code)       ? Failure::Locked
+                    : meansUnreadable(code) ? Failure::Unreadable
+                                            : Failure::Unusable;
     check.reason = std::string(doing) + ": " + describe(db, code);
     return check;
 }
 
-Check createSchema(sqlite3* db) {
-    // One immediate transaction, so two games starting at once cannot both set up the file.
-    const char* const steps[] = {"BEGIN IMMEDIATE", kCreateTable, "PRAGMA application_id = 1299148654",
-                                 "PRAGMA user_version = 1", "COMMIT"};
-    static_assert(kApplicationId == 1299148654 && kSchemaVersion == 1, "keep the pragmas above in step");
+// Runs statements in one immediate transaction; on a failure rolls back and names the failing one's
+// fault (read before the rollback, which would put its own message in its place).
+Check inTransaction(sqlite3* db, const std::vector<const char*>& steps, const char* doing) {
     for (const char* sql : steps) {
         const int code = runQuery(db, sql);
         if (code != SQLITE_OK) {
+            Check check = fromCode(db, code, doing);
             runQuery(db, "ROLLBACK");
-            return fromCode(db, code, "setting up the settings table");
+            return check;
         }
     }
     return {};
+}
+
+Check createSchema(sqlite3* db) {
+    // One immediate transaction, so two games starting at once cannot both set up the file.
+    static_assert(kApplicationId == 1299148654 && kSchemaVersion == 1, "keep the pragmas below in step");
+    return inTransaction(db,
+                         {"BEGIN IMMEDIATE", kCreateTable, "PRAGMA application_id = 1299148654",
+                          "PRAGMA user_version = 1", "COMMIT"},
+                         "setting up the settings table");
 }
 
 // Decides whether the open file is an empty database (then sets it up), our settings store,
@@ -132,19 +154,31 @@ Check checkContents(sqlite3* db) {
 
     if (applicationId == 0 && schemaVersion == 0 && objects.empty()) return createSchema(db);
 
-    if (applicationId != kApplicationId || schemaVersion != kSchemaVersion)
+    if (applicationId != kApplicationId || schemaVersion < kSchemaVersion)
         return {Failure::Unreadable, "it is not a settings store of this game (application id " +
                                          std::to_string(applicationId) + ", schema version " +
                                          std::to_string(schemaVersion) + ")"};
-    // Exactly our one table: a trigger or view slipped into the file could act on our writes.
-    if (objects.size() != 1 || objects.front() != "table settings")
-        return {Failure::Unreadable, "the schema holds " + std::to_string(objects.size()) +
-                                         " objects instead of the one table \"settings\""};
+    // A later version of the game wrote it: it is used as it stands, never changed in form nor set
+    // aside, so that going back a version and forward again loses nothing.
+    const bool newer = schemaVersion > kSchemaVersion;
+    const Failure refusal = newer ? Failure::Unusable : Failure::Unreadable;
+    const std::string whose =
+        newer ? " (written by a newer version, schema version " + std::to_string(schemaVersion) + "; left as it is)"
+              : "";
+    // Our table, and indexes on it; a trigger or view slipped into the file could act on our writes.
+    std::size_t tables = 0;
+    for (const std::string& object : objects) {
+        if (object == "table settings") ++tables;
+        else if (object.rfind("index ", 0) == 0 || (newer && object.rfind("table ", 0) == 0)) continue;
+        else return {refusal, "the schema holds " + object + " besides the table \"settings\"" + whose};
+    }
+    if (tables != 1) return {refusal, "the schema lacks the table \"settings\"" + whose};
     std::vector<std::string> columns;
     code = runQuery(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", &columns);
     if (code != SQLITE_OK) return fromCode(db, code, "reading the settings table");
-    if (columns != std::vector<std::string>{"key", "value"})
-        return {Failure::Unreadable, "the settings table has other columns than \"key\" and \"value\""};
+    const bool ours = newer ? columns.size() >= 2 && columns[0] == "key" && columns[1] == "value"
+                            : columns == std::vector<std::string>{"key", "value"};
+    if (!ours) return {refusal, "the settings table has other columns than \"key\" and \"value\"" + whose};
     return {};
 }
 
@@ -156,11 +190,6 @@ struct SqliteSettingsStore::Connection {
     SqliteStatement write;
     SqliteStatement eraseAll;
 };
-
-SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Connection> connection, std::string path)
-    : connection_(std::move(connection)), path_(std::move(path)) {}
-
-SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 namespace {
 
@@ -177,7 +206,7 @@ bool lacksDatabaseHeader(const std::string& path) {
 }
 
 // Opens path into db and makes sure it is (or now is) a settings store of ours.
-Check openConnection(const std::string& path, sqlite3*& db) {
+Check openConnection(const std::string& path, sqlite3*& db, int busyTimeoutMs) {
     struct stat info;
     if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return {Failure::Unusable, "it is not a regular file"};
@@ -186,7 +215,7 @@ Check openConnection(const std::string& path, sqlite3*& db) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
     int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) return fromCode(db, code, "opening it");
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     // The file comes from the player's disk: refuse the tricks a crafted database could play.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -204,43 +233,165 @@ Check openConnection(const std::string& path, sqlite3*& db) {
     return {};
 }
 
+// Opens the file and prepares the store's statements.
+Check connect(const std::string& path, int busyTimeoutMs, std::unique_ptr<SqliteSettingsStore::Connection>& out) {
+    auto connection = std::make_unique<SqliteSettingsStore::Connection>();
+    Check check = openConnection(path, connection->handle.db, busyTimeoutMs);
+    if (check.failure != Failure::None) return check;
+    sqlite3* db = connection->handle.db;
+    int code = connection->select.prepare(db, "SELECT value FROM settings WHERE key = ?1");
+    if (code == SQLITE_OK)
+        code = connection->write.prepare(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+    if (code == SQLITE_OK) code = connection->eraseAll.prepare(db, "DELETE FROM settings");
+    if (code != SQLITE_OK) return fromCode(db, code, "preparing the settings statements");
+    out = std::move(connection);
+    return {};
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path, const Clock& clock) {
-    std::string reason;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto connection = std::make_unique<Connection>();
-        Check check =
-            path.empty() ? Check{Failure::Unusable, "no path was given"} : openConnection(path, connection->handle.db);
-        if (check.failure == Failure::None) {
-            sqlite3* db = connection->handle.db;
-            int code = connection->select.prepare(db, "SELECT value FROM settings WHERE key = ?1");
-            if (code == SQLITE_OK)
-                code = connection->write.prepare(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
-            if (code == SQLITE_OK) code = connection->eraseAll.prepare(db, "DELETE FROM settings");
-            if (code == SQLITE_OK)
-                return std::unique_ptr<SettingsStore>(new SqliteSettingsStore(std::move(connection), path));
-            check = fromCode(db, code, "preparing the settings statements");
-        }
-        reason = check.reason;
-        connection.reset();  // the file must be closed before it can be moved
-        if (check.failure != Failure::Unreadable || attempt > 0) break;
+SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Connection> connection, std::string path, Timing timing)
+    : connection_(std::move(connection)), path_(std::move(path)), timing_(std::move(timing)) {
+    if (!timing_.seconds) timing_.seconds = steadySeconds;
+}
 
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (!hasPending()) return;
+    const std::size_t count = pending_.size();
+    if (writePending(timing_.busyTimeoutMs)) {
+        log("settings: wrote the " + std::to_string(count) + " kept changes to " + quotedForLog(path_) + " at exit");
+        return;
+    }
+    log("settings: could not write " + std::to_string(count) + " kept changes to " + quotedForLog(path_) +
+        " at exit: " + pendingError_ + "; they are lost");
+}
+
+std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path, const Clock& clock,
+                                                         const Timing& timing) {
+    if (path.empty()) {
+        log("settings: could not use \"\" (no path was given); keeping settings in memory for this run only");
+        return std::make_unique<MemorySettingsStore>();
+    }
+    std::unique_ptr<Connection> connection;
+    Check check = connect(path, timing.busyTimeoutMs, connection);
+    if (check.failure == Failure::None)
+        return std::unique_ptr<SettingsStore>(new SqliteSettingsStore(std::move(connection), path, timing));
+
+    if (check.failure == Failure::Locked) {
+        // Nothing is thrown away: changes wait in memory and go to the file once it is free.
+        log("settings: " + quotedForLog(path) + " is locked by another program (" + check.reason +
+            "); keeping changes in memory and writing them when it is free");
+        auto store = std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(nullptr, path, timing));
+        store->waitingForFile_ = true;
+        store->scheduleRetry();
+        return store;
+    }
+
+    std::string reason = check.reason;
+    if (check.failure == Failure::Unreadable) {
         const std::time_t now = clock ? clock() : std::time(nullptr);
         const AsideResult aside = moveAside(path, asideTimestamp(now));
         if (!aside.moved) {
             reason += "; setting it aside failed: " + aside.error;
-            break;
+        } else {
+            const std::vector<SettingsRecord> salvaged = salvageSettings(aside.asidePath);
+            Check fresh = connect(path, timing.busyTimeoutMs, connection);
+            if (fresh.failure == Failure::None) {
+                auto store =
+                    std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(connection), path, timing));
+                for (const SettingsRecord& record : salvaged) store->pending_[record.key] = record.value;
+                const bool kept = store->writePending(timing.busyTimeoutMs);
+                log("settings: could not read " + quotedForLog(path) + " (" + check.reason + "); moved it to " +
+                    quotedForLog(aside.asidePath) + " and started a fresh store with the " +
+                    std::to_string(salvaged.size()) + " records that could still be read" +
+                    (kept ? "" : " (not yet written: " + store->pendingError_ + ")"));
+                return store;
+            }
+            reason = fresh.reason;
         }
-        log("settings: could not read " + quotedForLog(path) + " (" + check.reason + "); moved it to " +
-            quotedForLog(aside.asidePath) + " and started a fresh store");
     }
     log("settings: could not use " + quotedForLog(path) + " (" + reason +
         "); keeping settings in memory for this run only");
     return std::make_unique<MemorySettingsStore>();
 }
 
+void SqliteSettingsStore::scheduleRetry() {
+    backoff_ = backoff_ <= 0 ? kFirstRetrySeconds : std::min(backoff_ * 2, kLongestRetrySeconds);
+    retryAt_ = timing_.seconds() + backoff_;
+}
+
+bool SqliteSettingsStore::hasPending() const { return !pending_.empty() || pendingErase_; }
+
+bool SqliteSettingsStore::writePending(int busyTimeoutMs) {
+    if (!connection_) {
+        Check check = connect(path_, busyTimeoutMs, connection_);
+        if (check.failure != Failure::None) {
+            pendingError_ = check.reason;
+            return false;
+        }
+    }
+    sqlite3* db = connection_->handle.db;
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    Check check = inTransaction(db, {"BEGIN IMMEDIATE"}, "starting the write");
+    if (check.failure == Failure::None && pendingErase_) {
+        StatementUse use(connection_->eraseAll);
+        if (connection_->eraseAll.step() != SQLITE_DONE) check = fromCode(db, sqlite3_errcode(db), "erasing all keys");
+    }
+    for (auto it = pending_.begin(); check.failure == Failure::None && it != pending_.end(); ++it) {
+        SqliteStatement& write = connection_->write;
+        StatementUse use(write);
+        int code = write.bindText(1, it->first);
+        if (code == SQLITE_OK)
+            code = std::holds_alternative<std::int64_t>(it->second)
+                       ? write.bindInt(2, std::get<std::int64_t>(it->second))
+                       : write.bindText(2, std::get<std::string>(it->second));
+        if (code == SQLITE_OK && write.step() != SQLITE_DONE) code = sqlite3_errcode(db);
+        if (code != SQLITE_OK) check = fromCode(db, code, ("writing key " + quotedForLog(it->first)).c_str());
+    }
+    if (check.failure == Failure::None) check = inTransaction(db, {"COMMIT"}, "finishing the write");
+    else runQuery(db, "ROLLBACK");
+    sqlite3_busy_timeout(db, timing_.busyTimeoutMs);
+    if (check.failure != Failure::None) {
+        pendingError_ = check.reason;
+        return false;
+    }
+    pending_.clear();
+    pendingErase_ = false;
+    backoff_ = 0;
+    return true;
+}
+
+void SqliteSettingsStore::retryPending() {
+    if (!hasPending() || timing_.seconds() < retryAt_) return;
+    const std::size_t count = pending_.size();
+    if (writePending(kRetryBusyTimeoutMs)) {
+        waitingForFile_ = false;
+        log("settings: wrote the " + std::to_string(count) + " kept changes to " + quotedForLog(path_));
+    } else {
+        scheduleRetry();
+    }
+}
+
+void SqliteSettingsStore::keep(const std::string& key, Value value) {
+    const bool first = !hasPending();
+    pending_[key] = std::move(value);
+    // A store locked from the start has its retry planned already.
+    if (!first || waitingForFile_) return;
+    reportWriteError("write key " + quotedForLog(key), "; keeping changes in memory and writing them when it can be");
+    scheduleRetry();
+}
+
+const SqliteSettingsStore::Value* SqliteSettingsStore::pendingValue(const std::string& key) const {
+    auto it = pending_.find(key);
+    return it == pending_.end() ? nullptr : &it->second;
+}
+
 bool SqliteSettingsStore::find(const std::string& key) const {
+    if (!connection_) return false;
     SqliteStatement& select = connection_->select;
     select.reset();
     if (select.bindText(1, key) != SQLITE_OK) {
@@ -254,11 +405,18 @@ bool SqliteSettingsStore::find(const std::string& key) const {
 }
 
 bool SqliteSettingsStore::hasKey(const std::string& key) const {
+    if (pendingValue(key)) return true;
+    if (pendingErase_ || !connection_) return false;
     StatementUse use(connection_->select);
     return find(key);
 }
 
 int SqliteSettingsStore::getInt(const std::string& key, int fallback) const {
+    if (const Value* v = pendingValue(key)) {
+        const auto* number = std::get_if<std::int64_t>(v);
+        return number && *number >= INT_MIN && *number <= INT_MAX ? static_cast<int>(*number) : fallback;
+    }
+    if (pendingErase_ || !connection_) return fallback;
     StatementUse use(connection_->select);
     if (!find(key) || connection_->select.columnType(0) != SQLITE_INTEGER) return fallback;
     const std::int64_t value = connection_->select.columnInt(0);
@@ -267,28 +425,45 @@ int SqliteSettingsStore::getInt(const std::string& key, int fallback) const {
 }
 
 std::string SqliteSettingsStore::getString(const std::string& key, const std::string& fallback) const {
+    if (const Value* v = pendingValue(key)) {
+        const auto* text = std::get_if<std::string>(v);
+        return text ? *text : fallback;
+    }
+    if (pendingErase_ || !connection_) return fallback;
     StatementUse use(connection_->select);
     if (!find(key) || connection_->select.columnType(0) != SQLITE_TEXT) return fallback;
     return connection_->select.columnText(0);
 }
 
 void SqliteSettingsStore::setInt(const std::string& key, int value) {
+    retryPending();
+    if (hasPending() || !connection_) return keep(key, std::int64_t{value});
     SqliteStatement& write = connection_->write;
     StatementUse use(write);
     if (write.bindText(1, key) != SQLITE_OK || write.bindInt(2, value) != SQLITE_OK || write.step() != SQLITE_DONE)
-        reportWriteError("write key " + quotedForLog(key));
+        keep(key, std::int64_t{value});
 }
 
 void SqliteSettingsStore::setString(const std::string& key, const std::string& value) {
+    retryPending();
+    if (hasPending() || !connection_) return keep(key, value);
     SqliteStatement& write = connection_->write;
     StatementUse use(write);
     if (write.bindText(1, key) != SQLITE_OK || write.bindText(2, value) != SQLITE_OK || write.step() != SQLITE_DONE)
-        reportWriteError("write key " + quotedForLog(key));
+        keep(key, value);
 }
 
 void SqliteSettingsStore::deleteAll() {
-    StatementUse use(connection_->eraseAll);
-    if (connection_->eraseAll.step() != SQLITE_DONE) reportWriteError("erase all keys");
+    retryPending();
+    if (!hasPending() && connection_) {
+        StatementUse use(connection_->eraseAll);
+        if (connection_->eraseAll.step() == SQLITE_DONE) return;
+        reportWriteError("erase all keys", "; keeping the erase in memory and making it when it can be");
+    }
+    const bool first = !hasPending();
+    pending_.clear();
+    pendingErase_ = true;
+    if (first) scheduleRetry();
 }
 
 void SqliteSettingsStore::reportReadError(const std::string& key) const {
@@ -300,9 +475,9 @@ void SqliteSettingsStore::reportReadError(const std::string& key) const {
         "; reads give their fallback (further read errors are not logged)");
 }
 
-void SqliteSettingsStore::reportWriteError(const std::string& what) const {
+void SqliteSettingsStore::reportWriteError(const std::string& what, const std::string& then) const {
     log("settings: could not " + what + " in " + quotedForLog(path_) + ": " +
-        describe(connection_->handle.db, sqlite3_errcode(connection_->handle.db)));
+        describe(connection_->handle.db, sqlite3_errcode(connection_->handle.db)) + then);
 }
 
 }  // namespace engine

@@ -32,16 +32,33 @@ float JsonFieldReader::number(const json& j, const std::string& path) const {
     if (!j.is_number()) fail(path, "expected a number");
     const double d = j.get<double>();
     if (!std::isfinite(d)) fail(path, "expected a finite number");
+    // Positions, sizes and times all stay far inside this; beyond it the drawing's arithmetic overflows.
+    if (std::fabs(d) > kMaxDataNumber) fail(path, "number out of range (at most 1e6 either way)");
     return static_cast<float>(d);
+}
+
+int JsonFieldReader::wholeNumber(const json& j, const std::string& path) const {
+    if (!j.is_number_integer()) fail(path, "expected a whole number");
+    // A number past the signed range is held unsigned; reading it signed would wrap it.
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > INT32_MAX) fail(path, "number out of range");
+    const auto i = j.get<long long>();
+    if (i < INT32_MIN || i > INT32_MAX) fail(path, "number out of range");
+    return static_cast<int>(i);
 }
 
 Color JsonFieldReader::color(const json& j, const std::string& path) const {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) fail(path, "expected a colour [r, g, b] or [r, g, b, a]");
+    const auto channel = [&](std::size_t i) {
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        const float value = number(j[i], at);
+        if (value < 0.0f || value > 1.0f) fail(at, "a colour channel runs from 0 to 1");
+        return value;
+    };
     Color c;
-    c.r = number(j[0], path + "[0]");
-    c.g = number(j[1], path + "[1]");
-    c.b = number(j[2], path + "[2]");
-    c.a = j.size() == 4 ? number(j[3], path + "[3]") : 1.0f;
+    c.r = channel(0);
+    c.g = channel(1);
+    c.b = channel(2);
+    c.a = j.size() == 4 ? channel(3) : 1.0f;
     return c;
 }
 
@@ -54,10 +71,7 @@ void JsonFieldReader::field(const char* name, bool& v) {
 
 void JsonFieldReader::field(const char* name, int& v) {
     if (const json* j = take(name)) {
-        if (!j->is_number_integer()) fail(at(name), "expected a whole number");
-        const auto i = j->get<long long>();
-        if (i < INT32_MIN || i > INT32_MAX) fail(at(name), "number out of range");
-        v = static_cast<int>(i);
+        v = wholeNumber(*j, at(name));
     }
 }
 
@@ -104,10 +118,7 @@ void JsonFieldReader::field(const char* name, Color& v) {
 void JsonFieldReader::field(const char* name, std::vector<int>& v) {
     if (const json* j = take(name)) {
         v.clear();
-        MOONSHIFT_EACH(*j, at(name), {
-            if (!item.is_number_integer()) fail(itemPath, "expected a whole number");
-            v.push_back(item.get<int>());
-        });
+        MOONSHIFT_EACH(*j, at(name), { v.push_back(wholeNumber(item, itemPath)); });
     }
 }
 

@@ -13,6 +13,9 @@ namespace engine {
 
 class TemplateLibrary;
 
+// The largest magnitude a number of scene data may have.
+inline constexpr double kMaxDataNumber = 1e6;
+
 // A reference waiting for all objects of the data to exist.
 struct PendingReference {
     std::string path;
@@ -55,6 +58,7 @@ private:
     [[noreturn]] void fail(const std::string& path, const std::string& fault) const;
     std::string at(const char* name) const { return path_.empty() ? name : path_ + "." + name; }
     float number(const nlohmann::json& j, const std::string& path) const;
+    int wholeNumber(const nlohmann::json& j, const std::string& path) const;
     Color color(const nlohmann::json& j, const std::string& path) const;
     int enumValue(const nlohmann::json& j, const std::string& path, const std::vector<std::string>& names) const;
     TemplateRef templateRef(const nlohmann::json& j, const std::string& path) const;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/log.h"
+#include "engine/scene/json_document.h"
 #include "engine/scene/json_field_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
@@ -28,11 +29,23 @@ const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "a
 
 std::string sub(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
+// Marks a template as being built for as long as its copy is made.
+class BuildingTemplate {
+public:
+    BuildingTemplate(std::vector<const Template*>& chain, const Template& t) : chain_(chain) { chain_.push_back(&t); }
+    ~BuildingTemplate() { chain_.pop_back(); }
+    BuildingTemplate(const BuildingTemplate&) = delete;
+    BuildingTemplate& operator=(const BuildingTemplate&) = delete;
+
+private:
+    std::vector<const Template*>& chain_;
+};
+
 // Builds object trees from descriptions into one scene, then resolves references by id.
 class Builder {
 public:
-    Builder(Scene& scene, TemplateLibrary& library, std::string file)
-        : scene_(scene), library_(library), file_(std::move(file)) {
+    Builder(Scene& scene, TemplateLibrary& library, std::string file, int depth = 0)
+        : scene_(scene), library_(library), file_(std::move(file)), baseDepth_(depth) {
         scene_.deferAwake(true);
     }
     ~Builder() { scene_.deferAwake(false); }
@@ -41,14 +54,16 @@ public:
         throw SceneDataError(file_, path, fault);
     }
 
-    Object& build(const json& d, const std::string& path, Object* parent) {
+    Object& build(const json& d, const std::string& path, Object* parent, int depth = 0) {
         if (!d.is_object()) fail(path, "expected an object description");
+        if (baseDepth_ + depth >= kMaxObjectDepth)
+            fail(path, "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
         for (auto it = d.begin(); it != d.end(); ++it)
             if (!kObjectKeys.count(it.key())) fail(sub(path, it.key()), "unknown key");
 
         Object* o = nullptr;
         if (auto t = d.find("template"); t != d.end()) {
-            o = &instanceOf(*t, sub(path, "template"), parent);
+            o = &instanceOf(*t, sub(path, "template"), parent, depth);
         } else {
             o = &scene_.create("Object", parent);
         }
@@ -81,7 +96,7 @@ public:
         if (auto ch = d.find("children"); ch != d.end()) {
             if (!ch->is_array()) fail(sub(path, "children"), "expected a list");
             for (std::size_t i = 0; i < ch->size(); ++i)
-                build((*ch)[i], sub(path, "children[" + std::to_string(i) + "]"), &obj);
+                build((*ch)[i], sub(path, "children[" + std::to_string(i) + "]"), &obj, depth + 1);
         }
         if (auto a = d.find("active"); a != d.end()) {
             if (!a->is_boolean()) fail(sub(path, "active"), "expected true or false");
@@ -105,7 +120,7 @@ public:
     }
 
 private:
-    Object& instanceOf(const json& t, const std::string& path, Object* parent) {
+    Object& instanceOf(const json& t, const std::string& path, Object* parent, int depth) {
         if (!t.is_string()) fail(path, "expected the name of a template");
         const std::string ref = t.get<std::string>();
         TemplateRef tr;
@@ -113,8 +128,17 @@ private:
         if (hash != std::string::npos) tr = library_.get(ref.substr(0, hash), ref.substr(hash + 1));
         else if (ref.size() > 5 && ref.compare(ref.size() - 5, 5, ".json") == 0) tr = library_.get(ref);
         else tr = library_.get(file_, ref);
-        Builder inner(scene_, library_, tr.get()->file());
-        Object& o = inner.build(tr.get()->description(), tr.get()->path(), parent);
+        const Template& used = *tr.get();
+        auto& chain = library_.building();
+        if (std::find(chain.begin(), chain.end(), &used) != chain.end()) {
+            std::string names;
+            for (auto it = std::find(chain.begin(), chain.end(), &used); it != chain.end(); ++it)
+                names += (*it)->name() + " -> ";
+            fail(path, "the template contains itself (" + names + used.name() + ")");
+        }
+        BuildingTemplate entered(chain, used);
+        Builder inner(scene_, library_, used.file(), baseDepth_ + depth);
+        Object& o = inner.build(used.description(), used.path(), parent);
         inner.resolve();
         return o;
     }
@@ -151,6 +175,7 @@ private:
     Scene& scene_;
     TemplateLibrary& library_;
     std::string file_;
+    int baseDepth_;  // of the object that holds this template's copy
     std::map<std::string, Object*> ids_;
     std::vector<PendingReference> pending_;
 };
@@ -172,15 +197,7 @@ json TemplateLibrary::readJson(const std::string& file) const {
     if (!in) throw SceneDataError(file, "", "cannot open " + full);
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        // Turn the byte offset into a line number.
-        const std::string text = ss.str();
-        const std::size_t upto = std::min<std::size_t>(e.byte, text.size());
-        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(upto), '\n');
-        throw SceneDataError(file, "line " + std::to_string(line), "malformed JSON");
-    }
+    return parseDataJson(ss.str(), file);
 }
 
 std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const std::string& file,
@@ -190,6 +207,7 @@ std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const s
 
 namespace {
 void buildPrototype(Template& t, Scene& prototypes, TemplateLibrary& library, Object*& out) {
+    BuildingTemplate entered(library.building(), t);
     Builder b(prototypes, library, t.file());
     Object& o = b.build(t.description(), t.path(), nullptr);
     b.resolve();
@@ -235,6 +253,19 @@ TemplateLibrary::File& TemplateLibrary::open(const std::string& file) {
     return stored;
 }
 
+void TemplateLibrary::check(const std::string& file) {
+    File& f = open(file);
+    auto objects = f.json.find("objects");
+    if (objects == f.json.end()) return;
+    if (!objects->is_array()) throw SceneDataError(file, "objects", "expected a list");
+    // Built once into a scene that never runs a frame (nothing wakes), then thrown away.
+    Scene scratch;
+    Builder b(scratch, *this, file);
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
+    b.resolve();
+}
+
 TemplateRef TemplateLibrary::get(const std::string& file, const std::string& name) {
     // A template of a file that is being loaded (a reference between its own templates).
     File& f = open(file);
@@ -274,6 +305,7 @@ Object& instantiate(Scene& scene, const TemplateRef& t, Object* parent) {
     if (!t) throw SceneDataError("(code)", "", "instantiating an empty template");
     Object* root = nullptr;
     {
+        BuildingTemplate entered(t.get()->library().building(), *t.get());
         Builder b(scene, t.get()->library(), t.get()->file());
         root = &b.build(t.get()->description(), t.get()->path(), parent);
         b.resolve();
@@ -286,6 +318,7 @@ Object& instantiate(Scene& scene, const TemplateRef& t, Vec3 position, float rot
     if (!t) throw SceneDataError("(code)", "", "instantiating an empty template");
     Object* root = nullptr;
     {
+        BuildingTemplate entered(t.get()->library().building(), *t.get());
         Builder b(scene, t.get()->library(), t.get()->file());
         root = &b.build(t.get()->description(), t.get()->path(), parent);
         b.resolve();

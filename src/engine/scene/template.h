@@ -73,6 +73,13 @@ public:
     // Reads a whole data file as JSON; throws SceneDataError naming the file and line.
     nlohmann::json readJson(const std::string& file) const;
 
+    // Loads a file and builds each of its templates and objects once (the objects into a scene that
+    // is thrown away), so that broken data is found before it is used.
+    void check(const std::string& file);
+
+    // The templates whose copies are being built, outermost first: one met again is a cycle.
+    std::vector<const Template*>& building() { return building_; }
+
 private:
     // clang-tidy flags File's implicit moves as throwing; the static_assert below shows they do not.
     struct File {  // NOLINT(bugprone-exception-escape)
@@ -90,8 +97,12 @@ private:
     std::map<std::string, File> files_;
     std::vector<std::shared_ptr<Template>> loose_;
     std::unique_ptr<Scene> prototypes_;  // never runs a frame
-    std::vector<std::string> loading_;   // guards against templates that contain themselves
+    std::vector<std::string> loading_;   // guards against files that load themselves
+    std::vector<const Template*> building_;
 };
+
+// Objects nested deeper than this (counting through templates) are refused; no scene needs it.
+inline constexpr int kMaxObjectDepth = 32;
 
 // Builds a fresh copy of the template in `scene`, at a world position and rotation, under a parent.
 Object& instantiate(Scene& scene, const TemplateRef& t, Vec3 position, float rotation, Object* parent = nullptr);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/scene/json_document.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -42,12 +44,7 @@ int faceIndex(const json& value, const std::string& source, const std::string& f
 }  // namespace
 
 std::vector<FontEntry> parseFontList(const std::string& jsonText, const std::string& source) {
-    json root;
-    try {
-        root = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(source + ": not valid JSON: " + e.what());
-    }
+    const json root = engine::parseDataJson(jsonText, source);
     if (!root.is_object()) fail(source, "(top level)", "must be an object of font names");
     if (root.empty()) fail(source, "(top level)", "names no font");
     std::vector<FontEntry> fonts;

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "engine/backend/sdl/size_bucket.h"
 #include "engine/backend/sdl/svg_shape.h"
+#include "engine/backend/sdl/svg_whole.h"
 
 namespace engine::sdl {
 
@@ -89,13 +91,18 @@ const PictureCache::Source* PictureCache::source(const std::string& picture) {
         // The picture's own size decides the proportions of every rasterisation; its header says
         // it (rasterising it whole just to learn that costs as much as drawing it). Files that are
         // plainly no SVG never reach the rasteriser (which leaks on some of them).
-        if (const auto shape = svgShape(s.svg)) {
+        const auto shape = svgShape(s.svg);
+        const std::string fault = shape ? svgFault(s.svg) : std::string();
+        if (!shape) {
+            problems_.log(picture, "picture " + path + " is not a usable SVG picture (drawn as nothing)");
+        } else if (!fault.empty()) {
+            // Drawn, it would show in part: better nothing and a clear line than half a planet.
+            problems_.log(picture, "picture " + path + " is malformed: " + fault + " (drawn as nothing)");
+        } else {
             s.width = shape->width;
             s.height = shape->height;
             s.hash = RasterStore::contentHash(s.svg);
             found = std::move(s);
-        } else {
-            problems_.log(picture, "picture " + path + " is not a usable SVG picture (drawn as nothing)");
         }
     }
     std::optional<Source>& kept = sources_.emplace(picture, std::move(found)).first->second;
@@ -108,7 +115,12 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
     // Rasterised by its longer side, large enough that neither side is enlarged when drawn.
     const float scale = std::max(width / src->width, height / src->height);
     const bool byWidth = src->width >= src->height;
-    const int side = sizeBucket(scale * (byWidth ? src->width : src->height), maxTextureSize_);
+    const float wanted = scale * (byWidth ? src->width : src->height);
+    if (wanted > static_cast<float>(kMaxRasterSide))
+        problems_.log(picture + "\x1fsize", "picture " + picture + " is drawn " + std::to_string(std::lround(wanted)) +
+                                                " pixels long; it is rasterised at no more than " +
+                                                std::to_string(kMaxRasterSide) + " and drawn enlarged");
+    const int side = sizeBucket(wanted, std::min(maxTextureSize_, kMaxRasterSide));
     const std::string key = picture + (byWidth ? "\x1fw" : "\x1fh") + std::to_string(side);
     if (HeldPicture* held = textures_.find(key)) return held;
 

@@ -31,6 +31,10 @@ struct HeldPicture {
 // they cover more than half of it (then one copy of the whole is cheaper).
 std::vector<SDL_Rect> inkedPieces(const SDL_Surface& rgba, int cell = 32);
 
+// The longest side a picture is rasterised at (64 MiB of pixels at most): a picture drawn larger is
+// rasterised at this and enlarged, logged once, so no size in the data can exhaust memory.
+inline constexpr int kMaxRasterSide = 4096;
+
 class PictureCache {
 public:
     // An empty `diskFolder` keeps nothing on disk.

@@ -1,0 +1,63 @@
+// The built game ends as the command line says and tells by its exit status when it could not do
+// what was asked: a screenshot not written or never taken, a replay file that is no recording.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../support/test_files.h"
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string log;
+};
+
+class BuiltGameRun : public ::testing::Test {
+protected:
+    test_support::TempFolder folder;
+
+    GameRun run(const std::string& arguments) {
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MOONSHIFT_DATA_HOME='" +
+                                    folder.path() + "' timeout 120 '" + MOONSHIFT_GAME + "' --seed 1 " + arguments +
+                                    " > '" + folder.file("log.txt") + "' 2>&1";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test_support::readFile(folder.file("log.txt"))};
+    }
+};
+
+TEST_F(BuiltGameRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const GameRun r =
+        run("--fixed-step --screenshot '" + folder.file("no/such/folder/x.png") + "' --at 0.1 --quit-after 0.2");
+    EXPECT_EQ(r.status, 1) << r.log;
+    EXPECT_NE(r.log.find("could not write the screenshot"), std::string::npos) << r.log;
+}
+
+TEST_F(BuiltGameRun, AScreenshotNeverTakenFailsTheRun) {
+    const GameRun r = run("--fixed-step --screenshot '" + folder.file("x.png") + "' --at 5 --quit-after 0.2");
+    EXPECT_EQ(r.status, 1) << r.log;
+    EXPECT_NE(r.log.find("no screenshot"), std::string::npos) << r.log;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("x.png")));
+}
+
+TEST_F(BuiltGameRun, QuitAfterHoldsOnAReplayOfFramesThatTakeNoTime) {
+    std::string replay = "moonshift-replay 1\n";
+    for (int frame = 0; frame < 200000; ++frame) replay += "0\n";
+    test_support::writeFile(folder.file("still.txt"), replay);
+    const GameRun r = run("--replay '" + folder.file("still.txt") + "' --quit-after 0.5");
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("quitting after 501 frames"), std::string::npos) << r.log;
+}
+
+TEST_F(BuiltGameRun, AReplayThatIsNoFileOfOursIsRefusedBeforeAnyFrame) {
+    const GameRun r = run("--replay /dev/zero --quit-after 1");
+    EXPECT_EQ(r.status, 2) << r.log;
+    EXPECT_NE(r.log.find("\"/dev/zero\" is not a regular file"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("seed 1"), std::string::npos) << r.log;  // nothing started
+}
+
+}  // namespace
