@@ -17,6 +17,7 @@ void Music::fields(engine::FieldVisitor& v) {
     v.field("musicVolume", musicVolume);
     v.field("musicTracks", musicTracks);
     v.field("starmapClip", starmapClip);
+    v.field("tutorialClip", tutorialClip);
     v.field("muteButtons", muteButtons);
     v.field("muteButtonSprites", muteButtonSprites);
     v.field("soundOnPicture", soundOnPicture);
@@ -135,6 +136,22 @@ engine::Routine Music::startStarMapMusic() {
     clipNr = 0;
     // When the star-map piece is over, the playlist follows from its first track.
     scheduleNextChange(musicSource->clipLength());
+}
+
+engine::Routine Music::startTutorialMusic() {
+    engine::Ref<Music> self = this;
+    const std::uint64_t change = newChange();
+    co_await stopMusic(3.0f);
+    if (!self || change_ != change || !musicSource) co_return;
+    fadeVolume(musicVolume, 6.0f);
+    musicSource->clip = tutorialClip;
+    musicSource->play();
+}
+
+void Music::endTutorialMusic() { playNextMusicTrack(); }
+
+void Music::restoreVolume(float duration) {
+    if (!isMuted) fadeVolume(musicVolume, duration);
 }
 
 void Music::showMuteState() {

@@ -15,4 +15,6 @@ ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& librar
     return *flow;
 }
 
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library) { library.loadScene(kStartScene, scene); }
+
 }  // namespace moonshift

@@ -11,6 +11,7 @@
 #include "flow/screen_flow.h"
 #include "progress/level_button.h"
 #include "progress/progress_tracker.h"
+#include "tutorial/tutorial.h"
 
 namespace moonshift {
 
@@ -76,8 +77,13 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
 }
 
 void ScreenFlow::play(LevelButton& button) {
+    // Run on the button, which lives as long as the star map.
+    button.scene().startRoutine(button.object(), playRoutine(button));
+}
+
+engine::Routine ScreenFlow::playRoutine(LevelButton& button) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
-    if (busy) return;
+    if (busy) return [](float) -> engine::Routine { co_return; }(0);
     engine::Ref<LevelButton> chosen(&button);
     Change c;
     c.label = button.labelText();  // named as its planet is: the custom name, else the number
@@ -93,8 +99,7 @@ void ScreenFlow::play(LevelButton& button) {
         return true;
     };
     c.settle = 0.6f;
-    // Run on the button, which lives as long as the star map.
-    button.scene().startRoutine(button.object(), changeScreen(std::move(c)));
+    return changeScreen(std::move(c));
 }
 
 void ScreenFlow::nextLevel() {
@@ -108,10 +113,25 @@ void ScreenFlow::nextLevel() {
         backToStarMap();
         return;
     }
+    if (level->isLastTutorial) {
+        backToIntroAfterTutorial();
+        return;
+    }
+    if (level->isTutorial)
+        if (const auto* texts = dynamic_cast<const Tutorial*>(level->tutorial()))
+            if (LevelButton* chained = texts->nextTutorialButton()) {
+                // The chain of tutorial levels keeps the next level's name to itself.
+                continueTo(chained, "?");
+                return;
+            }
     engine::Ref<LevelButton> next =
         current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), n + 1);
+    continueTo(next, next ? next->labelText() : std::string());
+}
+
+void ScreenFlow::continueTo(engine::Ref<LevelButton> next, std::string label) {
     Change c;
-    c.label = next ? next->labelText() : std::string();
+    c.label = std::move(label);
     c.change = [this] {
         destroyLevel();
         return true;
@@ -146,23 +166,33 @@ void ScreenFlow::restartLevel() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-void ScreenFlow::backToStarMap() {
+void ScreenFlow::backToStarMap(bool fromIntro) {
     if (busy) return;
+    // Tutorial levels have no way back of their own: a request made in one leads to the intro.
+    if (const Level* shown = level.get(); shown && shown->isTutorial && intro) {
+        backToIntroAfterTutorial();
+        return;
+    }
     Change c;
     c.swapped = true;  // the way back closes with the colours swapped against every other change
-    c.change = [this] {
+    c.change = [this, fromIntro] {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())
             camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
         showStarMapMenu();
         destroyLevel();
-        if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
+        if (Music* music = scene().service<Music>()) {
+            // The launch at the end of the intro turned the music down; the star map brings it back.
+            if (fromIntro) music->restoreVolume(3.0f);
+            else startRoutine(music->startStarMapMusic());
+        }
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this] {
+    c.done = [this, fromIntro] {
         if (CameraRig* camera = rig()) camera->followStarMap(true);
+        if (fromIntro) startRoutine(starMapAfterIntro());
     };
     startRoutine(changeScreen(std::move(c)));
 }

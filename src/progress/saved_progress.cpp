@@ -48,4 +48,10 @@ void SavedProgress::setLastPlayed(int levelNumber) {
     if (store_ && levelNumber > 0) store_->setInt(kLastPlayedKey, levelNumber);
 }
 
+std::optional<int> SavedProgress::introSeen() const { return intAt(kIntroSeenKey); }
+
+void SavedProgress::setIntroSeen() {
+    if (store_) store_->setInt(kIntroSeenKey, 1);
+}
+
 }  // namespace moonshift
