@@ -32,8 +32,9 @@ engine::Routine StartScript::run() {
     if (seen && *seen != 0) scene().startRoutine(object(), switchToMain());
     else scene().startRoutine(object(), switchToTutorial());
 
-    const engine::Camera* cam = scene().mainCamera();
-    if (cam && cam->aspect() > kCornerAspect) {
+    // The screen's own shape: the camera of the scene just loaded learns it only at the next frame.
+    const engine::Vec2 screen = scene().screenSize();
+    if (screen.y > 0 && screen.x / screen.y > kCornerAspect) {
         placeCorners();
         for (const auto& corner : corners)
             if (engine::SpriteRenderer* sprite = corner.get()) engine::tween::fade(*sprite, 1, 0.75f).setDelay(2.5f);
