@@ -8,7 +8,7 @@ namespace app {
 
 int runGameMode(const Options& options) {
     auto session = openSession(options, registerGameComponents);
-    moonshift::startGame(*session->scene, *session->templates);
+    moonshift::startGame(*session->scene, *session->templates, options.language);
     return session->run();
 }
 

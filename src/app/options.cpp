@@ -22,6 +22,9 @@ const char* usageText() {
            "  --level FILE           play one level file straight away\n"
            "  --gallery              show every picture and play every clip\n"
            "  --demo                 the engine's demo scene: a robot glides where you tap\n"
+           "  --language N           start in language N (0 English, 1 German, 2 French, 3 Spanish,\n"
+           "                         4 Italian, 5 Portuguese, 6 Russian, 7 Arabic, 8 Japanese,\n"
+           "                         9 Simplified Chinese) without changing the stored choice\n"
            "  --renderer NAME        draw with this SDL renderer (software, opengl, opengles2, ...);\n"
            "                         default: the GPU's, or software when OpenGL itself runs on the CPU\n"
            "\n"
@@ -107,6 +110,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.renderer = v;
+        } else if (a == "--language") {
+            if (!(v = value(i, "--language"))) return std::nullopt;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || end == v || n < 0 || n > 99) {
+                error = "--language needs a language number (0 English ... 9 Simplified Chinese), not \"" +
+                        std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.language = static_cast<int>(n);
         } else if (a == "--level") {
             if (!(v = value(i, "--level"))) return std::nullopt;
             o.level = v;

@@ -18,7 +18,8 @@ struct Options {
     bool fixedStep = false;   // 1/60 s per frame whatever the real time (reproducible screenshots)
     std::string record, replay;
     std::string dataDir;
-    std::string level;  // a level file to play straight away
+    std::string level;            // a level file to play straight away
+    std::optional<int> language;  // a language index to start in, instead of the stored one
     bool gallery = false;
     bool demo = false;
     std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 #include "flow/screen_flow.h"
+#include "flow/start_script.h"
 
 namespace moonshift {
 
@@ -15,6 +16,9 @@ ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& librar
     return *flow;
 }
 
-void startGame(engine::Scene& scene, engine::TemplateLibrary& library) { library.loadScene(kStartScene, scene); }
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language) {
+    library.loadScene(kStartScene, scene);
+    if (StartScript* start = scene.findComponent<StartScript>()) start->startLanguage = language;
+}
 
 }  // namespace moonshift

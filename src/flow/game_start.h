@@ -1,6 +1,8 @@
 // The start of the game on its main scene.
 #pragma once
 
+#include <optional>
+
 namespace engine {
 class Scene;
 class TemplateLibrary;
@@ -19,7 +21,8 @@ constexpr const char* kStartScene = "scenes/start.json";
 ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& library);
 
 // Loads the start scene, whose start-up loads the main scene half a second in and opens the intro on a
-// first start, the star map otherwise. Throws engine::SceneDataError for broken scene data.
-void startGame(engine::Scene& scene, engine::TemplateLibrary& library);
+// first start, the star map otherwise, in `language` when one is given. Throws engine::SceneDataError for
+// broken scene data.
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language = std::nullopt);
 
 }  // namespace moonshift

@@ -8,6 +8,7 @@
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
+#include "language/language_manager.h"
 #include "progress/saved_progress.h"
 #include "tutorial/tutorial_intro.h"
 
@@ -44,6 +45,9 @@ engine::Routine StartScript::run() {
 void StartScript::loadMain() {
     if (engine::TemplateLibrary* library = scene().templates()) library->loadScene(mainScene, scene());
     loaded_ = true;
+    // Before the languages' first frame, so that they start in it.
+    if (startLanguage)
+        if (LanguageManager* languages = scene().service<LanguageManager>()) languages->startIn(*startLanguage);
     // The corners belong to the view: they ride on the camera from now on.
     if (CameraRig* rig = scene().service<CameraRig>())
         if (engine::Object* cam = rig->camera())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     std::string mainScene = "scenes/main.json";
     // The platform's splash screen; a test holds it.
     std::function<bool()> splashShowing = engine::splashScreenShowing;
+    // The language to start in instead of the stored one (the command line's choice).
+    std::optional<int> startLanguage;
 
     bool mainLoaded() const { return loaded_; }
 

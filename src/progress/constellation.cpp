@@ -3,6 +3,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "language/language_manager.h"
 #include "progress/level_button.h"
 #include "progress/progress_tracker.h"
 
@@ -12,24 +13,43 @@ void Constellation::fields(engine::FieldVisitor& v) {
     v.field("neededLevels", neededLevels);
     v.field("label", label);
     v.field("Name", name);
+    v.field("names", names);
+    v.field("hiddenNames", hiddenNames);
     v.field("unlocked", unlocked);
     v.field("achievementKey", achievementKey);
+}
+
+void Constellation::start() {
+    if (LanguageManager* languages = scene().service<LanguageManager>())
+        languages->changed.connect(object(), [this](int) { showLabel(); });
 }
 
 void Constellation::check() {
     int unfinished = 0;
     for (const auto& ref : neededLevels)
         if (const LevelButton* level = ref.get(); level && !level->finished) ++unfinished;
-    engine::TextRenderer* text = label.get();
-    if (unfinished == 0) {
-        if (text) text->text = name;
+    named_ = unfinished == 0;
+    showLabel();
+    if (named_) {
         unlocked = true;
         if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(achievementKey);
-    } else if (text) {
-        // One char, not the literal "?": GCC 12 at -O2 warns falsely (-Wrestrict) on the inlined copy
-        // of a short literal into a string that may hold the name.
-        text->text = '?';
     }
+}
+
+void Constellation::showLabel() {
+    engine::TextRenderer* text = label.get();
+    if (!text) return;
+    if (!lookKept_) {
+        look_ = TextLook::of(*text);
+        lookKept_ = true;
+    }
+    const LanguageManager* languages = scene().service<LanguageManager>();
+    const int language = languages ? languages->current() : 0;
+    std::vector<std::string> named = names;
+    if (named.empty()) named.push_back(name);
+    const std::string& shown = LanguageManager::pick(named_ ? named : hiddenNames, language);
+    if (languages) languages->show(*text, shown, language, look_);
+    else text->text = shown;
 }
 
 }  // namespace moonshift

@@ -1,4 +1,5 @@
-// One constellation of the star map: named once every one of its levels is finished, "?" until then.
+// One constellation of the star map: named once every one of its levels is finished, "?" until then,
+// in the current language.
 #pragma once
 
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "language/text_look.h"
 
 namespace engine {
 class TextRenderer;
@@ -19,16 +21,25 @@ class Constellation : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(Constellation)
     void fields(engine::FieldVisitor& v) override;
+    void start() override;  // follows the language: the label is shown again after every change
 
     std::vector<engine::Ref<LevelButton>> neededLevels;
     engine::Ref<engine::TextRenderer> label;
-    std::string name;
+    std::string name;                           // in the first language
+    std::vector<std::string> names;             // the name for each language index (the first is `name`)
+    std::vector<std::string> hiddenNames{"?"};  // what an unfinished one shows, per language
     bool unlocked = false;
     std::string achievementKey;
 
     // Counts the unfinished levels; with none left (an empty constellation too) shows the name,
     // marks it complete and reports its achievement, every time it is examined.
     void check();
+
+private:
+    void showLabel();
+    bool named_ = false;
+    bool lookKept_ = false;
+    TextLook look_;
 };
 
 }  // namespace moonshift

@@ -2,6 +2,7 @@
 
 #include "scene/board_components.h"
 #include "scene/flow_components.h"
+#include "scene/language_components.h"
 #include "scene/progress_components.h"
 #include "scene/tutorial_components.h"
 
@@ -10,4 +11,5 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registerFlowComponents(registry);
     registerProgressComponents(registry);
     registerTutorialComponents(registry);
+    registerLanguageComponents(registry);
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "language/language_manager.h"
+
 namespace engine {
 class Scene;
 class TextRenderer;
@@ -11,11 +13,12 @@ class TextRenderer;
 namespace moonshift {
 
 // Arabic: shown whole, shaped and right-aligned rather than typed.
-constexpr int kRightToLeftLanguage = 7;
+constexpr int kRightToLeftLanguage = kArabicLanguage;
 
 // The player's language now (0 when the scene has no language manager).
 int typingLanguage(const engine::Scene& scene);
-// The language's font (bold stays bold) at the size the text has in the scene.
+// The language's font (bold stays bold) and font material, from the font and size the text has in the
+// scene.
 void applyTypingLook(engine::Scene& scene, engine::TextRenderer& text, int language, const std::string& font,
                      float size);
 

@@ -3,6 +3,7 @@
 // finishes, the start of play, and a text hidden while it types.
 #include <gtest/gtest.h>
 
+#include "engine/platform/text_shaper.h"
 #include "engine/render/sprite_renderer.h"
 #include "typing_fixture.h"
 
@@ -222,6 +223,76 @@ TEST_F(LevelTexts, AFinishLetsPlayBeginAtTheEarlierOfTheTwoMoments) {
         stepUntil([&] { return level->timeRunning; }, 5);
         EXPECT_NEAR(h.now() - typingStarts, c.playsAt, 2 * kFrame) << c.allowDelay;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> tenTexts(const std::string& arabic) {
+    return {"Hello___there", "Hallo", "Salut", "Hola", "Ciao", "Olá", "Привет", arabic, "こんにちは", "你好"};
+}
+
+TEST_F(Typing, ArabicIsShownWholeShapedAndRightAlignedWithOneClickAndIsFinishedAtOnce) {
+    const std::string arabic = "مرحبا بك___في اللعبة";
+    moonshift::TextSequence& warmUp = makeStep({"A"});  // one click call: the next one sounds
+    enable(warmUp, 0);
+    h.seconds(0.1);
+    ASSERT_EQ(clicks(), 0);
+    speak(moonshift::kArabicLanguage);
+    moonshift::TextSequence& step = makeStep(tenTexts(arabic));
+    enable(step, 0);
+    h.frames(1);
+    EXPECT_TRUE(step.finished);
+    EXPECT_EQ(shown(step), engine::shapeArabic("مرحبا بك\nفي اللعبة"));
+    EXPECT_NE(shown(step), "مرحبا بك\nفي اللعبة");
+    EXPECT_EQ(step.text->alignment, engine::TextAlignment::Right);
+    EXPECT_EQ(step.text->anchor, engine::TextAnchor::UpperRight);
+    EXPECT_FLOAT_EQ(step.text->object().localPosition.x, moonshift::TextSequence::kRightToLeftX);
+    EXPECT_EQ(step.text->font, "font7");
+    EXPECT_EQ(clicks(), 1);
+    // Exactly one call: the call after it is a silent one again.
+    speak(0);
+    moonshift::TextSequence& after = makeStep({"B"});
+    enable(after, 0);
+    h.seconds(0.1);
+    EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(Typing, ATextWithNoArabicIsTypedLeftToRightFromItsFirstTextInArabic) {
+    speak(moonshift::kArabicLanguage);
+    moonshift::TextSequence& step = makeStep({"Hi___you", "Hallo"});
+    enable(step, 0);
+    h.frames(1);
+    EXPECT_EQ(shown(step), "H");
+    EXPECT_FALSE(step.finished);
+    h.seconds(0.3);
+    EXPECT_EQ(shown(step), "Hi\nyou");
+    EXPECT_EQ(step.text->alignment, engine::TextAlignment::Left);
+    EXPECT_EQ(step.text->anchor, engine::TextAnchor::UpperLeft);
+    EXPECT_FLOAT_EQ(step.text->object().localPosition.x, -4.6f);
+}
+
+TEST_F(Typing, EachTypingTakesTheLanguageOfItsStartWithItsFontAndTheSceneSizeScaled) {
+    moonshift::TextSequence& step = makeStep(tenTexts("عربي"));
+    speak(moonshift::kArabicLanguage);
+    enable(step, 0);
+    h.seconds(0.1);
+    step.disable();
+    // Shown again in Japanese, the text is typed left to right where the scene put it.
+    speak(8);
+    enable(step, 0);
+    h.seconds(0.5);
+    EXPECT_EQ(shown(step), "こんにちは");
+    EXPECT_EQ(step.language(), 8);
+    EXPECT_EQ(step.text->font, "font8");
+    EXPECT_FLOAT_EQ(step.text->size, 1.8f);
+    EXPECT_EQ(step.text->anchor, engine::TextAnchor::UpperLeft);
+    EXPECT_FLOAT_EQ(step.text->object().localPosition.x, -4.6f);
+    // A finish writes the text of the typing's own language, whatever the player has chosen since.
+    speak(1);
+    step.doFinish();
+    EXPECT_EQ(shown(step), "こんにちは");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/scene.h"
+#include "language/font_material.h"
+#include "language/language_manager.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_host.h"
@@ -44,8 +46,20 @@ protected:
 
     engine::HeadlessHarness h;
     RecordingTutorialHost* host = nullptr;
+    moonshift::LanguageManager* languages = nullptr;
 
     Typing() {
+        // The game's ten languages; language n has font family "font<n>" and a material that scales
+        // texts by 1 + n / 10.
+        engine::Object& l = h.scene->create("Languages");
+        languages = &l.addComponent<moonshift::LanguageManager>();
+        for (int n = 0; n < 10; ++n) {
+            languages->languageList.push_back("l" + std::to_string(n));
+            languages->fontList.push_back("font" + std::to_string(n));
+            auto& material = h.scene->create("Material", &l).addComponent<moonshift::FontMaterial>();
+            material.sizeScale = 1.0f + static_cast<float>(n) / 10.0f;
+            languages->fontMaterials.emplace_back(&material);
+        }
         engine::Object& sound = h.scene->create("Sound Effects");
         sound.addComponent<engine::EffectsPlayer>();
         auto& effects = sound.addComponent<SoundEffects>();
@@ -60,6 +74,8 @@ protected:
         engine::Object& shown = h.scene->create("Text", &o);
         auto& text = shown.addComponent<engine::TextRenderer>();
         text.color = {1, 1, 1, 0};
+        text.font = "font0";
+        text.size = 1;
         text.anchor = engine::TextAnchor::UpperLeft;
         shown.localPosition = {-4.6f, 0, 0};
         shown.setActive(false);
@@ -69,6 +85,8 @@ protected:
         step.awake();  // fields are set after creation here; scene data sets them before
         return step;
     }
+    // The player's language from now on.
+    void speak(int language) { languages->curLanguageInt = language; }
     void enable(moonshift::TextSequence& step, float delay) {
         h.scene->startRoutine(step.object(), step.enable(delay));
     }

@@ -43,6 +43,9 @@ void TextRenderer::fields(FieldVisitor& v) {
              "LowerCenter", "LowerRight"});
     v.field("lineSpacing", lineSpacing);
     v.field("sortingOrder", sortingOrder);
+    v.field("maxWidth", maxWidth);
+    v.field("outlineWidth", outlineWidth);
+    v.field("outlineColor", outlineColor);
     v.field("enabled", enabled);
 }
 

@@ -35,6 +35,9 @@ public:
     TextAnchor anchor = TextAnchor::MiddleCenter;
     float lineSpacing = 1.0f;
     int sortingOrder = 0;
+    float maxWidth = 0;      // world units; a wider text is drawn scaled down to this width (0: no limit)
+    float outlineWidth = 0;  // a part of the line height; 0 draws no outline
+    Color outlineColor{0, 0, 0, 1};
 };
 
 }  // namespace engine

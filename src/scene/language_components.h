@@ -1,0 +1,6 @@
+// Registers the components of the languages that scene data may name.
+#pragma once
+
+#include "engine/scene/component_registry.h"
+
+void registerLanguageComponents(engine::ComponentRegistry& registry);
