@@ -137,7 +137,7 @@ private:
     void hideRandomButton();
     void startRoutine(engine::Routine routine);
     // On from a level to `next` (its label on the curtain), with no camera move and no change of music.
-    void continueTo(engine::Ref<LevelButton> next, std::string label);
+    void continueTo(const engine::Ref<LevelButton>& next, std::string label);
     void backToIntroAfterTutorial();
     engine::Routine starMapAfterIntro();
 };

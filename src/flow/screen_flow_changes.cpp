@@ -129,7 +129,7 @@ void ScreenFlow::nextLevel() {
     continueTo(next, next ? next->labelText() : std::string());
 }
 
-void ScreenFlow::continueTo(engine::Ref<LevelButton> next, std::string label) {
+void ScreenFlow::continueTo(const engine::Ref<LevelButton>& next, std::string label) {
     Change c;
     c.label = std::move(label);
     c.change = [this] {
