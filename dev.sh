@@ -18,7 +18,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libfontconfig-dev nlohmann-json3-dev libsqlite3-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-noto-core
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)

@@ -5,6 +5,7 @@
 #include "app/demo.h"
 #include "app/gallery.h"
 #include "app/game_mode.h"
+#include "app/launch_mode.h"
 #include "app/level_mode.h"
 #include "app/options.h"
 #include "app/session.h"
@@ -38,6 +39,7 @@ int run(const app::Options& options) {
     if (options.gallery) return runGallery(options);
     if (!options.level.empty()) return app::runLevelMode(options);
     if (options.demo) return runDemo(options);
+    if (options.launch) return app::runLaunchMode(options);
     return app::runGameMode(options);
 }
 

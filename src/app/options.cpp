@@ -22,6 +22,7 @@ const char* usageText() {
            "  --level FILE           play one level file straight away\n"
            "  --gallery              show every picture and play every clip\n"
            "  --demo                 the engine's demo scene: a robot glides where you tap\n"
+           "  --launch               the intro's launch countdown on its own: tap the button ten times\n"
            "  --language N           start in language N (0 English, 1 German, 2 French, 3 Spanish,\n"
            "                         4 Italian, 5 Portuguese, 6 Russian, 7 Arabic, 8 Japanese,\n"
            "                         9 Simplified Chinese) without changing the stored choice\n"
@@ -63,6 +64,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--demo") o.demo = true;
+        else if (a == "--launch") o.launch = true;
         else if (a == "--seed") {
             if (!(v = value(i, "--seed"))) return std::nullopt;
             char* end = nullptr;

@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> language;  // a language index to start in, instead of the stored one
     bool gallery = false;
     bool demo = false;
+    bool launch = false;   // the intro's launch pad on its own
     std::string renderer;  // an SDL render driver by name; empty: the automatic choice  // the engine's small demo
                            // scene instead of the game
 };

@@ -150,10 +150,6 @@ engine::Routine Music::startTutorialMusic() {
 
 void Music::endTutorialMusic() { playNextMusicTrack(); }
 
-void Music::restoreVolume(float duration) {
-    if (!isMuted) fadeVolume(musicVolume, duration);
-}
-
 void Music::showMuteState() {
     const float alpha = isMuted ? 0.6f : 1.0f;
     const std::string& picture = isMuted ? soundOffPicture : soundOnPicture;

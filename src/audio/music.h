@@ -57,8 +57,6 @@ public:
     // Over to the tutorial piece, muted or not; nothing follows it.
     engine::Routine startTutorialMusic();
     void endTutorialMusic();
-    // Back to the music's own volume over `duration` seconds, unless muted (after the intro's launch).
-    void restoreVolume(float duration);
     // Toggles the mute and stores it for the next start.
     void muteMusic();
 

@@ -33,6 +33,12 @@ public:
 
     // A level was solved; levelNumber is -1 for a level of no button (nothing is saved then).
     virtual void levelSolved(int levelNumber, bool timeAward, bool stepsAward) = 0;
+    // A level of a mode was solved in `fewestMoves` at best; nothing is saved for it.
+    virtual void modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) {
+        (void)fewestMoves;
+        (void)timeAward;
+        (void)stepsAward;
+    }
 
     // A short shake of the camera after `delay`, run by the caller as its own routine.
     virtual engine::Routine shakeCamera(float delay) = 0;

@@ -112,6 +112,7 @@ engine::Routine Level::endLevel() {
     co_await engine::wait(1.0f);
     lines_.fade();
     updateLevelProgressOnSuccess(!fromMode());
+    if (fromMode() && host_) host_->modeLevelSolved(stepsRequired, timeSuccess, stepsSuccess);
     if (showAwards) {
         // The show belongs to the panel, which sits under the level: it ends when a restart takes
         // the panel away as well as when the player leaves the level.

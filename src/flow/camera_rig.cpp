@@ -61,6 +61,16 @@ void CameraRig::followStarMap(bool follow) {
     }
 }
 
+void CameraRig::moveFollowTargetTo(float height) {
+    camera();
+    const SmoothFollow* f = follow_.get();
+    engine::Object* target = f ? f->target.get() : nullptr;
+    if (!target) return;
+    engine::Vec3 p = target->position();
+    p.y = height;
+    target->setPosition(p);
+}
+
 void CameraRig::jumpTo(engine::Vec3 at) {
     if (engine::Object* c = camera()) {
         // A menu glide or a shake still under way would move the camera off the centre again.

@@ -28,6 +28,9 @@ public:
     // Whether the group follows the star map's drag; it continues from where the camera is.
     void followStarMap(bool follow);
     bool followsStarMap() const { return followsStarMap_; }
+    // The star map's follow target to `height` (its x and depth kept); the group glides after it
+    // with the map's smoothing.
+    void moveFollowTargetTo(float height);
 
     // The group to `at` at once, the camera back at its centre.
     void jumpTo(engine::Vec3 at);

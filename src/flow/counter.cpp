@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "flow/counter_pair.h"
 #include "flow/screen_flow.h"
+#include "progress/mode_select.h"
 
 namespace moonshift {
 
@@ -52,10 +53,17 @@ void Counter::disable() {
 void Counter::update() {
     const ScreenFlow* flow = scene().service<ScreenFlow>();
     if (disabled || !flow || !flow->levelShown() || !scene().service<Level>()) return;
-    // A score counter (countScore) shows the random mode's score; the levels of the star map have
-    // none, and the mode's levels arrive with the mode.
     if (countTime) showTime();
     else if (countSteps) showSteps();
+    else if (countScore) showScore(*flow);
+}
+
+void Counter::showScore(const ScreenFlow& flow) {
+    // Only a level of a mode has a score: the series' score, a whole number.
+    const Level* level = scene().service<Level>();
+    const ModeSelect* mode = flow.mode.get();
+    if (!level || !level->fromMode() || !mode) return;
+    if (engine::TextRenderer* shown = text.get()) shown->text = std::to_string(static_cast<long long>(mode->curScore));
 }
 
 void Counter::showTime() {

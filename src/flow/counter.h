@@ -13,6 +13,7 @@ class TextRenderer;
 namespace moonshift {
 
 class CounterPair;
+class ScreenFlow;
 
 // Read from the running level every frame. The time ticks the clock in the last seconds; a value below
 // zero dims the counter and freezes it.
@@ -42,6 +43,7 @@ private:
     void disable();
     void showTime();
     void showSteps();
+    void showScore(const ScreenFlow& flow);
 };
 
 }  // namespace moonshift

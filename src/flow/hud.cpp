@@ -41,7 +41,7 @@ bool Hud::countersShown() const {
     return false;
 }
 
-void Hud::showCounters(CounterType shown, engine::Color color) {
+void Hud::showCounters(CounterType shown, engine::Color color, bool withScore) {
     hideCounters();
     auto standAlone = [&](std::size_t i) {
         Counter* counter = i < counters.size() ? counters[i].get() : nullptr;
@@ -57,11 +57,11 @@ void Hud::showCounters(CounterType shown, engine::Color color) {
             }
             break;
         case CounterType::TimeAndScore:
-            standAlone(0);
+            if (withScore) standAlone(0);
             standAlone(1);
             break;
         case CounterType::StepsAndScore:
-            standAlone(0);
+            if (withScore) standAlone(0);
             standAlone(2);
             break;
         case CounterType::None: break;

@@ -22,8 +22,9 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // serves as the HUD; checks the panel's template
 
-    // Shows exactly the counters of a level: whatever another level showed is hidden first.
-    void showCounters(CounterType counters, engine::Color color);
+    // Shows exactly the counters of a level: whatever another level showed is hidden first. Only a
+    // level of a mode has a score; without one the score kinds show their other counter alone.
+    void showCounters(CounterType counters, engine::Color color, bool withScore = true);
     void hideCounters();         // the counter pair and the stand-alone counters
     bool countersShown() const;  // the pair or a stand-alone counter is on screen
 

@@ -21,7 +21,9 @@
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "progress/level_button.h"
+#include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
+#include "progress/random_mode_button.h"
 #include "progress/saved_progress.h"
 #include "tutorial/tutorial_intro.h"
 
@@ -81,6 +83,12 @@ void ScreenFlow::start() {
         o.localPosition = local;
     }
     if (starMapMenu) starMapMenu->disableAll(0);
+    // The random mode's shortcut stands on the screen the same way, over the map.
+    if (engine::Object* shortcut = randomModeButton.get(); shortcut && group && shortcut->parent() != group) {
+        const engine::Vec3 local = shortcut->localPosition;
+        shortcut->setParent(group, false);
+        shortcut->localPosition = local;
+    }
 }
 
 CameraRig* ScreenFlow::rig() const { return scene().service<CameraRig>(); }
@@ -138,18 +146,25 @@ bool ScreenFlow::randomModeUnlocked() const {
     return tracker && tracker->randomModeOpen();
 }
 
+GoToRandomModeButton* ScreenFlow::randomModeShortcut() const {
+    engine::Object* button = randomModeButton.get();
+    return button ? button->getComponent<GoToRandomModeButton>() : nullptr;
+}
+
 void ScreenFlow::showRandomButton() {
     engine::Object* button = randomModeButton.get();
     if (!button) return;
     button->setActive(true);
-    if (auto* sprite = button->getComponentInChildren<engine::SpriteRenderer>(true))
+    if (GoToRandomModeButton* shortcut = randomModeShortcut()) shortcut->enableSprite();
+    else if (auto* sprite = button->getComponentInChildren<engine::SpriteRenderer>(true))
         engine::tween::fade(*sprite, 1, 0.5f).setDelay(1.0f);
 }
 
 void ScreenFlow::hideRandomButton() {
     engine::Object* button = randomModeButton.get();
     if (!button) return;
-    if (auto* sprite = button->getComponentInChildren<engine::SpriteRenderer>(true)) sprite->color.a = 0;
+    if (GoToRandomModeButton* shortcut = randomModeShortcut()) shortcut->disableSprite();
+    else if (auto* sprite = button->getComponentInChildren<engine::SpriteRenderer>(true)) sprite->color.a = 0;
     button->setActive(false);
 }
 
@@ -163,6 +178,7 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
         instantiateLevel(scene(), button.levelTemplate, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
     level = &made;
     levelButton = &button;
+    mode.reset();
     made.setHost(*this);
     made.levelNumber = button.levelNumber;
     made.setValues(button.parameters());
@@ -172,6 +188,24 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
     made.buildLevel();
     if (button.isTutorial) hideMenus();
     else showLevelMenu(true);
+}
+
+void ScreenFlow::spawnModeLevel(ModeSelect& from) {
+    const engine::TemplateRef drawn = from.getLevel();
+    if (!drawn) {
+        engine::log("the random mode \"" + from.object().name + "\" has no level to draw");
+        return;
+    }
+    const engine::Object* at = levelSpot.get();
+    Level& made = instantiateLevel(scene(), drawn, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
+    level = &made;
+    levelButton.reset();
+    mode = &from;
+    from.curLevel = &made;
+    made.setHost(*this);
+    made.setValues(from.parameters());
+    made.buildLevel();
+    showLevelMenu(from.randomMode);
 }
 
 void ScreenFlow::showLevelMenu(bool canRestart) {
@@ -203,7 +237,8 @@ void ScreenFlow::hideMenus() {
 }
 
 void ScreenFlow::showCounters(CounterType counters, engine::Color color) {
-    if (Hud* h = hud()) h->showCounters(counters, color);
+    const Level* shown = level.get();
+    if (Hud* h = hud()) h->showCounters(counters, color, shown && shown->fromMode());
 }
 
 void ScreenFlow::hideCounters() {
@@ -230,6 +265,14 @@ void ScreenFlow::removeAwards() {
 void ScreenFlow::levelSolved(int levelNumber, bool timeAward, bool stepsAward) {
     if (ProgressTracker* tracker = scene().service<ProgressTracker>())
         tracker->saveSuccess(levelNumber, timeAward, stepsAward);
+}
+
+void ScreenFlow::modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) {
+    ModeSelect* current = mode.get();
+    Level* solved = level.get();
+    if (!current || !solved || scored_ == solved) return;
+    scored_ = solved;
+    current->addScore(ModeSelect::scoreFor(fewestMoves, timeAward, stepsAward));
 }
 
 engine::Routine ScreenFlow::shakeCamera(float delay) {

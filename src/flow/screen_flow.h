@@ -28,6 +28,8 @@ class Curtain;
 class Hud;
 class LevelButton;
 class Menu;
+class ModeSelect;
+class GoToRandomModeButton;
 class TutorialIntro;
 
 // A scene service (as itself, the level launcher, the level presence and the tutorials' host); the
@@ -47,11 +49,12 @@ public:
 
     engine::Ref<Level> level;                       // the level on screen
     engine::Ref<LevelButton> levelButton;           // its button; null for none
+    engine::Ref<ModeSelect> mode;                   // its mode, for a level of the random mode; else null
     engine::Ref<engine::Object> starMapCameraSpot;  // its x is the star map's column
     engine::Ref<engine::Object> levelSpot;          // where levels are made and the camera group stands
     engine::Ref<Menu> starMapMenu;
-    // The star map's shortcut to the random mode (its sprite is faded); the button's class arrives with
-    // the random mode, so the object is held.
+    // The star map's shortcut to the random mode (a GoToRandomModeButton; a bare object has its sprite
+    // faded the same way).
     engine::Ref<engine::Object> randomModeButton;
     engine::Ref<Menu> levelMenu;
     engine::TemplateRef curtainTemplate;
@@ -66,6 +69,9 @@ public:
     engine::Routine showStarMap();  // its music, lines, menu and random-mode button
     // The level of `button`, built in this frame at the level spot, with its menu.
     void spawnLevel(LevelButton& button);
+    // The next level of `mode`, drawn from its pool and built in this frame at the level spot, with
+    // its menu (the restart only in the random mode proper).
+    void spawnModeLevel(ModeSelect& mode);
     void showLevelMenu(bool canRestart);
     void showStarMapMenu();
     void hideMenus();
@@ -74,9 +80,13 @@ public:
     void play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
     // The change of screen to the button's level, for the caller to run (it must outlive the change).
     engine::Routine playRoutine(LevelButton& button);
-    // From a tutorial level the way back leads to the intro; with `fromIntro` (the intro's end) the
-    // star map is set up afresh and the intro goes.
-    void backToStarMap(bool fromIntro = false);
+    void playMode(ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
+    void moveStarMapTo(float height) override;
+    // From a tutorial level the way back leads to the intro.
+    void backToStarMap();
+    // The end of the intro's launch: the star map as a first start finds it, the intro's music
+    // fading back to the player's volume rather than the star-map piece cutting in; the intro goes.
+    void backToStarMapFromIntro();
     void nextLevel();
     void restartLevel();
     bool changingScreen() const override { return busy; }
@@ -86,7 +96,7 @@ public:
     void continueTutorial() override { nextLevel(); }
     engine::Routine playFromIntro(TutorialIntro& shown, LevelButton& first) override;
     void openIntro() override;
-    void leaveIntro() override { backToStarMap(true); }
+    void leaveIntro() override { backToStarMapFromIntro(); }
 
     // A fresh curtain over the camera, closing (the one before goes); null without a template.
     Curtain* closeCurtain(engine::Color first, engine::Color second,
@@ -102,6 +112,7 @@ public:
     void showAwards(bool timeAward, bool stepsAward) override;
     void removeAwards() override;
     void levelSolved(int levelNumber, bool timeAward, bool stepsAward) override;
+    void modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) override;
     engine::Routine shakeCamera(float delay) override;
     void menuForPlay() override { showLevelMenu(true); }
     void menuForEnd() override;
@@ -111,6 +122,7 @@ public:
 private:
     bool canPlay_ = false;  // taps on robots act; only the level sets and clears it
     engine::Ref<Curtain> curtain_;
+    engine::Ref<Level> scored_;  // the mode's level that has scored: solved again after a restart, it scores no more
 
     // The one outline of every change of screen: busy; the curtain closes (its colours swapped for the
     // way back) with `label`; once closed, `change`, which says whether to wait `settle` seconds and
@@ -132,6 +144,7 @@ private:
     Hud* hud() const;
     // Where the star map stands for the level played last, if one is stored and has a button.
     bool lastPlayedHeight(float& y) const;
+    GoToRandomModeButton* randomModeShortcut() const;
     bool randomModeUnlocked() const;
     void showRandomButton();
     void hideRandomButton();

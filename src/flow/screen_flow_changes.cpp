@@ -1,15 +1,20 @@
 // The screen flow's changes of screen: to a level, on to the next, the same again, back to the star
 // map; all through one outline.
+#include <memory>
 #include <utility>
 
 #include "audio/music.h"
 #include "board/level.h"
+#include "engine/audio/music_player.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/curtain.h"
 #include "flow/screen_flow.h"
 #include "progress/level_button.h"
+#include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 #include "tutorial/tutorial.h"
 
@@ -52,6 +57,7 @@ Curtain* ScreenFlow::closeCurtain(engine::Color first, engine::Color second, con
 void ScreenFlow::destroyLevel() {
     if (Level* shown = level.get()) shown->object().destroy();
     level.reset();
+    mode.reset();
 }
 
 engine::Routine ScreenFlow::changeScreen(Change c) {
@@ -102,10 +108,45 @@ engine::Routine ScreenFlow::playRoutine(LevelButton& button) {
     return changeScreen(std::move(c));
 }
 
+void ScreenFlow::playMode(ModeSelect& chosen) {
+    if (chosen.randomLevels.empty()) {
+        // Nothing to play: the request is dropped and the map stays as it was.
+        engine::log("the random mode \"" + chosen.object().name + "\" has no level to draw");
+        return;
+    }
+    if (CameraRig* camera = rig()) camera->followStarMap(false);
+    if (busy) return;
+    const bool fromStarMap = !level || !level->fromMode();
+    // A series starts on the star map; from one of its levels it goes on with its score.
+    if (fromStarMap) chosen.startSeries();
+    engine::Ref<ModeSelect> from(&chosen);
+    Change c;
+    c.change = [this, from, fromStarMap] {
+        if (!from) return false;
+        const engine::Object* at = levelSpot.get();
+        if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
+        destroyLevel();
+        if (Music* music = scene().service<Music>(); music && fromStarMap) music->startLevelMusic(false);
+        spawnModeLevel(*from);
+        return true;
+    };
+    c.settle = 0.6f;
+    // Run on the mode's button, which lives as long as the star map.
+    chosen.scene().startRoutine(chosen.object(), changeScreen(std::move(c)));
+}
+
+void ScreenFlow::moveStarMapTo(float height) {
+    if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
+}
+
 void ScreenFlow::nextLevel() {
     if (busy || !level) return;
-    // A level of the random mode goes on with the next random level once the mode exists; until then
-    // no level has a mode.
+    // A level of the random mode goes on with the next one of the series.
+    if (level->fromMode()) {
+        if (ModeSelect* current = mode.get()) current->loadNext(0);
+        else backToStarMap();
+        return;
+    }
     LevelButton* current = levelButton.get();
     const int n = current ? current->levelNumber : -1;
     const LevelButton* following = current && n + 1 < buttonCount(scene()) ? buttonOf(scene(), n + 1) : nullptr;
@@ -166,7 +207,7 @@ void ScreenFlow::restartLevel() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-void ScreenFlow::backToStarMap(bool fromIntro) {
+void ScreenFlow::backToStarMap() {
     if (busy) return;
     // Tutorial levels have no way back of their own: a request made in one leads to the intro.
     if (const Level* shown = level.get(); shown && shown->isTutorial && intro) {
@@ -175,24 +216,56 @@ void ScreenFlow::backToStarMap(bool fromIntro) {
     }
     Change c;
     c.swapped = true;  // the way back closes with the colours swapped against every other change
-    c.change = [this, fromIntro] {
+    c.change = [this] {
+        float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
+        // Back from the random mode the map shows its button; else the planet played last.
+        const ModeSelect* from = level && level->fromMode() ? mode.get() : nullptr;
+        if (from) y = from->object().position().y;
+        else lastPlayedHeight(y);
+        if (CameraRig* camera = rig())
+            camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
+        showStarMapMenu();
+        destroyLevel();
+        if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
+        return true;
+    };
+    c.settle = 0.6f;
+    c.done = [this] {
+        if (CameraRig* camera = rig()) camera->followStarMap(true);
+    };
+    startRoutine(changeScreen(std::move(c)));
+}
+
+void ScreenFlow::backToStarMapFromIntro() {
+    if (busy) return;
+    // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.
+    auto fade = std::make_shared<engine::TweenRef>();
+    Change c;
+    c.swapped = true;
+    c.change = [this, fade] {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())
             camera->jumpTo({starMapCameraSpot ? starMapCameraSpot->position().x : 0, y, -50});
         showStarMapMenu();
         destroyLevel();
-        if (Music* music = scene().service<Music>()) {
-            // The launch at the end of the intro turned the music down; the star map brings it back.
-            if (fromIntro) music->restoreVolume(3.0f);
-            else startRoutine(music->startStarMapMusic());
+        Music* music = scene().service<Music>();
+        if (engine::MusicPlayer* player = music ? music->musicSource.get() : nullptr; player && !music->isMuted) {
+            engine::Ref<engine::MusicPlayer> source(player);
+            *fade = engine::tween::value(
+                player->object(), [source] { return source ? source->volume : 0.0f; },
+                [source](float v) {
+                    if (source) source->volume = v;
+                },
+                music->musicVolume, 3.0f);
         }
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this, fromIntro] {
+    c.done = [this, fade] {
+        fade->kill();
         if (CameraRig* camera = rig()) camera->followStarMap(true);
-        if (fromIntro) startRoutine(starMapAfterIntro());
+        startRoutine(starMapAfterIntro());
     };
     startRoutine(changeScreen(std::move(c)));
 }

@@ -29,7 +29,7 @@ engine::Routine StartScript::run() {
     loadMain();
     // The flag is written only at the end of the intro. A stored 0 (never written by the game) counts
     // as no flag: a player must never be left on an empty screen.
-    const std::optional<int> seen = SavedProgress(scene().settings()).introSeen();
+    const std::optional<int> seen = SavedProgress(scene().settings()).firstTimeTutorial();
     if (seen && *seen != 0) scene().startRoutine(object(), switchToMain());
     else scene().startRoutine(object(), switchToTutorial());
 

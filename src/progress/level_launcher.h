@@ -1,9 +1,11 @@
-// What the star map asks of the screen flow above it: start a level, and whether a change of screen is under way.
+// What the star map asks of the screen flow above it: start a level or the random mode, move the
+// map, and whether a change of screen is under way.
 #pragma once
 
 namespace moonshift {
 
 class LevelButton;
+class ModeSelect;
 
 // Served by the screen flow (a scene service); without one, level buttons do nothing and the map drags freely.
 class LevelLauncher {
@@ -11,6 +13,10 @@ public:
     virtual ~LevelLauncher() = default;
     // Starts the change of screen to the button's level.
     virtual void play(LevelButton& button) = 0;
+    // Starts the change of screen to the next level of the mode.
+    virtual void playMode(ModeSelect& mode) { (void)mode; }
+    // Sends the star map's follow target to `height`; the map glides after it.
+    virtual void moveStarMapTo(float height) { (void)height; }
     // True while a change of screen runs; the star map's drag holds still meanwhile.
     virtual bool changingScreen() const = 0;
 };

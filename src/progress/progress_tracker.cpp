@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "progress/constellation.h"
 #include "progress/level_button.h"
+#include "progress/mode_select.h"
 #include "progress/saved_progress.h"
 
 namespace moonshift {
@@ -17,6 +18,7 @@ void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("numberLabelTemplate", numberLabelTemplate);
     v.field("lastPlanetArrow", lastPlanetArrow);
     v.field("constellations", constellations);
+    v.field("RandomMode", randomMode);
 }
 
 void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
@@ -82,6 +84,11 @@ void ProgressTracker::checkAchievements() {
     engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
 }
 
+bool ProgressTracker::randomModeOpen() const {
+    const ModeSelect* mode = randomMode.get();
+    return randomModeOpen_ || (mode && mode->unlocked);
+}
+
 void ProgressTracker::checkRandomMode() {
     bool allComplete = true;
     for (const auto& formation : constellations) {
@@ -93,6 +100,7 @@ void ProgressTracker::checkRandomMode() {
     if (!allComplete) return;
     // Never locked again during this run; the next start works it out anew.
     randomModeOpen_ = true;
+    if (ModeSelect* mode = randomMode.get()) mode->unlock();
 }
 
 void ProgressTracker::saveSuccess(int nr, bool time, bool steps) {

@@ -16,6 +16,7 @@ namespace moonshift {
 class Constellation;
 class Line;
 class LevelButton;
+class ModeSelect;
 
 class ProgressTracker : public engine::Component {
 public:
@@ -34,6 +35,7 @@ public:
     engine::Ref<LevelButton> lastPlanet;
     engine::Ref<engine::Object> lastPlanetArrow;
     std::vector<engine::Ref<Constellation>> constellations;
+    engine::Ref<ModeSelect> randomMode;  // unlocked when every constellation is complete
     int completedLevels = 0;
     int completedSteps = 0;
     int completedTime = 0;
@@ -58,8 +60,9 @@ public:
 
     // The level button of a level number, or null when there is none.
     LevelButton* levelButton(int nr) const;
-    // Whether the random-mode check has found every constellation complete (worked out anew each run).
-    bool randomModeOpen() const { return randomModeOpen_; }
+    // Whether the random mode is open: the check found every constellation complete, or the mode was
+    // unlocked (worked out anew each run).
+    bool randomModeOpen() const;
 
 private:
     void countLevels(bool restore);

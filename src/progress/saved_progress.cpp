@@ -48,10 +48,14 @@ void SavedProgress::setLastPlayed(int levelNumber) {
     if (store_ && levelNumber > 0) store_->setInt(kLastPlayedKey, levelNumber);
 }
 
-std::optional<int> SavedProgress::introSeen() const { return intAt(kIntroSeenKey); }
+std::optional<int> SavedProgress::firstTimeTutorial() const { return intAt(kFirstTimeTutorialKey); }
 
-void SavedProgress::setIntroSeen() {
-    if (store_) store_->setInt(kIntroSeenKey, 1);
+void SavedProgress::markIntroTutorialDone() {
+    if (store_) store_->setInt(kFirstTimeTutorialKey, 1);
+}
+
+void SavedProgress::eraseAll() {
+    if (store_) store_->deleteAll();
 }
 
 }  // namespace moonshift

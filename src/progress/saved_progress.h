@@ -24,8 +24,7 @@ class SavedProgress {
 public:
     static constexpr const char* kLevelKeyPrefix = "lA";
     static constexpr const char* kLastPlayedKey = "LastPlayed";
-    // Written once the intro has been seen to its end; its absence means a first start.
-    static constexpr const char* kIntroSeenKey = "FirstTimeTutorial";
+    static constexpr const char* kFirstTimeTutorialKey = "FirstTimeTutorial";
     static constexpr const char* kUnlockedRecord = "000";
 
     // "lA" and the level number in plain decimal: level 7 is "lA7", level 12 "lA12".
@@ -48,9 +47,11 @@ public:
     // Level 0 (the first tutorial level) is never stored.
     void setLastPlayed(int levelNumber);
 
-    // The stored intro flag, if any.
-    std::optional<int> introSeen() const;
-    void setIntroSeen();
+    std::optional<int> firstTimeTutorial() const;
+    void markIntroTutorialDone();  // the only value ever written is 1
+
+    // Forgets every key at once: progress, last played, the intro flag, language and mute.
+    void eraseAll();
 
 private:
     std::optional<int> intAt(const std::string& key) const;

@@ -4,6 +4,7 @@
 #include "flow/back_key.h"
 #include "flow/camera_resize.h"
 #include "flow/camera_rig.h"
+#include "flow/countdown_button.h"
 #include "flow/counter.h"
 #include "flow/counter_pair.h"
 #include "flow/counter_toggle_button.h"
@@ -34,4 +35,5 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::CounterToggleButton>();
     registry.add<moonshift::AwardsPanel>();
     registry.add<moonshift::StartScript>();
+    registry.add<moonshift::CountdownButton>();
 }

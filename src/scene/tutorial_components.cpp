@@ -1,7 +1,6 @@
 #include "scene/tutorial_components.h"
 
 #include "tutorial/intro_button.h"
-#include "tutorial/intro_exit_button.h"
 #include "tutorial/text_next_button.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial.h"
@@ -13,5 +12,4 @@ void registerTutorialComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::TextNextButton>();
     registry.add<moonshift::TutorialIntro>();
     registry.add<moonshift::TutorialIntroButton>();
-    registry.add<moonshift::IntroExitButton>();
 }

@@ -1,4 +1,5 @@
-// The draw list: live drawables only, back to front by depth, then by sorting order and creation.
+// The draw list: live drawables only, back to front by depth, then by sorting order and creation;
+// what each item carries from its component.
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_harness.h"
@@ -6,6 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/scene/template.h"
 
 using namespace engine;
 
@@ -67,4 +69,18 @@ TEST(DrawList, ItemsCarryWorldPlacement) {
     EXPECT_NEAR(item->rotation, 45, 1e-5);
     EXPECT_NEAR(item->scale.x, 2, 1e-5);
     EXPECT_NEAR(item->depth, 5, 1e-5);
+}
+
+TEST(DrawList, TextCarriesItsWidthLimitAndOutlineFromSceneData) {
+    HeadlessHarness h{MOONSHIFT_TEST_DATA};
+    const TemplateRef caption = h.templates->fromJson("inline.json", nlohmann::json::parse(R"({
+        "name": "Caption", "components": [{"type": "TextRenderer", "text": "Steps", "maxWidth": 3.5,
+                                           "outlineWidth": 0.06, "outlineColor": [0.1, 0.2, 0.3, 0.8]}]})"));
+    instantiate(*h.scene, caption);
+    const DrawList list = collectDrawList(*h.scene);
+    const DrawItem* item = list.find("Caption");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FLOAT_EQ(item->maxWidth, 3.5f);
+    EXPECT_FLOAT_EQ(item->outlineWidth, 0.06f);
+    EXPECT_EQ(item->outlineColor, (Color{0.1f, 0.2f, 0.3f, 0.8f}));
 }

@@ -251,7 +251,8 @@ TEST_F(Counters, TwoTapsOnThePlusButtonWithin04SecondsToggleThePairOnce) {
 
 namespace {
 
-// Levels 5 and 6 of the star map show stand-alone counters instead of the pair.
+// Levels 5 and 7 of the star map show a stand-alone counter instead of the pair: a level of the map
+// has no score, so its score kind shows the time (5) or the steps (7) alone.
 class CountersAfterLevel : public MainScene, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -263,7 +264,8 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     toLevel(standAloneLevel);
     int shown = 0;
     for (const auto& c : hud->counters) shown += c->object().activeInHierarchy();
-    ASSERT_EQ(shown, 2);
+    ASSERT_EQ(shown, 1);
+    EXPECT_FALSE(hud->counters[0]->object().activeInHierarchy()) << "no score outside the random mode";
     flow->backToStarMap();
     stepUntil([&] { return !flow->busy; }, 3.0);
 
@@ -280,7 +282,7 @@ TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyIn
     EXPECT_TRUE(h.audio().effects("clock.ogg").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 6),
+INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 7),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Level" + std::to_string(param.param);
                          });

@@ -39,7 +39,10 @@ protected:
 
 TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     toStarMap();
-    button(2).unlock();
+    // The next level is one that drops its robots in.
+    int dropping = 2;
+    while (!button(dropping).dropItems) ++dropping;
+    button(dropping).unlock();
     moonshift::Level& first = toLevel(1);
     tapRobotOn(first, shortestSolution(first).front());
     ASSERT_EQ(first.currentSteps(), fullSteps(first) - 1);
@@ -51,7 +54,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     stepUntil([&] { return !flow->busy; }, 3.0);
     ASSERT_EQ(flow->level.get(), nullptr);
 
-    flow->play(button(2));
+    flow->play(button(dropping));
     stepUntil([&] { return flow->level.get() != nullptr; }, 2.0);
     moonshift::Level& next = *flow->level;
     ASSERT_TRUE(next.dropsItems());

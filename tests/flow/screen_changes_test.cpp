@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Restart", 1, [](moonshift::ScreenFlow& flow, moonshift::LevelButton&) { flow.restartLevel(); },
                    false, "1",
                    [](moonshift::ScreenFlow& flow, moonshift::Level* before) {
-                       return flow.level.get() == before && before->currentSteps() == before->stepsRequired + 2;
+                       return flow.level.get() == before &&
+                              before->currentSteps() == before->stepsRequired + before->stepsFactor();
                    },
                    1, 0, 2, 0},
         ChangeCase{"BackToStarMap", 1,

@@ -125,6 +125,12 @@ std::string frameText(const engine::DrawList& list, bool withNames) {
                 field(out, "anchor", static_cast<long long>(item.anchor));
                 field(out, "spacing", item.lineSpacing);
                 field(out, "color", item.color);
+                // Written only when set, so recordings of texts without them keep their hashes.
+                if (item.maxWidth > 0) field(out, "maxWidth", item.maxWidth);
+                if (item.outlineWidth > 0) {
+                    field(out, "outline", item.outlineWidth);
+                    field(out, "outlineColor", item.outlineColor);
+                }
                 break;
         }
         field(out, "depth", item.depth);

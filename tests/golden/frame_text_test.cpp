@@ -69,6 +69,8 @@ TEST(FrameText, EveryVisibleChangeChangesTheHash) {
         {"alignment", [](DrawList& l) { l.items[2].alignment = engine::TextAlignment::Left; }},
         {"anchor", [](DrawList& l) { l.items[2].anchor = engine::TextAnchor::UpperLeft; }},
         {"line spacing", [](DrawList& l) { l.items[2].lineSpacing = 1.5f; }},
+        {"max width", [](DrawList& l) { l.items[2].maxWidth = 2; }},
+        {"outline", [](DrawList& l) { l.items[2].outlineWidth = 0.06f; }},
         {"kind", [](DrawList& l) { l.items[2].kind = DrawItem::Kind::Sprite; }},
         {"draw order", [](DrawList& l) { std::swap(l.items[0], l.items[2]); }},
         {"an item more", [](DrawList& l) { l.items.push_back(l.items[0]); }},
@@ -79,6 +81,14 @@ TEST(FrameText, EveryVisibleChangeChangesTheHash) {
         c.apply(changed);
         EXPECT_NE(golden::frameHash(changed), before) << c.what;
     }
+}
+
+TEST(FrameText, OutlineColourCountsWhereThereIsAnOutline) {
+    DrawList outlined = sample();
+    outlined.items[2].outlineWidth = 0.06f;
+    DrawList red = outlined;
+    red.items[2].outlineColor = {1, 0, 0, 1};
+    EXPECT_NE(golden::frameHash(red), golden::frameHash(outlined));
 }
 
 TEST(FrameText, NoiseBelowAThousandthAndObjectNamesDoNotCount) {

@@ -85,3 +85,27 @@ TEST(SavedProgress, WithoutAStoreNothingIsRememberedAndNothingBreaks) {
     EXPECT_EQ(saved.levelRecordText(1), "");
     EXPECT_FALSE(saved.lastPlayed().has_value());
 }
+
+TEST(SavedProgress, TheIntroFlagIsOneOnceSetAndEraseAllForgetsEveryKey) {
+    engine::MemorySettingsStore store;
+    moonshift::SavedProgress saved(&store);
+    EXPECT_FALSE(saved.firstTimeTutorial().has_value());
+    saved.markIntroTutorialDone();
+    EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
+    EXPECT_EQ(saved.firstTimeTutorial(), 1);
+    saved.saveFinished(1, false, true);
+    saved.setLastPlayed(3);
+    store.setInt("language", 7);
+    store.setInt("MusicMuted", 1);
+    saved.eraseAll();
+    for (const char* key : {"FirstTimeTutorial", "lA1", "LastPlayed", "language", "MusicMuted"})
+        EXPECT_FALSE(store.hasKey(key)) << key;
+    EXPECT_FALSE(saved.firstTimeTutorial().has_value());
+}
+
+TEST(SavedProgress, WithoutAStoreTheIntroFlagAndEraseAllDoNothing) {
+    moonshift::SavedProgress saved(nullptr);
+    saved.markIntroTutorialDone();
+    saved.eraseAll();
+    EXPECT_FALSE(saved.firstTimeTutorial().has_value());
+}

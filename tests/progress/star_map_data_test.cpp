@@ -16,6 +16,7 @@
 #include "engine/render/text_renderer.h"
 #include "progress/constellation.h"
 #include "progress/level_button.h"
+#include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 #include "progress/smooth_follow.h"
 #include "scene/board_components.h"
@@ -112,6 +113,29 @@ TEST(ShippedStarMap, EveryLevelIsReachableAndBelongsToExactlyOneConstellation) {
         for (const auto& l : f->neededLevels) ++memberships[l.get()];
     }
     for (const moonshift::LevelButton* b : buttons) EXPECT_EQ(memberships[b], 1) << b->levelNumber;
+    // Every constellation can be completed: each of its levels is reached from the first.
+    for (const auto& f : map.progress->constellations)
+        for (const auto& l : f->neededLevels)
+            EXPECT_TRUE(reached.count(l.get())) << f->name << " needs " << l->levelNumber;
+}
+
+TEST(ShippedStarMap, FortyLevelsAfterTheTutorialInSixConstellationsWithEveryPlanetPicture) {
+    ShippedStarMap map(nullptr);
+    const std::vector<moonshift::LevelButton*> buttons = map.buttons();
+    EXPECT_GE(buttons.size(), 40u);
+    EXPECT_GE(map.progress->constellations.size(), 6u);
+    std::set<std::string> names, pictures, branches;
+    for (const auto& f : map.progress->constellations) names.insert(f->name);
+    EXPECT_EQ(names.size(), map.progress->constellations.size());
+    for (const moonshift::LevelButton* b : buttons) {
+        pictures.insert(b->planetPrefab.name());
+        if (b->unlockOnSuccess.size() > 1) branches.insert(std::to_string(b->levelNumber));
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = std::string(i < 10 ? "planet-0" : "planet-") + std::to_string(i);
+        EXPECT_TRUE(pictures.count(name)) << name << " is on no planet";
+    }
+    EXPECT_GE(branches.size(), 6u);  // the map branches and joins again, more than once per figure
 }
 
 TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
@@ -137,8 +161,14 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
         }
     }
     EXPECT_GE(highest - lowest, 30.0f);  // several screens of sky
-    // The camera can be centred on every planet and no farther.
-    EXPECT_EQ(follow->borders[2], highest);
+    // The camera can be centred on every planet and on the random mode's button above them, and no
+    // farther.
+    const moonshift::ModeSelect* mode = map.progress->randomMode.get();
+    ASSERT_NE(mode, nullptr);
+    const engine::Vec3 top = mode->object().position();
+    EXPECT_GE(top.y - highest, 3.0f);
+    EXPECT_LE(std::fabs(top.x), 2.8f);
+    EXPECT_EQ(follow->borders[2], top.y);
     EXPECT_EQ(follow->borders[3], lowest);
     EXPECT_EQ(follow->borders[0], follow->borders[1]);
     // The drag area lies behind the planets (depth 0) as seen from the camera group at -50.

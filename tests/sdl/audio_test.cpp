@@ -143,6 +143,28 @@ TEST(SdlAudio, EffectPlaysAtItsVolume) {
     EXPECT_EQ(Mix_Volume(1, -1), 128);
 }
 
+// A voice's volume changes while it plays; once it has ended, its channel may serve another sound,
+// which the voice's later calls must leave alone.
+TEST(SdlAudio, AVoiceFollowsItsVolumeAndStopsWithoutTouchingOtherSounds) {
+    sdl_test::TempFolder folder;
+    writeWav(folder.file("roar.wav"), 2);
+    writeWav(folder.file("tap.wav"), 2);
+    SdlAudio audio({folder.path()});
+    const int voice = audio.startVoice("roar.wav", 1.0f, true);
+    ASSERT_GT(voice, 0);
+    EXPECT_EQ(Mix_Volume(0, -1), 128);
+    audio.setVoiceVolume(voice, 0.25f);
+    EXPECT_EQ(Mix_Volume(0, -1), 32);
+    audio.stopVoice(voice);
+    EXPECT_EQ(Mix_Playing(0), 0);
+    audio.playEffect("tap.wav", 0.5f);  // takes the free channel 0
+    audio.setVoiceVolume(voice, 0);
+    audio.stopVoice(voice);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    EXPECT_EQ(audio.startVoice("none.wav", 1, false), 0) << "a missing clip starts no voice";
+}
+
 TEST(SdlAudio, MusicPlaysPausesAndStops) {
     sdl_test::TempFolder folder;
     writeWav(folder.file("theme.wav"), 2);

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/font_set.h"
 #include "engine/backend/sdl/text_painter.h"
+#include "engine/platform/log.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -58,14 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadListCase{"FallbackUnknown", R"({"sans": {"files": ["a"], "fallback": ["serif"]}})",
                     "sans.fallback[0]: names no font of this list: \"serif\""},
         BadListCase{"FallbackSelf", R"({"sans": {"files": ["a"], "fallback": ["sans"]}})",
-                    "sans.fallback[0]: a font cannot be its own fallback"}),
+                    "sans.fallback[0]: a font cannot be its own fallback"},
+        BadListCase{"FaceIndexNegative", R"({"cjk": {"files": ["a.ttc"], "faceIndex": -1}})",
+                    "cjk.faceIndex: must be a whole number"},
+        BadListCase{"FaceIndexFraction", R"({"cjk": {"files": ["a.ttc"], "faceIndex": 1.5}})",
+                    "cjk.faceIndex: must be a whole number"},
+        BadListCase{"FaceIndexText", R"({"cjk": {"files": ["a.ttc"], "faceIndex": "2"}})",
+                    "cjk.faceIndex: must be a whole number"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(FontList, GameListNamesTheFourFontsAndTheirPackages) {
+TEST(FontList, GameListNamesItsFontsAndTheirPackages) {
     const auto fonts = engine::sdl::readFontList(sdl_test::gameData("fonts.json"));
     std::map<std::string, FontEntry> byName;
     for (const auto& f : fonts) byName[f.name] = f;
-    for (const char* name : {"sans", "sans-bold", "arabic", "arabic-bold"}) {
+    for (const char* name :
+         {"sans", "sans-bold", "arabic", "arabic-bold", "cjk-jp", "cjk-jp-bold", "cjk-sc", "cjk-sc-bold"}) {
         ASSERT_EQ(byName.count(name), 1u) << name;
         EXPECT_FALSE(byName[name].files.empty()) << name;
         EXPECT_FALSE(byName[name].fontconfig.empty()) << name;
@@ -73,6 +81,20 @@ TEST(FontList, GameListNamesTheFourFontsAndTheirPackages) {
     EXPECT_EQ(byName["sans"].package, "fonts-dejavu-core");
     EXPECT_EQ(byName["arabic"].package, "fonts-noto-core");
     EXPECT_EQ(byName["arabic"].fallback, (std::vector<std::string>{"sans"}));
+    // Latin digits in a Japanese or Chinese text come from the sans font of the same weight.
+    for (const char* name : {"cjk-jp", "cjk-sc"}) {
+        EXPECT_EQ(byName[name].package, "fonts-noto-cjk") << name;
+        EXPECT_EQ(byName[name].fallback, (std::vector<std::string>{"sans"})) << name;
+        EXPECT_EQ(byName[std::string(name) + "-bold"].fallback, (std::vector<std::string>{"sans-bold"})) << name;
+    }
+}
+
+TEST(FontList, FaceIndexIsReadAndDefaultsToTheFirstFace) {
+    const auto fonts =
+        parseFontList(R"({"a": {"files": ["x.ttc"], "faceIndex": 2}, "b": {"files": ["y.ttf"]}})", "fonts.json");
+    ASSERT_EQ(fonts.size(), 2u);
+    EXPECT_EQ(fonts[0].faceIndex, 2);
+    EXPECT_EQ(fonts[1].faceIndex, 0);
 }
 
 TEST(FontList, RelativeFilesAreBelowTheListsFolder) {
@@ -106,6 +128,22 @@ TEST(FontLocator, FontconfigFindsTheFamilyWhenNoFixedPathExists) {
     const auto where = locator.locate(f);
     EXPECT_EQ(where.how, "fontconfig");
     EXPECT_NE(where.file.find("DejaVuSans"), std::string::npos) << where.file;
+}
+
+// The Chinese face is the third of the collection: fontconfig must say so, not only name the file.
+TEST(FontLocator, FontconfigGivesTheFaceOfACollection) {
+    FontLocator locator;
+    FontEntry f{"cjk-sc", {"/no/such/NotoSansCJK-Regular.ttc"}, "Noto Sans CJK SC", "fonts-noto-cjk", {}, 0};
+    const auto where = locator.locate(f);
+    EXPECT_EQ(where.how, "fontconfig");
+    EXPECT_NE(where.file.find("NotoSansCJK"), std::string::npos) << where.file;
+    EXPECT_EQ(where.faceIndex, 2);
+}
+
+TEST(FontLocator, FixedPathKeepsTheListsFace) {
+    FontLocator locator;
+    FontEntry f{"cjk-sc", {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}, "", "fonts-noto-cjk", {}, 2};
+    EXPECT_EQ(locator.locate(f).faceIndex, 2);
 }
 
 TEST(FontLocator, FontconfigLookAlikeIsRefused) {
@@ -160,6 +198,67 @@ TEST(FontSet, FileThatIsNoFontIsNamedInTheError) {
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("fake.ttf"), std::string::npos) << e.what();
+    }
+    TTF_Quit();
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string content;  // of the font file; empty to use the Japanese collection
+    int faceIndex;
+    const char* expected;
+    friend void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadFontFile : public testing::TestWithParam<BadFileCase> {};
+
+// Fonts are opened only when first drawn, so the start checks the file's header instead.
+TEST_P(BadFontFile, IsRefusedAtStartWithTheFontAndTheFileNamed) {
+    const BadFileCase& c = GetParam();
+    sdl_test::TempFolder folder;
+    std::string file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    if (!c.content.empty()) {
+        file = folder.file("font.ttf");
+        std::ofstream(file, std::ios::binary) << c.content;
+    }
+    std::ofstream(folder.file("fonts.json"))
+        << R"({"cjk": {"files": [")" << file << R"("], "faceIndex": )" << c.faceIndex << "}}";
+    try {
+        engine::sdl::FontSet set(engine::sdl::readFontList(folder.file("fonts.json")));
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("font \"cjk\": " + file), std::string::npos) << m;
+        EXPECT_NE(m.find(c.expected), std::string::npos) << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadFontFile,
+                         testing::Values(BadFileCase{"Short", "ab", 0, "cannot be read as a font file"},
+                                         BadFileCase{"NotAFont", "just some words, no font", 0, "is not a font file"},
+                                         BadFileCase{"FaceOfASingleFont",
+                                                     std::string("\x00\x01\x00\x00", 4) + std::string(20, 'x'), 1,
+                                                     "holds one face; face 1 is not in it"},
+                                         BadFileCase{"FaceBeyondTheCollection", "", 99, "face 99 is not one of them"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A file that looks like a font at start but will not open draws nothing, with one log line.
+TEST(FontSet, FontThatWillNotOpenDrawsNothingAndSaysSo) {
+    sdl_test::TempFolder folder;
+    std::ofstream(folder.file("broken.otf"), std::ios::binary) << "OTTO" << std::string(64, '\x7f');
+    std::ofstream(folder.file("fonts.json")) << R"({"sans": {"files": ["broken.otf"]}})";
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        engine::LogCapture log;
+        engine::sdl::FontSet set(engine::sdl::readFontList(folder.file("fonts.json")));
+        EXPECT_TRUE(log.lines().empty());
+        for (int i = 0; i < 2; ++i) {
+            const auto painted = engine::sdl::paintText(*set.find("sans"), "Moonshift", 40, 1,
+                                                        engine::TextAlignment::Left, engine::TextAnchor::UpperLeft);
+            EXPECT_FALSE(painted.surface);
+        }
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("font \"sans\": cannot open")) << (log.lines().empty() ? "" : log.lines()[0]);
     }
     TTF_Quit();
 }

@@ -1,4 +1,4 @@
-// Text blocks: line splitting, alignment of each line and the anchor point.
+// Text blocks: line splitting, alignment of each line, the anchor point and shrinking to a width.
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/text_layout.h"
@@ -7,6 +7,8 @@ namespace {
 
 using engine::TextAlignment;
 using engine::TextAnchor;
+using engine::sdl::fitScale;
+using engine::sdl::fittedLinePixels;
 using engine::sdl::layoutTextBlock;
 using engine::sdl::splitLines;
 
@@ -73,11 +75,51 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAnchorPoint,
                                          AnchorCase{"LowerRight", TextAnchor::LowerRight, 100, 40}),
                          [](const testing::TestParamInfo<AnchorCase>& p) { return std::string(p.param.name); });
 
+// An outline's room on both sides belongs to the block: anchors and a width limit see it.
+TEST(TextLayout, SidePaddingWidensTheBlockAndMovesItsLines) {
+    const auto l = layoutTextBlock({100, 60}, 20, 1, TextAlignment::Right, TextAnchor::UpperRight, 4);
+    EXPECT_FLOAT_EQ(l.size.x, 108);
+    EXPECT_FLOAT_EQ(l.lineOrigins[0].x, 4);
+    EXPECT_FLOAT_EQ(l.lineOrigins[1].x, 44);
+    EXPECT_FLOAT_EQ(l.anchor.x, 108);
+    const auto left = layoutTextBlock({100}, 20, 1, TextAlignment::Left, TextAnchor::MiddleLeft, 4);
+    EXPECT_FLOAT_EQ(left.anchor.x, 0);
+    EXPECT_FLOAT_EQ(left.lineOrigins[0].x, 4);
+}
+
 TEST(TextLayout, NoLinesMakeAnEmptyBlock) {
     const auto l = layoutTextBlock({}, 20, 1, TextAlignment::Center, TextAnchor::MiddleCenter);
     EXPECT_TRUE(l.lineOrigins.empty());
     EXPECT_FLOAT_EQ(l.size.x, 0);
     EXPECT_FLOAT_EQ(l.size.y, 0);
 }
+
+struct FitCase {
+    const char* name;
+    float blockWidth, maxWidth;
+    int linePixels;
+    float scale;      // expected
+    int fittedLines;  // expected line height to paint at
+    friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TextFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(TextFit, ShrinksOnlyWhatIsWiderThanItsLimit) {
+    const FitCase& c = GetParam();
+    EXPECT_FLOAT_EQ(fitScale(c.blockWidth, c.maxWidth), c.scale);
+    EXPECT_EQ(fittedLinePixels(c.linePixels, c.blockWidth, c.maxWidth), c.fittedLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TextFit,
+                         testing::Values(FitCase{"NoLimit", 900, 0, 40, 1, 40},
+                                         FitCase{"NegativeLimitIsNone", 900, -5, 40, 1, 40},
+                                         FitCase{"NarrowerThanTheLimit", 200, 300, 40, 1, 40},
+                                         FitCase{"ExactlyTheLimit", 300, 300, 40, 1, 40},
+                                         FitCase{"TwiceTheLimit", 600, 300, 40, 0.5f, 20},
+                                         FitCase{"RoundsToTheNearestLine", 700, 300, 40, 300.0f / 700, 17},  // 17.14
+                                         FitCase{"NeverBelowOnePixel", 10000, 10, 40, 0.001f, 1},
+                                         FitCase{"EmptyBlockFits", 0, 300, 40, 1, 40}),
+                         [](const testing::TestParamInfo<FitCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A first start played through as a new player plays it: the intro, every tutorial level solved by
-// the solver's moves, the return to the intro, its end on the star map, and a second start that goes
+// the solver's moves, the return to the intro, the launch countdown, the star map, and a second start that goes
 // straight to the star map.
+#include "flow/countdown_button.h"
 #include "game_start_fixture.h"
 #include "progress/saved_progress.h"
 #include "tutorial/tutorial.h"
@@ -58,13 +59,19 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     stepUntil([&] { return !shown->busy(); }, 6, "the last part");
     h().seconds(2);
 
-    // The way on to the star map at the last height (the launch pad's place).
-    EXPECT_FALSE(store.hasKey(moonshift::SavedProgress::kIntroSeenKey));
-    engine::Object* slot = shown->object().findDescendant("Launch Pad Slot");
-    ASSERT_NE(slot, nullptr);
-    h().tapWorld(slot->position());
-    h().frames(2);
-    EXPECT_EQ(store.getInt(moonshift::SavedProgress::kIntroSeenKey), 1);
+    // The launch countdown at the last height: ten taps, the lift-off, then the star map.
+    EXPECT_FALSE(store.hasKey(moonshift::SavedProgress::kFirstTimeTutorialKey));
+    auto* countdown = shown->object().getComponentInChildren<moonshift::CountdownButton>();
+    ASSERT_NE(countdown, nullptr);
+    for (int tap = 0; tap < 10; ++tap) {
+        h().tapWorld(countdown->object().position());
+        h().seconds(0.3);
+    }
+    EXPECT_TRUE(countdown->launched());
+    stepUntil([&] { return store.hasKey(moonshift::SavedProgress::kFirstTimeTutorialKey); }, 12, "the launch's end");
+    EXPECT_EQ(store.getInt(moonshift::SavedProgress::kFirstTimeTutorialKey), 1);
+    stepUntil([&] { return flow()->busy; }, 8, "the way to the star map");
+    stepUntil([&] { return !flow()->busy; }, 3, "the star map");
     stepUntil([&] { return !shown; }, 4, "the intro to go");
     EXPECT_FALSE(flow()->busy);
     EXPECT_TRUE(h().scene->service<moonshift::CameraRig>()->followsStarMap());

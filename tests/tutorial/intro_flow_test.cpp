@@ -8,7 +8,7 @@
 namespace {
 
 TEST_F(GameStart, TheIntroButtonOpensTheIntroBehindTheCurtainWithItsMusicAtOnce) {
-    store.setInt(moonshift::SavedProgress::kIntroSeenKey, 1);
+    store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
     launch();
     h().seconds(6.2);  // the star map is set up
     ASSERT_FALSE(flow()->busy);

@@ -15,7 +15,7 @@ class StartedWith : public GameStart, public ::testing::WithParamInterface<FlagC
 
 TEST_P(StartedWith, TheFlagDecidesBetweenTheIntroAndTheStarMap) {
     const FlagCase& c = GetParam();
-    if (c.stored >= 0) store.setInt(moonshift::SavedProgress::kIntroSeenKey, c.stored);
+    if (c.stored >= 0) store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, c.stored);
     launch();
     h().seconds(0.45);
     EXPECT_EQ(flow(), nullptr);  // the main scene comes half a second in
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StartedWith,
 
 TEST_F(GameStart, ALongerSplashScreenDelaysTheGlideByTheSameTime) {
     for (const double splashFor : {0.0, 2.0}) {
-        store.setInt(moonshift::SavedProgress::kIntroSeenKey, 1);
+        store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
         engine::HeadlessHarness* run = nullptr;
         launch({540, 960}, [&] { return run && run->now() < splashFor; });
         run = game.get();

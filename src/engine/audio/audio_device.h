@@ -16,6 +16,19 @@ public:
     virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;  // 0..1
     virtual void playEffect(const std::string& clip, float volume) = 0;
+
+    // A sound whose volume changes while it plays (a rocket's roar fading out). Voices are numbered
+    // from 1; 0 means none could start. A device without such control plays the clip once, fixed.
+    virtual int startVoice(const std::string& clip, float volume, bool loop) {
+        (void)loop;
+        playEffect(clip, volume);
+        return 0;
+    }
+    virtual void setVoiceVolume(int voice, float volume) {
+        (void)voice;
+        (void)volume;
+    }
+    virtual void stopVoice(int voice) { (void)voice; }
 };
 
 }  // namespace engine

@@ -67,6 +67,9 @@ DrawList collectDrawList(const Scene& scene) {
             item.alignment = t->alignment;
             item.anchor = t->anchor;
             item.lineSpacing = t->lineSpacing;
+            item.maxWidth = t->maxWidth;
+            item.outlineWidth = t->outlineWidth;
+            item.outlineColor = t->outlineColor;
             item.sortingOrder = t->sortingOrder;
         } else {
             continue;

@@ -38,6 +38,9 @@ struct DrawItem {
     TextAlignment alignment = TextAlignment::Center;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     float lineSpacing = 1;
+    float maxWidth = 0;  // world units before the object's scale; 0 = no limit
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 1};
 };
 
 struct DrawList {

@@ -42,10 +42,10 @@ void TextRenderer::fields(FieldVisitor& v) {
             {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
              "LowerCenter", "LowerRight"});
     v.field("lineSpacing", lineSpacing);
-    v.field("sortingOrder", sortingOrder);
     v.field("maxWidth", maxWidth);
     v.field("outlineWidth", outlineWidth);
     v.field("outlineColor", outlineColor);
+    v.field("sortingOrder", sortingOrder);
     v.field("enabled", enabled);
 }
 

@@ -35,8 +35,11 @@ public:
     TextAnchor anchor = TextAnchor::MiddleCenter;
     float lineSpacing = 1.0f;
     int sortingOrder = 0;
-    float maxWidth = 0;      // world units; a wider text is drawn scaled down to this width (0: no limit)
-    float outlineWidth = 0;  // a part of the line height; 0 draws no outline
+    // World units, as `size`; 0 = no limit. A wider text is shrunk as a whole to this width, around
+    // its anchor, so a long translation stays inside its box.
+    float maxWidth = 0;
+    // The font's look: a rim around the letters, this part of the line height wide (0 = none).
+    float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
 };
 

@@ -1,6 +1,7 @@
 // The engine's own components, by their scene-data names.
 #include "engine/audio/effects_player.h"
 #include "engine/audio/music_player.h"
+#include "engine/audio/sound_source.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
 #include "engine/render/animator.h"
@@ -23,6 +24,7 @@ void ComponentRegistry::addEngineComponents() {
     add<Backdrop>();
     add<MusicPlayer>();
     add<EffectsPlayer>();
+    add<SoundSource>();
 }
 
 }  // namespace engine

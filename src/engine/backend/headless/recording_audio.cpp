@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void RecordingAudio::add(AudioEvent::Kind kind, const std::string& clip, float volume) {
-    events_.push_back({kind, clip, volume, clock_ ? clock_->now : 0});
+void RecordingAudio::add(AudioEvent::Kind kind, const std::string& clip, float volume, int voice) {
+    events_.push_back({kind, clip, volume, clock_ ? clock_->now : 0, voice});
 }
 
 float RecordingAudio::clipLength(const std::string& clip) {
@@ -34,6 +34,26 @@ void RecordingAudio::setMusicVolume(float volume) {
     add(AudioEvent::Kind::Volume, music_, volume);
 }
 void RecordingAudio::playEffect(const std::string& clip, float volume) { add(AudioEvent::Kind::Effect, clip, volume); }
+
+int RecordingAudio::startVoice(const std::string& clip, float volume, bool) {
+    const int voice = ++voices_;
+    voiceClips_[voice] = clip;
+    add(AudioEvent::Kind::Voice, clip, volume, voice);
+    return voice;
+}
+
+void RecordingAudio::setVoiceVolume(int voice, float volume) {
+    add(AudioEvent::Kind::VoiceVolume, voiceClips_[voice], volume, voice);
+}
+
+void RecordingAudio::stopVoice(int voice) { add(AudioEvent::Kind::VoiceStop, voiceClips_[voice], 0, voice); }
+
+std::vector<AudioEvent> RecordingAudio::voiceEvents(int voice) const {
+    std::vector<AudioEvent> out;
+    for (const auto& e : events_)
+        if (e.voice == voice) out.push_back(e);
+    return out;
+}
 
 std::vector<AudioEvent> RecordingAudio::effects(const std::string& clip) const {
     std::vector<AudioEvent> out;

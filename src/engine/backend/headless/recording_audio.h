@@ -11,10 +11,11 @@
 namespace engine {
 
 struct AudioEvent {
-    enum class Kind { Music, Pause, Resume, Stop, Volume, Effect } kind;
+    enum class Kind { Music, Pause, Resume, Stop, Volume, Effect, Voice, VoiceVolume, VoiceStop } kind;
     std::string clip;
     float volume = 1;
     double time = 0;
+    int voice = 0;  // the voice of Voice, VoiceVolume and VoiceStop
 };
 
 class RecordingAudio : public AudioDevice {
@@ -29,6 +30,9 @@ public:
     void stopMusic() override;
     void setMusicVolume(float volume) override;
     void playEffect(const std::string& clip, float volume) override;
+    int startVoice(const std::string& clip, float volume, bool loop) override;
+    void setVoiceVolume(int voice, float volume) override;
+    void stopVoice(int voice) override;
 
     // Lengths that tests give; unknown clips last `defaultLength` seconds.
     std::map<std::string, float> lengths;
@@ -36,18 +40,21 @@ public:
 
     const std::vector<AudioEvent>& events() const { return events_; }
     std::vector<AudioEvent> effects(const std::string& clip = "") const;  // effects played, optionally of one clip
+    std::vector<AudioEvent> voiceEvents(int voice) const;                 // a voice's start, volumes and stop
     const std::string& music() const { return music_; }                   // "" when stopped
     bool musicPaused() const { return paused_; }
     float musicVolume() const { return volume_; }
     void clear() { events_.clear(); }
 
 private:
-    void add(AudioEvent::Kind kind, const std::string& clip, float volume);
+    void add(AudioEvent::Kind kind, const std::string& clip, float volume, int voice = 0);
     const Clock* clock_;
     std::vector<AudioEvent> events_;
     std::string music_;
     bool paused_ = false;
     float volume_ = 1;
+    int voices_ = 0;
+    std::map<int, std::string> voiceClips_;
 };
 
 }  // namespace engine

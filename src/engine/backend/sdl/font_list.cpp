@@ -33,6 +33,12 @@ std::string text(const json& value, const std::string& source, const std::string
     return value.get<std::string>();
 }
 
+int faceIndex(const json& value, const std::string& source, const std::string& field) {
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 0xFFFF)
+        fail(source, field, "must be a whole number from 0 (the face of a font collection)");
+    return value.get<int>();
+}
+
 }  // namespace
 
 std::vector<FontEntry> parseFontList(const std::string& jsonText, const std::string& source) {
@@ -55,7 +61,8 @@ std::vector<FontEntry> parseFontList(const std::string& jsonText, const std::str
             else if (key == "fontconfig") f.fontconfig = text(field, source, at);
             else if (key == "package") f.package = text(field, source, at);
             else if (key == "fallback") f.fallback = stringList(field, source, at);
-            else fail(source, at, "unknown field (expected files, fontconfig, package, fallback)");
+            else if (key == "faceIndex") f.faceIndex = faceIndex(field, source, at);
+            else fail(source, at, "unknown field (expected files, fontconfig, package, fallback, faceIndex)");
         }
         if (f.files.empty() && f.fontconfig.empty()) fail(source, name, "needs \"files\" or \"fontconfig\"");
         fonts.push_back(std::move(f));

@@ -13,6 +13,7 @@ struct FontEntry {
     std::string fontconfig;             // a fontconfig pattern such as "DejaVu Sans:bold"; may be empty
     std::string package;                // the Debian package to install when the font is missing
     std::vector<std::string> fallback;  // names of other entries, for letters this font lacks
+    int faceIndex = 0;                  // which face of a font collection (.ttc) the entry means
 };
 
 // Parses the list; `source` names the file in errors ("fonts.json: sans.files[1]: not a string").

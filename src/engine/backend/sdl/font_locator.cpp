@@ -37,7 +37,7 @@ FontLocator::~FontLocator() {
     }
 }
 
-std::string FontLocator::matchFontconfig(const std::string& pattern, std::string& matched) {
+std::string FontLocator::matchFontconfig(const std::string& pattern, std::string& matched, int* faceIndex) {
     matched.clear();
     if (!fontconfig_) {
         fontconfig_ = new FontconfigState;
@@ -67,6 +67,8 @@ std::string FontLocator::matchFontconfig(const std::string& pattern, std::string
     if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch) {
         file = reinterpret_cast<const char*>(value);
         matched.clear();
+        int index = 0;
+        if (faceIndex) *faceIndex = FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch ? index : 0;
     }
     FcPatternDestroy(match);
     return file;
@@ -74,13 +76,14 @@ std::string FontLocator::matchFontconfig(const std::string& pattern, std::string
 
 FontLocation FontLocator::locate(const FontEntry& font) {
     for (const std::string& path : font.files)
-        if (readableFile(path)) return {path, "fixed path"};
+        if (readableFile(path)) return {path, "fixed path", font.faceIndex};
     std::string tried;
     for (const std::string& path : font.files) tried += (tried.empty() ? "" : ", ") + path;
     if (!font.fontconfig.empty()) {
         std::string offered;
-        const std::string file = matchFontconfig(font.fontconfig, offered);
-        if (!file.empty() && readableFile(file)) return {file, "fontconfig"};
+        int index = 0;
+        const std::string file = matchFontconfig(font.fontconfig, offered, &index);
+        if (!file.empty() && readableFile(file)) return {file, "fontconfig", index};
         tried += (tried.empty() ? "" : ", ") + std::string("fontconfig \"") + font.fontconfig + "\"";
         if (!offered.empty()) tried += " (offered \"" + offered + "\" instead)";
     }

@@ -11,7 +11,8 @@ namespace engine::sdl {
 
 struct FontLocation {
     std::string file;
-    std::string how;  // "fixed path" or "fontconfig"
+    std::string how;    // "fixed path" or "fontconfig"
+    int faceIndex = 0;  // the face inside a font collection
 };
 
 class FontLocator {
@@ -26,8 +27,9 @@ public:
     FontLocation locate(const FontEntry& font);
 
     // The file fontconfig gives for the pattern, when its family is the one asked for; else empty,
-    // with `matched` set to the family fontconfig offered instead (if any).
-    std::string matchFontconfig(const std::string& pattern, std::string& matched);
+    // with `matched` set to the family fontconfig offered instead (if any). `faceIndex`, when given,
+    // receives the face of a collection that holds the family.
+    std::string matchFontconfig(const std::string& pattern, std::string& matched, int* faceIndex = nullptr);
 
 private:
     struct FontconfigState;

@@ -103,14 +103,22 @@ void FrameDrawer::drawText(const DrawItem& item, const ViewTransform& view) {
     const float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
     if (!(linePixels >= 1)) return;
     const int painted = std::min(kMaxPaintedLinePixels, static_cast<int>(std::lround(linePixels)));
-    const TextTexture* t = texts_.texture(item.font, item.text, painted, item.lineSpacing, item.alignment, item.anchor);
-    if (!t) return;
     // Drawn at the painted size (crisp) unless the line is taller than we paint.
     const float enlarge = linePixels > static_cast<float>(kMaxPaintedLinePixels)
                               ? linePixels / static_cast<float>(kMaxPaintedLinePixels)
                               : 1.0f;
-    const float sx = enlarge * std::fabs(item.scale.x) / std::fabs(item.scale.y);
-    const float sy = enlarge;
+    const float stretch = std::fabs(item.scale.x) / std::fabs(item.scale.y);
+    TextRequest request{item.font, item.text, painted, item.lineSpacing, item.alignment, item.anchor};
+    request.outlineWidth = item.outlineWidth;
+    if (item.maxWidth > 0) {
+        // The limit on screen, in the painted texture's pixels.
+        const float screen = item.maxWidth * std::fabs(item.scale.x) * view.pixelsPerUnit;
+        request.maxWidthPixels = std::max(1, static_cast<int>(std::floor(screen / (enlarge * stretch))));
+    }
+    const TextTexture* t = texts_.texture(request);
+    if (!t) return;
+    const float sx = enlarge * stretch * t->drawScale;
+    const float sy = enlarge * t->drawScale;
     const bool mirrorX = item.scale.x < 0, mirrorY = item.scale.y < 0;
     SDL_FPoint pivot{(mirrorX ? t->size.x - t->anchor.x : t->anchor.x) * sx,
                      (mirrorY ? t->size.y - t->anchor.y : t->anchor.y) * sy};
@@ -122,11 +130,18 @@ void FrameDrawer::drawText(const DrawItem& item, const ViewTransform& view) {
         rect.x = std::round(rect.x);
         rect.y = std::round(rect.y);
     }
+    const auto flip =
+        static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    if (t->outline) {
+        // The rim fades with the text.
+        const SDL_Color o = toSdl(item.outlineColor.withAlpha(item.outlineColor.a * item.color.a));
+        SDL_SetTextureColorMod(t->outline.get(), o.r, o.g, o.b);
+        SDL_SetTextureAlphaMod(t->outline.get(), o.a);
+        copy(renderer_, t->outline.get(), rect, angle, pivot, flip);
+    }
     const SDL_Color c = toSdl(item.color);
     SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture.get(), c.a);
-    const auto flip =
-        static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
     copy(renderer_, t->texture.get(), rect, angle, pivot, flip);
 }
 

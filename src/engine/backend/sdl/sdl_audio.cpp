@@ -131,17 +131,48 @@ void SdlAudio::setMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
+int SdlAudio::freeChannel() const {
+    for (int channel = 0; channel < kEffectChannels; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    return -1;
+}
+
 void SdlAudio::playEffect(const std::string& clip, float volume) {
     Mix_Chunk* chunk = effect(clip);
     if (!chunk) return;
-    // The volume is set on a free channel before it starts, so no sample plays at the old volume.
-    for (int channel = 0; channel < kEffectChannels; ++channel) {
-        if (Mix_Playing(channel)) continue;
-        Mix_Volume(channel, mixerVolume(volume));
-        Mix_PlayChannel(channel, chunk, 0);
-        return;
-    }
     // All channels busy: this effect is dropped, the ones playing go on.
+    const int channel = freeChannel();
+    if (channel < 0) return;
+    // The volume is set on a free channel before it starts, so no sample plays at the old volume.
+    channelVoice_[static_cast<std::size_t>(channel)] = 0;
+    Mix_Volume(channel, mixerVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+int SdlAudio::startVoice(const std::string& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = effect(clip);
+    const int channel = chunk ? freeChannel() : -1;
+    if (channel < 0) return 0;
+    const int voice = ++voices_;
+    channelVoice_[static_cast<std::size_t>(channel)] = voice;
+    Mix_Volume(channel, mixerVolume(volume));
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    return voice;
+}
+
+int SdlAudio::channelOf(int voice) const {
+    if (voice <= 0) return -1;
+    for (int channel = 0; channel < kEffectChannels; ++channel)
+        if (channelVoice_[static_cast<std::size_t>(channel)] == voice && Mix_Playing(channel)) return channel;
+    return -1;
+}
+
+void SdlAudio::setVoiceVolume(int voice, float volume) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+void SdlAudio::stopVoice(int voice) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }
 
 }  // namespace engine::sdl

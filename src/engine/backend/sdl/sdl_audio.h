@@ -28,6 +28,9 @@ public:
     void stopMusic() override;
     void setMusicVolume(float volume) override;
     void playEffect(const std::string& clip, float volume) override;
+    int startVoice(const std::string& clip, float volume, bool loop) override;
+    void setVoiceVolume(int voice, float volume) override;
+    void stopVoice(int voice) override;
 
     bool mixing() const { return open_; }      // false: nothing is decoded at all
     bool audible() const { return audible_; }  // false: a silent device (or none)
@@ -37,6 +40,8 @@ private:
     std::string path(const std::string& clip);  // empty (logged once) when missing
     Mix_Music* music(const std::string& clip);
     Mix_Chunk* effect(const std::string& clip);
+    int freeChannel() const;         // -1 when all are busy
+    int channelOf(int voice) const;  // -1 once the voice has ended and its channel went to another sound
 
     ClipFinder finder_;
     OnceLog problems_;
@@ -46,6 +51,8 @@ private:
     std::map<std::string, MusicPtr> music_;  // null: could not be loaded
     std::map<std::string, ChunkPtr> effects_;
     std::map<std::string, float> lengths_;
+    std::vector<int> channelVoice_ = std::vector<int>(32, 0);  // the voice each channel last started; 0 for a one-shot
+    int voices_ = 0;
 };
 
 }  // namespace engine::sdl

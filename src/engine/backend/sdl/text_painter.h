@@ -1,5 +1,5 @@
-// Paints a text block (lines, alignment, borrowed letters from fallback fonts) white on a clear
-// surface; colour and alpha are applied when it is drawn, so a colour tween never repaints.
+// Paints a text block (lines, alignment, borrowed letters from fallback fonts, an outline) white on
+// clear surfaces; colour and alpha are applied when it is drawn, so a colour tween never repaints.
 #pragma once
 
 #include <string>
@@ -17,12 +17,24 @@ constexpr float kEmPerLineHeight = 1.0f / 1.17f;
 // The baseline sits this far down each line.
 constexpr float kBaselineInLine = 0.795f;
 
+// The widest outline painted, as a part of the line height: wider ones would swallow the letters.
+constexpr float kMaxOutlineWidth = 0.25f;
+
 struct PaintedText {
     SurfacePtr surface;  // null when nothing shows (empty lines only)
-    Vec2 anchor;         // the anchor point, in the surface's pixels
+    // The rim around the letters, the same size as `surface` and placed with it; it leaves out what
+    // the letters cover fully, so a half-faded text does not show its rim through them. Null
+    // without an outline.
+    SurfacePtr outline;
+    Vec2 anchor;           // the anchor point, in the surfaces' pixels
+    float blockWidth = 0;  // the laid-out block's width: the widest line and the outline on both sides, in pixels
 };
 
+// `outlineWidth` is a part of the line height (0 = no outline).
 PaintedText paintText(Face& face, const std::string& text, int linePixels, float lineSpacing, TextAlignment alignment,
-                      TextAnchor anchor);
+                      TextAnchor anchor, float outlineWidth = 0);
+
+// The outline's thickness in whole pixels for a line height (0 = none).
+int outlinePixels(int linePixels, float outlineWidth);
 
 }  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#include "progress/erase_button.h"
+
+#include "engine/platform/log.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "progress/saved_progress.h"
+
+namespace moonshift {
+
+void EraseButton::fields(engine::FieldVisitor& v) {
+    Button::fields(v);
+    v.field("confirmSeconds", confirmSeconds);
+    v.field("confirmLabel", confirmLabel);
+    v.field("armedTint", armedTint);
+}
+
+void EraseButton::start() {
+    Button::start();
+    if (auto* sprite = object().getComponent<engine::SpriteRenderer>()) restTint_ = sprite->color;
+    if (confirmLabel) confirmLabel->setActive(false);
+}
+
+void EraseButton::onTap() {
+    if (!armed_) {
+        arm();
+        return;
+    }
+    disarm();
+    SavedProgress(scene().settings()).eraseAll();
+    engine::log("every saved setting erased");
+}
+
+void EraseButton::tint(engine::Color c) {
+    // The menu fades its buttons in and out: the alpha stays the menu's.
+    if (auto* sprite = object().getComponent<engine::SpriteRenderer>())
+        sprite->color = {c.r, c.g, c.b, sprite->color.a};
+}
+
+void EraseButton::arm() {
+    armed_ = true;
+    tint(armedTint);
+    if (confirmLabel) confirmLabel->setActive(true);
+    scene().startRoutine(object(), disarmLater(++arming_));
+}
+
+void EraseButton::disarm() {
+    armed_ = false;
+    ++arming_;  // a wait still running belongs to an arming that is over
+    tint(restTint_);
+    if (confirmLabel) confirmLabel->setActive(false);
+}
+
+engine::Routine EraseButton::disarmLater(int arming) {
+    co_await engine::wait(confirmSeconds);
+    if (armed_ && arming == arming_) disarm();
+}
+
+}  // namespace moonshift

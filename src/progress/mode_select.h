@@ -1,0 +1,61 @@
+// The random mode's button on the star map: locked until every constellation is complete, then an
+// endless series of levels drawn from its pool, with the series' score.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/level_parameters.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/template_ref.h"
+#include "ui/button.h"
+
+namespace moonshift {
+
+class Level;
+
+class ModeSelect : public Button {
+public:
+    MOONSHIFT_COMPONENT(ModeSelect)
+    void fields(engine::FieldVisitor& v) override;
+    void awake() override;  // makes the pool's templates from the level files the scene data names
+    void start() override;  // the emblem (hidden) and the lock, as the locked mode shows them
+    void onTap() override;  // starts the series if the mode is open; a locked tap is only the press
+
+    bool randomMode = false;                    // the mode's levels show the awards and offer the restart
+    std::vector<std::string> randomLevelFiles;  // the pool, as level files below the data folder
+    std::vector<engine::TemplateRef> randomLevels;
+    engine::Ref<Level> curLevel;  // the level of the mode on screen; set by the screen flow
+    float curScore = 0;
+    CounterType counterType = CounterType::None;
+    bool unlocked = false;
+    engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
+    engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
+    engine::Ref<engine::Object> lock;    // shown while the mode is locked
+
+    // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
+    // Empty when the pool is.
+    engine::TemplateRef getLevel() const;
+    void unlock();
+    // The score becomes the whole part of the sum.
+    void addScore(int score);
+    // Counts the level just played and asks for the next one.
+    void loadNext(int score);
+    // A series starts from the star map: no score, nothing played.
+    void startSeries();
+    int levelsPlayed() const { return levelsPlayed_; }
+
+    // What a level of the mode takes when it is set up (Level::setValues).
+    ModeParameters parameters() const;
+
+    // The score of a solved level of the mode: its fewest moves, and a bonus for each award earned
+    // (completion, time, steps).
+    static int scoreFor(int fewestMoves, bool timeAward, bool stepsAward);
+    static constexpr int kAwardBonus = 5;
+
+private:
+    int levelsPlayed_ = 0;
+    void showLockState();
+};
+
+}  // namespace moonshift

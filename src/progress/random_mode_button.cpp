@@ -1,0 +1,35 @@
+#include "progress/random_mode_button.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/animate.h"
+#include "progress/level_launcher.h"
+
+namespace moonshift {
+
+void GoToRandomModeButton::fields(engine::FieldVisitor& v) {
+    Button::fields(v);
+    v.field("sprite", sprite);
+    v.field("height", height);
+}
+
+void GoToRandomModeButton::awake() {
+    if (!sprite) sprite = object().getComponentInChildren<engine::SpriteRenderer>(true);
+}
+
+void GoToRandomModeButton::onTap() {
+    if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->moveStarMapTo(height);
+}
+
+void GoToRandomModeButton::enableSprite() {
+    fadeIn_.kill();
+    if (engine::SpriteRenderer* s = sprite.get()) fadeIn_ = engine::tween::fade(*s, 1, 0.5f).setDelay(1.0f);
+}
+
+void GoToRandomModeButton::disableSprite() {
+    fadeIn_.kill();
+    if (engine::SpriteRenderer* s = sprite.get()) s->color.a = 0;
+}
+
+}  // namespace moonshift

@@ -1,0 +1,245 @@
+// The random mode in the shipped game: its levels and how they are set up, the score counter and the
+// score of a solved level, continue and back, and the star map's shortcut to the mode.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "flow/awards_panel.h"
+#include "flow/counter.h"
+#include "flow/counter_pair.h"
+#include "flow/menu.h"
+#include "main_scene_fixture.h"
+#include "progress/mode_select.h"
+#include "progress/random_mode_button.h"
+#include "progress/smooth_follow.h"
+
+namespace {
+
+class RandomMode : public MainScene {
+protected:
+    moonshift::ModeSelect& mode() { return *h.scene->service<moonshift::ProgressTracker>()->randomMode; }
+    moonshift::GoToRandomModeButton& shortcut() {
+        return *flow->randomModeButton->getComponent<moonshift::GoToRandomModeButton>();
+    }
+    engine::Object& followTarget() { return *rig->group()->getComponent<moonshift::SmoothFollow>()->target; }
+    const engine::TextRenderer& scoreText() { return *hud->counters[0]->text; }
+
+    // A level of the mode from the star map, until its play has begun.
+    moonshift::Level& toModeLevel() {
+        flow->playMode(mode());
+        stepUntil([&] { return flow->level && flow->canPlay() && !flow->busy; }, 6.0);
+        return *flow->level;
+    }
+    // The solver's moves tapped through the camera, then the end routine's second.
+    void solve(moonshift::Level& level) {
+        for (int k : shortestSolution(level)) {
+            tapRobotOn(level, k);
+            h.seconds(0.45);
+        }
+        ASSERT_TRUE(level.hasEnded());
+        stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
+    }
+};
+
+}  // namespace
+
+TEST_F(RandomMode, ALevelOfTheModeHasNoNameTheEmblemNoDropInTimeFactorTwoAndTheModesCounters) {
+    toStarMap();
+    mode().unlock();
+    const int lastPlayed = store.getInt("LastPlayed", -1);
+    flow->playMode(mode());
+    ASSERT_NE(flow->curtain(), nullptr);
+    EXPECT_FALSE(flow->curtain()->label->object().activeSelf());  // no label for the mode
+    EXPECT_EQ(flow->curtain()->firstHalfSprites[0]->color, colorA());
+    moonshift::Level& level = toModeLevel();
+
+    EXPECT_TRUE(level.fromMode());
+    EXPECT_EQ(flow->mode.get(), &mode());
+    EXPECT_EQ(mode().curLevel.get(), &level);
+    EXPECT_EQ(flow->levelButton.get(), nullptr);
+    EXPECT_EQ(flow->levelName->text, "");
+    EXPECT_FALSE(level.dropsItems());
+    EXPECT_FLOAT_EQ(level.timeFactor(), 2.0f);
+    EXPECT_EQ(level.stepsFactor(), 0);
+    EXPECT_EQ(level.isRandomized(), !level.dontRandomize);
+    EXPECT_EQ(level.showsAwards(), mode().randomMode);
+    EXPECT_EQ(level.currentSteps(), level.stepsRequired);
+
+    // The emblem stands where a level's planet does.
+    const engine::SpriteRenderer* emblem = nullptr;
+    for (auto* sprite : level.object().getComponentsInChildren<engine::SpriteRenderer>(true))
+        if (sprite->picture == "random-emblem.svg") emblem = sprite;
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_EQ(emblem->object().position(), flow->planetPosition->position());
+
+    // TimeAndScore: the score and the time stand alone; the pair is away.
+    EXPECT_FALSE(hud->counterPair->object().activeInHierarchy());
+    EXPECT_TRUE(hud->counters[0]->object().activeInHierarchy());
+    EXPECT_TRUE(hud->counters[1]->object().activeInHierarchy());
+    EXPECT_FALSE(hud->counters[2]->object().activeInHierarchy());
+    EXPECT_EQ(store.getInt("LastPlayed", -1), lastPlayed);
+    EXPECT_FALSE(rig->followsStarMap());
+}
+
+TEST_F(RandomMode, TheRestartIsOfferedOnlyInTheRandomModeProper) {
+    toStarMap();
+    mode().unlock();
+    for (bool proper : {true, false}) {
+        mode().randomMode = proper;
+        moonshift::Level& level = toModeLevel();
+        EXPECT_EQ(level.showsAwards(), proper);
+        for (const auto& r : flow->levelMenu->restartObjects) EXPECT_EQ(r->activeSelf(), proper) << proper;
+        flow->backToStarMap();
+        stepUntil([&] { return !flow->busy && !flow->level; }, 3.0);
+    }
+}
+
+TEST_F(RandomMode, TheScoreCounterShowsTheSeriesScoreAndASolvedLevelAddsItsScoreOnce) {
+    toStarMap();
+    mode().unlock();
+    const bool firstFinishedBefore = store.hasKey("lA1") && store.getString("lA1")[0] == '1';
+    moonshift::Level& level = toModeLevel();
+    h.frames(1);
+    EXPECT_EQ(scoreText().text, "0");
+    mode().curScore = 42;
+    h.frames(1);
+    EXPECT_EQ(scoreText().text, "42");
+
+    solve(level);
+    const int scored =
+        moonshift::ModeSelect::scoreFor(level.stepsRequired, level.timeAwardEarned(), level.stepsAwardEarned());
+    EXPECT_GT(scored, level.stepsRequired);
+    EXPECT_FLOAT_EQ(mode().curScore, static_cast<float>(42 + scored));
+    h.frames(1);
+    EXPECT_EQ(scoreText().text, std::to_string(42 + scored));
+    // Nothing is saved for a level of the mode.
+    EXPECT_EQ(store.hasKey("lA1") && store.getString("lA1")[0] == '1', firstFinishedBefore);
+    EXPECT_EQ(h.scene->service<moonshift::ProgressTracker>()->completedLevels, 0);
+
+    // Restarted and solved again, the same level scores no more.
+    h.seconds(2.5);
+    flow->restartLevel();
+    stepUntil([&] { return flow->canPlay() && !flow->busy; }, 6.0);
+    ASSERT_EQ(flow->level.get(), &level);
+    solve(level);
+    EXPECT_FLOAT_EQ(mode().curScore, static_cast<float>(42 + scored));
+}
+
+TEST_F(RandomMode, ContinueDrawsTheNextLevelWithTheScoreAndBackEndsTheSeriesAtTheModesHeight) {
+    toStarMap();
+    mode().unlock();
+    moonshift::Level& first = toModeLevel();
+    solve(first);
+    const float score = mode().curScore;
+    ASSERT_GT(score, 0);
+    h.seconds(2.5);
+    engine::Ref<moonshift::Level> before(&first);
+    flow->nextLevel();
+    ASSERT_NE(flow->curtain(), nullptr);
+    EXPECT_FALSE(flow->curtain()->label->object().activeSelf());
+    stepUntil([&] { return !before && flow->level && flow->canPlay() && !flow->busy; }, 6.0);
+    ASSERT_TRUE(flow->level);
+    EXPECT_TRUE(flow->level->fromMode());
+    EXPECT_EQ(mode().levelsPlayed(), 1);
+    EXPECT_FLOAT_EQ(mode().curScore, score);
+
+    flow->backToStarMap();
+    stepUntil([&] { return !flow->busy && !flow->level; }, 3.0);
+    EXPECT_EQ(flow->mode.get(), nullptr);
+    EXPECT_NEAR(rig->group()->position().y, mode().object().position().y, 1e-4);
+    EXPECT_TRUE(rig->followsStarMap());
+    // The next series starts from nothing.
+    toModeLevel();
+    EXPECT_FLOAT_EQ(mode().curScore, 0);
+    EXPECT_EQ(mode().levelsPlayed(), 0);
+}
+
+TEST_F(RandomMode, AStarMapLevelShowsNoScore) {
+    toStarMap();
+    mode().unlock();
+    mode().curScore = 30;
+    int kind = 2;
+    while (button(kind).counterType != moonshift::CounterType::TimeAndScore) ++kind;
+    button(kind).unlock();
+    toLevel(kind);
+    EXPECT_FALSE(hud->counters[0]->object().activeInHierarchy());
+    EXPECT_TRUE(hud->counters[1]->object().activeInHierarchy());
+}
+
+TEST_F(RandomMode, TheShortcutStaysAwayWhileTheModeIsLocked) {
+    toStarMap();
+    h.seconds(2.0);
+    EXPECT_FALSE(flow->randomModeButton->activeInHierarchy());
+    // A locked mode's button answers a tap with its press only.
+    rig->jumpTo(mode().object().position());
+    h.tapWorld(mode().object().position());
+    h.seconds(1.0);
+    EXPECT_FALSE(flow->busy);
+    EXPECT_EQ(flow->level.get(), nullptr);
+}
+
+TEST_F(RandomMode, TheShortcutFadesInOneSecondAfterEachShowingOfTheStarMapWhileTheModeIsOpen) {
+    mode().unlock();
+    const double t0 = h.now();
+    const engine::SpriteRenderer& sprite = *flow->randomModeButton->getComponent<engine::SpriteRenderer>();
+    // The star map shows 5.1 s after the start; the shortcut waits 1 s and fades in over 0.5 s.
+    const auto first = watch(7.0, t0,
+                             {[&] { return flow->randomModeButton->activeInHierarchy(); },
+                              [&] { return sprite.color.a > 0; }, [&] { return sprite.color.a >= 1; }});
+    ASSERT_TRUE(first[0] && first[1] && first[2]);
+    EXPECT_NEAR(*first[1] - *first[0], 1.0, 2 * kFrame);
+    EXPECT_NEAR(*first[2] - *first[0], 1.5, 2 * kFrame);
+
+    toLevel(1);
+    EXPECT_FALSE(flow->randomModeButton->activeInHierarchy());
+    EXPECT_FLOAT_EQ(sprite.color.a, 0);
+    flow->backToStarMap();
+    const double back = h.now();
+    const auto again = watch(4.0, back,
+                             {[&] { return flow->randomModeButton->activeInHierarchy(); },
+                              [&] { return sprite.color.a > 0; }, [&] { return sprite.color.a >= 1; }});
+    ASSERT_TRUE(again[0] && again[1] && again[2]);
+    EXPECT_NEAR(*again[1] - *again[0], 1.0, 2 * kFrame);
+    EXPECT_NEAR(*again[2] - *again[0], 1.5, 2 * kFrame);
+}
+
+TEST_F(RandomMode, TheShortcutGlidesTheMapFromTheBottomAllTheWayUpAndABeyondIsPulledBackOnRelease) {
+    mode().unlock();
+    toStarMap();
+    h.seconds(1.6);
+    const float top = mode().object().position().y;
+    EXPECT_LT(rig->group()->position().y, 1.0f);  // at the first planet
+    h.tapWorld(flow->randomModeButton->position());
+    EXPECT_FLOAT_EQ(followTarget().position().y, shortcut().height);
+    stepUntil([&] { return std::fabs(rig->group()->position().y - top) < 0.01f; }, 5.0);
+    EXPECT_NEAR(shortcut().height, top, 1e-4);
+
+    // A height beyond the map's top border: the camera sets off for it, and the next release of the
+    // pointer pulls the target back inside.
+    shortcut().height = top + 30;
+    h.tapWorld(flow->randomModeButton->position());
+    h.seconds(0.3);
+    EXPECT_GT(rig->group()->position().y, top + 1);
+    const engine::Vec3 sky = flow->randomModeButton->position() + engine::Vec3{-4, -6, 0};
+    h.tapWorld(sky);
+    EXPECT_FLOAT_EQ(followTarget().position().y, top);
+    stepUntil([&] { return std::fabs(rig->group()->position().y - top) < 0.01f; }, 5.0);
+}
+
+TEST_F(RandomMode, AModeWithAnEmptyPoolDropsTheRequestAndTheStarMapStays) {
+    toStarMap();
+    mode().unlock();
+    mode().randomLevels.clear();
+    flow->playMode(mode());
+    EXPECT_FALSE(flow->busy);
+    EXPECT_EQ(flow->curtain(), nullptr);
+    EXPECT_TRUE(log.contains("has no level to draw"));
+    h.seconds(2.0);
+    EXPECT_EQ(flow->level.get(), nullptr);
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
+    EXPECT_NEAR(rig->group()->position().x, 0, 1e-4);  // still over the map
+    EXPECT_TRUE(rig->followsStarMap());                 // and the map still drags
+}

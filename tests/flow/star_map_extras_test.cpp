@@ -1,0 +1,68 @@
+// The star-map menu's page on the shipped main scene: its web, profile and erase buttons answer taps
+// through the camera, the erase only on the second tap, and erasing leaves the star map as it is.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/open_address.h"
+#include "flow/menu.h"
+#include "main_scene_fixture.h"
+#include "progress/erase_button.h"
+
+namespace {
+
+class StarMapMenuPage : public MainScene {
+protected:
+    std::vector<std::string> opened;
+    engine::ScopedAddressLauncher launcher{[this](const std::vector<std::string>& argv) {
+        opened.push_back(argv.size() > 1 ? argv[1] : std::string());
+        return true;
+    }};
+
+    void openMenu() {
+        toStarMap();
+        h.seconds(1.6);
+        flow->starMapMenu->goToMenu(false);
+        h.seconds(1.0);
+    }
+    engine::Object& named(const std::string& name) const {
+        engine::Object* o = h.scene->find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+};
+
+}  // namespace
+
+TEST_F(StarMapMenuPage, TheLinkButtonsOpenTheirAddressesOnceEach) {
+    openMenu();
+    h.tapWorld(named("Star Map Web Button").position());
+    h.tapWorld(named("Star Map Web Button").position());
+    h.tapWorld(named("Star Map Profile Button").position());
+    h.seconds(1);
+    h.tapWorld(named("Star Map Profile Button").position());
+    h.seconds(1);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(engine::addressProblem(opened[0]), "");
+    EXPECT_EQ(opened[1].rfind("twitter:///user?screen_name=", 0), 0u);
+    EXPECT_EQ(opened[2].rfind("https://", 0), 0u);
+}
+
+TEST_F(StarMapMenuPage, EraseNeedsASecondTapAndTheStarMapStaysAsItIsUntilTheNextStart) {
+    store.setString("lA1", "111");
+    store.setString("lA2", "000");
+    store.setInt("LastPlayed", 1);
+    openMenu();
+    const bool unlockedBefore = button(2).unlocked;
+    engine::Object& erase = named("Star Map Erase Button");
+    h.tapWorld(erase.position());
+    EXPECT_TRUE(store.hasKey("lA1")) << "one tap only asks";
+    EXPECT_TRUE(named("Star Map Erase Question").activeInHierarchy());
+    h.seconds(0.5);
+    h.tapWorld(erase.position());
+    EXPECT_FALSE(store.hasKey("lA1"));
+    EXPECT_FALSE(store.hasKey("LastPlayed"));
+    EXPECT_EQ(button(2).unlocked, unlockedBefore);
+    EXPECT_FALSE(h.scene->find("Star Map Erase Question"));
+}
