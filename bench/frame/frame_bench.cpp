@@ -1,32 +1,37 @@
-// Frame cost of the game (the idle star map, a level) on SDL's dummy video driver with the software
-// renderer, against a bare SDL loop drawing as many 64 px quads and one text. Both run as child
-// processes for a short and a long stretch of fixed 1/60 s frames; the difference of their CPU
-// times over the difference of frames is the cost of a frame without start and end.
+// Frame cost of the game (the idle star map, a level, a drag on the star map) on SDL's dummy video
+// driver with the software renderer, against a bare SDL loop drawing as many 64 px quads and one
+// text. Both run as child processes for a short and a long stretch of fixed 1/60 s frames; the
+// difference of their CPU times over the difference of frames is the cost of a frame without start
+// and end. This build draws every frame here (--every-frame), so the figure is what a drawn frame
+// costs; another build (MOONSHIFT_BENCH_GAME, an older one that has no such option) runs as it is.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "child_process.h"
 
-#include <cstdlib>
-
 namespace {
 
 // MOONSHIFT_BENCH_GAME measures another build of the game (an older one, say) against the same yardstick.
-std::string gameProgram() {
+const char* otherGame() {
     const char* other = std::getenv("MOONSHIFT_BENCH_GAME");
-    return other && *other ? other : MOONSHIFT_GAME;
+    return other && *other ? other : nullptr;
 }
 
 constexpr int kShort = 60, kLong = 360;  // frames
+// The star map takes the finger once the camera has glided to the last planet played (about 6 s in).
+constexpr int kDragFrom = 7 * 60;
 
 struct Folders {
-    std::string data, cache;
+    std::string data, cache, drag;
     Folders() {
         const auto base =
             std::filesystem::temp_directory_path() / ("moonshift-frame-bench-" + std::to_string(getpid()));
@@ -34,6 +39,22 @@ struct Folders {
         cache = (base / "cache").string();
         std::filesystem::create_directories(data);
         std::filesystem::create_directories(cache);
+        drag = (base / "drag.replay").string();
+        writeDrag(drag);
+    }
+
+    // A finger that goes down on an empty part of the star map once it can be dragged and drags it
+    // up and down, one sweep a second, until the run ends.
+    static void writeDrag(const std::string& path) {
+        std::ofstream out(path);
+        out << "moonshift-replay 1\n";
+        const char* const step = "0.0166666675";
+        for (int f = 0; f < kDragFrom + kLong; ++f) {
+            if (f < kDragFrom) out << step << '\n';
+            else if (f == kDragFrom) out << step << " d 400 700\n";
+            else out << step << " m 400 " << 700 + 150 * std::sin((f - kDragFrom) * 2 * 3.14159265 / 60) << '\n';
+        }
+        if (!out) throw std::runtime_error("cannot write the drag's replay " + path);
     }
 };
 
@@ -49,10 +70,24 @@ const std::vector<std::string>& environment() {
     return env;
 }
 
-bench::ChildRun game(const std::string& level, int frames) {
-    std::vector<std::string> argv = {gameProgram(), "--fixed-step", "--seed",
-                                     "1",           "--quit-after", std::to_string(frames / 60.0)};
-    if (!level.empty()) argv.insert(argv.end(), {"--level", std::string(MOONSHIFT_DATA) + "/levels/" + level});
+struct Screen {
+    std::string level;  // empty: the star map
+    bool drag = false;
+};
+
+// Runs `frames` frames of the screen (after the frames a drag waits for).
+bench::ChildRun game(const Screen& screen, int frames) {
+    if (screen.drag) frames += kDragFrom;
+    std::vector<std::string> argv = {otherGame() ? otherGame() : MOONSHIFT_GAME,
+                                     "--fixed-step",
+                                     "--seed",
+                                     "1",
+                                     "--quit-after",
+                                     std::to_string(frames / 60.0)};
+    if (!otherGame()) argv.push_back("--every-frame");
+    if (!screen.level.empty())
+        argv.insert(argv.end(), {"--level", std::string(MOONSHIFT_DATA) + "/levels/" + screen.level});
+    if (screen.drag) argv.insert(argv.end(), {"--replay", folders().drag});
     bench::ChildRun run = bench::runChild(argv, environment());
     if (run.exitCode != 0) throw std::runtime_error("the game failed");
     return run;
@@ -76,12 +111,12 @@ bench::ChildRun bare(int quads, int frames) {
     return run;
 }
 
-void frameCost(benchmark::State& state, const std::string& level) {
-    game(level, kShort);  // fills the picture cache, so every measured run starts alike
+void frameCost(benchmark::State& state, const Screen& screen) {
+    game(screen, kShort);  // fills the picture cache, so every measured run starts alike
     double gameTotal = 0, bareTotal = 0;
     int items = 0;
     for (auto _ : state) {
-        const bench::ChildRun gameShort = game(level, kShort), gameLong = game(level, kLong);
+        const bench::ChildRun gameShort = game(screen, kShort), gameLong = game(screen, kLong);
         items = drawItems(gameLong);
         const bench::ChildRun bareShort = bare(items, kShort), bareLong = bare(items, kLong);
         const double perGame = (gameLong.cpuSeconds - gameShort.cpuSeconds) / (kLong - kShort);
@@ -97,12 +132,14 @@ void frameCost(benchmark::State& state, const std::string& level) {
     state.counters["quads"] = items;
 }
 
-void BM_StarMapIdle(benchmark::State& state) { frameCost(state, ""); }
-void BM_Level(benchmark::State& state) { frameCost(state, "02-twins.json"); }
+void BM_StarMapIdle(benchmark::State& state) { frameCost(state, {}); }
+void BM_Level(benchmark::State& state) { frameCost(state, {"02-twins.json"}); }
+void BM_StarMapDrag(benchmark::State& state) { frameCost(state, {"", true}); }
 
 }  // namespace
 
 BENCHMARK(BM_StarMapIdle)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StarMapDrag)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

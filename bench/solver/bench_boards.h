@@ -1,5 +1,6 @@
-// Boards for the solver benchmark: grids of two-way connections with a few colours, so that every
-// arrangement of the colours is reachable, from about a thousand to a few million positions.
+// Boards for the solver benchmark: grids of two-way connections with a few colours, from about a
+// thousand to tens of millions of positions, and a board with so many arrangements that the search
+// can only keep a hash table of them.
 #pragma once
 
 #include <cstdint>
@@ -70,5 +71,17 @@ inline std::vector<std::int32_t> walkedStart(const board::Board& board, int step
     }
     return colors;
 }
+
+// The two-row board of five colours (14 bases, about 10^8 arrangements) from a start some random
+// moves away: about a million positions to the solution with seed 1, tens of millions with seed 4.
+inline BenchBoard fiveColourBoard() { return gridBoard(2, 7, {3, 3, 3, 2, 2}, false); }
+inline std::vector<std::int32_t> fiveColourStart(bool tensOfMillions) {
+    return tensOfMillions ? walkedStart(fiveColourBoard().board, 300, 4) : walkedStart(fiveColourBoard().board, 80, 1);
+}
+
+// 18 bases of seven colours: about 2 * 10^12 arrangements, too many for a bitset. From this start
+// the search runs past 100 million positions, so a state limit ends it where it is to be measured.
+inline BenchBoard sevenColourBoard() { return gridBoard(3, 6, {3, 3, 3, 2, 2, 2, 2}, false); }
+inline std::vector<std::int32_t> sevenColourStart() { return walkedStart(sevenColourBoard().board, 600, 1); }
 
 }  // namespace bench

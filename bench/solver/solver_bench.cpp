@@ -1,49 +1,70 @@
-// Solver time against the string-set yardstick on boards of 10^3 to several 10^6 positions, with the
-// memory the solver's own tables hold at their peak per position kept.
+// Solver time against the string-set yardstick, side by side in one binary: within this process on
+// boards of 10^3 to tens of millions of positions; in processes of their own, start to exit, on the
+// two five-colour boards; and the solver alone up to 70 million positions on a board it can only
+// hash. Memory per position is the peak of the solver's own tables.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench_boards.h"
 #include "board/rules/solve.h"
+#include "engine/platform/log.h"
+#include "search_process.h"
 #include "yardstick.h"
+
+#include <unistd.h>
 
 namespace {
 
-struct Prepared {
+constexpr int kMillionBoard = 6;
+constexpr int kTensOfMillionsBoard = 7;
+
+struct BoardAndStart {
     bench::BenchBoard board;
     std::vector<std::int32_t> start;
+};
+
+// Boards 0 to 5 start as far as any position from the solved one, so the search keeps nearly every
+// arrangement. Boards 6 and 7 have five colours: far more arrangements than the search keeps.
+BoardAndStart boardAndStart(int size) {
+    BoardAndStart out;
+    switch (size) {
+        case 0: out.board = bench::gridBoard(2, 4, {3, 2, 2}, false); break;  // 1680 arrangements
+        case 1: out.board = bench::gridBoard(2, 5, {3, 3, 3}, false); break;  // 16800
+        case 2: out.board = bench::gridBoard(3, 4, {4, 4, 3}, false); break;  // 138600
+        case 3: out.board = bench::gridBoard(3, 4, {4, 4, 3}, true); break;   // the same, first row blue only
+        case 4: out.board = bench::gridBoard(2, 7, {5, 4, 4}, false); break;  // 1261260
+        case 5: out.board = bench::gridBoard(3, 5, {5, 5, 4}, false); break;  // 3783780
+        default:
+            out.board = bench::fiveColourBoard();
+            out.start = bench::fiveColourStart(size == kTensOfMillionsBoard);
+            return out;
+    }
+    // On two-way boards the last position of a full search from the solved one is among the farthest.
+    const bench::YardstickResult all =
+        bench::yardstickSearch(out.board.board, bench::asText(bench::solvedColors(out.board.board)), false);
+    for (char c : all.last) out.start.push_back(static_cast<std::int32_t>(c));
+    return out;
+}
+
+struct Prepared {
+    BoardAndStart setup;
     bench::YardstickResult yardstick;  // the yardstick's answer from the start
     double yardstickSeconds = 0;       // one timed run of it
 };
 
-// Boards 0 to 5 start as far as any position from the solved one, so the search keeps nearly every
-// arrangement (the solver then works on a bitset of arrangement numbers). Board 6 has five colours:
-// far more arrangements than the search keeps, so it stays on the hash table.
 Prepared prepare(int size) {
     Prepared p;
-    switch (size) {
-        case 0: p.board = bench::gridBoard(2, 4, {3, 2, 2}, false); break;         // 1680 arrangements
-        case 1: p.board = bench::gridBoard(2, 5, {3, 3, 3}, false); break;         // 16800
-        case 2: p.board = bench::gridBoard(3, 4, {4, 4, 3}, false); break;         // 138600
-        case 3: p.board = bench::gridBoard(3, 4, {4, 4, 3}, true); break;          // the same, first row blue only
-        case 4: p.board = bench::gridBoard(2, 7, {5, 4, 4}, false); break;         // 1261260
-        case 5: p.board = bench::gridBoard(3, 5, {5, 5, 4}, false); break;         // 3783780
-        default: p.board = bench::gridBoard(2, 7, {3, 3, 3, 2, 2}, false); break;  // 100900800
-    }
-    if (size <= 5) {
-        // On two-way boards the last position of a full search from the solved one is among the farthest.
-        const bench::YardstickResult all =
-            bench::yardstickSearch(p.board.board, bench::asText(bench::solvedColors(p.board.board)), false);
-        for (char c : all.last) p.start.push_back(static_cast<std::int32_t>(c));
-    } else {
-        p.start = bench::walkedStart(p.board.board, 80, 1);
-    }
+    p.setup = boardAndStart(size);
     const auto begin = std::chrono::steady_clock::now();
-    p.yardstick = bench::yardstickSearch(p.board.board, bench::asText(p.start));
+    p.yardstick = bench::yardstickSearch(p.setup.board.board, bench::asText(p.setup.start));
     p.yardstickSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     // The yardstick frees millions of small nodes; the allocator tidies them up at its next larger
     // request. Make that request here, outside anything timed.
@@ -59,13 +80,19 @@ const Prepared& prepared(int size) {
     return found->second;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void BM_Solver(benchmark::State& state) {
     const Prepared& p = prepared(static_cast<int>(state.range(0)));
     board::SolveResult result;
     double seconds = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        result = board::solve(p.board.board, p.start);
+        result = board::solve(p.setup.board.board, p.setup.start, board::SolveOptions{board::kMaxStateLimit, false});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         benchmark::DoNotOptimize(result.minMoves);
     }
@@ -73,31 +100,109 @@ void BM_Solver(benchmark::State& state) {
         state.SkipWithError("the solver and the yardstick disagree");
         return;
     }
-    state.SetLabel(p.board.name);
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    state.SetLabel(p.setup.board.name);
     state.counters["positions"] = static_cast<double>(result.statesKept);
     state.counters["moves"] = result.minMoves;
+    state.counters["ns_per_position"] = perRun * 1e9 / static_cast<double>(result.statesKept);
     state.counters["bytes_per_position"] =
         static_cast<double>(result.peakBytes) / static_cast<double>(result.statesKept);
-    state.counters["times_faster"] = p.yardstickSeconds / (seconds / static_cast<double>(state.iterations()));
+    state.counters["times_faster"] = p.yardstickSeconds / perRun;
 }
 
 void BM_Yardstick(benchmark::State& state) {
     const Prepared& p = prepared(static_cast<int>(state.range(0)));
-    const std::string start = bench::asText(p.start);
+    const std::string start = bench::asText(p.setup.start);
     bench::YardstickResult result;
     for (auto _ : state) {
-        result = bench::yardstickSearch(p.board.board, start);
+        result = bench::yardstickSearch(p.setup.board.board, start);
         benchmark::DoNotOptimize(result.moves);
     }
-    state.SetLabel(p.board.name);
+    state.SetLabel(p.setup.board.name);
     state.counters["positions"] = static_cast<double>(result.states);
     state.counters["moves"] = result.moves;
+}
+
+std::string selfPath() {
+    char path[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+// Each iteration runs the solver's process and then the yardstick's; the figures are medians.
+void BM_WholeProcess(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const BoardAndStart setup = boardAndStart(size);
+    const std::size_t positions =
+        board::solve(setup.board.board, setup.start, board::SolveOptions{board::kMaxStateLimit, false}).statesKept;
+    const std::string self = selfPath();
+    const std::string which = std::to_string(size);
+    std::vector<double> solver, yardstick, ratio;
+    for (auto _ : state) {
+        solver.push_back(bench::timeProcess(self, {"--search", "solver", which}));
+        yardstick.push_back(bench::timeProcess(self, {"--search", "yardstick", which}));
+        ratio.push_back(yardstick.back() / solver.back());
+    }
+    state.SetLabel(setup.board.name);
+    state.counters["positions"] = static_cast<double>(positions);
+    state.counters["solver_ms"] = median(solver) * 1e3;
+    state.counters["yardstick_ms"] = median(yardstick) * 1e3;
+    state.counters["ns_per_position"] = median(solver) * 1e9 / static_cast<double>(positions);
+    state.counters["times_faster"] = median(ratio);
+}
+
+// The solver alone on a board it can only hash, stopped at a state limit of range(0) million.
+void BM_SolverAtLimit(benchmark::State& state) {
+    const bench::BenchBoard board = bench::sevenColourBoard();
+    const std::vector<std::int32_t> start = bench::sevenColourStart();
+    const board::SolveOptions options{static_cast<std::size_t>(state.range(0)) * 1'000'000, false};
+    board::SolveResult result;
+    double seconds = 0;
+    for (auto _ : state) {
+        engine::LogCapture quiet;
+        const auto begin = std::chrono::steady_clock::now();
+        result = board::solve(board.board, start, options);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    if (result.status != board::SolveStatus::limit) {
+        state.SkipWithError("the search ended before the limit");
+        return;
+    }
+    state.SetLabel(board.name);
+    state.counters["positions"] = static_cast<double>(result.statesKept);
+    state.counters["ns_per_position"] =
+        seconds / static_cast<double>(state.iterations()) * 1e9 / static_cast<double>(result.statesKept);
+    state.counters["bytes_per_position"] =
+        static_cast<double>(result.peakBytes) / static_cast<double>(result.statesKept);
+}
+
+// One search and nothing else, for BM_WholeProcess: `--search solver|yardstick BOARD`.
+int searchOnce(const std::string& which, int size) {
+    const BoardAndStart setup = boardAndStart(size);
+    if (which == "solver") {
+        const board::SolveResult result =
+            board::solve(setup.board.board, setup.start, board::SolveOptions{board::kMaxStateLimit, false});
+        return result.status == board::SolveStatus::solved ? 0 : 1;
+    }
+    const bench::YardstickResult result = bench::yardstickSearch(setup.board.board, bench::asText(setup.start));
+    return result.moves >= 0 ? 0 : 1;
 }
 
 }  // namespace
 
 // The solver first: the yardstick's freed nodes would otherwise slow the solver's first allocations.
-BENCHMARK(BM_Solver)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Yardstick)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Solver)->DenseRange(0, kTensOfMillionsBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Yardstick)->DenseRange(0, kMillionBoard)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Yardstick)->Arg(kTensOfMillionsBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeProcess)->Arg(kMillionBoard)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_WholeProcess)->Arg(kTensOfMillionsBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SolverAtLimit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--search") == 0) return searchOnce(argv[2], std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -16,6 +16,9 @@ const char* usageText() {
            "  --at SECONDS           game time of the screenshot (default 0)\n"
            "  --quit-after SECONDS   quit at this game time\n"
            "  --fixed-step           advance exactly 1/60 s per frame (reproducible runs)\n"
+           "  --every-frame          draw every frame, also one that shows what the last showed\n"
+           "                         (default: the screen is left as it is, and the game sleeps\n"
+           "                         while nothing moves)\n"
            "  --record FILE          record pointer events and keys with their frame times\n"
            "  --replay FILE          play back a recording exactly\n"
            "  --data DIR             the data folder (scenes, levels, art, fonts list)\n"
@@ -61,6 +64,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--fixed-step") o.fixedStep = true;
+        else if (a == "--every-frame") o.everyFrame = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--demo") o.demo = true;

@@ -16,6 +16,7 @@ struct Options {
     std::optional<double> quitAfter;
     bool fullscreen = false;  // starts on the whole screen (F11 or Alt+Enter switch back)
     bool fixedStep = false;   // 1/60 s per frame whatever the real time (reproducible screenshots)
+    bool everyFrame = false;  // draws unchanged frames too and never sleeps for stillness (measures)
     std::string record, replay;
     std::string dataDir;
     std::string level;            // a level file to play straight away

@@ -55,6 +55,7 @@ int Session::run() {
     engine::FrameLoop loop(*backend, *scene);
     if (!options.replay.empty()) loop.replay(engine::loadRecording(options.replay));
     loop.record(!options.record.empty());
+    loop.keepStillFrames(!options.everyFrame);
     loop.onKey = onKey;
 
     bool shotTaken = options.screenshot.empty();

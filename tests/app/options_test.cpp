@@ -18,9 +18,11 @@ std::optional<app::Options> parse(std::vector<std::string> args, std::string& er
 
 TEST(Options, ReadsEveryOption) {
     std::string error;
-    auto o = parse({"--seed", "42",           "--size", "1080x1920",    "--screenshot", "a.png",      "--at",
-                    "2.5",    "--quit-after", "3",      "--fixed-step", "--record",     "r.txt",      "--data",
-                    "d",      "--level",      "l.json", "--gallery",    "--fullscreen", "--renderer", "software"},
+    auto o = parse({"--seed",       "42",           "--size",    "1080x1920",    "--screenshot",
+                    "a.png",        "--at",         "2.5",       "--quit-after", "3",
+                    "--fixed-step", "--record",     "r.txt",     "--data",       "d",
+                    "--level",      "l.json",       "--gallery", "--fullscreen", "--renderer",
+                    "software",     "--every-frame"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->seed, 42u);
@@ -36,6 +38,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(o->gallery);
     EXPECT_TRUE(o->fullscreen);
     EXPECT_EQ(o->renderer, "software");
+    EXPECT_TRUE(o->everyFrame);
 }
 
 struct BadCase {

@@ -90,6 +90,49 @@ TEST(ArrangementRank, NumberAfterAMoveEqualsTheNumberOfTheNewPosition) {
     }
 }
 
+// A move between neighbouring bases keeps the pieces' order; the number must still be exact for
+// every width of field, with the free base at either end of the board and anywhere between.
+TEST(ArrangementRank, NumberAfterAMoveToANeighbourEqualsTheNumberOfTheNewPosition) {
+    struct Case {
+        std::vector<int> codes;
+        int codeCount;
+        int bits;
+    };
+    const Case cases[] = {
+        {{0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 2, 1},
+        {{0, 1, 2, 3, 1, 2, 3, 1, 2}, 4, 2},
+        {{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}, 8, 3},
+        {{0, 1, 1, 1, 2, 2, 3, 3, 3, 4, 5, 5, 6, 6, 6, 6}, 7, 4},
+    };
+    for (const Case& c : cases) {
+        const auto rank = ArrangementRank::make(c.codes, c.codeCount, c.bits);
+        ASSERT_TRUE(rank);
+        const int n = static_cast<int>(c.codes.size());
+        engine::Random random(static_cast<std::uint64_t>(n));
+        std::vector<int> position = c.codes;
+        auto pack = [&] {
+            std::uint64_t key = 0;
+            for (std::size_t b = 0; b < position.size(); ++b)
+                key |= static_cast<std::uint64_t>(position[b]) << (b * static_cast<std::size_t>(c.bits));
+            return key;
+        };
+        for (int i = 0; i < 5000; ++i) {
+            const int free = static_cast<int>(std::find(position.begin(), position.end(), 0) - position.begin());
+            const int from = free == 0 ? 1 : free == n - 1 ? n - 2 : free + (random.range(2) == 0 ? -1 : 1);
+            const auto code = static_cast<unsigned>(position[static_cast<std::size_t>(from)]);
+            const std::uint64_t key = pack();
+            const std::uint64_t before = rank->of(key);
+            std::swap(position[static_cast<std::size_t>(free)], position[static_cast<std::size_t>(from)]);
+            ASSERT_EQ(rank->afterMove(key, before, free, from, code), rank->of(pack())) << c.bits << " " << i;
+            // Now and then a jump anywhere, so the free base does not stay in one stretch.
+            if (random.range(8) == 0) {
+                const int to = random.range(n);
+                std::swap(position[static_cast<std::size_t>(from)], position[static_cast<std::size_t>(to)]);
+            }
+        }
+    }
+}
+
 TEST(ArrangementRank, TooManyArrangementsAreNotNumbered) {
     std::vector<int> codes(60, 0);
     for (std::size_t b = 1; b < codes.size(); ++b) codes[b] = static_cast<int>(b % 7) + 1;
@@ -112,9 +155,9 @@ void fillAndCompare(int keys, int spread) {
     set.forEach([&](const PositionKey<Word, W>& key) { back.insert(key); });
     EXPECT_EQ(back, plain);
     EXPECT_GE(set.peakBytes(), set.bytes());
-    // Each segment stays at least 72 % full once it has grown, besides its fixed tail of 64 slots.
+    // Each segment stays at least 30 % full once it has grown, besides its fixed tail of 64 slots.
     if (plain.size() > 10000) {
-        EXPECT_LE(set.bytes(), (plain.size() * 100 / 72 + 16 * 64) * sizeof(PositionKey<Word, W>));
+        EXPECT_LE(set.bytes(), (plain.size() * 100 / 30 + 16 * 64) * sizeof(PositionKey<Word, W>));
     }
 }
 

@@ -89,3 +89,43 @@ TEST(PresentPacing, TheLogSaysWhenFramesArePaced) {
     PresentPacing told(Renderer::NoVsync, 1.0 / 144);
     EXPECT_TRUE(log.contains("video: no vertical sync; frames paced to 144 Hz"));
 }
+
+TEST(PresentPacing, FramesThatPresentNothingKeepTheDisplaysRate) {
+    struct Case {
+        const char* name;
+        Renderer renderer;
+        double presentLength;  // a present of this renderer, with any wait for the display
+        double keptSpan;       // what 60 kept frames take
+    };
+    const Case cases[] = {
+        {"no display", Renderer::NoDisplay, 0.001, 60 * 0.0005},
+        {"no vertical sync", Renderer::NoVsync, 0.001, 60 * kI},
+        // No present waits for the display when none is made: the pacer's sleep stands in for it.
+        {"vertical sync that waits", Renderer::Vsync, kI, 60 * kI},
+    };
+    for (const Case& c : cases) {
+        Presenter p(c.renderer);
+        p.frames(kProbeFrames, c.presentLength);
+        const double from = p.now;
+        for (int i = 0; i < 60; ++i) {
+            p.now += 0.0005;
+            p.now += p.pacing.afterKeptFrame(p.now);
+        }
+        EXPECT_NEAR(p.now - from, c.keptSpan, 2 * kI) << c.name;
+    }
+}
+
+TEST(PresentPacing, KeptFramesDoNotMisleadTheProbe) {
+    // Presents that return at once, with a paced kept frame after every other one: from present to
+    // present that would look like a display's wait.
+    Presenter p(Renderer::Vsync);
+    for (int i = 0; i < kProbeFrames * 4 && p.pacing.probing(); ++i) {
+        p.frames(1, 0.001);
+        if (i % 2 == 0) {
+            p.now += 0.0005;
+            p.now += p.pacing.afterKeptFrame(p.now);
+        }
+    }
+    EXPECT_FALSE(p.pacing.probing());
+    EXPECT_TRUE(p.pacing.pacing());
+}

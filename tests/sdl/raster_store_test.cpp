@@ -2,6 +2,7 @@
 // entry is never drawn but rasterised and written again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/backend/sdl/raster_store.h"
@@ -106,3 +107,70 @@ TEST(RasterStore, WithoutAFolderNothingIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::sdl::RasterStore;
+namespace fs = std::filesystem;
+
+engine::sdl::SurfacePtr square(int side) {
+    return engine::sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
+RasterStore::Key keyOf(std::uint64_t content) { return {content, true, 16}; }
+
+// Makes an entry look last used `hoursAgo`.
+void age(const std::string& path, int hoursAgo) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+}
+
+}  // namespace
+
+TEST(RasterStore, PastItsLimitTheEntriesUsedLongestAgoGo) {
+    sdl_test::TempFolder cache;
+    const auto picture = square(16);
+    ASSERT_TRUE(picture);
+    const std::uintmax_t entry = [&] {
+        RasterStore probe(cache.path());
+        probe.save(keyOf(99), *picture);
+        const auto size = fs::file_size(probe.pathFor(keyOf(99)));
+        fs::remove(probe.pathFor(keyOf(99)));
+        return size;
+    }();
+    RasterStore store(cache.path(), 3 * entry);
+    for (std::uint64_t k = 1; k <= 3; ++k) {
+        store.save(keyOf(k), *picture);
+        age(store.pathFor(keyOf(k)), 10 - static_cast<int>(k));  // 1 the oldest, then 2, then 3
+    }
+    ASSERT_TRUE(store.load(keyOf(1)));  // read now: the most recently used
+    store.save(keyOf(4), *picture);
+    EXPECT_TRUE(fs::exists(store.pathFor(keyOf(1))));
+    EXPECT_FALSE(fs::exists(store.pathFor(keyOf(2))));
+    EXPECT_TRUE(fs::exists(store.pathFor(keyOf(3))));
+    EXPECT_TRUE(fs::exists(store.pathFor(keyOf(4))));
+    EXPECT_EQ(entries(cache.path()).size(), 3u);
+}
+
+TEST(RasterStore, TheEntryJustWrittenStaysEvenOverTheLimit) {
+    sdl_test::TempFolder cache;
+    const auto picture = square(16);
+    RasterStore store(cache.path(), 10);
+    store.save(keyOf(1), *picture);
+    store.save(keyOf(2), *picture);
+    EXPECT_FALSE(fs::exists(store.pathFor(keyOf(1))));
+    EXPECT_TRUE(store.load(keyOf(2)));
+}
+
+TEST(RasterStore, ScratchFilesOfARunThatEndedAreCleared) {
+    sdl_test::TempFolder cache;
+    const auto picture = square(16);
+    RasterStore store(cache.path());
+    const std::string abandoned = cache.path() + "/0000000000000001-w16.raster.tmp-1-0";
+    const std::string writing = cache.path() + "/0000000000000002-w16.raster.tmp-2-0";
+    test_support::writeFile(abandoned, "half");
+    test_support::writeFile(writing, "half");
+    age(abandoned, 2);
+    store.save(keyOf(3), *picture);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(writing));  // another run may be writing it now
+}

@@ -25,6 +25,12 @@ public:
     virtual Vec2 screenSize() const = 0;  // pixels
     // Draws the frame as the camera sees it (a missing camera draws the background only).
     virtual void present(const DrawList& list, const Camera* camera) = 0;
+    // The frame shows exactly what the last presented one showed. A backend that draws for a person
+    // may leave the screen as it is; by default it is drawn again, so tests see every frame.
+    virtual void presentAgain(const DrawList& list, const Camera* camera) { present(list, camera); }
+    // Nothing on screen will change for `seconds` unless input comes: a backend on real time may
+    // wait that long, returning as soon as input arrives. By default it returns at once.
+    virtual void waitForInput(double seconds) { (void)seconds; }
     virtual AudioDevice& audio() = 0;
     // Saves the frame last presented as PNG; false with a log line when it cannot.
     virtual bool saveScreenshot(const std::string& path) = 0;

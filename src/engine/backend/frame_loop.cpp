@@ -1,5 +1,6 @@
 #include "engine/backend/frame_loop.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -96,9 +97,43 @@ bool FrameLoop::step(float dt) {
         for (const auto& k : in.keys) onKey(k);
 
     scene_.frame(frameDt, pointer_, backend_.screenSize(), in.keys);
-    backend_.present(collectDrawList(scene_), scene_.mainCamera());
-    if (afterPresent) afterPresent(scene_.clock().now);
+    draw(dt, in);
     return true;
+}
+
+FrameLoop::View FrameLoop::viewOf(const Camera* camera) {
+    if (!camera) return {};
+    return {true, camera->object().position(), camera->object().rotation(), camera->halfHeight, camera->screenSize};
+}
+
+bool FrameLoop::quiet(const InputFrame& in) const {
+    return in.pointer.empty() && in.keys.empty() && deferred_.empty() && !pointer_.held;
+}
+
+void FrameLoop::draw(float dt, const InputFrame& in) {
+    DrawList list = collectDrawList(scene_);
+    const Camera* camera = scene_.mainCamera();
+    const View view = viewOf(camera);
+    const bool still = keepStill_ && shown_ && view == shownView_ && list == shownList_;
+    if (still) {
+        backend_.presentAgain(list, camera);
+    } else {
+        backend_.present(list, camera);
+        shownList_ = std::move(list);
+        shownView_ = view;
+        shown_ = true;
+    }
+    if (afterPresent) afterPresent(scene_.clock().now);
+
+    // Only a loop on real time may wait: a fixed step or a replay sets game time apart from it.
+    // Running tweens, input and a held pointer keep the frames coming. Otherwise the loop sleeps
+    // until a routine's wait ends, but never longer than an idle tick, so what the scene counts in
+    // its own updates (a level's clock on screen) still shows within a twentieth of a second.
+    constexpr double kIdleTick = 0.05;
+    if (!still || dt >= 0 || replaying() || !quiet(in) || scene_.tweens().count() > 0) return;
+    const double now = scene_.clock().now;
+    const double wake = std::min(scene_.routines().nextWake(), now + kIdleTick);
+    if (wake > now) backend_.waitForInput(wake - now);
 }
 
 void FrameLoop::run(double seconds, float dt) {

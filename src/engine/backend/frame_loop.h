@@ -1,5 +1,6 @@
-// The frame loop: input from the backend, one scene frame, drawing; with recording and replay
-// of pointer events so that any play session can be reproduced exactly.
+// The frame loop: input from the backend, one scene frame, drawing (a still frame is only kept, and
+// the loop sleeps while nothing is due); with recording and replay of pointer events so that any
+// play session can be reproduced exactly.
 #pragma once
 
 #include <functional>
@@ -43,6 +44,11 @@ public:
     }
     bool replaying() const { return replayAt_ < replayFrames_.size(); }
 
+    // A frame that shows what the last one showed is handed to the backend as unchanged (which may
+    // leave the screen as it is), and when nothing is due the loop waits for input. Off: every
+    // frame is drawn and presented, which is what a measure of the drawing wants.
+    void keepStillFrames(bool on) { keepStill_ = on; }
+
     // Called with each key name pressed this frame, before the scene's frame.
     std::function<void(const std::string&)> onKey;
     // Called after drawing, with the frame's game time (for screenshots).
@@ -51,6 +57,19 @@ public:
     const PointerState& pointer() const { return pointer_; }
 
 private:
+    // What the camera shows, beside the draw list, that changes the pixels.
+    struct View {
+        bool present = false;
+        Vec3 position;
+        float rotation = 0;
+        float halfHeight = 0;
+        Vec2 screen;
+        bool operator==(const View&) const = default;
+    };
+    static View viewOf(const Camera* camera);
+    void draw(float dt, const InputFrame& in);
+    bool quiet(const InputFrame& in) const;
+
     Backend& backend_;
     Scene& scene_;
     PointerState pointer_;
@@ -59,6 +78,10 @@ private:
     std::vector<RecordedFrame> replayFrames_;
     std::vector<PointerEvent> deferred_;  // events after a release that came in the frame of its press
     std::size_t replayAt_ = 0;
+    bool keepStill_ = true;
+    bool shown_ = false;  // a frame has been presented: shownList_ and shownView_ hold it
+    DrawList shownList_;
+    View shownView_;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ struct DrawItem {
     float maxWidth = 0;  // world units before the object's scale; 0 = no limit
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {
@@ -48,6 +50,9 @@ struct DrawList {
     std::vector<DrawItem> items;
     // First item (in draw order) of an object with this name, or null.
     const DrawItem* find(const std::string& objectName) const;
+
+    // Equal lists draw the same pixels (with the same view).
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // Collects the draw list of the scene; items fully transparent are left out.

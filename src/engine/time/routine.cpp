@@ -1,5 +1,8 @@
 #include "engine/time/routine.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -64,6 +67,7 @@ bool Routines::step(Entry& e) {
         s.done = true;
         return false;
     }
+    lastRunFrame_ = clock_.frame;
     e.handle.resume();
     if (e.handle.done()) {
         s.done = true;
@@ -98,6 +102,17 @@ void Routines::resume() {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+double Routines::nextWake() const {
+    if (lastRunFrame_ == clock_.frame) return clock_.now;
+    double wake = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        const RoutineWait& w = e.state->wait;
+        if (w.until > 0) wake = std::min(wake, w.until);
+        else if (!w.condition) return clock_.now;
+    }
+    return wake;
 }
 
 namespace {

@@ -138,6 +138,12 @@ public:
     const Clock& clock() const { return clock_; }
     std::size_t count() const { return entries_.size(); }
 
+    // The game time by which the routines need another frame: now when one waits for the next
+    // frame or one ran in this frame (a routine awaiting it goes on in the frame after); the
+    // earliest end of a timed wait; infinity when each waits on a condition only, which any later
+    // frame checks.
+    double nextWake() const;
+
 private:
     struct Entry {
         Routine::Handle handle;
@@ -148,6 +154,7 @@ private:
 
     const Clock& clock_;
     std::vector<Entry> entries_;
+    std::uint64_t lastRunFrame_ = ~std::uint64_t{0};  // the clock's frame in which a routine last ran
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "board/rules/detail/large_pages.h"
+
 namespace board::detail {
 
 class ArrangementRank {
@@ -17,6 +19,7 @@ public:
     // number of arrangements does not fit in 62 bits.
     static std::optional<ArrangementRank> make(const std::vector<int>& codeOfBase, int codeCount, int bits) {
         const int n = static_cast<int>(codeOfBase.size());
+        if (codeCount > 8) return std::nullopt;  // counts are kept a byte per code in one word
         std::vector<int> count(static_cast<std::size_t>(codeCount), 0);
         for (int code : codeOfBase) ++count[static_cast<std::size_t>(code)];
 
@@ -62,13 +65,15 @@ public:
             rank.lowBits_ |= std::uint64_t{1} << (b * bits);
             for (int k = 0; k < bits; ++k) rank.baseOfBit_[b * bits + k] = static_cast<unsigned char>(b);
         }
-        // Fields per group: as many as fit in a byte, so the table has at most 256 entries.
-        rank.groupFields_ = 8 / bits;
+        // Fields per group: as many as fit in twelve bits, so the table has at most 4096 entries.
+        rank.groupFields_ = 12 / bits;
         rank.groupCounts_.assign(std::size_t{1} << (rank.groupFields_ * bits), 0);
         for (std::size_t value = 0; value < rank.groupCounts_.size(); ++value)
             for (int f = 0; f < rank.groupFields_; ++f) {
                 const std::size_t fieldCode = (value >> (f * bits)) & ((std::size_t{1} << bits) - 1);
-                rank.groupCounts_[value] += std::uint64_t{1} << (8 * fieldCode);
+                // A count per byte holds codes 0..7; wider fields hold no more codes than that, so
+                // groups with a field past them never occur.
+                if (fieldCode < 8) rank.groupCounts_[value] += std::uint64_t{1} << (8 * fieldCode);
             }
         return rank;
     }
@@ -101,9 +106,19 @@ public:
     // number before. Terms change only from the lower of the two bases to the higher, and between
     // them only for bases whose code is at most `code` (the counts that others' terms read do not
     // change), so only those are summed again, in both positions. The counts below the first base
-    // come from a table per group of fields.
+    // come from a table per group of fields. Between neighbouring bases the pieces keep their
+    // order, so only the free base's index changes: the first layer, whose place value is 1.
     template <typename Word>
     std::uint64_t afterMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
+        if (to - from == 1 || from - to == 1)
+            return number + static_cast<std::uint64_t>(from) - static_cast<std::uint64_t>(to);
+        return afterLongMove(key, number, to, from, code);
+    }
+
+private:
+    // Apart, so that the short case above is small enough to be inlined where numbers are made.
+    template <typename Word>
+    std::uint64_t afterLongMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         const int low = to < from ? to : from;
         const int high = to < from ? from : to;
         const Word mask = static_cast<Word>((Word{1} << bits_) - 1);
@@ -161,7 +176,6 @@ public:
         return number - removed + added;
     }
 
-private:
     std::size_t at(int code, int position, int seen) const {
         return (static_cast<std::size_t>(code) * stride_ + static_cast<std::size_t>(position)) * stride_ +
                static_cast<std::size_t>(seen);
@@ -182,14 +196,13 @@ private:
 // One bit per arrangement number.
 class ArrangementBits {
 public:
-    explicit ArrangementBits(std::uint64_t arrangements)
-        : words_(static_cast<std::size_t>((arrangements + 63) / 64), 0) {}
+    explicit ArrangementBits(std::uint64_t arrangements) : words_(static_cast<std::size_t>((arrangements + 63) / 64)) {}
 
-    std::size_t bytes() const { return words_.capacity() * sizeof(std::uint64_t); }
-    void prefetch(std::uint64_t number) const { __builtin_prefetch(&words_[static_cast<std::size_t>(number >> 6)]); }
+    std::size_t bytes() const { return words_.bytes(); }
+    void prefetch(std::uint64_t number) const { __builtin_prefetch(&words_.data()[number >> 6]); }
 
     bool insert(std::uint64_t number) {
-        std::uint64_t& word = words_[static_cast<std::size_t>(number >> 6)];
+        std::uint64_t& word = words_.data()[number >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (number & 63);
         if (word & bit) return false;
         word |= bit;
@@ -197,7 +210,7 @@ public:
     }
 
 private:
-    std::vector<std::uint64_t> words_;
+    ZeroedWords words_;
 };
 
 }  // namespace board::detail

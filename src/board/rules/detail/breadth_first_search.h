@@ -27,8 +27,9 @@ PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
 
 // States are taken from the queue in the order found and tested for the solved position as they are
 // taken; each one's successors are the moves of the bases that may move into its free base, in base
-// order, without the base that moved last. A batch of states is expanded first and its successors
-// are then looked up in order, so the memory they need is fetched while earlier ones are tested.
+// order, without the base that moved last. A batch of states is expanded first, each successor's
+// place in the set fetched as soon as it is made, and the successors are then looked up in order,
+// so hundreds of fetches from far memory are under way at once.
 // `rank` numbers the arrangements of the start's colours, when they can be numbered.
 template <typename Word, std::size_t W>
 SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::uint64_t>& startWords, int startFree,
@@ -42,8 +43,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
         std::uint8_t lastBase;
         std::uint64_t probe;  // hash or arrangement number
     };
-    constexpr std::size_t kBatchStates = 32;
-    constexpr std::size_t kPrefetchAhead = 16;
+    constexpr std::size_t kBatchStates = 256;
     const Word fieldMask = static_cast<Word>((Word{1} << code.bits) - 1);
 
     SolveResult result;
@@ -56,7 +56,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
     std::vector<std::uint32_t> parents;  // only for the solution path
     std::size_t mostMovers = 1;
     for (const auto& movers : code.moversInto) mostMovers = std::max(mostMovers, movers.size());
-    std::vector<Successor> batch(kBatchStates * mostMovers);
+    std::vector<Successor> batch;  // grows with the layers, so that small searches keep it small
 
     seen.insert(start, seen.probeOf(start));
     queue.push(start, startFree, startFree, 0);
@@ -91,7 +91,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             layerEnd = queue.pushed();
         }
         const bool dense = seen.dense();
-        if (dense && !options.wantPath) {
+        if (seen.denseAndNear() && !options.wantPath) {
             // The bitset is small and near: look each successor up at once, no batch needed.
             const std::size_t index = queue.head();
             const Key key = queue.key(index);
@@ -104,8 +104,9 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             const int freeBase = queue.freeBase(index);
             const int lastBase = queue.lastBase(index);
             queue.pop();
-            const std::size_t freeWord = static_cast<std::size_t>(code.wordOf(freeBase));
-            const int freeShift = code.shiftOf(freeBase);
+            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeBase)];
+            const auto freeWord = static_cast<std::size_t>(freePlace.word);
+            const int freeShift = freePlace.shift;
             for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
                 if (mover.base == lastBase) continue;
                 const Word color =
@@ -126,6 +127,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
         // Expand up to a batch of states of this step.
         std::size_t count = 0;
         const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
+        if (batch.size() < take * mostMovers) batch.resize(take * mostMovers);
         for (std::size_t t = 0; t < take; ++t) {
             const std::size_t index = queue.head();
             const Key& key = queue.key(index);
@@ -137,8 +139,9 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             const std::uint64_t number = dense ? queue.number(index) : 0;
             const int freeBase = queue.freeBase(index);
             const int lastBase = queue.lastBase(index);
-            const std::size_t freeWord = static_cast<std::size_t>(code.wordOf(freeBase));
-            const int freeShift = code.shiftOf(freeBase);
+            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeBase)];
+            const auto freeWord = static_cast<std::size_t>(freePlace.word);
+            const int freeShift = freePlace.shift;
             for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
                 if (mover.base == lastBase) continue;
                 const Word color =
@@ -154,13 +157,12 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 next.probe = dense
                                  ? seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color))
                                  : seen.probeOf(next.key);
+                seen.prefetch(next.probe);
             }
             queue.pop();
         }
         // Keep the new ones, in the order found.
-        for (std::size_t i = 0; i < count && i < kPrefetchAhead; ++i) seen.prefetch(batch[i].probe);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i + kPrefetchAhead < count) seen.prefetch(batch[i + kPrefetchAhead].probe);
             const Successor& next = batch[i];
             if (!seen.insert(next.key, next.probe)) continue;
             if (seen.size() > limit) return stoppedAtLimit();

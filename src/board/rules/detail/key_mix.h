@@ -24,7 +24,7 @@ inline constexpr std::uint64_t kMix64b = 0xc4ceb9fe1a85ec53ull;
 inline constexpr std::uint32_t kMix32a = 0x85ebca6bu;
 inline constexpr std::uint32_t kMix32b = 0xc2b2ae35u;
 
-inline std::uint64_t mixBits(std::uint64_t x) {
+constexpr std::uint64_t mixBits(std::uint64_t x) {
     x ^= x >> 33;
     x *= kMix64a;
     x ^= x >> 33;
@@ -32,7 +32,7 @@ inline std::uint64_t mixBits(std::uint64_t x) {
     x ^= x >> 33;
     return x;
 }
-inline std::uint32_t mixBits(std::uint32_t x) {
+constexpr std::uint32_t mixBits(std::uint32_t x) {
     x ^= x >> 16;
     x *= kMix32a;
     x ^= x >> 13;
@@ -41,7 +41,7 @@ inline std::uint32_t mixBits(std::uint32_t x) {
     return x;
 }
 
-inline std::uint64_t unmixBits(std::uint64_t x) {
+constexpr std::uint64_t unmixBits(std::uint64_t x) {
     x ^= x >> 33;
     x *= inverseOdd(kMix64b);
     x ^= x >> 33;
@@ -49,7 +49,7 @@ inline std::uint64_t unmixBits(std::uint64_t x) {
     x ^= x >> 33;
     return x;
 }
-inline std::uint32_t unmixBits(std::uint32_t x) {
+constexpr std::uint32_t unmixBits(std::uint32_t x) {
     x ^= x >> 16;
     x *= inverseOdd(kMix32b);
     x ^= (x >> 13) ^ (x >> 26);
@@ -58,13 +58,34 @@ inline std::uint32_t unmixBits(std::uint32_t x) {
     return x;
 }
 
+// The other words folded into one, for the first.
+template <typename Word, std::size_t W>
+constexpr Word foldRest(const PositionKey<Word, W>& key) {
+    Word rest = 0;
+    for (std::size_t i = 1; i < W; ++i) rest = mixBits(static_cast<Word>(rest ^ key[i]));
+    return rest;
+}
+
+// The mix of the key with every bit set, which is never a position (every position has a zero
+// field, its free base); hashes are taken relative to it so that this key's hash is 0.
+template <typename Word, std::size_t W>
+constexpr Word kAllOnesMix = [] {
+    PositionKey<Word, W> all{};
+    for (Word& word : all) word = static_cast<Word>(~Word{0});
+    return mixBits(static_cast<Word>(all[0] ^ foldRest<Word, W>(all)));
+}();
+
 // The stored first word: the first word with the others folded in, then mixed. With the other
 // words unchanged this is a bijection of the whole key.
 template <typename Word, std::size_t W>
 Word hashKey(const PositionKey<Word, W>& key) {
-    Word rest = 0;
-    for (std::size_t i = 1; i < W; ++i) rest = mixBits(static_cast<Word>(rest ^ key[i]));
-    return mixBits(static_cast<Word>(key[0] ^ rest));
+    return static_cast<Word>(mixBits(static_cast<Word>(key[0] ^ foldRest<Word, W>(key))) - kAllOnesMix<Word, W>);
+}
+
+// The first word back from its hash, given the other words.
+template <typename Word, std::size_t W>
+Word firstWordOf(Word hash, const PositionKey<Word, W>& key) {
+    return static_cast<Word>(unmixBits(static_cast<Word>(hash + kAllOnesMix<Word, W>)) ^ foldRest<Word, W>(key));
 }
 
 // Word by word: std::array's == goes through memcmp, which costs more than the whole lookup.

@@ -35,6 +35,9 @@ PositionCode makePositionCode(const Board& board, const std::vector<std::int32_t
     const int n = board.size();
     code.words = n == 0 ? 1 : (n + code.fieldsPerWord - 1) / code.fieldsPerWord;
 
+    code.places.reserve(static_cast<std::size_t>(n));
+    for (int b = 0; b < n; ++b) code.places.push_back(FieldPlace{code.wordOf(b), code.shiftOf(b)});
+
     code.moversInto.assign(static_cast<std::size_t>(n), {});
     for (int from = 0; from < n; ++from) {
         const BoardBase& base = board.bases[static_cast<std::size_t>(from)];

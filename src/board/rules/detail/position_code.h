@@ -17,6 +17,11 @@ struct Mover {
     std::uint32_t allowedCodes = 0;
 };
 
+struct FieldPlace {
+    int word = 0;
+    int shift = 0;
+};
+
 struct PositionCode {
     int bits = 1;                      // bits per base
     int fieldsPerWord = 64;            // bases per 64-bit word (fields never straddle words)
@@ -26,6 +31,8 @@ struct PositionCode {
     // moversInto[f]: the bases whose piece may move into free base f, in base order, with the
     // colours the connection at f's first listing admits. Only connections that admit some colour.
     std::vector<std::vector<Mover>> moversInto;
+    // Each base's word and shift, looked up while searching instead of divided out.
+    std::vector<FieldPlace> places;
 
     int wordOf(int base) const { return base / fieldsPerWord; }
     int shiftOf(int base) const { return (base % fieldsPerWord) * bits; }

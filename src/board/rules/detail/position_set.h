@@ -1,7 +1,8 @@
 // The solver's set of positions found, as a hash table: packed keys kept sorted by their hash in
-// 16 open-addressed segments (linear probing in Robin Hood order, no wrap-around), each grown by a
-// quarter at 90 % load, so each stays at least 72 % full and a growth never copies more than one
-// segment.
+// 16 open-addressed segments (linear probing in Robin Hood order, no wrap-around), each doubled at
+// 60 % load, so each stays at least 30 % full and a growth never copies more than one segment. The
+// low load keeps most lookups to the one cache line of the key's home, which matters more than
+// memory once the table is far bigger than the cache.
 // The first word of a key is stored mixed by a bijection, so the stored word is its own hash.
 #pragma once
 
@@ -9,9 +10,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 #include "board/rules/detail/key_mix.h"
+#include "board/rules/detail/large_pages.h"
 
 namespace board::detail {
 
@@ -22,11 +24,11 @@ public:
     static constexpr int kSegmentBits = 4;
     static constexpr std::size_t kSegments = std::size_t{1} << kSegmentBits;
 
-    // The segments start at sizes spread over one growth step (64 to 80 slots), so they grow at
-    // different moments and the table as a whole stays near its average fill, about 80 %, instead
-    // of swinging between 72 and 90 % together.
+    // The segments start at sizes spread over one growth step (64 to 128 slots), so they grow at
+    // different moments and the table as a whole stays near its average fill instead of swinging
+    // between 30 and 60 % together.
     PositionSet() {
-        for (std::size_t s = 0; s < kSegments; ++s) reset(segments_[s], 64 + 64 * s / (4 * kSegments));
+        for (std::size_t s = 0; s < kSegments; ++s) reset(segments_[s], 64 + 64 * s / kSegments);
         notePeak(0);
     }
 
@@ -45,8 +47,7 @@ public:
     // Adds the key (whose hashKey is `hash`) unless it is there; true when it was new.
     bool insert(const Key& key, Word hash) {
         Segment& segment = segments_[segmentOf(hash)];
-        Key stored = key;
-        stored[0] = hash;
+        const Key stored = storedForm(key, hash);
         for (;;) {
             if (segment.size + 1 > segment.maxSize) grow(segment);
             std::size_t i = home(segment, hash);
@@ -68,22 +69,21 @@ public:
             for (const Key& slot : segment.slots)
                 if (!isEmpty(slot)) {
                     Key key = slot;
-                    Word rest = 0;
-                    for (std::size_t w = 1; w < W; ++w) rest = mixBits(static_cast<Word>(rest ^ key[w]));
-                    key[0] = static_cast<Word>(unmixBits(slot[0]) ^ rest);
+                    for (std::size_t w = 1; w < W; ++w) key[w] = static_cast<Word>(~slot[w]);
+                    key[0] = firstWordOf<Word, W>(slot[0], key);
                     visit(key);
                 }
     }
 
     // Gives all memory back.
     void release() {
-        for (Segment& segment : segments_) std::vector<Key>().swap(segment.slots);
+        for (Segment& segment : segments_) segment.slots = ZeroedBlock<Key>();
         bytes_ = 0;
     }
 
 private:
     struct Segment {
-        std::vector<Key> slots;  // capacity + kTail
+        ZeroedBlock<Key> slots;  // capacity + kTail
         std::size_t capacity = 0;
         std::size_t maxSize = 0;
         std::size_t size = 0;
@@ -91,14 +91,16 @@ private:
     static constexpr std::size_t kTail = 64;  // room past the last home, instead of wrapping round
     static constexpr int kWordBits = static_cast<int>(sizeof(Word) * 8);
 
-    static Key emptyKey() {
-        Key all;
-        all.fill(static_cast<Word>(~Word{0}));  // never a position: every position has a zero field (its free base)
-        Key stored = all;
-        stored[0] = hashKey<Word, W>(all);
+    // A key is stored as its hash and its other words inverted, so the key with every bit set,
+    // never a position (every position has a zero field, its free base), is stored as all zeros:
+    // fresh memory from the system is an empty table without being written.
+    static Key storedForm(const Key& key, Word hash) {
+        Key stored;
+        stored[0] = hash;
+        for (std::size_t w = 1; w < W; ++w) stored[w] = static_cast<Word>(~key[w]);
         return stored;
     }
-    bool isEmpty(const Key& slot) const { return sameKey<Word, W>(slot, empty_); }
+    static bool isEmpty(const Key& slot) { return sameKey<Word, W>(slot, Key{}); }
 
     static std::size_t segmentOf(Word hash) { return static_cast<std::size_t>(hash >> (kWordBits - kSegmentBits)); }
 
@@ -126,13 +128,13 @@ private:
     }
 
     void reset(Segment& segment, std::size_t capacity) {
-        bytes_ -= segment.slots.capacity() * sizeof(Key);
+        bytes_ -= segment.slots.bytes();
         segment.capacity = capacity;
-        segment.slots.assign(capacity + kTail, empty_);
-        segment.slots.shrink_to_fit();
-        segment.maxSize = capacity / 10 * 9;
+        segment.slots = ZeroedBlock<Key>();  // the old block goes first
+        segment.slots = ZeroedBlock<Key>(capacity + kTail);
+        segment.maxSize = capacity / 10 * 6;
         segment.size = 0;
-        bytes_ += segment.slots.capacity() * sizeof(Key);
+        bytes_ += segment.slots.bytes();
     }
 
     void notePeak(std::size_t extra) { peakBytes_ = std::max(peakBytes_, bytes_ + extra); }
@@ -140,12 +142,11 @@ private:
     // The order by first word does not change with the capacity, so one pass in order places every
     // key at its new home or just after the key before it.
     void grow(Segment& segment) {
-        std::vector<Key> old;
-        old.swap(segment.slots);
-        const std::size_t oldBytes = old.capacity() * sizeof(Key);
+        ZeroedBlock<Key> old = std::move(segment.slots);
+        const std::size_t oldBytes = old.bytes();
         bytes_ -= oldBytes;
         const std::size_t count = segment.size;
-        std::size_t capacity = segment.capacity + segment.capacity / 4;
+        std::size_t capacity = segment.capacity * 2;
         for (;;) {
             reset(segment, capacity);
             notePeak(oldBytes);  // both copies are alive while the keys move over
@@ -167,7 +168,6 @@ private:
         segment.size = count;
     }
 
-    Key empty_ = emptyKey();
     std::array<Segment, kSegments> segments_;
     std::size_t size_ = 0;
     std::size_t bytes_ = 0;

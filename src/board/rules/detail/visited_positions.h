@@ -1,6 +1,7 @@
 // Which positions the search has found: a hash table, replaced by a bitset over arrangement
-// numbers once that bitset would take at most half the table's memory (boards where most
-// arrangements are reachable). The bitset is small enough to stay in the processor's own cache.
+// numbers once that bitset would take at most 32 times the table's memory. A bit costs far
+// less to test than a probe of the table, the bitset's pages are only touched as numbers are met,
+// and a search that has filled that much table usually goes on far longer.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +24,8 @@ public:
 
     std::size_t size() const { return size_; }
     bool dense() const { return bits_.has_value(); }
+    // A bitset this small stays in the core's own cache, so its lookups need no prefetching.
+    bool denseAndNear() const { return bits_ && bits_->bytes() <= kNearBytes; }
 
     // What a position's place in the structure is found from: its hash, or its number.
     std::uint64_t probeOf(const Key& key) const {
@@ -49,12 +52,12 @@ public:
         return insertInTable(key, probe);
     }
 
-    // Between batches of lookups: moves to the bitset when it has become the smaller by half.
+    // Between batches of lookups: moves to the bitset once it is at most 32 times the table.
     // True when it moved just now.
     bool compactIfWorthIt() {
         if (bits_ || !rank_ || W != 1) return false;
         const std::uint64_t bitBytes = (rank_->arrangements() + 63) / 64 * 8;
-        if (bitBytes * 2 > table_.bytes()) return false;
+        if (bitBytes > 32 * table_.bytes()) return false;
         bits_.emplace(rank_->arrangements());
         table_.forEach([&](const Key& key) { bits_->insert(rank_->of(key[0])); });
         conversionPeak_ = table_.bytes() + bits_->bytes();
@@ -68,6 +71,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kNearBytes = std::size_t{1} << 20;
+
     bool insertInTable(const Key& key, std::uint64_t probe) {
         const bool added = table_.insert(key, static_cast<Word>(probe));
         size_ += added ? 1 : 0;

@@ -38,4 +38,11 @@ double PresentPacing::afterPresent(double now, bool windowHidden) {
     return pacer_.sleepAfter(now);
 }
 
+double PresentPacing::afterKeptFrame(double now) {
+    if (state_ == State::Never) return 0;
+    // The probe times presents back to back; a gap without one would read as a slow display.
+    lastPresent_.reset();
+    return pacer_.sleepAfter(now);
+}
+
 }  // namespace engine::sdl

@@ -22,10 +22,15 @@ public:
 
     // After each present, at `now` (seconds on a steady clock): the seconds to sleep.
     double afterPresent(double now, bool windowHidden);
+    // After a frame that presented nothing (the screen stays as it was): the seconds to sleep, so
+    // such frames keep the display's rate though no present waits for it. None without a display.
+    double afterKeptFrame(double now);
     // The display's rate changed (the window went to another display).
     void setInterval(double interval) { pacer_.setInterval(interval); }
 
     bool pacing() const { return state_ == State::On; }
+    // Anything but the dummy driver, which runs flat out.
+    bool hasDisplay() const { return state_ != State::Never; }
     bool probing() const { return state_ == State::Probing; }
 
 private:

@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -46,7 +49,8 @@ std::uint64_t checksum(const unsigned char* bytes, std::size_t n) {
 
 }  // namespace
 
-RasterStore::RasterStore(std::string folder) : folder_(std::move(folder)) {
+RasterStore::RasterStore(std::string folder, std::uintmax_t limitBytes)
+    : folder_(std::move(folder)), limit_(limitBytes) {
     if (folder_.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
@@ -89,6 +93,9 @@ SurfacePtr RasterStore::load(const Key& key) const {
     for (int y = 0; y < h.height; ++y)
         std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
                     rows.data() + static_cast<std::size_t>(y) * row, row);
+    // Its time says when it was last used, so trimming keeps what the game draws.
+    std::error_code ignored;
+    std::filesystem::last_write_time(pathFor(key), std::filesystem::file_time_type::clock::now(), ignored);
     return surface;
 }
 
@@ -130,6 +137,46 @@ void RasterStore::save(const Key& key, SDL_Surface& surface) const {
     std::error_code error;
     std::filesystem::rename(scratch, path, error);
     if (error) std::filesystem::remove(scratch, error);
+    else trim(path);
+}
+
+void RasterStore::trim(const std::string& keep) const {
+    namespace fs = std::filesystem;
+    struct Entry {
+        fs::file_time_type used;
+        fs::path path;
+        std::uintmax_t size;
+    };
+    // A scratch file this old belongs to a run that ended while writing it.
+    constexpr auto kAbandoned = std::chrono::hours(1);
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code e;
+        const fs::path& p = it->path();
+        const bool raster = p.extension() == ".raster";
+        const bool scratch = p.filename().string().find(".raster.tmp-") != std::string::npos;
+        if (!raster && !scratch) continue;
+        const std::uintmax_t size = it->file_size(e);
+        const fs::file_time_type used = it->last_write_time(e);
+        if (e) continue;
+        if (scratch) {
+            if (now - used > kAbandoned) fs::remove(p, e);
+            continue;
+        }
+        total += size;
+        if (p != keep) entries.push_back({used, p, size});
+    }
+    if (total <= limit_) return;
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.used != b.used ? a.used < b.used : a.path < b.path; });
+    for (const Entry& e : entries) {
+        if (total <= limit_) break;
+        std::error_code ignored;
+        if (fs::remove(e.path, ignored)) total -= e.size;
+    }
 }
 
 }  // namespace engine::sdl

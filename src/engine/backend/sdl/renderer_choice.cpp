@@ -76,6 +76,10 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, const std::string& 
                 return r;
             }
             SDL_DestroyRenderer(r);
+            // SDL would show the software renderer's frames through an OpenGL texture, drawn by that
+            // same rasteriser: a full-screen quad on the CPU every frame, several times the cost of
+            // the frame itself. The window system's own framebuffer shows the same pixels for less.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (SDL_Renderer* s = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync)) {
                 log("video: renderer software (the only OpenGL is " + gl + ", which draws on the CPU too)");
                 return s;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,10 @@
 namespace engine::sdl {
 
 namespace {
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 bool dummyVideo() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -97,7 +102,9 @@ InputFrame SdlBackend::poll() {
     updateScreenScale();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redrawNeeded_ = true;
         if (e.type == SDL_WINDOWEVENT) {
+            redrawNeeded_ = true;
             updateScreenScale();
             pacing_->setInterval(frameInterval(refreshRate()));  // the window may be on another display now
         }
@@ -125,14 +132,42 @@ void SdlBackend::present(const DrawList& list, const Camera* camera) {
     else lastView_.reset();
     lastList_ = list;
     presented_ = true;
+    // Nobody sees a minimised or hidden window: its frames are only kept, and drawn once it shows.
+    if (windowHidden()) {
+        redrawNeeded_ = true;
+        sleepUnlessInput(pacing_->afterKeptFrame(secondsNow()));
+        return;
+    }
+    redrawNeeded_ = false;
     drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
     SDL_RenderPresent(renderer_.get());
     if (framesPresented_++ == 0) log("video: first frame presented");
-    const double now =
-        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    const bool hidden = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (const double sleep = pacing_->afterPresent(now, hidden); sleep > 0)
+    if (const double sleep = pacing_->afterPresent(secondsNow(), windowHidden()); sleep > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
+
+void SdlBackend::presentAgain(const DrawList& list, const Camera* camera) {
+    if (redrawNeeded_ || !presented_) {
+        present(list, camera);
+        return;
+    }
+    // The window still shows the frame: no drawing, no present, only the wait a present would have made.
+    sleepUnlessInput(pacing_->afterKeptFrame(secondsNow()));
+}
+
+void SdlBackend::waitForInput(double seconds) {
+    if (pacing_->hasDisplay()) sleepUnlessInput(seconds);
+}
+
+void SdlBackend::sleepUnlessInput(double seconds) {
+    if (!(seconds > 0)) return;
+    // Whole milliseconds, rounded up: waking a little early would only mean one more idle frame.
+    const double ms = std::ceil(std::min(seconds, 1.0) * 1000);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
+bool SdlBackend::windowHidden() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 // After a present the back buffer holds nothing reliable, so the kept frame is drawn again (same

@@ -27,6 +27,8 @@ public:
     InputFrame poll() override;
     Vec2 screenSize() const override;
     void present(const DrawList& list, const Camera* camera) override;
+    void presentAgain(const DrawList& list, const Camera* camera) override;
+    void waitForInput(double seconds) override;
     AudioDevice& audio() override { return *audio_; }
     bool saveScreenshot(const std::string& path) override;
     float frameTime() override { return timer_.next(SDL_GetPerformanceCounter()); }
@@ -40,6 +42,9 @@ public:
 private:
     void updateScreenScale();
     int refreshRate() const;  // of the window's display; 0 when unknown
+    bool windowHidden() const;
+    // Sleeps up to `seconds`, less when an event comes (which stays queued for poll).
+    void sleepUnlessInput(double seconds);
 
     // Members go in reverse order: sound, caches (textures, fonts), renderer, window, then the
     // libraries they belong to.
@@ -58,6 +63,8 @@ private:
     DrawList lastList_;
     std::optional<ViewTransform> lastView_;
     bool presented_ = false;
+    // The window's pixels may be gone (exposed, resized, a lost device): the next frame is drawn.
+    bool redrawNeeded_ = false;
     long long framesPresented_ = 0;
 };
 
