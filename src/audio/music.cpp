@@ -17,6 +17,7 @@ void Music::fields(engine::FieldVisitor& v) {
     v.field("musicVolume", musicVolume);
     v.field("musicTracks", musicTracks);
     v.field("starmapClip", starmapClip);
+    v.field("tutorialClip", tutorialClip);
     v.field("muteButtons", muteButtons);
     v.field("muteButtonSprites", muteButtonSprites);
     v.field("soundOnPicture", soundOnPicture);
@@ -136,6 +137,18 @@ engine::Routine Music::startStarMapMusic() {
     // When the star-map piece is over, the playlist follows from its first track.
     scheduleNextChange(musicSource->clipLength());
 }
+
+engine::Routine Music::startTutorialMusic() {
+    engine::Ref<Music> self = this;
+    const std::uint64_t change = newChange();
+    co_await stopMusic(3.0f);
+    if (!self || change_ != change || !musicSource) co_return;
+    fadeVolume(musicVolume, 6.0f);
+    musicSource->clip = tutorialClip;
+    musicSource->play();
+}
+
+void Music::endTutorialMusic() { playNextMusicTrack(); }
 
 void Music::showMuteState() {
     const float alpha = isMuted ? 0.6f : 1.0f;

@@ -1,5 +1,5 @@
-// The game's music on its one music player: the playlist during levels and the star-map piece, every
-// change a fade, and the music's mute (sound effects are never muted), which is
+// The game's music on its one music player: the playlist during levels, the star-map piece and the
+// tutorial piece, every change a fade, and the music's mute (sound effects are never muted), which is
 // kept across starts.
 #pragma once
 
@@ -35,6 +35,7 @@ public:
     float musicVolume = 1;
     std::vector<std::string> musicTracks;  // clips below the sound folder, in playing order
     std::string starmapClip;
+    std::string tutorialClip;
     std::vector<engine::Ref<engine::TextRenderer>> muteButtons;
     std::vector<engine::Ref<engine::SpriteRenderer>> muteButtonSprites;
     // The mute buttons' pictures for music on and off; an empty name leaves the picture as it is.
@@ -53,6 +54,9 @@ public:
     engine::Routine stopMusic(float time);
     // Over to the star-map piece (not while muted); the playlist follows it from its first track.
     engine::Routine startStarMapMusic();
+    // Over to the tutorial piece, muted or not; nothing follows it.
+    engine::Routine startTutorialMusic();
+    void endTutorialMusic();
     // Toggles the mute and stores it for the next start.
     void muteMusic();
 
@@ -60,7 +64,7 @@ public:
     bool changeScheduled() const;
 
 private:
-    // Every change of music (a level's playlist, the star-map piece, mute and unmute)
+    // Every change of music (a level's playlist, the star-map or tutorial piece, mute and unmute)
     // replaces the one before: its fades, its scheduled track change and the rest of its routine.
     // Returns the new change's number, which a routine compares after each wait.
     std::uint64_t newChange();

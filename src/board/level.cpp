@@ -4,6 +4,7 @@
 #include "board/decoration.h"
 #include "board/level_builder.h"
 #include "board/level_host.h"
+#include "board/level_tutorial.h"
 #include "board/line.h"
 #include "board/robot.h"
 #include "board/spot.h"
@@ -31,6 +32,8 @@ void Level::fields(engine::FieldVisitor& v) {
 
 void Level::awake() { scene().services().provide<Level>(*this); }
 
+LevelTutorial* Level::tutorial() const { return object().getComponentInChildren<LevelTutorial>(true); }
+
 void Level::onDestroy() {
     // A level left midway takes its taps with it; the next one opens them when its clock starts.
     allowTaps(false);
@@ -57,7 +60,9 @@ void Level::buildLevel() {
     setTimeAndSteps();
     checkBaseAnimations();
     if (isTutorial) {
-        // The in-level tutorial starts the clock itself once it exists; without one the level waits.
+        // The tutorial's texts let play begin when they have said what the board is about; a
+        // tutorial level without one waits.
+        if (LevelTutorial* texts = tutorial()) texts->startSequence();
         return;
     }
     scene().startRoutine(object(), startTime(2.5f));

@@ -25,6 +25,7 @@ class Robot;
 class LevelHost;
 class Line;
 class LevelBuilder;
+class LevelTutorial;
 
 class Level : public engine::Component {
 public:
@@ -127,6 +128,8 @@ public:
     bool stepsAwardEarned() const { return stepsSuccess; }
     bool hasEnded() const { return ended_; }  // the end routine has begun and no restart followed
     bool fromMode() const { return modeLevel_; }
+    // The tutorial that came with a tutorial level (a part of the level's own tree); null for none.
+    LevelTutorial* tutorial() const;
 
 private:
     // The builder sets the level's settings and fills its spots, robots, lines, decorations and

@@ -2,6 +2,7 @@
 #include "board/decoration.h"
 #include "board/level.h"
 #include "board/level_host.h"
+#include "board/level_tutorial.h"
 #include "board/line.h"
 #include "board/robot.h"
 #include "board/rules/play_budget.h"
@@ -117,7 +118,7 @@ engine::Routine Level::endLevel() {
         // the panel away as well as when the player leaves the level.
         if (host_) host_->showAwards(timeSuccess, stepsSuccess);
     } else if (isTutorial) {
-        // The next text of the in-level tutorial follows here once tutorials exist.
+        if (LevelTutorial* texts = tutorial()) scene().startRoutine(object(), texts->loadNextTutorial());
     }
 }
 

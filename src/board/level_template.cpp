@@ -55,6 +55,8 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
                     {"isTutorial", level.isTutorial},
                     {"isLastTutorial", level.isLastTutorial},
                     {"solverStateLimit", static_cast<long long>(level.solverStateLimit)}};
+    // A tutorial level carries its texts as a template of the scene data, part of the level's tree.
+    if (!level.tutorialSequence.empty()) bases.push_back({{"template", level.tutorialSequence}});
     const std::string stem = std::filesystem::path(level.file).stem().string();
     return {{"name", "Level " + stem}, {"components", json::array({manager})}, {"children", bases}};
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
 #include "flow/screen_flow.h"
+#include "flow/start_script.h"
 
 namespace moonshift {
 
@@ -13,6 +14,11 @@ ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& librar
     if (!flow) throw engine::SceneDataError(kMainScene, "objects", "the main scene needs a ScreenFlow");
     scene.startRoutine(flow->object(), flow->startToStarMap());
     return *flow;
+}
+
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language) {
+    library.loadScene(kStartScene, scene);
+    if (StartScript* start = scene.findComponent<StartScript>()) start->startLanguage = language;
 }
 
 }  // namespace moonshift

@@ -1,6 +1,8 @@
 // The start of the game on its main scene.
 #pragma once
 
+#include <optional>
+
 namespace engine {
 class Scene;
 class TemplateLibrary;
@@ -11,10 +13,16 @@ namespace moonshift {
 class ScreenFlow;
 
 constexpr const char* kMainScene = "scenes/main.json";
+constexpr const char* kStartScene = "scenes/start.json";
 
 // Loads the main scene into `scene` and starts it as a start with the intro already seen goes: 1 s,
 // the camera's 4 s glide to the planet played last with the screen flow busy, then the star map's
 // set-up. Throws engine::SceneDataError for broken scene data, and when the scene has no screen flow.
 ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& library);
+
+// Loads the start scene, whose start-up loads the main scene half a second in and opens the intro on a
+// first start, the star map otherwise, in `language` when one is given. Throws engine::SceneDataError for
+// broken scene data.
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language = std::nullopt);
 
 }  // namespace moonshift

@@ -25,6 +25,7 @@
 #include "progress/progress_tracker.h"
 #include "progress/random_mode_button.h"
 #include "progress/saved_progress.h"
+#include "tutorial/tutorial_intro.h"
 
 namespace moonshift {
 
@@ -51,17 +52,22 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("curtainColours", curtainColours);
     v.field("planetPosition", planetPosition);
     v.field("levelName", levelName);
+    v.field("TutorialScreenPrefab", introTemplate);
 }
 
 void ScreenFlow::awake() {
     scene().services().provide<ScreenFlow>(*this);
     scene().services().provide<LevelLauncher>(*this);
     scene().services().provide<LevelPresence>(*this);
+    scene().services().provide<TutorialHost>(*this);
     // Templates are checked when the scene is loaded, not at the first change of screen.
     const std::string owner = "ScreenFlow of \"" + object().name + "\"";
     if (curtainTemplate && !curtainTemplate.prototype<Curtain>())
         throw engine::SceneDataError("(scene)", owner + ".curtainTemplate",
                                      "the template \"" + curtainTemplate.name() + "\" has no Curtain");
+    if (introTemplate && !introTemplate.prototype<TutorialIntro>())
+        throw engine::SceneDataError("(scene)", owner + ".TutorialScreenPrefab",
+                                     "the template \"" + introTemplate.name() + "\" has no TutorialIntro");
     if (curtainTemplate && curtainColours.size() < 2)
         throw engine::SceneDataError("(scene)", owner + ".curtainColours", "expected two colours or more");
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
 #include "progress/level_launcher.h"
+#include "tutorial/tutorial_host.h"
 
 namespace engine {
 class TextRenderer;
@@ -29,9 +30,15 @@ class LevelButton;
 class Menu;
 class ModeSelect;
 class GoToRandomModeButton;
+class TutorialIntro;
 
-// A scene service (as itself, the level launcher and the level presence); the level's host.
-class ScreenFlow : public engine::Component, public LevelHost, public LevelLauncher, public LevelPresence {
+// A scene service (as itself, the level launcher, the level presence and the tutorials' host); the
+// level's host.
+class ScreenFlow : public engine::Component,
+                   public LevelHost,
+                   public LevelLauncher,
+                   public LevelPresence,
+                   public TutorialHost {
 public:
     MOONSHIFT_COMPONENT(ScreenFlow)
     void fields(engine::FieldVisitor& v) override;
@@ -54,6 +61,8 @@ public:
     std::vector<engine::Color> curtainColours;   // the first and the second half
     engine::Ref<engine::Object> planetPosition;  // where a level's planet picture goes
     engine::Ref<engine::TextRenderer> levelName;
+    engine::TemplateRef introTemplate;  // the intro, made when it is opened
+    engine::Ref<TutorialIntro> intro;   // the intro now in the scene, if any
 
     // The start-up: the 4 s glide to the level played last (or the first), then the star map.
     engine::Routine startToStarMap();
@@ -68,17 +77,26 @@ public:
     void hideMenus();
 
     // Screen changes. Requests while busy are dropped.
-    void play(LevelButton& button) override;   // runs on the button, which lives as long as the star map
+    void play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
+    // The change of screen to the button's level, for the caller to run (it must outlive the change).
+    engine::Routine playRoutine(LevelButton& button);
     void playMode(ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
     void moveStarMapTo(float height) override;
+    // From a tutorial level the way back leads to the intro.
     void backToStarMap();
     // The end of the intro's launch: the star map as a first start finds it, the intro's music
-    // fading back to the player's volume rather than the star-map piece cutting in.
+    // fading back to the player's volume rather than the star-map piece cutting in; the intro goes.
     void backToStarMapFromIntro();
     void nextLevel();
     void restartLevel();
     bool changingScreen() const override { return busy; }
     bool levelShown() const override { return static_cast<bool>(level); }
+
+    // TutorialHost: the intro and the chain of tutorial levels.
+    void continueTutorial() override { nextLevel(); }
+    engine::Routine playFromIntro(TutorialIntro& shown, LevelButton& first) override;
+    void openIntro() override;
+    void leaveIntro() override { backToStarMapFromIntro(); }
 
     // A fresh curtain over the camera, closing (the one before goes); null without a template.
     Curtain* closeCurtain(engine::Color first, engine::Color second,
@@ -131,6 +149,10 @@ private:
     void showRandomButton();
     void hideRandomButton();
     void startRoutine(engine::Routine routine);
+    // On from a level to `next` (its label on the curtain), with no camera move and no change of music.
+    void continueTo(const engine::Ref<LevelButton>& next, std::string label);
+    void backToIntroAfterTutorial();
+    engine::Routine starMapAfterIntro();
 };
 
 }  // namespace moonshift

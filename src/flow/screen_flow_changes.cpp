@@ -5,8 +5,8 @@
 
 #include "audio/music.h"
 #include "board/level.h"
-#include "engine/platform/log.h"
 #include "engine/audio/music_player.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/animate.h"
@@ -16,6 +16,7 @@
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
+#include "tutorial/tutorial.h"
 
 namespace moonshift {
 
@@ -82,8 +83,13 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
 }
 
 void ScreenFlow::play(LevelButton& button) {
+    // Run on the button, which lives as long as the star map.
+    button.scene().startRoutine(button.object(), playRoutine(button));
+}
+
+engine::Routine ScreenFlow::playRoutine(LevelButton& button) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
-    if (busy) return;
+    if (busy) return [](float) -> engine::Routine { co_return; }(0);
     engine::Ref<LevelButton> chosen(&button);
     Change c;
     c.label = button.labelText();  // named as its planet is: the custom name, else the number
@@ -99,8 +105,7 @@ void ScreenFlow::play(LevelButton& button) {
         return true;
     };
     c.settle = 0.6f;
-    // Run on the button, which lives as long as the star map.
-    button.scene().startRoutine(button.object(), changeScreen(std::move(c)));
+    return changeScreen(std::move(c));
 }
 
 void ScreenFlow::playMode(ModeSelect& chosen) {
@@ -149,10 +154,25 @@ void ScreenFlow::nextLevel() {
         backToStarMap();
         return;
     }
+    if (level->isLastTutorial) {
+        backToIntroAfterTutorial();
+        return;
+    }
+    if (level->isTutorial)
+        if (const auto* texts = dynamic_cast<const Tutorial*>(level->tutorial()))
+            if (LevelButton* chained = texts->nextTutorialButton()) {
+                // The chain of tutorial levels keeps the next level's name to itself.
+                continueTo(chained, "?");
+                return;
+            }
     engine::Ref<LevelButton> next =
         current->customNextLevel ? current->customNextLevel.get() : buttonOf(scene(), n + 1);
+    continueTo(next, next ? next->labelText() : std::string());
+}
+
+void ScreenFlow::continueTo(const engine::Ref<LevelButton>& next, std::string label) {
     Change c;
-    c.label = next ? next->labelText() : std::string();
+    c.label = std::move(label);
     c.change = [this] {
         destroyLevel();
         return true;
@@ -189,6 +209,11 @@ void ScreenFlow::restartLevel() {
 
 void ScreenFlow::backToStarMap() {
     if (busy) return;
+    // Tutorial levels have no way back of their own: a request made in one leads to the intro.
+    if (const Level* shown = level.get(); shown && shown->isTutorial && intro) {
+        backToIntroAfterTutorial();
+        return;
+    }
     Change c;
     c.swapped = true;  // the way back closes with the colours swapped against every other change
     c.change = [this] {
@@ -240,7 +265,7 @@ void ScreenFlow::backToStarMapFromIntro() {
     c.done = [this, fade] {
         fade->kill();
         if (CameraRig* camera = rig()) camera->followStarMap(true);
-        startRoutine(showStarMap());
+        startRoutine(starMapAfterIntro());
     };
     startRoutine(changeScreen(std::move(c)));
 }

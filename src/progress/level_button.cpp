@@ -57,6 +57,8 @@ void LevelButton::awake() {
 }
 
 void LevelButton::start() {
+    // A tutorial level is reached through the intro, not from a planet of the map.
+    if (isTutorial) return;
     spawnNumberLabel();
     spawnPlanet();
     if (auto* placeholder = object().getComponent<engine::SpriteRenderer>()) placeholder->enabled = false;

@@ -15,6 +15,7 @@
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
 #include "flow/screen_shape_position.h"
+#include "flow/start_script.h"
 
 void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::ScreenFlow>();
@@ -33,5 +34,6 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::CounterPair>();
     registry.add<moonshift::CounterToggleButton>();
     registry.add<moonshift::AwardsPanel>();
+    registry.add<moonshift::StartScript>();
     registry.add<moonshift::CountdownButton>();
 }

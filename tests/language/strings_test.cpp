@@ -106,7 +106,8 @@ private:
         const json components = o.value("components", json::array());
         for (const json& c : components) {
             if (!c.is_object()) continue;
-            list(where, c, "texts");
+            // The intro's "texts" are its typed steps (each with strings of its own), not strings.
+            if (c.value("type", "") != "TutorialIntro") list(where, c, "texts");
             list(where, c, "names");
             list(where, c, "hiddenNames");
             if (translates(c)) translated = true;

@@ -1,4 +1,4 @@
-// The music: playlist order and its scheduled changes, the star-map piece, the fades
+// The music: playlist order and its scheduled changes, the star-map and tutorial pieces, the fades
 // and the mute, and a later change of music winning over one still under way.
 #include <gtest/gtest.h>
 
@@ -28,13 +28,18 @@ struct Music : ::testing::Test {
     moonshift::Music* sources = nullptr;
 
     Music() {
-        h.audio().lengths = {{"music-1.ogg", 10}, {"music-2.ogg", 20}, {"music-3.ogg", 30}, {"music-starmap.ogg", 40}};
+        h.audio().lengths = {{"music-1.ogg", 10},
+                             {"music-2.ogg", 20},
+                             {"music-3.ogg", 30},
+                             {"music-starmap.ogg", 40},
+                             {"music-tutorial.ogg", 50}};
         engine::Object& o = h.scene->create("Music");
         player = &o.addComponent<engine::MusicPlayer>();
         sources = &o.addComponent<moonshift::Music>();
         sources->musicVolume = 0.8f;
         sources->musicTracks = {"music-1.ogg", "music-2.ogg", "music-3.ogg"};
         sources->starmapClip = "music-starmap.ogg";
+        sources->tutorialClip = "music-tutorial.ogg";
         h.frames(1);
     }
 
@@ -183,12 +188,20 @@ TEST_F(Music, UnmutingOutsideALevelStartsTheStarMapPieceAndThePlaylistFollowsIt)
     EXPECT_NEAR(played()[1].at - played()[0].at, 41, 2 * kFrame);
 }
 
-TEST_F(Music, TheStarMapPieceWaitsForUnmute) {
+TEST_F(Music, TheStarMapPieceWaitsForUnmuteButTheTutorialPieceDoesNot) {
     sources->muteMusic();
     h.seconds(2);
     h.scene->startRoutine(h.scene->create("Starter"), sources->startStarMapMusic());
     h.seconds(5);
     EXPECT_EQ(played().size(), 0u);
+
+    h.scene->startRoutine(h.scene->create("Starter"), sources->startTutorialMusic());
+    h.seconds(3.2);
+    ASSERT_EQ(played().size(), 1u);
+    EXPECT_EQ(played()[0].clip, "music-tutorial.ogg");
+    EXPECT_FALSE(sources->changeScheduled());  // nothing follows the tutorial piece
+    h.seconds(60);
+    EXPECT_EQ(played().size(), 1u);
 }
 
 TEST_F(Music, StartingAPieceCancelsTheScheduledChangeOfThePlaylist) {
@@ -235,6 +248,7 @@ struct LaterChangeCase {
 class LaterChange : public Music, public ::testing::WithParamInterface<LaterChangeCase> {};
 
 void starMapPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->startStarMapMusic()); }
+void tutorialPiece(Music& m) { m.h.scene->startRoutine(m.sources->object(), m.sources->startTutorialMusic()); }
 void tutorialPlaylist(Music& m) { m.sources->startLevelMusic(true); }
 
 }  // namespace
@@ -260,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       "music-1.ogg", "music-starmap.ogg"},
                       LaterChangeCase{"PlaylistLateInTheStarMapFadeOut", starMapPiece, 2.9, tutorialPlaylist,
                                       "music-1.ogg", "music-starmap.ogg"},
+                      LaterChangeCase{"PlaylistDuringTheTutorialFadeOut", tutorialPiece, 1.0, tutorialPlaylist,
+                                      "music-1.ogg", "music-tutorial.ogg"},
+                      LaterChangeCase{"StarMapDuringTheTutorialFadeOut", tutorialPiece, 1.0, starMapPiece,
+                                      "music-starmap.ogg", "music-tutorial.ogg"},
                       LaterChangeCase{"UnmutedInALevelRightAfterMuting",
                                       [](Music& m) {
                                           m.levelOnScreen();

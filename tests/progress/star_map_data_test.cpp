@@ -21,6 +21,7 @@
 #include "progress/smooth_follow.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
+#include "scene/tutorial_components.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct ShippedStarMap {
     explicit ShippedStarMap(engine::SettingsStore* store) : h(MOONSHIFT_DATA_DIR, store) {
         registerBoardComponents(h.registry);
         registerProgressComponents(h.registry);
+        registerTutorialComponents(h.registry);
         engine::Object& camera = h.scene->create("Main Camera");
         camera.tag = "MainCamera";
         camera.addComponent<engine::Camera>().halfHeight = 8;
@@ -52,7 +54,17 @@ TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
     ShippedStarMap map(nullptr);
     ASSERT_NE(map.progress, nullptr);
     ASSERT_GE(map.progress->levelButtons.size(), 13u);
-    EXPECT_EQ(map.progress->levelButtons[0].get(), nullptr);  // the first tutorial level's slot
+    // Entry 0 is the first tutorial level, reached through the intro.
+    const moonshift::LevelButton* tutorial = map.progress->levelButtons[0].get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->levelNumber, 0);
+    EXPECT_TRUE(tutorial->isTutorial);
+    EXPECT_FALSE(tutorial->showAwards);
+    ASSERT_TRUE(tutorial->levelTemplate);
+    const auto* tutorialLevel = tutorial->levelTemplate.prototype<moonshift::Level>();
+    ASSERT_NE(tutorialLevel, nullptr);
+    EXPECT_TRUE(tutorialLevel->isTutorial);
+    EXPECT_NE(tutorialLevel->tutorial(), nullptr);
     std::set<std::string> files;
     for (std::size_t k = 1; k < map.progress->levelButtons.size(); ++k) {
         const moonshift::LevelButton* b = map.progress->levelButtons[k].get();
@@ -174,6 +186,7 @@ TEST(ShippedStarMap, TheMusicTemplateCarriesThePlaylistAndBothPieces) {
     EXPECT_TRUE(sources->musicSource);
     EXPECT_EQ(sources->musicTracks, (std::vector<std::string>{"music-1.ogg", "music-2.ogg", "music-3.ogg"}));
     EXPECT_EQ(sources->starmapClip, "music-starmap.ogg");
+    EXPECT_EQ(sources->tutorialClip, "music-tutorial.ogg");
     EXPECT_GT(sources->musicVolume, 0);
 }
 

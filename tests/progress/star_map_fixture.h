@@ -17,6 +17,7 @@
 #include "progress/progress_tracker.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
+#include "scene/tutorial_components.h"
 
 struct StarMapPlan {
     int levels = 5;                                // buttons 1..levels (entry 0 stays empty)
@@ -32,6 +33,7 @@ public:
         : harness(std::make_unique<engine::HeadlessHarness>(MOONSHIFT_DATA_DIR, &store)) {
         registerBoardComponents(harness->registry);
         registerProgressComponents(harness->registry);
+        registerTutorialComponents(harness->registry);
         engine::Scene& scene = *harness->scene;
         engine::TemplateLibrary& library = *harness->templates;
 

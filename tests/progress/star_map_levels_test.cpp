@@ -14,11 +14,13 @@
 #include "progress/progress_tracker.h"
 #include "scene/board_components.h"
 #include "scene/progress_components.h"
+#include "scene/tutorial_components.h"
 
 TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins) {
     engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
     registerBoardComponents(h.registry);
     registerProgressComponents(h.registry);
+    registerTutorialComponents(h.registry);
     engine::LogCapture log;
     engine::random().reseed(7);
     h.templates->loadScene("scenes/level-play.json", *h.scene);

@@ -1,0 +1,7 @@
+#include "engine/platform/splash_screen.h"
+
+namespace engine {
+
+bool splashScreenShowing() { return false; }
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+// Registers the tutorials' components (typed texts, the level tutorial, the intro and its buttons).
+#pragma once
+
+#include "engine/scene/component_registry.h"
+
+void registerTutorialComponents(engine::ComponentRegistry& registry);

@@ -1,0 +1,53 @@
+// The texts of a tutorial level: shown one after another while the player tries the board, moved on
+// by the next button, and a closing text once the board is solved before the game goes on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/level_tutorial.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+
+namespace moonshift {
+
+class LevelButton;
+class TextSequence;
+
+class Tutorial : public engine::Component, public LevelTutorial {
+public:
+    MOONSHIFT_COMPONENT(Tutorial)
+    void fields(engine::FieldVisitor& v) override;
+    void start() override;  // every text hidden, back to the first
+
+    std::vector<engine::Ref<TextSequence>> sequences;  // at least one
+    engine::Ref<TextSequence> lastSeq;                 // optional, once the board is solved
+
+private:
+    int cur = 0;
+    float timeToNextTutorial = 5;
+    bool doingLastSeq = false;
+
+public:
+    // The name of the level button (an object of the star map) whose level follows this one.
+    std::string nextTutorial;
+
+    void startEverything();
+    void startSequence() override;  // the current text, 2 s from now
+    // A tap on the next button: finish the text that is typing, else on to the next text.
+    void nextSequence();
+    void doLastSequence();
+    engine::Routine loadNextTutorial() override;
+
+    // The level button named by nextTutorial, or null.
+    LevelButton* nextTutorialButton() const;
+    int current() const { return cur; }
+    bool showingLastSequence() const { return doingLastSeq; }
+    float closingWait() const { return timeToNextTutorial; }
+
+private:
+    TextSequence* step(int i) const;
+};
+
+}  // namespace moonshift

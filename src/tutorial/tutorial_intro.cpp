@@ -1,0 +1,154 @@
+#include "tutorial/tutorial_intro.h"
+
+#include "audio/music.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/animate.h"
+#include "progress/progress_tracker.h"
+#include "tutorial/text_sequence.h"
+#include "tutorial/tutorial_host.h"
+
+namespace moonshift {
+
+void TutorialIntro::fields(engine::FieldVisitor& v) {
+    v.field("sequenceNr", sequenceNr);
+    v.field("texts", texts);
+    v.field("positions", positions);
+}
+
+void TutorialIntro::awake() { cameraGroup(); }
+
+void TutorialIntro::start() {
+    // The opening text may already be waiting to type (it is enabled in the frame the intro is made).
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (TextSequence* t = texts[i].get(); t && i != 7) t->disable();
+}
+
+engine::Object* TutorialIntro::cameraGroup() {
+    if (!camGroup)
+        if (const engine::Object* cam = scene().findWithTag("MainCamera")) camGroup = cam->parent();
+    return camGroup.get();
+}
+
+TextSequence* TutorialIntro::text(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < texts.size() ? texts[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+void TutorialIntro::enableText(int i, float delay) {
+    if (TextSequence* t = text(i)) scene().startRoutine(t->object(), t->enable(delay));
+}
+
+void TutorialIntro::disableText(int i) {
+    if (TextSequence* t = text(i)) t->disable();
+}
+
+void TutorialIntro::glideTo(float y, float duration) {
+    if (engine::Object* group = cameraGroup())
+        engine::tween::moveLocalY(*group, y, duration).setEase(engine::Ease::InOutCubic);
+}
+
+void TutorialIntro::startTutorialMusic() {
+    if (Music* music = scene().service<Music>()) scene().startRoutine(music->object(), music->startTutorialMusic());
+}
+
+engine::Routine TutorialIntro::nextSequence(bool clickedButton) {
+    if (TextSequence* shown = text(curText); clickedButton && shown && !shown->finished) {
+        shown->doFinish();
+        co_return;
+    }
+    if (busy_) co_return;
+    busy_ = true;
+    const int nr = sequenceNr++;
+    // After the last part busy stays set for good: a tap can still finish the last text, nothing else.
+    switch (nr) {
+        case 0: co_await sequence1(); break;
+        case 1: co_await sequence2(); break;
+        case 2: co_await sequence3(); break;
+        case 3: co_await sequence4(); break;
+        case 4: co_await sequence5(); break;
+        default: break;
+    }
+}
+
+engine::Routine TutorialIntro::sequence0() {
+    engine::Ref<TutorialIntro> self(this);
+    enableText(7, 1);
+    curText = 7;
+    co_await engine::wait(3);
+    if (!self) co_return;
+    glideTo(-26.3f, 3);
+}
+
+engine::Routine TutorialIntro::sequence1() {
+    engine::Ref<TutorialIntro> self(this);
+    startTutorialMusic();
+    glideTo(-19, 3);
+    co_await engine::wait(2);
+    if (!self) co_return;
+    enableText(0, 0);
+    curText = 0;
+    co_await engine::wait(3);
+    if (!self) co_return;
+    glideTo(position(0), 7);
+    co_await engine::wait(2);
+    if (!self) co_return;
+    enableText(1, 0);
+    enableText(2, 0.55f);
+    curText = 2;
+    co_await engine::wait(5);
+    if (!self) co_return;
+    disableText(1);
+    disableText(2);
+    enableText(3, 0.1f);
+    curText = 3;
+    busy_ = false;
+}
+
+engine::Routine TutorialIntro::sequence2() {
+    engine::Ref<TutorialIntro> self(this);
+    disableText(3);
+    co_await engine::wait(0.2f);
+    if (!self) co_return;
+    enableText(4, 0);
+    curText = 4;
+    busy_ = false;
+}
+
+engine::Routine TutorialIntro::sequence3() {
+    engine::Ref<TutorialIntro> self(this);
+    co_await engine::wait(0.5f);
+    if (!self) co_return;
+    TutorialHost* host = scene().service<TutorialHost>();
+    const ProgressTracker* progress = scene().service<ProgressTracker>();
+    if (LevelButton* first = progress ? progress->levelButton(0) : nullptr; host && first)
+        scene().startRoutine(object(), host->playFromIntro(*this, *first));
+    co_await engine::wait(2);
+    if (!self) co_return;
+    disableText(4);
+    busy_ = false;
+}
+
+engine::Routine TutorialIntro::sequence4() {
+    engine::Ref<TutorialIntro> self(this);
+    co_await engine::wait(2);
+    if (!self) co_return;
+    enableText(5, 0);
+    curText = 5;
+    busy_ = false;
+}
+
+engine::Routine TutorialIntro::sequence5() {
+    engine::Ref<TutorialIntro> self(this);
+    co_await engine::wait(0.3f);
+    if (!self) co_return;
+    glideTo(position(1), 6);
+    co_await engine::wait(2);
+    if (!self) co_return;
+    enableText(6, 0);
+    curText = 6;
+    co_await engine::wait(2);
+    if (!self) co_return;
+    busy_ = false;
+}
+
+}  // namespace moonshift
