@@ -7,8 +7,9 @@
 #                                  SECONDS (default 60) on the shipped data and fuzz/regressions/
 #   ./dev.sh soak [HOURS]          play the whole game headless at fixed steps for HOURS of game time
 #                                  (default 1) under ASan + UBSan, checking the board every frame
-#   ./dev.sh smoke                 build the release as play does, start it without a display to a
-#                                  screenshot of the star map, and fail if the picture is blank
+#   ./dev.sh smoke                 build the release as play does, start it without a display on a
+#                                  fresh save to a screenshot of its first screen (the intro), and fail
+#                                  if the picture is blank
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
 #                                  and bench/, and check every C++ file against .clang-format; fails on any
 #                                  finding
@@ -59,11 +60,11 @@ build_release() {
   cmake --build --preset release -j "$(jobs)" --target moonshift
 }
 
-# The game, started as a player would but without a display, must draw the star map: a flat picture
-# (one colour, or little more than a fade) means it started without drawing it.
+# The game, started as a new player would but without a display, must draw its first screen (the
+# intro): a flat picture (one colour, or little more than a fade) means it started without drawing it.
 smoke() {
   local out=build/release/smoke size=540x960
-  local shot="$out/star-map.png" log="$out/game.log"
+  local shot="$out/first-screen.png" log="$out/game.log"
   rm -rf "$out" && mkdir -p "$out/save"
   fail() { [ ! -s "$log" ] || cat "$log" >&2; echo "smoke: $*" >&2; exit 1; }
   MOONSHIFT_DATA_HOME="$PWD/$out/save" SDL_VIDEODRIVER=dummy timeout 120 ./build/release/moonshift \
