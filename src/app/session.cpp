@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/backend/frame_loop.h"
+#include "engine/backend/sdl/font_list.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/log.h"
@@ -46,6 +47,8 @@ std::unique_ptr<Session> openSession(const Options& options,
     so.artDir = s->dataDir + "/art";
     so.soundDirs = {s->generatedDir + "/sound", s->dataDir + "/sound"};
     so.fontsFile = s->dataDir + "/fonts.json";
+    // A broken fonts list is refused before any window opens, as broken scene data is.
+    engine::sdl::readFontList(so.fontsFile);
     so.renderer = options.renderer;
     so.pictureCacheDir = engine::userCacheDir("moonshift");
     s->backend = engine::createSdlBackend(so);

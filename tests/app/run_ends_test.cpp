@@ -60,4 +60,19 @@ TEST_F(BuiltGameRun, AReplayThatIsNoFileOfOursIsRefusedBeforeAnyFrame) {
     EXPECT_EQ(r.log.find("seed 1"), std::string::npos) << r.log;  // nothing started
 }
 
+TEST_F(BuiltGameRun, ABrokenFontsListIsRefusedBeforeAnyWindow) {
+    // The shipped data with a fonts list whose number overflows.
+    const std::filesystem::path data = folder.file("data");
+    std::filesystem::create_directories(data);
+    for (const char* part : {"art", "levels", "scenes", "sound"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(MOONSHIFT_DATA_DIR) / part, data / part);
+    test_support::writeFile(
+        (data / "fonts.json").string(),
+        R"({"sans": {"files": ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"], "size": 1e309}})");
+    const GameRun r = run("--data '" + data.string() + "' --fixed-step --quit-after 0.5");
+    EXPECT_EQ(r.status, 3) << r.log;
+    EXPECT_NE(r.log.find("fonts.json"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("video: "), std::string::npos) << "a window was opened first:\n" << r.log;
+}
+
 }  // namespace
