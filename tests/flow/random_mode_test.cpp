@@ -241,5 +241,5 @@ TEST_F(RandomMode, AModeWithAnEmptyPoolDropsTheRequestAndTheStarMapStays) {
     EXPECT_EQ(flow->level.get(), nullptr);
     EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
     EXPECT_NEAR(rig->group()->position().x, 0, 1e-4);  // still over the map
-    EXPECT_TRUE(rig->followsStarMap());                 // and the map still drags
+    EXPECT_TRUE(rig->followsStarMap());                // and the map still drags
 }

@@ -187,7 +187,8 @@ std::vector<RecordedFrame> loadRecording(const std::string& path) {
                 e.kind = tok == "d"   ? PointerEvent::Kind::Down
                          : tok == "u" ? PointerEvent::Kind::Up
                                       : PointerEvent::Kind::Move;
-                if (!(ls >> e.position.x >> e.position.y)) throw bad("a pointer event needs its position as two finite numbers (x y)");
+                if (!(ls >> e.position.x >> e.position.y))
+                    throw bad("a pointer event needs its position as two finite numbers (x y)");
                 f.pointer.push_back(e);
             } else {
                 throw bad("unknown entry \"" + tok + "\"");

@@ -76,11 +76,11 @@ private:
         Listener call;
     };
 
-    Connection add(LifeToken listener, Listener call) {
+    Connection add(const LifeToken& listener, Listener call) {
         if (!call) return {};
         dropDead();  // so that a signal which short-lived listeners join does not grow
         auto slot = std::make_shared<Slot>();
-        slot->listener = std::move(listener);
+        slot->listener = listener;
         slot->call = std::move(call);
         slots_.push_back(slot);
         return Connection(slot);
