@@ -150,8 +150,9 @@ mergeInto(LibraryManager.library, {
   moonshiftInspectBegin__deps: ['$MS'],
   moonshiftInspectBegin: function () { MS.page().drawn = []; },
   moonshiftInspectItem__deps: ['$MS'],
-  moonshiftInspectItem: function (name, kind, x, y) {
-    MS.page().drawn.push({ name: UTF8ToString(name), kind: ['sprite', 'line', 'text'][kind], x, y });
+  moonshiftInspectItem: function (name, kind, x, y, text) {
+    MS.page().drawn.push({ name: UTF8ToString(name), kind: ['sprite', 'line', 'text'][kind], x, y,
+                           text: UTF8ToString(text) });
   },
 
   moonshiftNextPointer__deps: ['$MS'],
@@ -175,7 +176,7 @@ mergeInto(LibraryManager.library, {
   moonshiftTakeWasHidden__deps: ['$MS'],
   moonshiftTakeWasHidden: function () {
     const page = MS.page();
-    const was = page.wasHidden;
+    const was = page.wasHidden || document.hidden;
     page.wasHidden = false;
     return was ? 1 : 0;
   },

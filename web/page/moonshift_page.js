@@ -136,6 +136,9 @@ function moonshiftPage(canvas, loading) {
     firstFrameAt: 0,
     frames: 0,
     size: { width: 0, height: 0 },
+    // Set by the page's own checks: each frame then lists where every drawn object stands.
+    inspect: !!window.moonshiftInspect,
+    drawn: [],
   };
   let finger = null;  // the pointer that counts: the first finger down, or the mouse
 

@@ -20,10 +20,10 @@ void moonshiftDrawText(const char* font, float emPixels, const char* text, float
                        float ma, float mb, float mc, float md, float me, float mf);
 
 // When the page asks (its own checks and the browser tests do), each frame tells it where every
-// drawn object stands on screen: kind 0 sprite, 1 line, 2 text.
+// drawn object stands on screen (kind 0 sprite, 1 line, 2 text) and what a text says or a sprite shows.
 int moonshiftInspecting();
 void moonshiftInspectBegin();
-void moonshiftInspectItem(const char* name, int kind, float x, float y);
+void moonshiftInspectItem(const char* name, int kind, float x, float y, const char* text);
 
 // Pointer events since the last call, one at a time: 0 down, 1 move, 2 up, -1 none left.
 int moonshiftNextPointer(float* x, float* y);
