@@ -13,7 +13,8 @@ export async function startServer() {
 
 export async function launch() {
   // Sound may start only after a tap, as on a phone; the flag keeps that rule.
-  return chromium.launch({ executablePath: CHROMIUM, args: ['--autoplay-policy=user-gesture-required'] });
+  return chromium.launch({ executablePath: CHROMIUM, args: ['--autoplay-policy=user-gesture-required'],
+                           ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'] });
 }
 
 // A phone: CSS pixels, device pixel ratio, touch.
@@ -74,7 +75,8 @@ export class GamePage {
   async waitForDrawn(name, timeout = 20000) {
     await this.waitUntil((n) => window.moonshiftPageState.drawn.some((d) => d.name === n), name, timeout);
   }
-  // Until the named object has stood still for `still` ms (a glide or a drop has ended).
+  // Until the named object has stood still on screen for `still` ms (a glide, a drop or a slide has
+  // ended; panels wait off screen before they slide in).
   async waitForStill(name, still = 600, timeout = 20000) {
     await this.state(([n, s, t]) => new Promise((ok, fail) => {
       const page = window.moonshiftPageState;
@@ -82,7 +84,8 @@ export class GamePage {
       const begun = performance.now();
       const look = () => {
         const d = page.drawn.find((item) => item.name === n);
-        const at = d ? `${Math.round(d.x)},${Math.round(d.y)}` : null;
+        const inside = d && d.x >= 0 && d.y >= 0 && d.x <= page.size.width && d.y <= page.size.height;
+        const at = inside ? `${Math.round(d.x)},${Math.round(d.y)}` : null;
         if (at !== last) {
           last = at;
           since = performance.now();
