@@ -47,9 +47,16 @@ async function openLevel(game, number) {
   await game.tapAt(nearest.x, nearest.y);
   await game.waitForDrawn('Steps Counter');
   await game.waitForStill('Body', 800);
-  await game.pause(800);  // the level lets play begin a moment after the robots land
+  await playStarted(game);
   const level = loadLevel(levelFileOf(number));
   return { level, at: baseScreenPositions(level, await game.drawn()) };
+}
+
+// Play begins a moment after the robots land; the time counter then starts counting.
+async function playStarted(game) {
+  const first = await timeShown(game);
+  await game.waitUntil((t) => window.moonshiftPageState.drawn.some((d) => d.name === 'Time Counter' && d.text !== t),
+                       first);
 }
 
 async function stepsShown(game) {
@@ -105,7 +112,7 @@ describe('a phone plays the web build', () => {
   test('in level 2 a robot with no line to the free spot wobbles and the steps stay', async () => {
     const level = loadLevel(levelFileOf(2));
     await game.waitForStill('Body', 800);
-    await game.pause(800);
+    await playStarted(game);
     const at = baseScreenPositions(level, await game.drawn());
     const ids = level.bases.map((b) => b.id);
     const free = await emptyBase(game, at);
@@ -161,25 +168,24 @@ describe('a phone plays the web build', () => {
       const s = window.moonshiftPageState.sound.state();
       return s.context === 'running' && s.playing && s.clip !== '';
     }, null, 10000);
-    // Wait for the clock to run, then hide the tab for three seconds while frames still come.
-    await game.waitUntil(() => window.moonshiftPageState.drawn.some((d) => d.name === 'Time Counter' &&
-                                                                         Number(d.text) >= 2), null, 10000);
+    // The clock runs (it counts down); hidden for three seconds while frames still come, it stands.
     const hide = (hidden) => game.state((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
-    const shownBefore = Number(await timeShown(game));
+    const shownBefore = await timeShown(game);
     await hide(true);
     await game.pause(3000);
-    const shownHidden = Number(await timeShown(game));
+    const shownHidden = await timeShown(game);
     const soundHidden = await game.state(() => window.moonshiftPageState.sound.state());
     await hide(false);
     await game.pause(2500);
-    const shownAfter = Number(await timeShown(game));
-    assert.ok(shownHidden - shownBefore <= 1, `the clock stood while hidden (${shownBefore} -> ${shownHidden})`);
+    const shownAfter = await timeShown(game);
+    assert.ok(Math.abs(Number(shownHidden) - Number(shownBefore)) <= 1,
+              `the clock stood while hidden (${shownBefore} -> ${shownHidden})`);
     assert.equal(soundHidden.context, 'suspended', 'the sound is quiet while hidden');
-    assert.ok(shownAfter > shownHidden, `the clock runs again once shown (${shownHidden} -> ${shownAfter})`);
+    assert.notEqual(shownAfter, shownHidden, `the clock runs again once shown (${shownHidden} -> ${shownAfter})`);
     await context.close();
   });
 
@@ -196,7 +202,7 @@ describe('a phone plays the web build', () => {
       await game.pause(1200);
       await shot('level-menu');
       const menuOpen = (await game.drawn()).find((d) => d.name === 'Level Menu Panel');
-      await game.tap('Level Menu Button');
+      await game.tap('Level Menu Close Button');
       await game.pause(1200);
       for (const base of shortestSolution(level.file)) await move(game, at[base]);
       await game.waitForDrawn('Continue Button');

@@ -10,15 +10,13 @@ const MOONSHIFT_KEYS = {
 
 function moonshiftSound() {
   const AudioContextType = window.AudioContext || window.webkitAudioContext;
-  const ctx = AudioContextType ? new AudioContextType() : null;
+  // Made at the player's first touch: browsers let sound start only from a gesture, and a context
+  // made earlier would stand suspended (or, in some browsers, play before the player asked).
+  let ctx = null;
   const buffers = new Map();  // path -> Promise of AudioBuffer (null when it cannot be decoded)
   const music = { clip: '', loop: false, source: null, startedAt: 0, offset: 0, playing: false, volume: 1,
                   gain: null, serial: 0 };
-  let fs = null;
-  if (ctx) {
-    music.gain = ctx.createGain();
-    music.gain.connect(ctx.destination);
-  }
+  let fs = null, clips = [];
 
   function buffer(path) {
     if (!ctx || !fs) return Promise.resolve(null);
@@ -71,11 +69,24 @@ function moonshiftSound() {
   }
 
   return {
-    context: ctx,
-    attach(fileSystem) { fs = fileSystem; },
-    // Browsers start sound only from a player's gesture.
-    unlock() { if (ctx && ctx.state === 'suspended') ctx.resume(); },
-    prefetch(paths) { for (const p of paths) buffer(p); },
+    get context() { return ctx; },
+    attach(fileSystem, paths) {
+      fs = fileSystem;
+      clips = paths;
+    },
+    unlock() {
+      if (!ctx && AudioContextType) {
+        ctx = new AudioContextType();
+        music.gain = ctx.createGain();
+        music.gain.gain.value = music.volume;
+        music.gain.connect(ctx.destination);
+        // Music first, so that it starts soon; the effects decode behind it.
+        if (music.playing) startSource();
+        for (const p of clips) buffer(p);
+      } else if (ctx && ctx.state === 'suspended' && !document.hidden) {
+        ctx.resume();
+      }
+    },
     playMusic(clip, loop) {
       stopSource();
       Object.assign(music, { clip, loop, offset: 0, playing: true });
@@ -83,7 +94,7 @@ function moonshiftSound() {
     },
     pauseMusic() {
       if (!music.playing) return;
-      if (music.source) music.offset = ctx.currentTime - music.startedAt;
+      if (music.source && ctx) music.offset = ctx.currentTime - music.startedAt;
       music.playing = false;
       ++music.serial;
       stopSource();
@@ -104,6 +115,7 @@ function moonshiftSound() {
       if (music.gain) music.gain.gain.value = volume;
     },
     playEffect(clip, volume) {
+      if (!ctx) return;  // no sound before the player's first touch
       buffer(clip).then((b) => {
         if (!b) return;
         const s = ctx.createBufferSource();
@@ -157,8 +169,6 @@ function moonshiftPage(canvas, loading) {
     if (++page.frames === 1) {
       page.firstFrameAt = performance.now();
       loading.style.display = 'none';
-      // Music and effects decode after the first frame, so the star map shows first.
-      page.sound.prefetch(page.clips);
     }
   };
 
@@ -221,7 +231,6 @@ function moonshiftPage(canvas, loading) {
 
 async function moonshiftLoadAssets(page, module) {
   const fs = module.FS;
-  page.sound.attach(fs);
   const art = '/data/art';
   const decode = [];
   for (const name of fs.readdir(art)) {
@@ -251,12 +260,14 @@ async function moonshiftLoadAssets(page, module) {
     chain.push('sans-serif');
     page.families.set(name, chain.join(', '));
   }
-  page.clips = [];
+  // The clips decode once sound may start (after the first frame, at the first touch).
+  const clips = [];
   for (const dir of ['/generated/sound', '/data/sound']) {
     try {
-      for (const name of fs.readdir(dir)) if (name.endsWith('.ogg')) page.clips.push(dir + '/' + name);
+      for (const name of fs.readdir(dir)) if (name.endsWith('.ogg')) clips.push(dir + '/' + name);
     } catch (e) { /* no such folder */ }
   }
+  page.sound.attach(fs, clips);
   await Promise.all(decode.concat(loaded));
 }
 
