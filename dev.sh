@@ -5,6 +5,10 @@
 #                                  PRESET is debug (the default), asan, release, clang-debug or clang-asan
 #   ./dev.sh smoke                 build the release as play does, start it without a display to a
 #                                  screenshot of the star map, and fail if the picture is blank
+#   ./dev.sh web [--build-only]    install what is missing, build the game for the browser into build/web/
+#                                  and serve it on http://localhost:8080/ (PORT=... for another port)
+#   ./dev.sh test web              build the web page and run its tests in Debian's chromium (touch, a
+#                                  phone's screen); screenshots go to build/web-shots/
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
 #                                  and bench/, and check every C++ file against .clang-format; fails on any
 #                                  finding
@@ -22,6 +26,7 @@ PACKAGES=(
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
+WEB_PACKAGES=(emscripten chromium nodejs)
 LINT_PACKAGES=(clang-tidy clang-format)
 
 # The packages named, or the build's when none are.
@@ -75,6 +80,29 @@ smoke() {
   echo "smoke: $shot is ${w}x${h} with $colours colours (spread $spread)"
 }
 
+# The browser build: the sounds and the level tool come from the desktop release (the synthesizer runs
+# here); the page, its data and fonts land in build/web/.
+build_web() {
+  install_missing
+  install_missing "${WEB_PACKAGES[@]}"
+  configure release
+  cmake --build --preset release -j "$(jobs)" --target moonshift_sounds moonshift-levels
+  NODE_PATH=/usr/share/nodejs configure web
+  NODE_PATH=/usr/share/nodejs cmake --build --preset web -j "$(jobs)"
+  local total
+  total=$(du -cb build/web/moonshift.{js,wasm,data} build/web/*.html build/web/*.js build/web/fonts/* |
+          tail -1 | cut -f1)
+  echo "web: build/web/ is ready; the page downloads $((total / 1024)) KiB"
+}
+
+# playwright-core from the npm registry (npm comes with nodejs), pinned by tests/web/package-lock.json, kept in
+# tests/web/node_modules (ignored by git); it drives Debian's chromium.
+web_test_packages() {
+  if [ ! -d tests/web/node_modules/playwright-core ]; then
+    (cd tests/web && npm ci --no-audit --no-fund)
+  fi
+}
+
 # clang-tidy reads the debug build's compile_commands.json; the build also makes the files the
 # sources include.
 lint() {
@@ -97,8 +125,19 @@ case "${1:-}" in
     build_release
     exec ./build/release/moonshift "$@"
     ;;
+  web)
+    build_web
+    if [ "${2:-}" != "--build-only" ]; then
+      exec node tests/web/serve.mjs build/web "${PORT:-8080}"
+    fi
+    ;;
   test)
     preset="${2:-debug}"
+    if [ "$preset" = web ]; then
+      build_web
+      web_test_packages
+      exec node --test tests/web/run_tests.mjs
+    fi
     [[ " ${TEST_PRESETS[*]} " == *" $preset "* ]] ||
       { echo "unknown test build \"$preset\" (${TEST_PRESETS[*]})" >&2; exit 2; }
     install_missing
@@ -118,7 +157,7 @@ case "${1:-}" in
     lint
     ;;
   *)
-    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] | ./dev.sh smoke | ./dev.sh lint" >&2
+    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan|web] | ./dev.sh web [--build-only] | ./dev.sh smoke | ./dev.sh lint" >&2
     exit 2
     ;;
 esac
