@@ -26,7 +26,7 @@ PACKAGES=(
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
-WEB_PACKAGES=(emscripten chromium nodejs)
+WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools)
 LINT_PACKAGES=(clang-tidy clang-format)
 
 # The packages named, or the build's when none are.

@@ -32,6 +32,9 @@ function(moonshift_web_platform_sources target dir)
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})
 endfunction()
 
+# Debian's own Python, which has fontTools (python3-fonttools) for cutting the fonts down.
+set(MOONSHIFT_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools")
+
 set(MOONSHIFT_WEB_FONTS
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
@@ -48,15 +51,26 @@ function(moonshift_web_page target)
     set(sounds ${PROJECT_BINARY_DIR}/no-sounds)
     file(MAKE_DIRECTORY ${sounds})
   endif()
+  # Effects are packed; music is served beside the page and fetched once the star map shows.
+  set(packed_sounds ${PROJECT_BINARY_DIR}/packed-sound)
+  file(GLOB clips CONFIGURE_DEPENDS ${sounds}/*.ogg)
+  set(split ${PROJECT_SOURCE_DIR}/web/split_sounds.py)
+  add_custom_command(OUTPUT ${packed_sounds}.split
+                     COMMAND ${MOONSHIFT_WEB_PYTHON} ${split} ${sounds} ${packed_sounds} ${site}/sound
+                     COMMAND ${CMAKE_COMMAND} -E touch ${packed_sounds}.split
+                     DEPENDS ${clips} ${split} COMMENT "Splitting the sound clips into packed effects and served music")
+  add_custom_target(moonshift_sounds_split DEPENDS ${packed_sounds}.split)
+  add_dependencies(${target} moonshift_sounds_split)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createMoonshift
     -sEXPORTED_RUNTIME_METHODS=[callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS]
     -sEXPORTED_FUNCTIONS=[_main,_malloc,_free] -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-    "--preload-file=${MOONSHIFT_DATA_DIR}@/data" "--preload-file=${sounds}@/generated/sound"
+    "--preload-file=${MOONSHIFT_DATA_DIR}@/data" "--preload-file=${packed_sounds}@/generated/sound"
     "--js-library=${PROJECT_SOURCE_DIR}/web/moonshift_library.js"
     "--js-library=${PROJECT_SOURCE_DIR}/web/moonshift_storage.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/moonshift_library.js
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed_sounds}.split
+                                                            ${PROJECT_SOURCE_DIR}/web/moonshift_library.js
                                                             ${PROJECT_SOURCE_DIR}/web/moonshift_storage.js)
   file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/page/*)
   set(copied)
@@ -66,10 +80,16 @@ function(moonshift_web_page target)
                        DEPENDS ${file})
     list(APPEND copied ${site}/${name})
   endforeach()
+  # Only the letters the game can show: the fonts shrink to a fraction of their size.
+  file(GLOB_RECURSE data_texts CONFIGURE_DEPENDS ${MOONSHIFT_DATA_DIR}/*.json)
+  set(subset ${PROJECT_SOURCE_DIR}/web/subset_font.py)
+  file(MAKE_DIRECTORY ${site}/fonts)
   foreach(font IN LISTS MOONSHIFT_WEB_FONTS)
     get_filename_component(name ${font} NAME)
-    add_custom_command(OUTPUT ${site}/fonts/${name} COMMAND ${CMAKE_COMMAND} -E copy ${font} ${site}/fonts/${name}
-                       DEPENDS ${font})
+    add_custom_command(OUTPUT ${site}/fonts/${name}
+                       COMMAND ${MOONSHIFT_WEB_PYTHON} ${subset} ${font} ${site}/fonts/${name} ${MOONSHIFT_DATA_DIR}
+                       DEPENDS ${font} ${subset} ${data_texts}
+                       COMMENT "Cutting ${name} down to the game's letters")
     list(APPEND copied ${site}/fonts/${name})
   endforeach()
   # The home-screen icon is the first planet.

@@ -189,6 +189,24 @@ describe('a phone plays the web build', () => {
     await context.close();
   });
 
+  test('after the first visit the game starts offline', async () => {
+    context = await phoneContext(browser);
+    game = await openStarMap(context);
+    await game.waitUntil(() => navigator.serviceWorker.controller !== null, null, 10000);
+    // The worker keeps the fonts and the music once the page has named them.
+    await game.waitUntil(async () => {
+      const cache = await caches.open('moonshift-v1');
+      return (await cache.keys()).some((r) => r.url.includes('/sound/music'));
+    }, null, 20000);
+    await context.setOffline(true);
+    await game.reload();
+    await starMapReady(game);
+    const fonts = await game.state(() => [...document.fonts].map((f) => `${f.family}:${f.status}`));
+    assert.ok(fonts.length > 0 && fonts.every((f) => f.endsWith(':loaded')), `fonts offline: ${fonts.join(' ')}`);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   for (const [width, height] of [[390, 844], [768, 1024]]) {
     test(`screenshots at ${width}x${height}: star map, level, awards, in-level menu`, async () => {
       context = await phoneContext(browser, { width, height, ratio: 2 });

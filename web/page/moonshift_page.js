@@ -18,19 +18,25 @@ function moonshiftSound() {
                   gain: null, serial: 0 };
   let fs = null, clips = [];
 
+  // The bytes of a clip: effects from the packed files; music, packed only as a stand-in that
+  // tells its length, from the page's sound/ folder.
+  function bytesOf(path) {
+    const name = path.split('/').pop();
+    if (name.startsWith('music')) {
+      return fetch('sound/' + encodeURIComponent(name)).then((r) => {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.arrayBuffer();
+      });
+    }
+    return Promise.resolve().then(() => fs.readFile(path).slice().buffer);
+  }
+
   function buffer(path) {
     if (!ctx || !fs) return Promise.resolve(null);
     let b = buffers.get(path);
     if (!b) {
-      let bytes;
-      try {
-        bytes = fs.readFile(path);
-      } catch (e) {
-        console.warn('sound: cannot read ' + path);
-        return Promise.resolve(null);
-      }
-      b = ctx.decodeAudioData(bytes.slice().buffer).catch(() => {
-        console.warn('sound: cannot decode ' + path);
+      b = bytesOf(path).then((bytes) => ctx.decodeAudioData(bytes)).catch((e) => {
+        console.warn('sound: cannot load ' + path + ' (' + (e && e.message ? e.message : e) + ')');
         return null;
       });
       buffers.set(path, b);
@@ -244,9 +250,11 @@ async function moonshiftLoadAssets(page, module) {
   // The fonts list names each font's file; the page serves them from fonts/ as web fonts.
   const fonts = JSON.parse(new TextDecoder().decode(fs.readFile('/data/fonts.json')));
   const loaded = [];
+  page.served = [];
   for (const [name, entry] of Object.entries(fonts)) {
     const file = String((entry.files || [])[0] || '').split('/').pop();
     if (!file) continue;
+    page.served.push('fonts/' + encodeURIComponent(file));
     const family = 'moonshift-' + name;
     const face = new FontFace(family, 'url(fonts/' + encodeURIComponent(file) + ')');
     document.fonts.add(face);
@@ -268,7 +276,12 @@ async function moonshiftLoadAssets(page, module) {
     } catch (e) { /* no such folder */ }
   }
   page.sound.attach(fs, clips);
+  for (const clip of clips) {
+    const name = clip.split('/').pop();
+    if (name.startsWith('music')) page.served.push('sound/' + encodeURIComponent(name));
+  }
   await Promise.all(decode.concat(loaded));
+  if (page.onAssets) page.onAssets();
 }
 
 function moonshiftStart() {
@@ -306,5 +319,11 @@ function moonshiftStart() {
   }).catch((e) => fail(e && e.message ? e.message : String(e)));
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    // Offline after the first visit: the fonts and the music are kept as well as the page.
+    navigator.serviceWorker.ready.then((registration) => {
+      const keep = () => registration.active && registration.active.postMessage({ keep: page.served || [] });
+      if (page.served) keep();
+      else page.onAssets = keep;
+    });
   }
 }

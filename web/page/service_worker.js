@@ -1,5 +1,5 @@
-// Keeps the game playable offline: every file the page loads is kept, and served from the cache
-// when the network cannot be reached. Online, the network's copy wins, so a new build shows at once.
+// Keeps the game playable offline: every file the page loads (the music too, once it has played)
+// is kept, and served from the cache when the network cannot be reached. Online, the network's copy wins, so a new build shows at once.
 'use strict';
 
 const CACHE = 'moonshift-v1';
@@ -14,6 +14,12 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((n) => n !== CACHE).map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
+});
+
+// The page names what else it loads (fonts, music) once it runs, so that they are kept too.
+self.addEventListener('message', (event) => {
+  const keep = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(keep.map((url) => cache.add(url).catch(() => {})))));
 });
 
 self.addEventListener('fetch', (event) => {
