@@ -181,6 +181,13 @@ mergeInto(LibraryManager.library, {
     return was ? 1 : 0;
   },
 
+  moonshiftFrameCost__deps: ['$MS'],
+  moonshiftFrameCost: function (ms) {
+    const costs = MS.page().frameCosts;
+    costs.push(ms);
+    if (costs.length > 600) costs.shift();
+  },
+
   moonshiftPlayMusic__deps: ['$MS'],
   moonshiftPlayMusic: function (clip, loop) { MS.page().sound.playMusic(UTF8ToString(clip), loop !== 0); },
   moonshiftPauseMusic__deps: ['$MS'],

@@ -156,6 +156,7 @@ function moonshiftPage(canvas, loading) {
     size: { width: 0, height: 0 },
     // Set by the page's own checks: each frame then lists where every drawn object stands.
     inspect: !!window.moonshiftInspect,
+    frameCosts: [],  // the processor time of the latest frames, in milliseconds
     drawn: [],
   };
   let finger = null;  // the pointer that counts: the first finger down, or the mouse

@@ -34,6 +34,9 @@ int moonshiftNextKey(char* buf, int size);
 double moonshiftNow();
 int moonshiftTakeWasHidden();
 
+// How long the last frame took on the processor (update and drawing), in milliseconds.
+void moonshiftFrameCost(double milliseconds);
+
 void moonshiftPlayMusic(const char* clip, int loop);
 void moonshiftPauseMusic();
 void moonshiftResumeMusic();

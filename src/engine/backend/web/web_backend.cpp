@@ -82,7 +82,11 @@ private:
 
 void animationFrame(void* arg) {
     auto& frame = *static_cast<std::function<bool()>*>(arg);
-    if (frame && !frame()) {
+    if (!frame) return;
+    const double begun = emscripten_get_now();
+    const bool more = frame();
+    moonshiftFrameCost(emscripten_get_now() - begun);
+    if (!more) {
         frame = nullptr;
         emscripten_cancel_main_loop();
     }
