@@ -189,6 +189,24 @@ describe('a phone plays the web build', () => {
     await context.close();
   });
 
+  test('turned to landscape and back, the canvas follows the screen', async () => {
+    context = await phoneContext(browser);
+    game = await openStarMap(context);
+    const sizes = [];
+    for (const viewport of [{ width: 844, height: 390 }, { width: 390, height: 844 }]) {
+      await game.page.setViewportSize(viewport);
+      await game.waitUntil(([w, h]) => window.moonshiftPageState.size.width === w &&
+                                       window.moonshiftPageState.size.height === h, [viewport.width * 2, viewport.height * 2]);
+      await game.pause(500);
+      sizes.push(await game.state(() => ({ ...window.moonshiftPageState.size })));
+      assert.ok((await game.find('Planet')).length > 0, 'the star map is still drawn');
+      await game.page.screenshot({ path: `${SHOTS}turned-${viewport.width}x${viewport.height}.png` });
+    }
+    assert.deepEqual(sizes, [{ width: 1688, height: 780 }, { width: 780, height: 1688 }]);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   test('after the first visit the game starts offline', async () => {
     context = await phoneContext(browser);
     game = await openStarMap(context);

@@ -301,11 +301,15 @@ function moonshiftStart() {
   const args = [];
   const query = new URLSearchParams(location.search);
   for (const [key, value] of query) args.push('--' + key, ...(value === '' ? [] : [value]));
+  let lastLine = '';
   const module = {
     moonshift: page,
     canvas,
     print: (line) => console.log(line),
-    printErr: (line) => console.log(line),
+    printErr: (line) => {
+      lastLine = line;
+      console.log(line);
+    },
     setStatus: (status) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
       if (m) fill.style.width = Math.round(100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
@@ -317,6 +321,8 @@ function moonshiftStart() {
     fill.style.width = '100%';
     await moonshiftLoadAssets(page, m);
     m.callMain(args);
+    // A game that cannot start (broken data, say) logs why and draws nothing: the page says so.
+    setTimeout(() => { if (page.frames === 0) fail(lastLine || 'it stopped before its first frame'); }, 5000);
   }).catch((e) => fail(e && e.message ? e.message : String(e)));
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service_worker.js').catch(() => {});
