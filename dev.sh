@@ -90,9 +90,9 @@ build_web() {
   NODE_PATH=/usr/share/nodejs configure web
   NODE_PATH=/usr/share/nodejs cmake --build --preset web -j "$(jobs)"
   local total
-  total=$(du -cb build/web/moonshift.{js,wasm,data} build/web/*.html build/web/*.js build/web/fonts/* |
+  total=$(du -cb build/web/moonshift.{js,wasm,data} build/web/*.html build/web/*.js build/web/fonts/* build/web/sound/* |
           tail -1 | cut -f1)
-  echo "web: build/web/ is ready; the page downloads $((total / 1024)) KiB"
+  echo "web: build/web/ is ready; the page downloads $((total / 1024)) KiB (music after the first frame)"
 }
 
 # playwright-core from the npm registry (npm comes with nodejs), pinned by tests/web/package-lock.json, kept in

@@ -35,12 +35,6 @@ endfunction()
 # Debian's own Python, which has fontTools (python3-fonttools) for cutting the fonts down.
 set(MOONSHIFT_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools")
 
-set(MOONSHIFT_WEB_FONTS
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-    /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
-    /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf)
-
 # The page: moonshift.js/.wasm/.data beside index.html, the glue, the manifest, the service worker
 # and the fonts, all in the build folder, which is what gets served.
 function(moonshift_web_page target)
@@ -80,18 +74,15 @@ function(moonshift_web_page target)
                        DEPENDS ${file})
     list(APPEND copied ${site}/${name})
   endforeach()
-  # Only the letters the game can show: the fonts shrink to a fraction of their size.
+  # The fonts of the fonts list, each with only the letters the game can show (a fraction of its size).
   file(GLOB_RECURSE data_texts CONFIGURE_DEPENDS ${MOONSHIFT_DATA_DIR}/*.json)
-  set(subset ${PROJECT_SOURCE_DIR}/web/subset_font.py)
-  file(MAKE_DIRECTORY ${site}/fonts)
-  foreach(font IN LISTS MOONSHIFT_WEB_FONTS)
-    get_filename_component(name ${font} NAME)
-    add_custom_command(OUTPUT ${site}/fonts/${name}
-                       COMMAND ${MOONSHIFT_WEB_PYTHON} ${subset} ${font} ${site}/fonts/${name} ${MOONSHIFT_DATA_DIR}
-                       DEPENDS ${font} ${subset} ${data_texts}
-                       COMMENT "Cutting ${name} down to the game's letters")
-    list(APPEND copied ${site}/fonts/${name})
-  endforeach()
+  set(subset ${PROJECT_SOURCE_DIR}/web/subset_fonts.py)
+  add_custom_command(OUTPUT ${site}/fonts.made
+                     COMMAND ${MOONSHIFT_WEB_PYTHON} ${subset} ${MOONSHIFT_DATA_DIR}/fonts.json ${MOONSHIFT_DATA_DIR}
+                             ${site}/fonts
+                     COMMAND ${CMAKE_COMMAND} -E touch ${site}/fonts.made
+                     DEPENDS ${subset} ${data_texts} COMMENT "Cutting the fonts down to the game's letters")
+  list(APPEND copied ${site}/fonts.made)
   # The home-screen icon is the first planet.
   set(icon ${MOONSHIFT_DATA_DIR}/art/planet-01.svg)
   add_custom_command(OUTPUT ${site}/icon.svg COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/icon.svg DEPENDS ${icon})

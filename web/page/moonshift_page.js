@@ -248,16 +248,15 @@ async function moonshiftLoadAssets(page, module) {
     decode.push(image.decode().then(() => page.pictures.set(name, image),
                                     () => console.warn('picture ' + name + ' cannot be decoded (drawn as nothing)')));
   }
-  // The fonts list names each font's file; the page serves them from fonts/ as web fonts.
+  // Each font of the fonts list is served as fonts/<name>.otf, cut down to the game's letters.
   const fonts = JSON.parse(new TextDecoder().decode(fs.readFile('/data/fonts.json')));
   const loaded = [];
   page.served = [];
-  for (const [name, entry] of Object.entries(fonts)) {
-    const file = String((entry.files || [])[0] || '').split('/').pop();
-    if (!file) continue;
-    page.served.push('fonts/' + encodeURIComponent(file));
+  for (const name of Object.keys(fonts)) {
+    const file = 'fonts/' + encodeURIComponent(name) + '.otf';
+    page.served.push(file);
     const family = 'moonshift-' + name;
-    const face = new FontFace(family, 'url(fonts/' + encodeURIComponent(file) + ')');
+    const face = new FontFace(family, 'url(' + file + ')');
     document.fonts.add(face);
     loaded.push(face.load().catch(() => console.warn('font ' + name + ' (' + file + ') did not load')));
     page.families.set(name, '"' + family + '"');
