@@ -81,12 +81,13 @@ smoke() {
 }
 
 # The browser build: the sounds and the level tool come from the desktop release (the synthesizer runs
-# here); the page, its data and fonts land in build/web/.
+# here; the browser tests hold the desktop game's pictures against the page's); the page, its data and
+# fonts land in build/web/.
 build_web() {
   install_missing
   install_missing "${WEB_PACKAGES[@]}"
   configure release
-  cmake --build --preset release -j "$(jobs)" --target moonshift_sounds moonshift-levels
+  cmake --build --preset release -j "$(jobs)" --target moonshift moonshift_sounds moonshift-levels
   NODE_PATH=/usr/share/nodejs configure web
   NODE_PATH=/usr/share/nodejs cmake --build --preset web -j "$(jobs)"
   local total

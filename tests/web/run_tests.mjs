@@ -6,6 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 
+import { desktopHas, desktopScreenshot, inkIn, likeness } from './desktop_shot.mjs';
 import { GamePage, launch, phoneContext, startServer } from './game_page.mjs';
 import { baseScreenPositions, joined, levelFileOf, loadLevel, shortestSolution } from './level_map.mjs';
 
@@ -224,6 +225,41 @@ describe('a phone plays the web build', () => {
     assert.deepEqual(game.errors, []);
     await context.close();
   });
+
+  // Arabic (joined, right to left) and Japanese: the level's steps caption inked as the desktop inks it.
+  for (const [language, script] of [[7, 'Arabic'], [8, 'Japanese']]) {
+    test(`${script} labels are drawn as on the desktop`, async (t) => {
+      if (!desktopHas('--language')) {
+        t.skip('this build of the game has no languages');
+        return;
+      }
+      context = await phoneContext(browser);
+      game = await GamePage.open(context, `${served.url}?language=${language}`);
+      await starMapReady(game);
+      const planet = await game.first('Planet');
+      await game.tapAt(planet.x, planet.y);
+      await game.waitForDrawn('Steps Counter');
+      await game.waitForStill('Steps Counter Caption', 1000);
+      await game.pause(3000);
+      const caption = await game.first('Steps Counter Caption');
+      const web = await game.page.screenshot();
+      // On the desktop the tap comes well after the opening glide; the level has settled 5 s later.
+      const desktop = desktopScreenshot({ width: 780, height: 1688, seconds: 15, args: ['--language', String(language)],
+                                          tap: { at: 10, x: planet.x, y: planet.y } });
+      // The caption alone: its neighbours (the time caption, the counter below) stay outside.
+      const box = { x: Math.round(caption.x - 62), y: Math.round(caption.y - 20), w: 124, h: 40 };
+      const [inWeb, onDesktop] = await inkIn(game.page, [web, desktop], box);
+      const near = (a, b, share) => Math.abs(a - b) <= share * Math.max(a, b);
+      assert.ok(onDesktop.count > 50, `the desktop inks the caption (${JSON.stringify(onDesktop)})`);
+      assert.ok(near(inWeb.width, onDesktop.width, 0.12) && near(inWeb.height, onDesktop.height, 0.2),
+                `the same extent: web ${JSON.stringify(inWeb)}, desktop ${JSON.stringify(onDesktop)}`);
+      assert.ok(near(inWeb.count, onDesktop.count, 0.35),
+                `about as much ink: web ${inWeb.count}, desktop ${onDesktop.count}`);
+      const alike = likeness(inWeb.profile, onDesktop.profile);
+      assert.ok(alike > 0.6, `the ink spreads alike (${alike.toFixed(2)}): web ${inWeb.profile}, desktop ${onDesktop.profile}`);
+      await context.close();
+    });
+  }
 
   for (const [width, height] of [[390, 844], [768, 1024]]) {
     test(`screenshots at ${width}x${height}: star map, level, awards, in-level menu`, async () => {
