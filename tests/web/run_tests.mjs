@@ -190,6 +190,22 @@ describe('a phone plays the web build', () => {
     await context.close();
   });
 
+  test("the phone's back button opens the level's menu and closes it again", async () => {
+    context = await phoneContext(browser);
+    game = await openStarMap(context);
+    await openLevel(game, 1);
+    await game.waitForStill('Level Menu Button');
+    const menuShown = () => game.state(() => window.moonshiftPageState.drawn.some((d) => d.name === 'Level Menu Close Button'));
+    assert.equal(await menuShown(), false);
+    await game.page.goBack();
+    await game.waitForStill('Level Menu Close Button');
+    await game.page.goBack();
+    await game.waitUntil(() => !window.moonshiftPageState.drawn.some((d) => d.name === 'Level Menu Close Button'));
+    assert.ok(game.page.url().startsWith(served.url), 'the page is still the game');
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   test('turned to landscape and back, the canvas follows the screen', async () => {
     context = await phoneContext(browser);
     game = await openStarMap(context);

@@ -221,6 +221,13 @@ function moonshiftPage(canvas, loading) {
     if (name) page.keys.push(name);
     if (e.key === 'Escape' || e.key === 'Backspace' || e.key === ' ') e.preventDefault();
   });
+  // The phone's back button works in the game (it opens and closes the menus) instead of leaving the
+  // page: one step of history stands in front of the game and comes back after each press.
+  history.pushState({ moonshift: true }, '');
+  window.addEventListener('popstate', () => {
+    page.keys.push('AC Back');
+    history.pushState({ moonshift: true }, '');
+  });
   // While the tab is hidden the game's clock stands still and the sound is quiet.
   document.addEventListener('visibilitychange', () => {
     page.wasHidden = true;
