@@ -10,6 +10,10 @@
 #   ./dev.sh smoke                 build the release as play does, start it without a display on a
 #                                  fresh save to a screenshot of its first screen (the intro), and fail
 #                                  if the picture is blank
+#   ./dev.sh web [--build-only]    install what is missing, build the game for the browser into build/web/
+#                                  and serve it on http://localhost:8080/ (PORT=... for another port)
+#   ./dev.sh test web              build the web page and run its tests in Debian's chromium (touch, a
+#                                  phone's screen); screenshots go to build/web-shots/
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
 #                                  and bench/, and check every C++ file against .clang-format; fails on any
 #                                  finding
@@ -27,6 +31,7 @@ PACKAGES=(
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
+WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools)
 LINT_PACKAGES=(clang-tidy clang-format)
 
 # The packages named, or the build's when none are.
@@ -80,6 +85,30 @@ smoke() {
   echo "smoke: $shot is ${w}x${h} with $colours colours (spread $spread)"
 }
 
+# The browser build: the sounds and the level tool come from the desktop release (the synthesizer runs
+# here; the browser tests hold the desktop game's pictures against the page's); the page, its data and
+# fonts land in build/web/.
+build_web() {
+  install_missing
+  install_missing "${WEB_PACKAGES[@]}"
+  configure release
+  cmake --build --preset release -j "$(jobs)" --target moonshift moonshift_sounds moonshift-levels
+  NODE_PATH=/usr/share/nodejs configure web
+  NODE_PATH=/usr/share/nodejs cmake --build --preset web -j "$(jobs)"
+  local total
+  total=$(du -cb build/web/moonshift.{js,wasm,data} build/web/*.html build/web/*.js build/web/fonts/* build/web/sound/* |
+          tail -1 | cut -f1)
+  echo "web: build/web/ is ready; the page downloads $((total / 1024)) KiB (music after the first frame)"
+}
+
+# playwright-core from the npm registry (npm comes with nodejs), pinned by tests/web/package-lock.json, kept in
+# tests/web/node_modules (ignored by git); it drives Debian's chromium.
+web_test_packages() {
+  if [ ! -d tests/web/node_modules/playwright-core ]; then
+    (cd tests/web && npm ci --no-audit --no-fund)
+  fi
+}
+
 # clang-tidy reads the debug build's compile_commands.json; the build also makes the files the
 # sources include.
 lint() {
@@ -102,6 +131,12 @@ case "${1:-}" in
     build_release
     exec ./build/release/moonshift "$@"
     ;;
+  web)
+    build_web
+    if [ "${2:-}" != "--build-only" ]; then
+      exec node tests/web/serve.mjs build/web "${PORT:-8080}"
+    fi
+    ;;
   test)
     if [ "${2:-}" = fuzz ]; then
       install_missing
@@ -111,6 +146,11 @@ case "${1:-}" in
       exec fuzz/run.sh "${3:-60}"
     fi
     preset="${2:-debug}"
+    if [ "$preset" = web ]; then
+      build_web
+      web_test_packages
+      exec node --test tests/web/run_tests.mjs
+    fi
     [[ " ${TEST_PRESETS[*]} " == *" $preset "* ]] ||
       { echo "unknown test build \"$preset\" (${TEST_PRESETS[*]})" >&2; exit 2; }
     install_missing
@@ -138,8 +178,9 @@ case "${1:-}" in
     lint
     ;;
   *)
-    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan] |" \
-      "./dev.sh test fuzz [SECONDS] | ./dev.sh soak [HOURS] | ./dev.sh smoke | ./dev.sh lint" >&2
+    echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan|web] |" \
+      "./dev.sh test fuzz [SECONDS] | ./dev.sh web [--build-only] | ./dev.sh soak [HOURS] | ./dev.sh smoke |" \
+      "./dev.sh lint" >&2
     exit 2
     ;;
 esac

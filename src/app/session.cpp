@@ -4,8 +4,12 @@
 #include <limits>
 
 #include "engine/backend/frame_loop.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/web_backend.h"
+#else
 #include "engine/backend/sdl/font_list.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#endif
 #include "engine/platform/data_dir.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -40,6 +44,11 @@ std::unique_ptr<Session> openSession(const Options& options,
     for (const std::string& file : sceneFiles) s->templates->check(file);
     s->settings = engine::openUserSettings("moonshift");
 
+#ifdef __EMSCRIPTEN__
+    engine::WebOptions wo;
+    wo.soundDirs = {s->generatedDir + "/sound", s->dataDir + "/sound"};
+    s->backend = engine::createWebBackend(wo);
+#else
     engine::SdlOptions so;
     so.width = options.width;
     so.height = options.height;
@@ -52,12 +61,28 @@ std::unique_ptr<Session> openSession(const Options& options,
     so.renderer = options.renderer;
     so.pictureCacheDir = engine::userCacheDir("moonshift");
     s->backend = engine::createSdlBackend(so);
+#endif
     s->scene = std::make_unique<engine::Scene>(
         engine::SceneServices{&s->backend->audio(), s->settings.get(), s->templates.get()});
     return s;
 }
 
 int Session::run() {
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls back on each animation frame after this call has left, so
+    // the loop lives on the heap and nothing here refers to this call's own variables.
+    auto* loop = new engine::FrameLoop(*backend, *scene);
+    loop->onKey = onKey;
+    engine::runOnAnimationFrames([this, loop] {
+        try {
+            if (!loop->step()) return false;
+        } catch (const std::exception& e) {
+            engine::log(std::string("moonshift: ") + e.what());
+            return false;
+        }
+        return !(options.quitAfter && scene->clock().now + engine::kTimeEpsilon >= *options.quitAfter);
+    });
+#else
     engine::FrameLoop loop(*backend, *scene);
     if (!options.replay.empty()) loop.replay(engine::loadRecording(options.replay));
     loop.record(!options.record.empty());
@@ -103,6 +128,7 @@ int Session::run() {
         engine::log("recording " + options.record);
     }
     return status;
+#endif
 }
 
 }  // namespace app

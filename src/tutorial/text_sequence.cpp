@@ -1,5 +1,7 @@
 #include "tutorial/text_sequence.h"
 
+#include <string_view>
+
 #include "audio/sound_effects.h"
 #include "board/level.h"
 #include "engine/platform/text_shaper.h"
@@ -40,10 +42,19 @@ std::string TextSequence::textFor(int language) const {
     if (texts.empty()) return {};
     const std::size_t at =
         language >= 0 && static_cast<std::size_t>(language) < texts.size() ? static_cast<std::size_t>(language) : 0;
-    std::string out = texts[at];
-    const std::string marker = kLineBreak;
-    for (std::size_t p = out.find(marker); p != std::string::npos; p = out.find(marker, p + 1))
-        out.replace(p, marker.size(), "\n");
+    // Built by appending rather than replacing in place: GCC 12 at -O2 warns falsely (-Wrestrict) on
+    // the inlined in-place replace.
+    const std::string& source = texts[at];
+    const std::string_view marker = kLineBreak;
+    std::string out;
+    out.reserve(source.size());
+    std::size_t from = 0;
+    for (std::size_t p = source.find(marker); p != std::string::npos; p = source.find(marker, from)) {
+        out.append(source, from, p - from);
+        out.push_back('\n');
+        from = p + marker.size();
+    }
+    out.append(source, from, std::string::npos);
     return out;
 }
 

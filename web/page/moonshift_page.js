@@ -1,0 +1,342 @@
+// The page around the game: loads the packed data, decodes the pictures and fonts, starts the game,
+// and hands it the canvas, the first finger, the keys, the tab's visibility and the sound.
+'use strict';
+
+// Key names as the desktop build reports them.
+const MOONSHIFT_KEYS = {
+  Escape: 'Escape', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down',
+  Enter: 'Return', Backspace: 'Backspace', ' ': 'Space', F11: 'F11', BrowserBack: 'AC Back',
+};
+
+function moonshiftSound() {
+  const AudioContextType = window.AudioContext || window.webkitAudioContext;
+  // Made at the player's first touch: browsers let sound start only from a gesture, and a context
+  // made earlier would stand suspended (or, in some browsers, play before the player asked).
+  let ctx = null;
+  const buffers = new Map();  // path -> Promise of AudioBuffer (null when it cannot be decoded)
+  const music = { clip: '', loop: false, source: null, startedAt: 0, offset: 0, playing: false, volume: 1,
+                  gain: null, serial: 0 };
+  let fs = null, clips = [];
+
+  // The bytes of a clip: effects from the packed files; music, packed only as a stand-in that
+  // tells its length, from the page's sound/ folder.
+  function bytesOf(path) {
+    const name = path.split('/').pop();
+    if (name.startsWith('music')) {
+      return fetch('sound/' + encodeURIComponent(name)).then((r) => {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.arrayBuffer();
+      });
+    }
+    return Promise.resolve().then(() => fs.readFile(path).slice().buffer);
+  }
+
+  function buffer(path) {
+    if (!ctx || !fs) return Promise.resolve(null);
+    let b = buffers.get(path);
+    if (!b) {
+      b = bytesOf(path).then((bytes) => ctx.decodeAudioData(bytes)).catch((e) => {
+        console.warn('sound: cannot load ' + path + ' (' + (e && e.message ? e.message : e) + ')');
+        return null;
+      });
+      buffers.set(path, b);
+    }
+    return b;
+  }
+
+  function stopSource() {
+    if (music.source) {
+      music.source.onended = null;
+      try { music.source.stop(); } catch (e) { /* already stopped */ }
+      music.source.disconnect();
+      music.source = null;
+    }
+  }
+
+  function startSource() {
+    const serial = ++music.serial;
+    buffer(music.clip).then((b) => {
+      if (!b || serial !== music.serial || !music.playing) return;
+      const s = ctx.createBufferSource();
+      s.buffer = b;
+      s.loop = music.loop;
+      s.connect(music.gain);
+      const offset = music.loop ? music.offset % b.duration : Math.min(music.offset, b.duration);
+      s.start(0, offset);
+      music.startedAt = ctx.currentTime - offset;
+      music.source = s;
+      s.onended = () => {
+        if (music.source === s) {
+          music.source = null;
+          music.playing = false;
+        }
+      };
+    });
+  }
+
+  return {
+    get context() { return ctx; },
+    attach(fileSystem, paths) {
+      fs = fileSystem;
+      clips = paths;
+    },
+    unlock() {
+      if (!ctx && AudioContextType) {
+        ctx = new AudioContextType();
+        music.gain = ctx.createGain();
+        music.gain.gain.value = music.volume;
+        music.gain.connect(ctx.destination);
+        // Music first, so that it starts soon; the effects decode behind it.
+        if (music.playing) startSource();
+        for (const p of clips) buffer(p);
+      } else if (ctx && ctx.state === 'suspended' && !document.hidden) {
+        ctx.resume();
+      }
+    },
+    playMusic(clip, loop) {
+      stopSource();
+      Object.assign(music, { clip, loop, offset: 0, playing: true });
+      startSource();
+    },
+    pauseMusic() {
+      if (!music.playing) return;
+      if (music.source && ctx) music.offset = ctx.currentTime - music.startedAt;
+      music.playing = false;
+      ++music.serial;
+      stopSource();
+    },
+    resumeMusic() {
+      if (music.playing || !music.clip) return;
+      music.playing = true;
+      startSource();
+    },
+    stopMusic() {
+      music.playing = false;
+      music.clip = '';
+      ++music.serial;
+      stopSource();
+    },
+    setMusicVolume(volume) {
+      music.volume = volume;
+      if (music.gain) music.gain.gain.value = volume;
+    },
+    playEffect(clip, volume) {
+      if (!ctx) return;  // no sound before the player's first touch
+      buffer(clip).then((b) => {
+        if (!b) return;
+        const s = ctx.createBufferSource();
+        const g = ctx.createGain();
+        g.gain.value = volume;
+        s.buffer = b;
+        s.connect(g);
+        g.connect(ctx.destination);
+        s.onended = () => { s.disconnect(); g.disconnect(); };
+        s.start();
+      });
+    },
+    // For the page's own checks: what the music is doing.
+    state() {
+      return { context: ctx ? ctx.state : 'none', clip: music.clip, playing: music.playing && !!music.source,
+               volume: music.volume };
+    },
+  };
+}
+
+function moonshiftPage(canvas, loading) {
+  const page = {
+    canvas,
+    pictures: new Map(),
+    families: new Map(),
+    pointerEvents: [],
+    keys: [],
+    wasHidden: false,
+    sound: moonshiftSound(),
+    firstFrameAt: 0,
+    frames: 0,
+    size: { width: 0, height: 0 },
+    // Set by the page's own checks: each frame then lists where every drawn object stands.
+    inspect: !!window.moonshiftInspect,
+    frameCosts: [],  // the processor time of the latest frames, in milliseconds
+    drawn: [],
+  };
+  let finger = null;  // the pointer that counts: the first finger down, or the mouse
+
+  page.fitCanvas = function () {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w) canvas.width = w;
+    if (canvas.height !== h) canvas.height = h;
+    page.size.width = w;
+    page.size.height = h;
+    return page.size;
+  };
+
+  page.framePresented = function () {
+    if (++page.frames === 1) {
+      page.firstFrameAt = performance.now();
+      loading.style.display = 'none';
+    }
+  };
+
+  page.fontFamilies = function (font) {
+    return page.families.get(font) || page.families.get('sans') || 'sans-serif';
+  };
+
+  function at(e) {
+    const r = canvas.getBoundingClientRect();
+    const ratio = canvas.width / Math.max(1, r.width);
+    return { x: (e.clientX - r.left) * ratio, y: (e.clientY - r.top) * (canvas.height / Math.max(1, r.height)) };
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    page.sound.unlock();
+    canvas.focus();
+    if (finger !== null) return;
+    finger = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* synthetic pointers */ }
+    page.pointerEvents.push({ kind: 0, ...at(e) });
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (e.pointerId === finger) page.pointerEvents.push({ kind: 1, ...at(e) });
+    e.preventDefault();
+  });
+  const up = (e) => {
+    if (e.pointerId !== finger) return;
+    finger = null;
+    page.pointerEvents.push({ kind: 2, ...at(e) });
+    e.preventDefault();
+  };
+  canvas.addEventListener('pointerup', up);
+  canvas.addEventListener('pointercancel', up);
+  // No long-press menu, no double-tap zoom, no pinch zoom on the game.
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  for (const type of ['touchstart', 'touchmove', 'touchend']) {
+    canvas.addEventListener(type, (e) => { page.sound.unlock(); e.preventDefault(); }, { passive: false });
+  }
+  document.addEventListener('gesturestart', (e) => e.preventDefault());
+  window.addEventListener('keydown', (e) => {
+    page.sound.unlock();
+    const name = MOONSHIFT_KEYS[e.key] || (e.key.length === 1 ? e.key.toUpperCase() : null);
+    if (name) page.keys.push(name);
+    if (e.key === 'Escape' || e.key === 'Backspace' || e.key === ' ') e.preventDefault();
+  });
+  // The phone's back button works in the game (it opens and closes the menus) instead of leaving the
+  // page: one step of history stands in front of the game and comes back after each press.
+  history.pushState({ moonshift: true }, '');
+  window.addEventListener('popstate', () => {
+    page.keys.push('AC Back');
+    history.pushState({ moonshift: true }, '');
+  });
+  // While the tab is hidden the game's clock stands still and the sound is quiet.
+  document.addEventListener('visibilitychange', () => {
+    page.wasHidden = true;
+    const ctx = page.sound.context;
+    if (!ctx) return;
+    if (document.hidden) {
+      page.soundWasRunning = ctx.state === 'running';
+      ctx.suspend();
+    } else if (page.soundWasRunning) {
+      ctx.resume();
+    }
+  });
+  return page;
+}
+
+async function moonshiftLoadAssets(page, module) {
+  const fs = module.FS;
+  const art = '/data/art';
+  const decode = [];
+  for (const name of fs.readdir(art)) {
+    if (!name.endsWith('.svg')) continue;
+    const blob = new Blob([fs.readFile(art + '/' + name)], { type: 'image/svg+xml' });
+    const image = new Image();
+    image.src = URL.createObjectURL(blob);
+    decode.push(image.decode().then(() => page.pictures.set(name, image),
+                                    () => console.warn('picture ' + name + ' cannot be decoded (drawn as nothing)')));
+  }
+  // Each font of the fonts list is served as fonts/<name>.otf, cut down to the game's letters.
+  const fonts = JSON.parse(new TextDecoder().decode(fs.readFile('/data/fonts.json')));
+  const loaded = [];
+  page.served = [];
+  for (const name of Object.keys(fonts)) {
+    const file = 'fonts/' + encodeURIComponent(name) + '.otf';
+    page.served.push(file);
+    const family = 'moonshift-' + name;
+    const face = new FontFace(family, 'url(' + file + ')');
+    document.fonts.add(face);
+    loaded.push(face.load().catch(() => console.warn('font ' + name + ' (' + file + ') did not load')));
+    page.families.set(name, '"' + family + '"');
+  }
+  // A font's fallbacks follow it, and the browser's own fonts come last (for letters none has).
+  for (const [name, entry] of Object.entries(fonts)) {
+    const chain = [page.families.get(name)];
+    for (const f of entry.fallback || []) if (page.families.has(f)) chain.push(page.families.get(f));
+    chain.push('sans-serif');
+    page.families.set(name, chain.join(', '));
+  }
+  // The clips decode once sound may start (after the first frame, at the first touch).
+  const clips = [];
+  for (const dir of ['/generated/sound', '/data/sound']) {
+    try {
+      for (const name of fs.readdir(dir)) if (name.endsWith('.ogg')) clips.push(dir + '/' + name);
+    } catch (e) { /* no such folder */ }
+  }
+  page.sound.attach(fs, clips);
+  for (const clip of clips) {
+    const name = clip.split('/').pop();
+    if (name.startsWith('music')) page.served.push('sound/' + encodeURIComponent(name));
+  }
+  await Promise.all(decode.concat(loaded));
+  if (page.onAssets) page.onAssets();
+}
+
+function moonshiftStart() {
+  const canvas = document.getElementById('game');
+  const loading = document.getElementById('loading');
+  const text = loading.querySelector('.text');
+  const fill = loading.querySelector('.fill');
+  const page = moonshiftPage(canvas, loading);
+  window.moonshiftPageState = page;
+  const fail = (why) => {
+    loading.style.display = '';
+    loading.classList.add('failed');
+    text.textContent = 'Moonshift could not start: ' + why;
+  };
+  // Extra command-line options for the game come from the address: ?seed=7&level=3
+  const args = [];
+  const query = new URLSearchParams(location.search);
+  for (const [key, value] of query) args.push('--' + key, ...(value === '' ? [] : [value]));
+  let lastLine = '';
+  const module = {
+    moonshift: page,
+    canvas,
+    print: (line) => console.log(line),
+    printErr: (line) => {
+      lastLine = line;
+      console.log(line);
+    },
+    setStatus: (status) => {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
+      if (m) fill.style.width = Math.round(100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
+    },
+    onAbort: (what) => fail(String(what)),
+  };
+  createMoonshift(module).then(async (m) => {
+    text.textContent = 'Starting';
+    fill.style.width = '100%';
+    await moonshiftLoadAssets(page, m);
+    m.callMain(args);
+    // A game that cannot start (broken data, say) logs why and draws nothing: the page says so.
+    setTimeout(() => { if (page.frames === 0) fail(lastLine || 'it stopped before its first frame'); }, 5000);
+  }).catch((e) => fail(e && e.message ? e.message : String(e)));
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    // Offline after the first visit: the fonts and the music are kept as well as the page.
+    navigator.serviceWorker.ready.then((registration) => {
+      const keep = () => registration.active && registration.active.postMessage({ keep: page.served || [] });
+      if (page.served) keep();
+      else page.onAssets = keep;
+    });
+  }
+}
