@@ -26,7 +26,7 @@ add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 # The desktop's settings database, program starter and FriBiDi shaper give way to the browser's.
 function(moonshift_web_platform_sources target dir)
   get_target_property(sources ${target} SOURCES)
-  foreach(desktop sqlite_settings_store sqlite_statement user_settings spawn_detached text_shaper)
+  foreach(desktop sqlite_settings_store sqlite_statement sqlite_salvage user_settings spawn_detached text_shaper)
     list(REMOVE_ITEM sources ${dir}/${desktop}.cpp)
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})

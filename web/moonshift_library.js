@@ -133,7 +133,7 @@ mergeInto(LibraryManager.library, {
   },
 
   moonshiftDrawText__deps: ['$MS'],
-  moonshiftDrawText: function (font, em, text, r, g, b, alpha, ma, mb, mc, md, me, mf) {
+  moonshiftDrawText: function (font, em, text, r, g, b, alpha, outline, or, og, ob, oa, ma, mb, mc, md, me, mf) {
     const c = MS.context();
     c.setTransform(ma, mb, mc, md, me, mf);
     c.globalAlpha = 1;
@@ -141,8 +141,16 @@ mergeInto(LibraryManager.library, {
     c.direction = 'ltr';
     c.textAlign = 'left';
     c.textBaseline = 'alphabetic';
+    const shown = MS.visual(UTF8ToString(text));
+    if (outline > 0) {
+      // The rim beneath the letters, as wide on each side as the desktop's outline.
+      c.lineJoin = 'round';
+      c.lineWidth = 2 * outline;
+      c.strokeStyle = MS.rgba(or, og, ob, oa);
+      c.strokeText(shown, 0, 0);
+    }
     c.fillStyle = MS.rgba(r, g, b, alpha);
-    c.fillText(MS.visual(UTF8ToString(text)), 0, 0);
+    c.fillText(shown, 0, 0);
   },
 
   moonshiftInspecting__deps: ['$MS'],

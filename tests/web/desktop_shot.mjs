@@ -32,12 +32,18 @@ export function desktopScreenshot({ width, height, seconds, tap, args = [] }) {
       lines.push(line);
     }
     writeFileSync(join(folder, 'tap.replay'), lines.join('\n') + '\n');
+    const env = { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', MOONSHIFT_DATA_HOME: join(folder, 'save') };
+    // A returning player, as in the page's tests: the game makes its store in a first short run, and the
+    // intro is marked as seen, so the game opens on the star map.
+    execFileSync(desktopGame(), ['--fixed-step', '--quit-after', '0.1'], { env, stdio: 'pipe', timeout: 60000 });
+    execFileSync('python3', ['-c', 'import sqlite3, sys; db = sqlite3.connect(sys.argv[1]); ' +
+                             'db.execute("insert or replace into settings values (\'FirstTimeTutorial\', 1)"); db.commit()',
+                             join(folder, 'save', 'settings.sqlite')], { stdio: 'pipe' });
     const shot = join(folder, 'shot.png');
     execFileSync(desktopGame(), ['--fixed-step', '--seed', '1', '--size', `${width}x${height}`, '--replay',
                                  join(folder, 'tap.replay'), '--screenshot', shot, '--at', String(seconds),
                                  '--quit-after', String(seconds), ...args],
-                 { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy',
-                          MOONSHIFT_DATA_HOME: join(folder, 'save') }, stdio: 'pipe', timeout: 120000 });
+                 { env, stdio: 'pipe', timeout: 120000 });
     return readFileSync(shot);
   } finally {
     rmSync(folder, { recursive: true, force: true });

@@ -17,11 +17,18 @@ export async function launch() {
                            ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'] });
 }
 
-// A phone: CSS pixels, device pixel ratio, touch.
-export async function phoneContext(browser, { width = 390, height = 844, ratio = 2 } = {}) {
+// A phone: CSS pixels, device pixel ratio, touch. A returning player (the default) has seen the intro
+// already, so the game opens on the star map; a new player's first start opens on the intro.
+export async function phoneContext(browser, { width = 390, height = 844, ratio = 2, returning = true } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
                                              hasTouch: true, isMobile: true });
   await context.addInitScript(() => { window.moonshiftInspect = true; });
+  if (returning) {
+    await context.addInitScript(() => {
+      const key = 'moonshift/FirstTimeTutorial';
+      if (localStorage.getItem(key) === null) localStorage.setItem(key, 'i:1');
+    });
+  }
   return context;
 }
 

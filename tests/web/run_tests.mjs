@@ -224,6 +224,22 @@ describe('a phone plays the web build', () => {
     await context.close();
   });
 
+  test("a new player's first start opens on the intro and types its first text", async () => {
+    context = await phoneContext(browser, { returning: false });
+    game = await GamePage.open(context, served.url);
+    await game.waitForDrawn('Moon', 30000);
+    await game.waitUntil(() => window.moonshiftPageState.drawn.some((d) => /^Typed intro-/.test(d.name) && d.text.length > 3),
+                         null, 20000);
+    // The moon of the intro stands on the screen (the star map waits behind, out of view).
+    const moon = await game.first('Moon');
+    // Drawn places are in device pixels.
+    const size = await game.state(() => [window.innerWidth * window.devicePixelRatio,
+                                          window.innerHeight * window.devicePixelRatio]);
+    assert.ok(moon.x >= 0 && moon.x <= size[0] && moon.y >= 0 && moon.y <= size[1], `the moon at ${moon.x},${moon.y}`);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   test('after the first visit the game starts offline', async () => {
     context = await phoneContext(browser);
     game = await openStarMap(context);

@@ -59,16 +59,34 @@ void drawLine(const DrawItem& item, const sdl::ViewTransform& view) {
 
 void drawText(const DrawItem& item, const sdl::ViewTransform& view) {
     if (item.color.a <= 0 || item.text.empty() || item.scale.x == 0 || item.scale.y == 0) return;
-    const float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
+    float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
     if (!(linePixels >= 1)) return;
-    const float em = linePixels * kEmPerLineHeight;
     const std::vector<std::string> lines = sdl::splitLines(item.text);
-    std::vector<float> widths;
-    widths.reserve(lines.size());
-    for (const std::string& line : lines) widths.push_back(moonshiftTextWidth(item.font.c_str(), em, line.c_str()));
-    const sdl::TextBlockLayout layout =
-        sdl::layoutTextBlock(widths, linePixels, item.lineSpacing, item.alignment, item.anchor);
+    const auto measure = [&](float em) {
+        std::vector<float> widths;
+        widths.reserve(lines.size());
+        for (const std::string& line : lines) widths.push_back(moonshiftTextWidth(item.font.c_str(), em, line.c_str()));
+        return widths;
+    };
+    const auto outlineOf = [&](float pixels) { return std::fmin(item.outlineWidth, 0.25f) * pixels; };
+    float em = linePixels * kEmPerLineHeight;
+    std::vector<float> widths = measure(em);
+    sdl::TextBlockLayout layout = sdl::layoutTextBlock(widths, linePixels, item.lineSpacing, item.alignment,
+                                                       item.anchor, outlineOf(linePixels));
+    if (item.maxWidth > 0) {
+        // The limit in the block's own pixels (before its width is stretched by the object's scale).
+        const float limit = item.maxWidth * std::fabs(item.scale.y) * view.pixelsPerUnit;
+        const float fit = sdl::fitScale(layout.size.x, limit);
+        if (fit < 1) {
+            linePixels *= fit;
+            em = linePixels * kEmPerLineHeight;
+            widths = measure(em);
+            layout = sdl::layoutTextBlock(widths, linePixels, item.lineSpacing, item.alignment, item.anchor,
+                                          outlineOf(linePixels));
+        }
+    }
     if (!(layout.size.x > 0) || !(layout.size.y > 0)) return;
+    const float outline = item.outlineWidth > 0 ? outlineOf(linePixels) : 0;
     const float sx = std::fabs(item.scale.x) / std::fabs(item.scale.y);
     const bool mirrorX = item.scale.x < 0, mirrorY = item.scale.y < 0;
     const float w = layout.size.x * sx, h = layout.size.y;
@@ -82,7 +100,8 @@ void drawText(const DrawItem& item, const sdl::ViewTransform& view) {
         const UnitMap m =
             shifted(block, layout.lineOrigins[i].x, layout.lineOrigins[i].y + linePixels * kBaselineInLine);
         moonshiftDrawText(item.font.c_str(), em, lines[i].c_str(), item.color.r, item.color.g, item.color.b,
-                          item.color.a, m.a, m.b, m.c, m.d, m.e, m.f);
+                          item.color.a, outline, item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
+                          item.outlineColor.a * item.color.a, m.a, m.b, m.c, m.d, m.e, m.f);
     }
 }
 
