@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/platform/log.h"
 #include "engine/platform/text_shaper.h"
+#include "engine/platform/text_shaper_lines.h"
 #include "engine/platform/utf8.h"
 
 namespace engine {
@@ -66,8 +66,6 @@ static_assert(sizeof kForms / sizeof kForms[0] == kLastLetter - kFirstLetter + 1
 
 constexpr char32_t kTatweel = 0x0640, kLam = 0x0644;
 
-bool isHaraka(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
-
 const Forms* formsOf(char32_t c) {
     if (c < kFirstLetter || c > kLastLetter) return nullptr;
     const Forms& f = kForms[c - kFirstLetter];
@@ -99,7 +97,7 @@ Dir dirOf(char32_t c) {
     if (c >= U'0' && c <= U'9') return Dir::European;
     if (c >= 0x06F0 && c <= 0x06F9) return Dir::European;
     if (c >= 0x0660 && c <= 0x0669) return Dir::ArabicNumber;
-    if (isHaraka(c)) return Dir::Mark;
+    if (shaping::isHaraka(c)) return Dir::Mark;
     if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) return Dir::Right;
     if (c == 0xFEFF || c == 0x200B || c == 0x200C || c == 0x200D) return Dir::Neutral;
     if (c < 0x80) {
@@ -130,24 +128,13 @@ char32_t mirrored(char32_t c) {
     }
 }
 
-std::u32string applyOptions(const std::u32string& line, const ArabicShapeOptions& options) {
-    std::u32string out;
-    out.reserve(line.size());
-    for (char32_t c : line) {
-        if (!options.keepDiacritics && isHaraka(c)) continue;
-        if (options.easternDigits && c >= U'0' && c <= U'9') c = 0x0660 + (c - U'0');
-        out.push_back(c);
-    }
-    return out;
-}
-
 // The letters joined, in reading order; marks are passed over when deciding how letters join.
 std::u32string join(const std::u32string& text) {
     std::u32string out;
     out.reserve(text.size());
     const auto neighbour = [&](std::size_t from, int step) -> char32_t {
         for (auto i = static_cast<long>(from) + step; i >= 0 && i < static_cast<long>(text.size()); i += step)
-            if (!isHaraka(text[static_cast<std::size_t>(i)])) return text[static_cast<std::size_t>(i)];
+            if (!shaping::isHaraka(text[static_cast<std::size_t>(i)])) return text[static_cast<std::size_t>(i)];
         return 0;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -160,7 +147,7 @@ std::u32string join(const std::u32string& text) {
         const bool back = joinsOnward(neighbour(i, -1));
         if (c == kLam) {
             std::size_t next = i + 1;
-            while (next < text.size() && isHaraka(text[next])) ++next;
+            while (next < text.size() && shaping::isHaraka(text[next])) ++next;
             char32_t isolated = 0, final = 0;
             if (next < text.size() && lamAlef(text[next], isolated, final)) {
                 out.push_back(back ? final : isolated);
@@ -228,7 +215,7 @@ std::u32string toVisual(const std::u32string& line) {
             // Reversed, a letter's marks came before it; they go back after it.
             for (std::size_t k = i; k < end;) {
                 std::size_t marks = k;
-                while (marks < end && isHaraka(visual[marks])) ++marks;
+                while (marks < end && shaping::isHaraka(visual[marks])) ++marks;
                 if (marks > k && marks < end) {
                     std::rotate(visual.begin() + static_cast<long>(k), visual.begin() + static_cast<long>(marks),
                                 visual.begin() + static_cast<long>(marks + 1));
@@ -244,7 +231,7 @@ std::u32string toVisual(const std::u32string& line) {
 }
 
 std::u32string shapeLine(const std::u32string& line, const ArabicShapeOptions& options) {
-    const std::u32string prepared = applyOptions(line, options);
+    const std::u32string prepared = shaping::applyOptions(line, options);
     const bool rightToLeft =
         std::any_of(prepared.begin(), prepared.end(), [](char32_t c) { return dirOf(c) == Dir::Right; });
     return rightToLeft ? toVisual(join(prepared)) : prepared;
@@ -253,28 +240,7 @@ std::u32string shapeLine(const std::u32string& line, const ArabicShapeOptions& o
 }  // namespace
 
 std::string shapeArabic(const std::string& utf8, const ArabicShapeOptions& options) {
-    const DecodedText decoded = decodeUtf8(utf8);
-    if (decoded.invalidSequences > 0)
-        log("text shaper: malformed UTF-8 at byte " + std::to_string(decoded.firstInvalidByte) + " (" +
-            std::to_string(decoded.invalidSequences) + " bad sequences), shown as U+FFFD");
-
-    const std::u32string& text = decoded.codePoints;
-    std::u32string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(U'\n', start);
-        const bool lastLine = end == std::u32string::npos;
-        if (lastLine) end = text.size();
-        std::size_t contentEnd = end;
-        if (contentEnd > start && text[contentEnd - 1] == U'\r') --contentEnd;
-        result += shapeLine(text.substr(start, contentEnd - start), options);
-        result.append(text, contentEnd, end - contentEnd);  // the '\r', if any
-        if (lastLine) break;
-        result.push_back(U'\n');
-        start = end + 1;
-    }
-    return encodeUtf8(result);
+    return shaping::shapeEachLine(utf8, [&](const std::u32string& line) { return shapeLine(line, options); });
 }
 
 }  // namespace engine
