@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/template_ref.h"
 
@@ -9,6 +10,11 @@ namespace moonshift {
 
 // Which counters a level shows.
 enum class CounterType { None = 0, Both = 1, TimeAndScore = 2, StepsAndScore = 3 };
+// Their names in scene data, in the order of the values.
+inline const std::vector<std::string>& counterTypeNames() {
+    static const std::vector<std::string> names = {"None", "Both", "TimeAndScore", "StepsAndScore"};
+    return names;
+}
 
 // A level button's parameters (the LevelButton hands these over; the --level play mode fills them itself).
 struct LevelParameters {

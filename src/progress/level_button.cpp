@@ -13,15 +13,6 @@
 
 namespace moonshift {
 
-namespace {
-
-const std::vector<std::string>& counterTypeNames() {
-    static const std::vector<std::string> names = {"None", "Both", "TimeAndScore", "StepsAndScore"};
-    return names;
-}
-
-}  // namespace
-
 void LevelButton::fields(engine::FieldVisitor& v) {
     Button::fields(v);
     v.field("levelFile", levelFile);
