@@ -161,7 +161,15 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             }
             queue.pop();
         }
-        // Keep the new ones, in the order found.
+        // Keep the new ones, in the order found. Into the bitset without a branch on the answer,
+        // while the limit cannot be passed within the batch.
+        if (seen.dense() && !options.wantPath && seen.size() + count <= limit) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Successor& next = batch[i];
+                queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeBase, next.lastBase, next.probe);
+            }
+            count = 0;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const Successor& next = batch[i];
             if (!seen.insert(next.key, next.probe)) continue;
