@@ -1,12 +1,14 @@
-// The solver's parts: the invertible key mix, the arrangement numbers, the position table.
+// The solver's parts: the invertible key mix, the arrangement numbers, the position table, the queue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "board/rules/detail/arrangement_rank.h"
 #include "board/rules/detail/key_mix.h"
 #include "board/rules/detail/position_set.h"
+#include "board/rules/detail/state_queue.h"
 #include "engine/platform/random.h"
 
 namespace board::detail {
@@ -165,6 +167,56 @@ TEST(PositionSet, AgreesWithAPlainSetThroughManyGrowths) {
     fillAndCompare<std::uint32_t, 1>(300000, 200000);
     fillAndCompare<std::uint64_t, 1>(300000, 200000);
     fillAndCompare<std::uint64_t, 3>(100000, 40);
+}
+
+// Entries written but not kept, alone or in runs across chunk ends, leave the queue as if only the
+// kept ones had been pushed: each entry read back as pushed, in order, while chunks are freed.
+TEST(StateQueue, EntriesNotKeptLeaveNoTrace) {
+    using Queue = StateQueue<std::uint64_t, 1>;
+    struct Entry {
+        std::uint64_t key;
+        int freeBase;
+        int lastBase;
+        std::uint64_t number;
+    };
+    for (const bool numbered : {false, true}) {
+        Queue queue(false);
+        if (numbered) queue.keepNumbers([](const Queue::Key&) { return std::uint64_t{0}; });
+        std::vector<Entry> kept;
+        engine::Random random(7);
+        std::size_t read = 0;
+        for (int i = 0; i < 20000; ++i) {
+            // Long runs of dropped entries from time to time, so that some fill whole chunks.
+            const bool keep = (i / 1500) % 3 == 2 ? false : random.range(2) == 0;
+            const Entry entry{static_cast<std::uint64_t>(i) * 7919, random.range(250), random.range(250),
+                              static_cast<std::uint64_t>(i) * 31};
+            if (keep && random.range(2) == 0) {
+                queue.push({entry.key}, entry.freeBase, entry.lastBase, entry.number);
+            } else {
+                queue.pushIf(keep, {entry.key}, entry.freeBase, entry.lastBase, entry.number);
+            }
+            if (keep) kept.push_back(entry);
+            ASSERT_EQ(queue.pushed(), kept.size());
+            // Read and pop now and then, so that expanded chunks are given back on the way.
+            while (read + 600 < kept.size()) {
+                const Entry& expected = kept[read];
+                ASSERT_EQ(queue.head(), read);
+                EXPECT_EQ(queue.key(read)[0], expected.key) << read;
+                EXPECT_EQ(queue.freeBase(read), expected.freeBase) << read;
+                EXPECT_EQ(queue.lastBase(read), expected.lastBase) << read;
+                if (numbered) {
+                    EXPECT_EQ(queue.number(read), expected.number) << read;
+                }
+                queue.pop();
+                ++read;
+            }
+        }
+        for (; read < kept.size(); ++read) {
+            ASSERT_EQ(queue.key(read)[0], kept[read].key) << read;
+            queue.pop();
+        }
+        EXPECT_TRUE(queue.empty());
+    }
 }
 
 }  // namespace

@@ -204,9 +204,9 @@ public:
     bool insert(std::uint64_t number) {
         std::uint64_t& word = words_.data()[number >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (number & 63);
-        if (word & bit) return false;
+        const bool added = (word & bit) == 0;  // no branch: the answer is not predictable
         word |= bit;
-        return true;
+        return added;
     }
 
 private:

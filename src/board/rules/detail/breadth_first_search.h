@@ -114,12 +114,13 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 if (!((mover.allowedCodes >> color) & 1u)) continue;
                 const std::uint64_t next =
                     seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color));
-                if (!seen.insert(key, next)) continue;
+                // Written to the queue whether new or not: no branch on a coin toss.
+                const bool added = seen.insertNumber(next);
                 if (seen.size() > limit) return stoppedAtLimit();
                 Key moved = key;
                 moved[freeWord] ^= static_cast<Word>(color << freeShift);
                 moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
-                queue.push(moved, mover.base, freeBase, next);
+                queue.pushIf(added, moved, mover.base, freeBase, next);
             }
             if ((queue.head() & 1023) == 0) notePeak();
             continue;
@@ -161,7 +162,15 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             }
             queue.pop();
         }
-        // Keep the new ones, in the order found.
+        // Keep the new ones, in the order found. Into the bitset without a branch on the answer,
+        // while the limit cannot be passed within the batch.
+        if (seen.dense() && !options.wantPath && seen.size() + count <= limit) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Successor& next = batch[i];
+                queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeBase, next.lastBase, next.probe);
+            }
+            count = 0;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const Successor& next = batch[i];
             if (!seen.insert(next.key, next.probe)) continue;

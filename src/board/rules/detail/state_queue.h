@@ -27,8 +27,14 @@ public:
 
     // `number` is kept only once keepNumbers has been called.
     void push(const Key& key, int freeBase, int lastBase, std::uint64_t number) {
+        pushIf(true, key, freeBase, lastBase, number);
+    }
+
+    // Writes the entry at the tail but keeps it only when `keep`: whether a successor is new is
+    // a coin toss the processor cannot predict, and a branch on it costs more than the writes.
+    void pushIf(bool keep, const Key& key, int freeBase, int lastBase, std::uint64_t number) {
         const std::size_t at = tail_ & (kChunk - 1);
-        if (at == 0) {
+        if ((tail_ >> kChunkBits) == chunks_.size()) {
             chunks_.emplace_back(new Chunk);  // no need to clear it
             ++liveChunks_;
             if (keepNumbers_) chunks_.back()->numbers.reset(new std::uint64_t[kChunk]);
@@ -38,7 +44,7 @@ public:
         chunk.freeBase[at] = static_cast<std::uint8_t>(freeBase);
         chunk.lastBase[at] = static_cast<std::uint8_t>(lastBase);
         if (keepNumbers_) chunk.numbers[at] = number;
-        ++tail_;
+        tail_ += keep ? 1 : 0;
     }
 
     // From now on every entry carries a number; those still queued get numberOf(key).

@@ -52,6 +52,13 @@ public:
         return insertInTable(key, probe);
     }
 
+    // The same, when dense(), by number alone.
+    bool insertNumber(std::uint64_t number) {
+        const bool added = bits_->insert(number);
+        size_ += added ? 1 : 0;
+        return added;
+    }
+
     // Between batches of lookups: moves to the bitset once it is at most 32 times the table.
     // True when it moved just now.
     bool compactIfWorthIt() {
