@@ -13,7 +13,8 @@
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
-#include "progress/saved_progress.h"
+#include "bridge/game_host.h"
+#include "game/game.h"
 
 namespace moonshift {
 
@@ -134,7 +135,7 @@ void CountdownButton::startLongShake() {
 }
 
 engine::Routine CountdownButton::leave() {
-    SavedProgress(scene().settings()).markIntroTutorialDone();
+    gameOf(scene()).progress().markIntroSeen();
     co_await engine::wait(kBeforeLeaving);
     for (const engine::Ref<engine::Object>& effect : particles) {
         engine::Object* o = effect.get();

@@ -9,7 +9,8 @@
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
 #include "language/language_manager.h"
-#include "progress/saved_progress.h"
+#include "bridge/game_host.h"
+#include "game/game.h"
 #include "tutorial/tutorial_intro.h"
 
 namespace moonshift {
@@ -29,8 +30,7 @@ engine::Routine StartScript::run() {
     loadMain();
     // The flag is written only at the end of the intro. A stored 0 (never written by the game) counts
     // as no flag: a player must never be left on an empty screen.
-    const std::optional<int> seen = SavedProgress(scene().settings()).firstTimeTutorial();
-    if (seen && *seen != 0) scene().startRoutine(object(), switchToMain());
+    if (gameOf(scene()).progress().introSeen()) scene().startRoutine(object(), switchToMain());
     else scene().startRoutine(object(), switchToTutorial());
 
     // The screen's own shape: the camera of the scene just loaded learns it only at the next frame.
@@ -84,6 +84,7 @@ engine::Routine StartScript::switchToTutorial() {
     }
     engine::Ref<TutorialIntro> shown(intro);
     if (ScreenFlow* flow = scene().service<ScreenFlow>()) flow->intro = shown;
+    gameOf(scene()).screens().begin(game::Screen::intro);
     if (CameraRig* rig = scene().service<CameraRig>())
         rig->jumpTo({TutorialIntro::kOpeningX, TutorialIntro::kOpeningY, -50});
     co_await engine::wait(0.5f);

@@ -1,5 +1,8 @@
 #include "progress/smooth_follow.h"
 
+#include "bridge/game_host.h"
+#include "game/game.h"
+
 #include <string>
 
 #include "engine/input/camera.h"
@@ -44,8 +47,8 @@ void SmoothFollow::start() { cam = scene().mainCamera(); }
 
 void SmoothFollow::update() {
     if (!active) return;
-    if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen())
-        return;
+    // The map holds still while the screen changes.
+    if (gameOf(scene()).screens().changing()) return;
     if (!cam) cam = scene().mainCamera();  // a camera made after the group started
     checkPointer();
     glide();

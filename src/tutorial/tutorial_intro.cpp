@@ -121,7 +121,7 @@ engine::Routine TutorialIntro::sequence3() {
     TutorialHost* host = scene().service<TutorialHost>();
     const ProgressTracker* progress = scene().service<ProgressTracker>();
     if (LevelButton* first = progress ? progress->levelButton(0) : nullptr; host && first)
-        scene().startRoutine(object(), host->playFromIntro(*this, *first));
+        host->playFromIntro(*this, *first);
     co_await engine::wait(2);
     if (!self) co_return;
     disableText(4);

@@ -186,7 +186,7 @@ TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
     p.stepsFactor = GetParam().stepsFactor;
     moonshift::Level& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
-    level.setTimeAndSteps();
+    level.setBudget(level.budget());
     EXPECT_FLOAT_EQ(level.timeRequired(), GetParam().expectedTime);
     EXPECT_FLOAT_EQ(level.currentTime(), GetParam().expectedTime);
     EXPECT_EQ(level.currentSteps(), GetParam().expectedSteps);
@@ -234,7 +234,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
 TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     moonshift::Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     EXPECT_FALSE(manager().canPlay());
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
 }

@@ -31,6 +31,9 @@ protected:
         button = pad->getComponentInChildren<moonshift::CountdownButton>(true);
         rig->followStarMap(false);
         rig->jumpTo({kIntroSpot.x, kIntroSpot.y, -50});
+        // The pad is the intro's last part: the game's screens say the intro is on show.
+        EXPECT_TRUE(game().screens().request({game::ScreenRequest::Kind::openIntro}).started());
+        game().screens().finish(game::Screen::intro);
         h.frames(2);
     }
 
@@ -136,10 +139,10 @@ TEST_F(Countdown, TheLaunchStoresTheIntroFlagFadesTheRocketAndOpensTheStarMap) {
 
     // The curtain comes 6.2 s after the launch; then the star map, as after the start-up.
     h.seconds(6.1);
-    EXPECT_FALSE(flow->busy);
+    EXPECT_FALSE(flow->busy());
     h.seconds(0.2);
-    EXPECT_TRUE(flow->busy);
-    stepUntil([&] { return !flow->busy; }, 4.0);
+    EXPECT_TRUE(flow->busy());
+    stepUntil([&] { return !flow->busy(); }, 4.0);
     // The intro's music fades out for the star-map piece, never rising again on the way.
     float volume = h.audio().musicVolume();
     for (int frame = 0; frame < 150; ++frame) {

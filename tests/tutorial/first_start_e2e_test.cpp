@@ -3,7 +3,7 @@
 // straight to the star map.
 #include "flow/countdown_button.h"
 #include "game_start_fixture.h"
-#include "progress/saved_progress.h"
+#include "game/saved_keys.h"
 #include "tutorial/tutorial.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     // The chain of tutorial levels, each solved as soon as play begins.
     std::vector<std::string> levelsPlayed;
     for (int played = 0; played < 5; ++played) {
-        stepUntil([&] { return flow()->level && flow()->canPlay() && !flow()->busy; }, 12, "play in a tutorial level");
+        stepUntil([&] { return flow()->level && flow()->canPlay() && !flow()->busy(); }, 12, "play in a tutorial level");
         moonshift::Level* level = flow()->level.get();
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(level->isTutorial);
@@ -39,14 +39,14 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
         levelsPlayed.push_back(level->object().name);
         solveLevelOnScreen();
         // The closing text stays 5 s; then the curtain.
-        stepUntil([&] { return flow()->busy; }, 8, "the change after a tutorial level");
+        stepUntil([&] { return flow()->busy(); }, 8, "the change after a tutorial level");
     }
     EXPECT_EQ(levelsPlayed.size(), 5u);
     EXPECT_EQ(levelsPlayed.front(), "Level tutorial-1-tap");
     EXPECT_EQ(levelsPlayed.back(), "Level tutorial-5-budgets");
 
     // Back on the intro, at its first height, for the part after the levels.
-    stepUntil([&] { return !flow()->busy; }, 3, "the return to the intro");
+    stepUntil([&] { return !flow()->busy(); }, 3, "the return to the intro");
     EXPECT_EQ(flow()->level.get(), nullptr);
     EXPECT_FLOAT_EQ(cameraGroup()->position().x, -150);
     EXPECT_NEAR(cameraGroup()->position().y, shown->position(0), 1e-3);
@@ -60,7 +60,7 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     h().seconds(2);
 
     // The launch countdown at the last height: ten taps, the lift-off, then the star map.
-    EXPECT_FALSE(store.hasKey(moonshift::SavedProgress::kFirstTimeTutorialKey));
+    EXPECT_FALSE(store.hasKey(game::saved::kFirstTimeTutorial));
     auto* countdown = shown->object().getComponentInChildren<moonshift::CountdownButton>();
     ASSERT_NE(countdown, nullptr);
     for (int tap = 0; tap < 10; ++tap) {
@@ -68,12 +68,12 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
         h().seconds(0.3);
     }
     EXPECT_TRUE(countdown->launched());
-    stepUntil([&] { return store.hasKey(moonshift::SavedProgress::kFirstTimeTutorialKey); }, 12, "the launch's end");
-    EXPECT_EQ(store.getInt(moonshift::SavedProgress::kFirstTimeTutorialKey), 1);
-    stepUntil([&] { return flow()->busy; }, 8, "the way to the star map");
-    stepUntil([&] { return !flow()->busy; }, 3, "the star map");
+    stepUntil([&] { return store.hasKey(game::saved::kFirstTimeTutorial); }, 12, "the launch's end");
+    EXPECT_EQ(store.getInt(game::saved::kFirstTimeTutorial), 1);
+    stepUntil([&] { return flow()->busy(); }, 8, "the way to the star map");
+    stepUntil([&] { return !flow()->busy(); }, 3, "the star map");
     stepUntil([&] { return !shown; }, 4, "the intro to go");
-    EXPECT_FALSE(flow()->busy);
+    EXPECT_FALSE(flow()->busy());
     EXPECT_TRUE(h().scene->service<moonshift::CameraRig>()->followsStarMap());
     EXPECT_NE(cameraGroup()->position().x, -150);
 
@@ -81,8 +81,8 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     launch();
     h().seconds(0.6);
     EXPECT_EQ(intro(), nullptr);
-    stepUntil([&] { return flow()->busy; }, 2, "the glide");
-    stepUntil([&] { return !flow()->busy; }, 5, "the star map");
+    stepUntil([&] { return flow()->busy(); }, 2, "the start-up's change");
+    stepUntil([&] { return !flow()->busy(); }, 6, "the star map");  // 1 s, the 4 s glide, the set-up
     h().seconds(0.2);  // the star map's set-up takes its 0.1 s
     EXPECT_EQ(intro(), nullptr);
     EXPECT_TRUE(h().scene->service<moonshift::CameraRig>()->followsStarMap());

@@ -2,25 +2,25 @@
 // level left for the menu, and the intro's end.
 #include "audio/music.h"
 #include "game_start_fixture.h"
-#include "progress/saved_progress.h"
+#include "game/saved_keys.h"
 #include "tutorial/intro_button.h"
 
 namespace {
 
 TEST_F(GameStart, TheIntroButtonOpensTheIntroBehindTheCurtainWithItsMusicAtOnce) {
-    store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
+    store.setInt(game::saved::kFirstTimeTutorial, 1);
     launch();
     h().seconds(6.2);  // the star map is set up
-    ASSERT_FALSE(flow()->busy);
+    ASSERT_FALSE(flow()->busy());
     ASSERT_EQ(intro(), nullptr);
     auto* button = h().scene->findComponent<moonshift::TutorialIntroButton>();
     ASSERT_NE(button, nullptr);
     h().audio().clear();
     button->onTap();
-    EXPECT_TRUE(flow()->busy);
+    EXPECT_TRUE(flow()->busy());
     ASSERT_NE(intro(), nullptr);
     engine::Ref<moonshift::TutorialIntro> shown = intro();
-    stepUntil([&] { return !flow()->busy; }, 3, "the curtain");
+    stepUntil([&] { return !flow()->busy(); }, 3, "the curtain");
     const engine::Vec3 at = cameraGroup()->position();
     EXPECT_FLOAT_EQ(at.x, -150);
     EXPECT_FLOAT_EQ(at.y, -40);
@@ -48,11 +48,11 @@ TEST_F(GameStart, LeavingATutorialLevelForTheMenuLeadsBackToTheIntroAfterTheLeve
     h().seconds(1);
     tapIntroNext();
     if (shown->sequenceNr == 2) tapIntroNext();
-    stepUntil([&] { return flow()->level && !flow()->busy; }, 6, "the first tutorial level");
+    stepUntil([&] { return flow()->level && !flow()->busy(); }, 6, "the first tutorial level");
     ASSERT_TRUE(flow()->level->isTutorial);
 
     flow()->backToStarMap();
-    stepUntil([&] { return !flow()->busy; }, 3, "the way back");
+    stepUntil([&] { return !flow()->busy(); }, 3, "the way back");
     EXPECT_EQ(flow()->level.get(), nullptr);
     EXPECT_FLOAT_EQ(cameraGroup()->position().x, -150);
     EXPECT_NEAR(cameraGroup()->position().y, shown->position(0), 1e-3);
