@@ -50,7 +50,8 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("curtainColours", curtainColours);
     v.field("planetPosition", planetPosition);
     v.field("levelName", levelName);
-    v.field("TutorialScreenPrefab", introTemplate);
+    v.formerly("introTemplate", "TutorialScreenPrefab");
+    v.field("introTemplate", introTemplate);
 }
 
 void ScreenFlow::awake() {

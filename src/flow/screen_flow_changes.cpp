@@ -26,9 +26,9 @@ namespace {
 
 using Kind = game::ScreenRequest::Kind;
 
-LevelButton* buttonOf(const engine::Scene& scene, int nr) {
+LevelButton* buttonOf(const engine::Scene& scene, int number) {
     const ProgressTracker* progress = scene.service<ProgressTracker>();
-    return progress ? progress->levelButton(nr) : nullptr;
+    return progress ? progress->levelButton(number) : nullptr;
 }
 
 int buttonCount(const engine::Scene& scene) {
@@ -284,6 +284,9 @@ void ScreenFlow::restartChange() {
 }
 
 game::ScreenDecision ScreenFlow::backToStarMap() {
+    // From the intro the way back is the intro's way out, the star map set up as after the launch.
+    if (game().screens().screen() == game::Screen::intro && !game().screens().changing())
+        return ask({{Kind::leaveIntro}, {}, {}, {}});
     // Tutorial levels have no way back of their own: a request made in one leads to the intro.
     const Level* shown = level.get();
     const bool toIntro = shown && shown->isTutorial && intro;

@@ -16,7 +16,8 @@
 namespace moonshift {
 
 void StartScript::fields(engine::FieldVisitor& v) {
-    v.field("TutorialScreenIntro", introTemplate);
+    v.formerly("introTemplate", "TutorialScreenIntro");
+    v.field("introTemplate", introTemplate);
     v.field("corners", corners);
     v.field("mainScene", mainScene);
 }

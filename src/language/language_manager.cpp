@@ -16,9 +16,11 @@ namespace moonshift {
 
 void LanguageManager::fields(engine::FieldVisitor& v) {
     v.field("languageList", languageList);
-    v.field("TextsToChange", textsToChange);
+    v.formerly("textsToChange", "TextsToChange");
+    v.field("textsToChange", textsToChange);
     v.field("fontList", fontList);
-    v.field("FontMats", fontMaterials);
+    v.formerly("fontMaterials", "FontMats");
+    v.field("fontMaterials", fontMaterials);
 }
 
 void LanguageManager::awake() {
