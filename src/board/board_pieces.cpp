@@ -47,8 +47,9 @@ void BoardPieces::awake() {
 
 void BoardPieces::gatherDecorationPools() {
     doodadsList.assign(static_cast<std::size_t>(numberOfColors), {});
-    const std::vector<engine::TemplateRef>* pools[] = {&noneDecorations,   &blueDecorations,  &redDecorations,   &greenDecorations,
-                                                       &orangeDecorations, &whiteDecorations, &blackDecorations, &violetDecorations};
+    const std::vector<engine::TemplateRef>* pools[] = {&noneDecorations,  &blueDecorations,   &redDecorations,
+                                                       &greenDecorations, &orangeDecorations, &whiteDecorations,
+                                                       &blackDecorations, &violetDecorations};
     for (std::size_t c = 0; c < doodadsList.size(); ++c) doodadsList[c] = *pools[c];
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/music.h"
+#include "bridge/game_host.h"
 #include "engine/audio/effects_player.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_source.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
 
 namespace moonshift {
@@ -59,7 +59,8 @@ void CountdownButton::onTap() {
 engine::Routine CountdownButton::count() {
     --number;
     if (display_) display_->text = number > 0 ? std::to_string(number) : std::string();
-    if (auto* fx = object().getComponent<engine::EffectsPlayer>()) fx->playOneShot(number > 0 ? countSound : launchSound);
+    if (auto* fx = object().getComponent<engine::EffectsPlayer>())
+        fx->playOneShot(number > 0 ? countSound : launchSound);
     effectsOf(number);
     co_await engine::wait(kTapGap);
     busy_ = false;

@@ -6,9 +6,9 @@
 
 #include "audio/music.h"
 #include "board/level.h"
-#include "bridge/game_host.h"
 #include "board/level_template.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"

@@ -49,8 +49,8 @@ game::ScreenDecision ScreenFlow::ask(Asked asked) {
 void ScreenFlow::logDecision(const game::ScreenDecision& d) const {
     if (d.started()) return;
     const bool waits = d.verdict == game::ScreenDecision::Verdict::queued;
-    engine::log(std::string("screen change \"") + game::requestName(d.request.kind) + (waits ? "\" waits: " : "\" refused: ") +
-                d.reason);
+    engine::log(std::string("screen change \"") + game::requestName(d.request.kind) +
+                (waits ? "\" waits: " : "\" refused: ") + d.reason);
 }
 
 void ScreenFlow::finishChange(game::Screen now) {
@@ -201,9 +201,7 @@ void ScreenFlow::moveStarMapTo(float height) {
     if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
 }
 
-game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) {
-    return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}});
-}
+game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}}); }
 
 void ScreenFlow::nextLevelChange() {
     if (!level) {

@@ -1,5 +1,6 @@
 #include "flow/start_script.h"
 
+#include "bridge/game_host.h"
 #include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -8,9 +9,8 @@
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
-#include "language/language_manager.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
+#include "language/language_manager.h"
 #include "tutorial/tutorial_intro.h"
 
 namespace moonshift {

@@ -7,9 +7,9 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 #include "language/font_material.h"
 #include "language/text_look.h"
-#include "game/game.h"
 #include "language/translated_text.h"
 
 namespace moonshift {

@@ -2,14 +2,14 @@
 
 #include "board/level_file.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "progress/level_launcher.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
+#include "progress/level_launcher.h"
 #include "progress/progress_tracker.h"
 
 namespace moonshift {

@@ -2,11 +2,11 @@
 
 #include "board/level_file.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
 #include "progress/level_launcher.h"
 

@@ -22,7 +22,7 @@ public:
     void start() override;  // every text hidden, back to the first
 
     std::vector<engine::Ref<TextSequence>> sequences;  // at least one
-    engine::Ref<TextSequence> closingText;                 // optional, once the board is solved
+    engine::Ref<TextSequence> closingText;             // optional, once the board is solved
 
 private:
     int current_ = 0;

@@ -132,7 +132,7 @@ protected:
     static bool tapsAct(const Level& level) { return level.session() && level.session()->tapsAct(); }
     std::string record(int levelNumber) const {
         return store.hasKey(game::saved::levelKey(levelNumber)) ? store.getString(game::saved::levelKey(levelNumber))
-                                                               : "(none)";
+                                                                : "(none)";
     }
 
     // The spot at a level-file position.

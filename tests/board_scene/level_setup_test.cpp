@@ -75,7 +75,8 @@ TEST_F(LevelSetup, RobotsStandOnTheLayoutOrTheShuffleWithOneFreeSpot) {
         ASSERT_EQ(level.robots().size(), level.spots.size());
         for (std::size_t k = 1; k < level.robots().size(); ++k) {
             EXPECT_EQ(level.robots()[k]->color, level.spots[k]->color);
-            EXPECT_EQ(level.robots()[k]->object().name, std::string("Robot ") + board::colorName(level.spots[k]->color));
+            EXPECT_EQ(level.robots()[k]->object().name,
+                      std::string("Robot ") + board::colorName(level.spots[k]->color));
         }
         EXPECT_EQ(level.robots()[0]->color, board::ColorType::NONE);
         EXPECT_FALSE(level.robots()[0]->spot());

@@ -30,8 +30,8 @@ namespace {
 class GameOnFile {
 public:
     explicit GameOnFile(const std::string& file)
-        : store_(engine::SqliteSettingsStore::open(file)), h_(std::make_unique<engine::HeadlessHarness>(
-                                                               MOONSHIFT_DATA_DIR, store_.get())) {
+        : store_(engine::SqliteSettingsStore::open(file)),
+          h_(std::make_unique<engine::HeadlessHarness>(MOONSHIFT_DATA_DIR, store_.get())) {
         registerGameComponents(h_->registry);
         flow_ = &moonshift::startMainScene(*h_->scene, *h_->templates);
     }
@@ -106,16 +106,16 @@ TEST_P(LeavingAtOnce, KeepsTheRecordOfTheSolvedLevel) {
     EXPECT_EQ(record[0], '1');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RecordKept, LeavingAtOnce,
-    ::testing::Values(LeaveCase{"BackToTheStarMap",
-                                [](GameOnFile& run) {
-                                    ASSERT_TRUE(run.flow().backToStarMap().started());
-                                    ASSERT_TRUE(run.stepUntil([&] { return !run.flow().busy(); }, 3.0));
-                                    EXPECT_EQ(run.flow().level.get(), nullptr);
-                                    run.quit();
-                                }},
-                      LeaveCase{"ClosingTheWindow", [](GameOnFile& run) { run.quit(); }}),
-    [](const ::testing::TestParamInfo<LeaveCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(RecordKept, LeavingAtOnce,
+                         ::testing::Values(LeaveCase{"BackToTheStarMap",
+                                                     [](GameOnFile& run) {
+                                                         ASSERT_TRUE(run.flow().backToStarMap().started());
+                                                         ASSERT_TRUE(
+                                                             run.stepUntil([&] { return !run.flow().busy(); }, 3.0));
+                                                         EXPECT_EQ(run.flow().level.get(), nullptr);
+                                                         run.quit();
+                                                     }},
+                                           LeaveCase{"ClosingTheWindow", [](GameOnFile& run) { run.quit(); }}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

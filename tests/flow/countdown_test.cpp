@@ -188,4 +188,3 @@ TEST_F(Countdown, TheLaunchsWayOutAskedDuringAChangeStillEndsOnTheStarMapSetUp) 
     EXPECT_TRUE(rig->followsStarMap());
     EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
 }
-

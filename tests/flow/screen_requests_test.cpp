@@ -46,7 +46,8 @@ TEST_F(MainScene, ARequestThatNoLongerAppliesIsRefusedWithItsReason) {
     EXPECT_EQ(flow->restartLevel().verdict, Verdict::queued);
     stepUntil([&] { return !flow->busy(); }, 5.0);
     EXPECT_EQ(flow->level.get(), nullptr);
-    EXPECT_TRUE(log.contains("screen change \"restart the level\" refused: cannot restart the level from the star map"));
+    EXPECT_TRUE(
+        log.contains("screen change \"restart the level\" refused: cannot restart the level from the star map"));
     // Nothing waits any more: the star map takes the next tap at once.
     EXPECT_TRUE(flow->play(button(1)).started());
 }

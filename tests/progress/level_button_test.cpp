@@ -206,8 +206,6 @@ TEST(LevelButton, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
     std::filesystem::remove_all(data);
 }
 
-
-
 TEST(LevelButton, ATapAsksTheScenesLauncherForItsOwnLevelOnlyWhenUnlocked) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());

@@ -204,7 +204,9 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
         for (moonshift::LevelButton* b : buttons) {
             ASSERT_TRUE(b->isUnlocked()) << b->levelNumber;  // unlocked by the levels before it
             map.progress->setLastPlayed(*b);
-            moonshift::gameOf(*map.h.scene).progress().levelSolved(b->levelNumber, {true, b->levelNumber % 2 == 0, b->levelNumber % 3 == 0});
+            moonshift::gameOf(*map.h.scene)
+                .progress()
+                .levelSolved(b->levelNumber, {true, b->levelNumber % 2 == 0, b->levelNumber % 3 == 0});
         }
         for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->name);
         EXPECT_TRUE(map.progress->randomModeOpen());
