@@ -3,7 +3,8 @@
 // presents one frame and ends. With HZ (not 0) frames start on a grid of that rate, as the game
 // paces them where presents do not wait for the display. RENDERER is an SDL render driver; the
 // "software" one shows its frames through the window system's framebuffer, as the game's does.
-// Without it: SDL's software renderer as SDL sets it up by itself (the first frame's yardstick). Logs the same first-frame line as the game, so both are timed alike.
+// Without it: SDL's software renderer as SDL sets it up by itself (the first frame's yardstick). Logs the same
+// first-frame line as the game, so both are timed alike.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
     if (!quad || !text) return 1;
 
     using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(hz > 0 ? 1.0 / hz : 0));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(hz > 0 ? 1.0 / hz : 0));
     auto due = Clock::now();
     for (int f = 0; f < frames; ++f) {
         SDL_Event e;

@@ -116,10 +116,12 @@ inline std::vector<BoardKind> boardKinds() {
     std::vector<BoardKind> kinds;
     const std::vector<std::pair<int, std::vector<int>>> small = {
         {8, {4, 3}}, {8, {2, 2, 3}}, {10, {3, 3, 3}}, {10, {2, 2, 2, 3}}, {16, {7, 8}}};
-    const std::vector<std::pair<int, std::vector<int>>> large = {
-        {12, {2, 3, 3, 3}}, {12, {1, 2, 2, 2, 4}}, {12, {1, 1, 1, 1, 2, 5}}, {13, {1, 1, 1, 4, 5}},
-        {14, {4, 4, 5}},    {14, {1, 2, 4, 6}},    {14, {1, 1, 1, 3, 7}},    {14, {1, 1, 1, 1, 1, 8}},
-        {16, {2, 5, 8}},    {16, {1, 1, 4, 9}},    {16, {1, 1, 1, 2, 10}}};
+    const std::vector<std::pair<int, std::vector<int>>> large = {{12, {2, 3, 3, 3}},       {12, {1, 2, 2, 2, 4}},
+                                                                 {12, {1, 1, 1, 1, 2, 5}}, {13, {1, 1, 1, 4, 5}},
+                                                                 {14, {4, 4, 5}},          {14, {1, 2, 4, 6}},
+                                                                 {14, {1, 1, 1, 3, 7}},    {14, {1, 1, 1, 1, 1, 8}},
+                                                                 {16, {2, 5, 8}},          {16, {1, 1, 4, 9}},
+                                                                 {16, {1, 1, 1, 2, 10}}};
     std::uint64_t seed = 1;
     for (const auto& [spots, counts] : small)
         for (Links links : {Links::Plain, Links::Mixed}) kinds.push_back({spots, counts, links, seed++});

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench_boards.h"
-#include "board_kinds.h"
 #include "board/rules/solve.h"
+#include "board_kinds.h"
 #include "engine/platform/log.h"
 #include "search_process.h"
 #include "yardstick.h"

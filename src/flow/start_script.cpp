@@ -72,7 +72,8 @@ engine::Routine StartScript::leaveStartView() {
     if (!self) co_return;
     engine::log("start: main scene on screen");
     engine::Object* view = nullptr;
-    if (engine::Camera* cam = startCamera.get()) view = cam->object().parent() ? cam->object().parent() : &cam->object();
+    if (engine::Camera* cam = startCamera.get())
+        view = cam->object().parent() ? cam->object().parent() : &cam->object();
     if (engine::TextRenderer* shown = title.get()) {
         if (view && shown->object().parent() == view) shown->object().setParent(nullptr, true);
         engine::tween::fade(*shown, 0, kTitleFade);

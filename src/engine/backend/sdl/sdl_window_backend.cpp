@@ -63,8 +63,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     keeper_ = info.name && std::strcmp(info.name, "software") == 0 ? Keeper::Framebuffer
-              : (info.flags & SDL_RENDERER_TARGETTEXTURE)            ? Keeper::Canvas
-                                                                     : Keeper::None;
+              : (info.flags & SDL_RENDERER_TARGETTEXTURE)          ? Keeper::Canvas
+                                                                   : Keeper::None;
     const Vec2 size = screenSize();
     log(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") + ", " +
         std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " px");
@@ -85,8 +85,8 @@ int SdlBackend::refreshRate() const {
 // The benchmarks read these two lines: when the first frame shows, and how much a frame draws.
 SdlBackend::~SdlBackend() {
     if (framesPresented_ > 0)
-        log("video: " + std::to_string(framesPresented_) + " frames presented, " +
-            std::to_string(lastItems_) + " draw items in the last");
+        log("video: " + std::to_string(framesPresented_) + " frames presented, " + std::to_string(lastItems_) +
+            " draw items in the last");
 }
 
 Vec2 SdlBackend::screenSize() const {
