@@ -160,12 +160,12 @@ bool sameLook(const DrawCommand& a, const CommandList& inA, const DrawCommand& b
         case DrawCommand::Kind::Triangles:
             if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
             for (int i = 0; i < a.vertexCount; ++i)
-                if (!sameVertex(inA.vertices[static_cast<std::size_t>(a.firstVertex + i)],
-                                inB.vertices[static_cast<std::size_t>(b.firstVertex + i)]))
+                if (!sameVertex(inA.vertices[static_cast<std::size_t>(a.firstVertex) + static_cast<std::size_t>(i)],
+                                inB.vertices[static_cast<std::size_t>(b.firstVertex) + static_cast<std::size_t>(i)]))
                     return false;
             for (int i = 0; i < a.indexCount; ++i)
-                if (inA.indices[static_cast<std::size_t>(a.firstIndex + i)] !=
-                    inB.indices[static_cast<std::size_t>(b.firstIndex + i)])
+                if (inA.indices[static_cast<std::size_t>(a.firstIndex) + static_cast<std::size_t>(i)] !=
+                    inB.indices[static_cast<std::size_t>(b.firstIndex) + static_cast<std::size_t>(i)])
                     return false;
             return true;
     }
