@@ -60,6 +60,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     engine::sdl::readFontList(so.fontsFile);
     so.renderer = options.renderer;
     so.pictureCacheDir = engine::userCacheDir("moonshift");
+    so.drawWhole = options.everyFrame;
     s->backend = engine::createSdlBackend(so);
 #endif
     s->scene = std::make_unique<engine::Scene>(

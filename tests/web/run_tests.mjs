@@ -240,6 +240,41 @@ describe('a phone plays the web build', () => {
     await context.close();
   });
 
+  test('a screen where nothing moves makes no canvas calls; a change draws again', async () => {
+    context = await phoneContext(browser);
+    // Every call that puts pixels on a canvas, counted (the pictures' own rasterising included).
+    await context.addInitScript(() => {
+      window.moonshiftCanvasCalls = 0;
+      const proto = CanvasRenderingContext2D.prototype;
+      for (const name of ['fillRect', 'clearRect', 'drawImage', 'fillText', 'strokeText', 'fill', 'stroke', 'putImageData']) {
+        const original = proto[name];
+        proto[name] = function (...args) {
+          window.moonshiftCanvasCalls += 1;
+          return original.apply(this, args);
+        };
+      }
+    });
+    game = await GamePage.open(context, served.url + '?gallery');
+    await game.waitUntil(() => window.moonshiftPageState.drawn.length > 10, null, 30000);
+    const calls = () => game.state(() => window.moonshiftCanvasCalls);
+    const frames = () => game.state(() => window.moonshiftPageState.frames);
+    // Once the page is drawn and its pictures made, half a second without a single call.
+    await game.waitUntil(() => new Promise((ok) => {
+      const before = window.moonshiftCanvasCalls;
+      setTimeout(() => ok(window.moonshiftCanvasCalls === before), 500);
+    }), null, 20000);
+    const still = await calls();
+    const framesBefore = await frames();
+    await game.page.waitForTimeout(1000);
+    assert.equal(await calls(), still, 'a second of a still screen made canvas calls');
+    assert.equal(await frames(), framesBefore, 'a still screen was presented again');
+    // The next page shows other pictures: drawn at once.
+    await game.page.keyboard.press('ArrowRight');
+    await game.waitUntil((n) => window.moonshiftCanvasCalls > n, still, 5000);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   test('after the first visit the game starts offline', async () => {
     context = await phoneContext(browser);
     game = await openStarMap(context);
