@@ -92,8 +92,8 @@ TEST(BoardCode, CutOrLengthenedCodesAreRefusedForTheirLength) {
     const std::string code = board::encodeBoardCode(kRequests[3]);
     std::vector<std::string> wrongLength;
     for (std::size_t length = 0; length < code.size(); ++length) {
-        wrongLength.push_back(code.substr(0, length));                 // cut at the end
-        wrongLength.push_back(code.substr(code.size() - length));      // cut at the start
+        wrongLength.push_back(code.substr(0, length));             // cut at the end
+        wrongLength.push_back(code.substr(code.size() - length));  // cut at the start
     }
     wrongLength.push_back(code + "A");
     wrongLength.push_back(code + code);

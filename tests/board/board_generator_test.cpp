@@ -24,9 +24,9 @@ using board::BoardTarget;
 using board::ColorType;
 
 const std::vector<BoardTarget> kTargets = {
-    {6, 2, 5, false, false},   {6, 3, 8, false, false},   {7, 2, 9, false, false},  {8, 3, 12, true, false},
-    {9, 3, 14, false, true},   {10, 4, 18, false, false}, {11, 3, 20, true, true},  {12, 3, 20, false, false},
-    {12, 4, 24, false, true},  {14, 5, 26, true, false},  {16, 6, 30, false, false}, {16, 4, 32, true, true},
+    {6, 2, 5, false, false},  {6, 3, 8, false, false},   {7, 2, 9, false, false},   {8, 3, 12, true, false},
+    {9, 3, 14, false, true},  {10, 4, 18, false, false}, {11, 3, 20, true, true},   {12, 3, 20, false, false},
+    {12, 4, 24, false, true}, {14, 5, 26, true, false},  {16, 6, 30, false, false}, {16, 4, 32, true, true},
 };
 constexpr std::uint64_t kSeedsPerTarget = 3;
 
@@ -42,7 +42,8 @@ bool connected(const board::Board& board) {
     reached[0] = true;
     for (std::size_t at = 0; at < queue.size(); ++at)
         for (int next : around[static_cast<std::size_t>(queue[at])])
-            if (!reached[static_cast<std::size_t>(next)]) reached[static_cast<std::size_t>(next)] = true, queue.push_back(next);
+            if (!reached[static_cast<std::size_t>(next)])
+                reached[static_cast<std::size_t>(next)] = true, queue.push_back(next);
     return queue.size() == board.spots.size();
 }
 
@@ -101,8 +102,7 @@ void expectBoardMeetsTarget(const board::GeneratedBoard& generated, std::uint64_
     // Colours: one empty home, the robots' colours as even as they divide, open lines in none of them.
     std::map<ColorType, int> robots;
     int noneSpots = 0;
-    for (const board::LevelSpot& spot : level.spots)
-        spot.color == ColorType::NONE ? ++noneSpots : ++robots[spot.color];
+    for (const board::LevelSpot& spot : level.spots) spot.color == ColorType::NONE ? ++noneSpots : ++robots[spot.color];
     EXPECT_EQ(noneSpots, 1);
     EXPECT_EQ(static_cast<int>(robots.size()), target.colours);
     int fewest = target.spots, most = 0;

@@ -362,8 +362,9 @@ TEST_F(LevelTool, GenerateNamesWhyItMadeNothing) {
 TEST_F(LevelTool, StatsOverGeneratedBandsCountMovesAndFailures) {
     const ToolRun result = run("stats --generated --boards 4");
     ASSERT_EQ(result.exit, 0) << result.out << result.err;
-    const std::regex band("band (\\w+): spots ([0-9]+)-([0-9]+), colours [0-9-]+, min_moves ([0-9]+)-([0-9]+): 4 "
-                          "boards, ([0-9]+) failed, 0 off target\n  min_moves([ 0-9:]*)\n");
+    const std::regex band(
+        "band (\\w+): spots ([0-9]+)-([0-9]+), colours [0-9-]+, min_moves ([0-9]+)-([0-9]+): 4 "
+        "boards, ([0-9]+) failed, 0 off target\n  min_moves([ 0-9:]*)\n");
     int bands = 0, failed = 0;
     for (std::sregex_iterator it(result.out.begin(), result.out.end(), band), end; it != end; ++it, ++bands) {
         const std::smatch& m = *it;
@@ -390,9 +391,10 @@ TEST_F(LevelTool, StatsOverGeneratedBandsCountMovesAndFailures) {
     EXPECT_NE(given.out.find("band given: spots 8, colours 3, min_moves 10-12, coloured: 3 boards"), std::string::npos)
         << given.out;
 
-    for (const char* usage : {"stats --generated --spots 8", "stats --generated --boards 0",
-                              "stats --generated --spots 4-8 --colours 2 --min-moves 5",
-                              "stats --generated --spots 9-8 --colours 2 --min-moves 5", "stats --generated --seeds 3"}) {
+    for (const char* usage :
+         {"stats --generated --spots 8", "stats --generated --boards 0",
+          "stats --generated --spots 4-8 --colours 2 --min-moves 5",
+          "stats --generated --spots 9-8 --colours 2 --min-moves 5", "stats --generated --seeds 3"}) {
         const ToolRun wrong = run(usage);
         EXPECT_EQ(wrong.exit, 2) << usage;
         EXPECT_NE(wrong.err.find("usage: moonshift-levels"), std::string::npos) << usage;

@@ -74,7 +74,8 @@ TEST(StartsAtDistance, EachLayerIsWhatTheSolverPutsAtThatDistance) {
             ASSERT_EQ(found.status, board::DistanceSearchStatus::found) << fixture.what << ", " << moves << " moves";
             EXPECT_EQ(found.deepest, moves);
             std::set<std::vector<std::int32_t>> listed;
-            for (std::uint64_t packed : found.starts) listed.insert(board::unpackPosition(packed, fixture.board.size()));
+            for (std::uint64_t packed : found.starts)
+                listed.insert(board::unpackPosition(packed, fixture.board.size()));
             EXPECT_EQ(listed.size(), found.starts.size()) << fixture.what << ": a position listed twice";
             std::set<std::vector<std::int32_t>> expected;
             for (const auto& [position, distance] : distances)

@@ -41,7 +41,9 @@ std::optional<Range> parseRange(const std::string& text) {
     return Range{static_cast<int>(*lowest), static_cast<int>(*highest)};
 }
 
-int drawFrom(Range range, engine::Random& random) { return range.lowest + random.range(range.highest - range.lowest + 1); }
+int drawFrom(Range range, engine::Random& random) {
+    return range.lowest + random.range(range.highest - range.lowest + 1);
+}
 
 // Board i of a band: seed i, and a target drawn by a generator seeded with i.
 board::BoardTarget targetOf(const Band& band, std::uint64_t i, bool oneWay, bool coloured) {

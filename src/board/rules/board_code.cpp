@@ -19,8 +19,7 @@ constexpr int kSpotChoices = kMostGeneratedSpots - kFewestGeneratedSpots + 1;
 constexpr int kColourChoices = kMostGeneratedColours - kFewestGeneratedColours + 1;
 constexpr int kMoveChoices = kMostGeneratedMoves;
 constexpr int kLineKinds = 4;  // one-way or not, coloured or not
-constexpr std::uint64_t kTargetCount =
-    std::uint64_t{kSpotChoices} * kColourChoices * kMoveChoices * kLineKinds;
+constexpr std::uint64_t kTargetCount = std::uint64_t{kSpotChoices} * kColourChoices * kMoveChoices * kLineKinds;
 static_assert(kTargetCount <= (std::uint64_t{1} << kTargetBits), "every target fits its bits");
 static_assert((std::uint64_t{1} << kSeedBits) - 1 == kLargestBoardSeed, "every seed fits its bits");
 static_assert(6 + kTargetBits + kSeedBits == 6 * kPayloadLength, "the fields fill the digits");
@@ -64,7 +63,8 @@ std::string encodeBoardCode(const BoardRequest& request, int version) {
     const std::uint64_t check = number % kCheckPrime;
     std::string code(kBoardCodeLength, ' ');
     std::uint64_t rest = number;
-    for (int i = kPayloadLength - 1; i >= 0; --i, rest >>= 6) code[static_cast<std::size_t>(i)] = kBoardCodeAlphabet[rest & 63];
+    for (int i = kPayloadLength - 1; i >= 0; --i, rest >>= 6)
+        code[static_cast<std::size_t>(i)] = kBoardCodeAlphabet[rest & 63];
     code[kPayloadLength] = kBoardCodeAlphabet[check / 64];
     code[kPayloadLength + 1] = kBoardCodeAlphabet[check % 64];
     return code;

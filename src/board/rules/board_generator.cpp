@@ -110,7 +110,8 @@ struct DrawnLine {
 };
 
 int rootOf(std::vector<int>& parent, int i) {
-    while (parent[static_cast<std::size_t>(i)] != i) i = parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+    while (parent[static_cast<std::size_t>(i)] != i)
+        i = parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
     return i;
 }
 
@@ -120,7 +121,8 @@ std::vector<DrawnLine> drawLines(Lattice lattice, const std::vector<GridPoint>& 
     std::vector<DrawnLine> candidates;
     for (std::size_t i = 0; i < patch.size(); ++i)
         for (std::size_t j = i + 1; j < patch.size(); ++j)
-            if (neighbours(lattice, patch[i], patch[j])) candidates.push_back({static_cast<int>(i), static_cast<int>(j)});
+            if (neighbours(lattice, patch[i], patch[j]))
+                candidates.push_back({static_cast<int>(i), static_cast<int>(j)});
     shuffle(candidates, random);
     std::vector<int> parent(patch.size());
     for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = static_cast<int>(i);
@@ -219,7 +221,8 @@ DrawnBoard drawBoard(const BoardTarget& target, int attempt, engine::Random& ran
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return colors[static_cast<std::size_t>(a)] < colors[static_cast<std::size_t>(b)];
     });
-    for (std::size_t k = 0; k < order.size(); ++k) sortedIndex[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
+    for (std::size_t k = 0; k < order.size(); ++k)
+        sortedIndex[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
 
     // Each spot's connections as (target, colour), ordered by target.
     std::vector<std::vector<std::pair<int, ColorType>>> listed(patch.size());
@@ -320,7 +323,8 @@ GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, co
         // One board may take a quarter of the work; one that needs more makes way for a sparser one.
         const std::size_t left = limits.positionLimit - report.positionsKept;
         const StartsAtDistance starts =
-            startsAtDistance(drawn.board, target.minMoves, std::min(left, std::max<std::size_t>(1, limits.positionLimit / 4)));
+            startsAtDistance(drawn.board, target.minMoves,
+                             std::min(left, std::max<std::size_t>(1, limits.positionLimit / 4)));
         report.positionsKept += starts.positionsKept;
         report.farthest = std::max(report.farthest, starts.deepest);
         if (starts.status == DistanceSearchStatus::limit && report.positionsKept >= limits.positionLimit) {
@@ -329,7 +333,8 @@ GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, co
         }
         if (starts.status != DistanceSearchStatus::found) continue;
 
-        const std::uint64_t packed = starts.starts[static_cast<std::size_t>(random.range(static_cast<int>(starts.starts.size())))];
+        const std::uint64_t packed =
+            starts.starts[static_cast<std::size_t>(random.range(static_cast<int>(starts.starts.size())))];
         const std::vector<std::int32_t> colors = unpackPosition(packed, drawn.board.size());
         const std::size_t rest = limits.positionLimit - report.positionsKept;
         const SolveResult judged = rest == 0 ? SolveResult{SolveStatus::limit, -1, 0, {}, 0}

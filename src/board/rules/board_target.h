@@ -20,9 +20,9 @@ inline constexpr int kMostGeneratedMoves = 99;
 inline constexpr std::uint64_t kLargestBoardSeed = (std::uint64_t{1} << 39) - 1;
 
 struct BoardTarget {
-    int spots = 12;     // kFewestGeneratedSpots .. kMostGeneratedSpots
-    int colours = 3;    // robot colours, kFewestGeneratedColours .. kMostGeneratedColours, below `spots`
-    int minMoves = 20;  // the start's shortest solution, exactly; 1 .. kMostGeneratedMoves
+    int spots = 12;         // kFewestGeneratedSpots .. kMostGeneratedSpots
+    int colours = 3;        // robot colours, kFewestGeneratedColours .. kMostGeneratedColours, below `spots`
+    int minMoves = 20;      // the start's shortest solution, exactly; 1 .. kMostGeneratedMoves
     bool oneWay = false;    // some lines work one way only
     bool coloured = false;  // some lines let only robots of one colour pass
 

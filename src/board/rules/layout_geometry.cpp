@@ -78,8 +78,8 @@ bool segmentsCross(GridPoint a, GridPoint b, GridPoint c, GridPoint d) {
     if (sharedEnd) return false;
     if (abc * abd < 0 && cda * cdb < 0) return true;
     // An end of one lying on the other.
-    return (abc == 0 && withinBox(a, b, c)) || (abd == 0 && withinBox(a, b, d)) ||
-           (cda == 0 && withinBox(c, d, a)) || (cdb == 0 && withinBox(c, d, b));
+    return (abc == 0 && withinBox(a, b, c)) || (abd == 0 && withinBox(a, b, d)) || (cda == 0 && withinBox(c, d, a)) ||
+           (cdb == 0 && withinBox(c, d, b));
 }
 
 std::vector<std::string> layoutFaults(const Board& board, const std::vector<GridPoint>& points) {

@@ -16,8 +16,8 @@ struct LevelSpot {
     float x = 0.0f;  // world units, relative to the level's position
     float y = 0.0f;
     ColorType color = ColorType::NONE;
-    std::vector<int> linesTo;  // indices into LevelData::spots (file order)
-    std::vector<ColorType> lineColors;    // empty, or one per connection
+    std::vector<int> linesTo;           // indices into LevelData::spots (file order)
+    std::vector<ColorType> lineColors;  // empty, or one per connection
 
     friend bool operator==(const LevelSpot&, const LevelSpot&) = default;
 };
@@ -30,7 +30,7 @@ struct LevelData {
     std::string file;         // where it was read from, for messages
     std::string description;  // free text for the level's author
     ColorType normalLineColor = ColorType::NONE;
-    std::vector<LevelSpot> spots;          // file order; the game sorts them by colour
+    std::vector<LevelSpot> spots;           // file order; the game sorts them by colour
     std::vector<std::int32_t> startLayout;  // empty, or a fixed start over the sorted spots
     bool dontRandomize = false;
     bool dontSolve = false;

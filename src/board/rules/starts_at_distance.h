@@ -21,8 +21,8 @@ enum class DistanceSearchStatus {
 
 struct StartsAtDistance {
     DistanceSearchStatus status = DistanceSearchStatus::tooShallow;
-    int deepest = 0;                   // the farthest layer reached (all of the board's when tooShallow)
-    std::size_t positionsKept = 0;     // distinct positions found, the solved one included
+    int deepest = 0;                    // the farthest layer reached (all of the board's when tooShallow)
+    std::size_t positionsKept = 0;      // distinct positions found, the solved one included
     std::vector<std::uint64_t> starts;  // when found: packed positions, in the order the search met them
 };
 
