@@ -280,6 +280,7 @@ StartLayout layoutOf(const RobotOnSpot& robotOnSpot) {
 
 LevelData levelOf(const GeneratedBoard& generated) {
     LevelData level;
+    level.file = "board " + generated.code;  // what messages about it name
     level.description = "Board " + generated.code + ": generated from seed " + std::to_string(generated.seed) +
                         " for " + describeTarget(generated.target) + ".";
     level.normalLineColor = kOpenLineColor;

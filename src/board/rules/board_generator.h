@@ -27,7 +27,7 @@ struct GeneratedBoard {
     std::uint64_t seed = 0;
     BoardTarget target;
     std::string code;               // the board code that makes it again
-    LevelData level;                // spots already in colour order, the start as ItemLayout, minMoves set
+    LevelData level;                // named "board CODE"; spots in colour order, the start as ItemLayout
     Board board;                    // the same board as the rules see it
     RobotOnSpot start;              // robot per spot at the start, as the layout says
     std::vector<GridPoint> points;  // each spot's position, in tenths of a unit
