@@ -109,9 +109,9 @@ struct DrawnLine {
     ColorType color = ColorType::NONE;  // of a coloured line
 };
 
+// The representative of i's piece, in a union-find over patch indices.
 int rootOf(std::vector<int>& parent, int i) {
-    while (parent[static_cast<std::size_t>(i)] != i)
-        i = parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+    while (parent[static_cast<std::size_t>(i)] != i) i = parent[static_cast<std::size_t>(i)];
     return i;
 }
 
