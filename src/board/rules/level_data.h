@@ -18,6 +18,8 @@ struct LevelSpot {
     ColorType color = ColorType::NONE;
     std::vector<int> linesTo;           // indices into LevelData::spots (file order)
     std::vector<ColorType> lineColors;  // empty, or one per connection
+
+    friend bool operator==(const LevelSpot&, const LevelSpot&) = default;
 };
 
 // The most positions a level may let the solver keep. A position of the largest boards takes about
@@ -41,6 +43,8 @@ struct LevelData {
     std::int32_t minMoves = 0;      // the shortest start the author accepts; 0 sets no floor (checks only)
 
     int indexOf(const std::string& id) const;  // -1 when no spot has it
+
+    friend bool operator==(const LevelData&, const LevelData&) = default;
 };
 
 }  // namespace board
