@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
 #include "app/data_location.h"
+#include "app/settings_probe_web.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/executable_path.h"
 #include "engine/platform/log.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
     for (const std::string& file : sceneFiles) s->templates->check(file);
     s->settings = engine::openUserSettings("moonshift");
+    probeSettings(s->settings.get());
 
 #ifdef __EMSCRIPTEN__
     engine::WebOptions wo;
