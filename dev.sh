@@ -34,7 +34,7 @@ PACKAGES=(
   xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils librsvg2-bin
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
-WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools)
+WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools brotli)
 LINT_PACKAGES=(clang-tidy clang-format)
 PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 
@@ -54,7 +54,8 @@ install_missing() {
   fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# At most MOONSHIFT_JOBS jobs (every core by default).
+jobs() { echo "${MOONSHIFT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 configure() {
   local werror=()
@@ -124,10 +125,7 @@ build_web() {
   cmake --build --preset release -j "$(jobs)" --target moonshift moonshift_sounds moonshift-levels
   NODE_PATH=/usr/share/nodejs configure web
   NODE_PATH=/usr/share/nodejs cmake --build --preset web -j "$(jobs)"
-  local total
-  total=$(du -cb build/web/moonshift.{js,wasm,data} build/web/*.html build/web/*.js build/web/fonts/* build/web/sound/* |
-          tail -1 | cut -f1)
-  echo "web: build/web/ is ready; the page downloads $((total / 1024)) KiB (music after the first frame)"
+  echo "web: build/web/ is ready (node tests/web/measure.mjs measures what the page downloads)"
 }
 
 # playwright-core from the npm registry (npm comes with nodejs), pinned by tests/web/package-lock.json, kept in

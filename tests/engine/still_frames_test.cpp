@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/frame_loop.h"
@@ -32,6 +33,8 @@ public:
         log.push_back('w');
         waits.push_back(seconds);
     }
+    bool takeLookChanged() override { return std::exchange(lookChanged, false); }
+    bool lookChanged = false;  // a font arrived, say
     std::string log;
     std::vector<double> waits;
 };
@@ -107,6 +110,7 @@ TEST(StillFrames, WhatChangesThePictureIsDrawn) {
          [](Still& s) {
              s.backend.setScreenSize({960, 540});
          }},
+        {"the backend's look (a font arrived)", [](Still& s) { s.backend.lookChanged = true; }},
     };
     for (const Case& c : cases) {
         Still s;

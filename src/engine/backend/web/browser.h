@@ -19,6 +19,9 @@ float moonshiftTextWidth(const char* font, float emPixels, const char* text);
 void moonshiftDrawText(const char* font, float emPixels, const char* text, float r, float g, float b, float alpha, float outlinePixels, float outlineR, float outlineG, float outlineB, float outlineAlpha,
                        float ma, float mb, float mc, float md, float me, float mf);
 
+// 1 once after a font the page fetched on demand has arrived (texts in it now look different).
+int moonshiftTakeFontArrived();
+
 // When the page asks (its own checks and the browser tests do), each frame tells it where every
 // drawn object stands on screen (kind 0 sprite, 1 line, 2 text) and what a text says or a sprite shows.
 int moonshiftInspecting();

@@ -50,6 +50,9 @@ public:
         }
     }
 
+    // A language's font comes after the first frame; the texts it draws change when it arrives.
+    bool takeLookChanged() override { return moonshiftTakeFontArrived() != 0; }
+
     AudioDevice& audio() override { return audio_; }
 
     bool saveScreenshot(const std::string& path) override {
