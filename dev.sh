@@ -17,6 +17,8 @@
 #                                  and serve it on http://localhost:8080/ (PORT=... for another port)
 #   ./dev.sh test web              build the web page and run its tests in Debian's chromium (touch, a
 #                                  phone's screen); screenshots go to build/web-shots/
+#   ./dev.sh audit                 build the web page and run the standard page audit (Lighthouse, pinned in
+#                                  tests/web/) on it as a phone: prints the four scores and the blocking time
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
 #                                  and bench/, and check every C++ file against .clang-format; fails on any
 #                                  finding
@@ -131,7 +133,7 @@ build_web() {
 # playwright-core from the npm registry (npm comes with nodejs), pinned by tests/web/package-lock.json, kept in
 # tests/web/node_modules (ignored by git); it drives Debian's chromium.
 web_test_packages() {
-  if [ ! -d tests/web/node_modules/playwright-core ]; then
+  if [ ! -d tests/web/node_modules/playwright-core ] || [ ! -d tests/web/node_modules/lighthouse ]; then
     (cd tests/web && npm ci --no-audit --no-fund)
   fi
 }
@@ -204,13 +206,18 @@ case "${1:-}" in
   package)
     package
     ;;
+  audit)
+    build_web
+    web_test_packages
+    exec node tests/web/audit.mjs
+    ;;
   lint)
     lint
     ;;
   *)
     echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan|web] |" \
       "./dev.sh test fuzz [SECONDS] | ./dev.sh web [--build-only] | ./dev.sh soak [HOURS] | ./dev.sh smoke |" \
-      "./dev.sh package | ./dev.sh lint" >&2
+      "./dev.sh package | ./dev.sh audit | ./dev.sh lint" >&2
     exit 2
     ;;
 esac

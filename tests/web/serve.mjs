@@ -77,12 +77,14 @@ export function serve(folder, port) {
       headers['Content-Length'] = body.length;
       res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : body);
+      server.sent.push({ path, bytes: req.method === 'HEAD' ? 0 : body.length, at: Date.now() });
     } catch (e) {
       res.writeHead(404, { 'Content-Type': 'text/plain' });
       res.end('not found\n');
     }
   });
   server.requested = [];  // every path asked for, in order (the browser tests read it)
+  server.sent = [];  // every file sent whole: its path, its bytes as sent (compressed), when
   return new Promise((ok, fail) => {
     server.once('error', fail);
     server.listen(port, '127.0.0.1', () => ok(server));

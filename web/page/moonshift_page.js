@@ -356,8 +356,12 @@ function moonshiftStart() {
     window.moonshiftModule = m;  // for the page's own checks
     text.textContent = 'Starting';
     fill.style.width = '100%';
+    const begun = performance.now();
     await moonshiftLoadAssets(page, m);
+    const started = performance.now();
     m.callMain(args);
+    // How long the start took (for measuring): the pictures and fonts, then the game's own start.
+    page.startCosts = { assets: started - begun, main: performance.now() - started };
     // A game that cannot start (broken data, say) logs why and draws nothing: the page says so.
     setTimeout(() => { if (page.frames === 0) fail(lastLine || 'it stopped before its first frame'); }, 5000);
   }).catch((e) => fail(e && e.message ? e.message : String(e)));
