@@ -22,8 +22,7 @@ protected:
         folder_ = std::make_unique<test_support::TempFolder>();
         const fs::path first = fs::path(folder_->path()) / "installed";
         const std::string command = std::string("'") + MOONSHIFT_CMAKE + "' --install '" + MOONSHIFT_BUILD_DIR +
-                                    "' --prefix '" + first.string() + "' > '" + folder_->file("install.log") +
-                                    "' 2>&1";
+                                    "' --prefix '" + first.string() + "' > '" + folder_->file("install.log") + "' 2>&1";
         installStatus_ = std::system(command.c_str());
         prefix_ = fs::path(folder_->path()) / "unpacked" / "somewhere";
         fs::create_directories(prefix_.parent_path());
@@ -31,9 +30,7 @@ protected:
     }
     static void TearDownTestSuite() { folder_.reset(); }
 
-    void SetUp() override {
-        ASSERT_EQ(installStatus_, 0) << test_support::readFile(folder_->file("install.log"));
-    }
+    void SetUp() override { ASSERT_EQ(installStatus_, 0) << test_support::readFile(folder_->file("install.log")); }
 
     struct Run {
         int status = -1;
@@ -73,10 +70,10 @@ TEST_F(InstalledGame, DataGivenOnTheCommandLineStillWins) {
 
 TEST_F(InstalledGame, InstallsTheMenuEntryIconsDescriptionAndEveryClip) {
     const fs::path share = prefix_ / "share";
-    for (const char* file : {"applications/com.example.moonshift.desktop", "metainfo/com.example.moonshift.metainfo.xml",
-                             "icons/hicolor/48x48/apps/com.example.moonshift.png",
-                             "icons/hicolor/256x256/apps/com.example.moonshift.png",
-                             "icons/hicolor/scalable/apps/com.example.moonshift.svg", "moonshift/fonts.json"})
+    for (const char* file :
+         {"applications/com.example.moonshift.desktop", "metainfo/com.example.moonshift.metainfo.xml",
+          "icons/hicolor/48x48/apps/com.example.moonshift.png", "icons/hicolor/256x256/apps/com.example.moonshift.png",
+          "icons/hicolor/scalable/apps/com.example.moonshift.svg", "moonshift/fonts.json"})
         EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
     // One rendered clip per sound description, and no description shipped.
     int descriptions = 0, clips = 0, shippedDescriptions = 0;

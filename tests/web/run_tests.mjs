@@ -369,7 +369,7 @@ describe('a phone plays the web build', () => {
     });
   }
 
-  for (const [width, height] of [[390, 844], [768, 1024]]) {
+  for (const [width, height] of [[390, 844], [768, 1024], [1024, 768]]) {
     test(`screenshots at ${width}x${height}: star map, level, awards, in-level menu`, async () => {
       context = await phoneContext(browser, { width, height, ratio: 2 });
       game = await openStarMap(context);
