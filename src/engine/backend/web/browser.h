@@ -16,7 +16,8 @@ void moonshiftDrawLine(float x1, float y1, float x2, float y2, float width, floa
                        float r2, float g2, float b2, float a2);
 // One line of text in a font of the fonts list at a size (pixels per em), left to right as given.
 float moonshiftTextWidth(const char* font, float emPixels, const char* text);
-void moonshiftDrawText(const char* font, float emPixels, const char* text, float r, float g, float b, float alpha, float outlinePixels, float outlineR, float outlineG, float outlineB, float outlineAlpha,
+void moonshiftDrawText(const char* font, float emPixels, const char* text, float r, float g, float b, float alpha,
+                       float outlinePixels, float outlineR, float outlineG, float outlineB, float outlineAlpha,
                        float ma, float mb, float mc, float md, float me, float mf);
 
 // 1 once after a font the page fetched on demand has arrived (texts in it now look different).
