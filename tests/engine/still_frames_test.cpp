@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/frame_loop.h"
@@ -34,6 +35,8 @@ public:
         log.push_back('w');
         waits.push_back(seconds);
     }
+    bool takeLookChanged() override { return std::exchange(lookChanged, false); }
+    bool lookChanged = false;  // a font arrived, say
     std::string log;
     std::vector<double> waits;
 };
@@ -109,6 +112,7 @@ TEST(StillFrames, WhatChangesThePictureIsDrawn) {
          [](Still& s) {
              s.backend.setScreenSize({960, 540});
          }},
+        {"the backend's look (a font arrived)", [](Still& s) { s.backend.lookChanged = true; }},
     };
     for (const Case& c : cases) {
         Still s;

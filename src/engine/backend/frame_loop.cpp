@@ -114,7 +114,8 @@ void FrameLoop::draw(float dt, const InputFrame& in) {
     collectDrawList(scene_, list_);
     const Camera* camera = scene_.mainCamera();
     const View view = viewOf(camera);
-    const bool still = keepStill_ && shown_ && view == shownView_ && list_ == shownList_;
+    const bool lookChanged = backend_.takeLookChanged();
+    const bool still = keepStill_ && shown_ && !lookChanged && view == shownView_ && list_ == shownList_;
     if (still) {
         backend_.presentAgain(list_, camera);
     } else {

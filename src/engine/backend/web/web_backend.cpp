@@ -58,6 +58,9 @@ public:
         if (!drawn_ || screenSize() != drawnSize_) present(list, camera);
     }
 
+    // A language's font comes after the first frame; the texts it draws change when it arrives.
+    bool takeLookChanged() override { return moonshiftTakeFontArrived() != 0; }
+
     AudioDevice& audio() override { return audio_; }
 
     bool saveScreenshot(const std::string& path) override {
