@@ -35,6 +35,7 @@ void BoardPieces::fields(engine::FieldVisitor& v) {
     v.field("violetDecorations", violetDecorations);
     v.formerly("robots", "Robots");
     v.field("robots", robots);
+    v.field("hintArrow", hintArrow);
 }
 
 void BoardPieces::awake() {

@@ -25,6 +25,7 @@ private:
 
 public:
     std::vector<engine::TemplateRef> robots;  // entry c is the robot template of colour c
+    engine::TemplateRef hintArrow;            // points from a hint's robot to the free spot; optional
 
     // The robot template of a colour; throws a SceneDataError naming the field when there is none.
     const engine::TemplateRef& robotOf(ColorType color) const;

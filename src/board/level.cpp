@@ -1,6 +1,7 @@
 // The level view's creation, its scene fields, the clock, and the hand-over to its builder.
 #include "board/level.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/decoration.h"
@@ -9,6 +10,7 @@
 #include "board/level_tutorial.h"
 #include "board/line.h"
 #include "board/robot.h"
+#include "board/rules/level_data.h"
 #include "board/rules/play_budget.h"
 #include "board/spot.h"
 #include "bridge/game_host.h"
@@ -34,6 +36,7 @@ void Level::fields(engine::FieldVisitor& v) {
     v.field("isTutorial", isTutorial);
     v.field("isLastTutorial", isLastTutorial);
     v.field("solverStateLimit", solverLimit);
+    v.field("minMoves", minMoves);
 }
 
 void Level::awake() { scene().services().provide<Level>(*this); }
@@ -46,7 +49,9 @@ void Level::onDestroy() {
 }
 
 void Level::update() {
-    if (session_) session_->advance(clock().delta);
+    if (!session_) return;
+    session_->advance(clock().delta);
+    if (static_cast<int>(session_->hint().state) != hintShown_) showHint();
 }
 
 engine::Color Level::lineColorOfLevel() const {
@@ -76,13 +81,39 @@ void Level::buildLevel() {
 void Level::startSession(const board::RobotOnSpot& start) {
     if (!game_ || start.empty()) return;
     if (dontSolve) stepsRequired = stepsRequiredPreset;
+    // Scene data may ask for more than level files can; the cap keeps the search's memory bounded.
+    const std::size_t limit = solverLimit > 0 ? std::min(static_cast<std::size_t>(solverLimit), board::kStateLimitCap)
+                                              : board::kDefaultStateLimit;
+    game::LevelSetup setup{board_, start, origin, stepsRequired, budget()};
+    game::LevelSearches searches;
+    searches.limit = limit;
+    if (searchFewestMoves_ && !dontSolve) {
+        setup.fewestMoves.reset();
+        searches.fewestMoves = true;
+        searches.budgetRule = {stepsFactor_, timeFactor_};
+    }
     try {
-        session_ = game_->startLevel({board_, start, origin, stepsRequired, budget()});
+        session_ = game_->startLevel(std::move(setup), searches);
+        // The answer may come in any later frame; the view follows it at once.
+        foundSubscription_ = game_->fewestMovesFound.add([this](const game::LevelSession& found) {
+            if (&found == session_.get()) followFewestMoves();
+        });
     } catch (const std::invalid_argument& fault) {
         // Scene data the level loader would have refused: the level stands, but nothing moves.
         engine::log(std::string("the level cannot be played: ") + fault.what());
         session_.reset();
     }
+}
+
+bool Level::searchingFewestMoves() const { return session_ && session_->awaitingFewestMoves(); }
+
+void Level::followFewestMoves() {
+    if (const std::optional<int> found = session_->fewestMoves()) {
+        stepsRequired = *found;
+        return;
+    }
+    // Unsolvable, or too large to search within the limit: the level is played without counters.
+    if (host_) host_->hideCounters();
 }
 
 bool Level::isCurrent() const { return session_ && game_ && game_->level() == session_.get(); }

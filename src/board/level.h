@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/hint_marker.h"
 #include "board/level_decorations.h"
 #include "board/level_lines.h"
 #include "board/level_parameters.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 #include "game/level_origin.h"
+#include "game/listeners.h"
 
 namespace game {
 class Game;
@@ -73,6 +75,9 @@ private:
 public:
     int stepsRequiredPreset = 0;
     int stepsRequired = 0;  // the fewest moves from the start, as the search found them
+    // Level data "minMoves": the fewest moves of the fixed start, known ahead (the level tool
+    // checks it); a level played from that start needs no search. 0 when not given.
+    int minMoves = 0;
     ColorType normalLineColor = ColorType::NONE;
     bool isTutorial = false;
     bool isLastTutorial = false;
@@ -102,6 +107,16 @@ public:
     Spot* spotOf(int robot) const;
     // A tap on a robot: the move through the game, its glide, or the wobble of a refusal.
     void tap(Robot& robot);
+    // Takes the last move back: its robot glides back along the line it came by. Refused, with
+    // that robot's shake, while a robot glides, before play and after the solve.
+    void undo();
+    // Asks for a hint: the robot of the next move of a shortest solution pulses, with an arrow to
+    // the free spot, once the game has found it; or a text says there is none.
+    void askHint();
+    bool robotGliding() const;
+    const HintMarker& hintMarker() const { return hintMarker_; }
+    // The fewest moves from the start are still being searched for (play waits for them).
+    bool searchingFewestMoves() const;
     int currentSteps() const;    // steps left in the budget, negative past it
     float currentTime() const;   // seconds left on the clock, negative past it
     float timeRequired() const;  // the time budget
@@ -150,6 +165,10 @@ private:
     void beginPlay(std::uint64_t ticket);
     // The session of the board and start the builder made; nothing when the board cannot be played.
     void startSession(const board::RobotOnSpot& start);
+    // The search has told the fewest moves, or that it found none (then the counters go).
+    void followFewestMoves();
+    // The session's hint as it stands: its marker, or the text that there is none.
+    void showHint();
     bool isCurrent() const;  // the game's level in play is this one's
     engine::Color lineColorOfLevel() const;
 
@@ -163,6 +182,11 @@ private:
     LevelParameters levelParameters_;
     ModeParameters modeParameters_;
     bool fromLevelParameters_ = false;  // started from a level button's parameters
+    bool fixedStart_ = false;           // the robots stand as the level's ItemLayout puts them
+    bool searchFewestMoves_ = false;    // the builder found no fewest moves to go by
+    game::Subscription foundSubscription_;
+    int hintShown_ = -1;  // the session's hint state the view shows
+    HintMarker hintMarker_;
     bool modeLevel_ = false;            // started from a mode's parameters
     engine::RoutineHandle endRoutine_;
     std::uint64_t playTicket_ = 0;  // each start, resume, pause and end takes a new one

@@ -11,7 +11,6 @@
 #include "board/level_host.h"
 #include "board/robot.h"
 #include "board/rules/level_data.h"
-#include "board/rules/solve.h"
 #include "board/rules/spot_order.h"
 #include "board/spot.h"
 #include "engine/platform/log.h"
@@ -130,26 +129,14 @@ void LevelBuilder::sortRobots() {
 
 void LevelBuilder::solve() {
     Level& l = level_;
-    // Scene data may ask for more than level files can; the cap keeps the search's memory bounded.
-    const std::size_t limit = l.solverLimit > 0
-                                  ? std::min(static_cast<std::size_t>(l.solverLimit), board::kStateLimitCap)
-                                  : board::kDefaultStateLimit;
-    board::SolveResult result;
-    try {
-        if (l.start_.size() != l.board_.spots.size() || !board::isValidPlacement(l.start_))
-            throw std::invalid_argument("the level has no start position");
-        result = board::solve(l.board_, board::colorsOnSpots(l.board_, l.start_), board::SolveOptions{limit, false});
-    } catch (const std::invalid_argument& fault) {
-        // A board the level could not have built; it is played like an unsolvable one.
-        engine::log(std::string("Solver: ") + fault.what());
-        result = board::SolveResult{};
-    }
-    if (result.status == board::SolveStatus::solved) {
-        l.stepsRequired = result.minMoves;
+    // Known ahead: the level file's fewest moves for its fixed start, which the level tool checks.
+    if (l.fixedStart_ && l.minMoves > 0) {
+        l.stepsRequired = l.minMoves;
         return;
     }
-    // Unsolvable, or too large to search within the limit: the level is played without counters.
-    if (l.host_) l.host_->hideCounters();
+    // Otherwise the game searches off the frame thread once the session starts, and play waits for
+    // the answer; a start the search cannot solve within the limit is played without counters.
+    l.searchFewestMoves_ = true;
 }
 
 }  // namespace moonshift

@@ -30,8 +30,8 @@ private:
     void sortRobots();
     void arrangeRobots();
     void applyPlacement(const board::RobotOnSpot& robotOnSpot);
-    // The search for the fewest steps from the start; a start it cannot solve within the limit is
-    // played without counters.
+    // The fewest steps from the start: known ahead, or searched for when the session starts (a
+    // start the search cannot solve within the limit is played without counters).
     void solve();
     void prepareDropIn();
     void showPlanet(const engine::TemplateRef& picture, engine::Object& place);

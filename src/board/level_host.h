@@ -35,6 +35,10 @@ public:
     virtual void menuForPlay() = 0;
     virtual void menuForEnd() = 0;
 
+    // A hint was asked for and there is none from this position (`pastLimit`: the search gave up):
+    // a short typed text says so.
+    virtual void sayNoHint(bool pastLimit) = 0;
+
     // The level's name on screen, and the object whose position a level's planet picture takes
     // (null when there is none).
     virtual void showLevelName(const std::string& name) = 0;

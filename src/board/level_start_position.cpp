@@ -16,6 +16,7 @@ void LevelBuilder::arrangeRobots() {
     const std::vector<std::int32_t>& startLayout = level_.startLayout;
     const board::StartPlacement start =
         board::arrangeRobots(level_.board_, startLayout, level_.randomize, engine::random());
+    level_.fixedStart_ = start.fromStartLayout;
     if (!start.fromStartLayout) {
         applyPlacement(start.robotOnSpot);
         return;

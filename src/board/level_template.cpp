@@ -53,7 +53,8 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
                     {"normalLineColor", board::colorName(level.normalLineColor)},
                     {"isTutorial", level.isTutorial},
                     {"isLastTutorial", level.isLastTutorial},
-                    {"solverStateLimit", static_cast<long long>(level.solverStateLimit)}};
+                    {"solverStateLimit", static_cast<long long>(level.solverStateLimit)},
+                    {"minMoves", level.minMoves}};
     // A tutorial level carries its texts as a template of the scene data, part of the level's tree.
     if (!level.tutorialSequence.empty()) spots.push_back({{"template", level.tutorialSequence}});
     const std::string stem = std::filesystem::path(level.file).stem().string();

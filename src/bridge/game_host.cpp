@@ -13,6 +13,8 @@ void GameHost::awake() {
     scene().services().provide<game::Game>(*game_, object());
 }
 
+void GameHost::update() { game_->frame(); }
+
 game::Game& gameOf(engine::Scene& scene) {
     if (game::Game* made = scene.service<game::Game>()) return *made;
     return scene.create("Game").addComponent<GameHost>().game();

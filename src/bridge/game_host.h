@@ -17,7 +17,8 @@ namespace moonshift {
 class GameHost : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(GameHost)
-    void awake() override;  // makes the game and serves it
+    void awake() override;   // makes the game and serves it
+    void update() override;  // hands the game's searches their frame
     game::Game& game() { return *game_; }
 
 private:

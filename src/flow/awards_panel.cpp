@@ -16,6 +16,7 @@ void AwardsPanel::fields(engine::FieldVisitor& v) {
     v.field("xPosNextButton", xPosNextButton);
     v.field("starMapButton", starMapButton);
     v.field("xPosMenuButton", xPosMenuButton);
+    v.field("hintNote", hintNote);
 }
 
 void AwardsPanel::awake() {
@@ -31,6 +32,11 @@ void AwardsPanel::reset() {
         if (badge) badge->setActive(false);
     if (nextButton) nextButton->localPosition = orgPosNextButton;
     if (starMapButton) starMapButton->localPosition = orgPosMenuButton;
+    noteHint(false);
+}
+
+void AwardsPanel::noteHint(bool shown) {
+    if (hintNote) hintNote->setActive(shown);
 }
 
 void AwardsPanel::singleAwardShow(engine::Object& badge) {

@@ -40,7 +40,12 @@ private:
 public:
     float xPosMenuButton = 0;
 
+    // Says why the steps award is missing when a hint helped the play (hidden otherwise); the panel
+    // shows it with the badges.
+    engine::Ref<engine::Object> hintNote;
+
     void reset();
+    void noteHint(bool shown);
     engine::Routine showAwards(bool time, bool steps);
 
 private:

@@ -52,7 +52,13 @@ void Counter::disable() {
 
 void Counter::update() {
     const ScreenFlow* flow = scene().service<ScreenFlow>();
-    if (disabled || !flow || !flow->levelShown() || !scene().service<Level>()) return;
+    const Level* level = scene().service<Level>();
+    if (disabled || !flow || !flow->levelShown() || !level) return;
+    if ((countTime || countSteps) && level->searchingFewestMoves()) {
+        // The budgets follow from the fewest moves, still being searched for.
+        if (engine::TextRenderer* shown = text.get()) shown->text = kUnknown;
+        return;
+    }
     if (countTime) showTime();
     else if (countSteps) showSteps();
     else if (countScore) showScore(*flow);

@@ -33,6 +33,9 @@ public:
     engine::Ref<engine::SpriteRenderer> sprite;
     engine::Ref<engine::TextRenderer> scoreText;
 
+    // What a time or steps counter shows before the level's budgets are known.
+    static constexpr const char* kUnknown = "\u2013";
+
     void enable(engine::Color levelColor);
     void changeColors(engine::Color c);
 

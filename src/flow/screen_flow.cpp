@@ -21,6 +21,8 @@
 #include "flow/curtain.h"
 #include "flow/hud.h"
 #include "flow/menu.h"
+#include "flow/typed_note.h"
+#include "game/level_session.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
@@ -50,6 +52,7 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("curtainColours", curtainColours);
     v.field("planetPosition", planetPosition);
     v.field("levelName", levelName);
+    v.field("noHintNote", noHintNote);
     v.formerly("introTemplate", "TutorialScreenPrefab");
     v.field("introTemplate", introTemplate);
 }
@@ -265,8 +268,16 @@ void ScreenFlow::showAwards(bool timeAward, bool stepsAward) {
     Hud* h = hud();
     // The show belongs to the panel, which sits under the level: it ends when a restart takes the
     // panel away as well as when the player leaves the level.
-    if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr)
+    if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr) {
+        // Why the steps award is missing, when a hint is the reason.
+        const game::LevelSession* session = level ? level->session() : nullptr;
+        panel->noteHint(!stepsAward && session && session->solvedWithHint());
         scene().startRoutine(panel->object(), panel->showAwards(timeAward, stepsAward));
+    }
+}
+
+void ScreenFlow::sayNoHint(bool pastLimit) {
+    if (TypedNote* note = noHintNote.get()) note->say(pastLimit);
 }
 
 void ScreenFlow::removeAwards() {

@@ -38,6 +38,7 @@ class Menu;
 class ModeSelect;
 class GoToRandomModeButton;
 class TutorialIntro;
+class TypedNote;
 
 // A scene service (as itself, the level launcher, the level presence and the tutorials' host); the
 // level's host.
@@ -70,6 +71,7 @@ public:
     std::vector<engine::Color> curtainColours;   // the first and the second half
     engine::Ref<engine::Object> planetPosition;  // where a level's planet picture goes
     engine::Ref<engine::TextRenderer> levelName;
+    engine::Ref<TypedNote> noHintNote;  // what a hint says when it has no move to show
     engine::TemplateRef introTemplate;  // the intro, made when it is opened
     engine::Ref<TutorialIntro> intro;   // the intro now in the scene, if any
 
@@ -124,6 +126,7 @@ public:
     engine::Routine shakeCamera(float delay) override;
     void menuForPlay() override { showLevelMenu(true); }
     void menuForEnd() override;
+    void sayNoHint(bool pastLimit) override;
     void showLevelName(const std::string& name) override;
     engine::Object* planetSpot() const override { return planetPosition.get(); }
 

@@ -4,21 +4,94 @@
 
 namespace game {
 
-Game::Game(ProgressStore& store, std::vector<std::string> languages, Log log)
-    : log_(std::move(log)), progress_(store, log_), language_(store, std::move(languages)) {}
+Game::Game(ProgressStore& store, std::vector<std::string> languages, Log log, BackgroundSolver::Mode searches)
+    : log_(std::move(log)),
+      progress_(store, log_),
+      language_(store, std::move(languages)),
+      settings_(store, log_),
+      solver_(searches) {}
 
 void Game::log(const std::string& line) const {
     if (log_) log_(line);
 }
 
-std::shared_ptr<LevelSession> Game::startLevel(LevelSetup setup) {
-    auto made = std::make_shared<LevelSession>(std::move(setup.board), std::move(setup.start), setup.origin);
+std::shared_ptr<LevelSession> Game::startLevel(LevelSetup setup, LevelSearches searches) {
+    auto made = std::make_shared<LevelSession>(setup.board, setup.start, setup.origin);
     made->setFewestMoves(setup.fewestMoves);
     made->setBudget(setup.budget);
+    made->setSearchLimit(searches.limit);
     if (level_) level_->leave();
+    cancelSearches();
     level_ = made;
     scored_ = false;
+    if (searches.fewestMoves) searchFewestMoves(made, setup, searches);
     return made;
+}
+
+void Game::cancelSearches() {
+    for (const BackgroundSolver::Ticket ticket : levelSearches_) solver_.cancel(ticket);
+    levelSearches_.clear();
+    cancelHintSearch();
+}
+
+void Game::searchFewestMoves(const std::shared_ptr<LevelSession>& session, const LevelSetup& setup,
+                             const LevelSearches& searches) {
+    session->awaitFewestMoves(searches.budgetRule);
+    std::weak_ptr<LevelSession> of = session;
+    levelSearches_.push_back(solver_.search(
+        setup.board, board::colorsOnSpots(setup.board, setup.start), board::SolveOptions{searches.limit, false},
+        [this, of](const SearchAnswer& answer) {
+            const std::shared_ptr<LevelSession> level = of.lock();
+            if (!level) return;
+            if (!answer.fault.empty()) log("Solver: " + answer.fault);
+            if (answer.result.status == board::SolveStatus::limit)
+                log("Solver: stopped at the state limit of " + std::to_string(level->searchLimit()) +
+                    " positions; the board counts as unsolvable");
+            const bool found = answer.result.status == board::SolveStatus::solved;
+            level->fewestMovesFound(found ? std::optional<int>(answer.result.minMoves) : std::nullopt);
+            fewestMovesFound(*level);
+        }));
+}
+
+UndoResult Game::undo() {
+    if (!level_) return {UndoOutcome::playNotAllowed, std::nullopt};
+    const UndoResult result = level_->undo();
+    if (result.undone()) cancelHintSearch();
+    return result;
+}
+
+HintAsked Game::askHint() {
+    if (!level_) return HintAsked::refused;
+    const std::optional<HintSearch> wanted = level_->askHint();
+    if (!wanted) {
+        const Hint::State state = level_->hint().state;
+        if (state == Hint::State::searching) return HintAsked::searching;
+        return state == Hint::State::none ? HintAsked::refused : HintAsked::shown;
+    }
+    std::weak_ptr<LevelSession> of = level_;
+    const std::uint64_t request = wanted->request;
+    cancelHintSearch();
+    hintSearch_ = solver_.search(level_->play().board(), wanted->position,
+                                            board::SolveOptions{level_->searchLimit(), true},
+                                            [this, of, request](const SearchAnswer& answer) {
+                                                const std::shared_ptr<LevelSession> level = of.lock();
+                                                if (!level) return;
+                                                if (!answer.fault.empty()) log("Solver: " + answer.fault);
+                                                level->answerHint(request, answer.result);
+                                            });
+    return HintAsked::searching;
+}
+
+void Game::cancelHintSearch() {
+    if (hintSearch_) solver_.cancel(hintSearch_);
+    hintSearch_ = 0;
+}
+
+void Game::frame() {
+    solver_.frame();
+    // Finished searches leave the lists; their tickets are no longer pending.
+    std::erase_if(levelSearches_, [&](BackgroundSolver::Ticket ticket) { return !solver_.pending(ticket); });
+    if (hintSearch_ && !solver_.pending(hintSearch_)) hintSearch_ = 0;
 }
 
 board::MoveResult Game::tap(int spot) {
@@ -28,6 +101,8 @@ board::MoveResult Game::tap(int spot) {
         return none;
     }
     const board::MoveResult result = level_->tap(spot);
+    // The position moved on: a hint still searched for would be for the one before.
+    if (result.moved()) cancelHintSearch();
     if (result.solved) levelSolved();
     return result;
 }
@@ -74,10 +149,12 @@ void Game::pause() {
 }
 
 void Game::restartLevel() {
+    cancelHintSearch();
     if (level_) level_->restart();
 }
 
 void Game::leaveLevel() {
+    cancelSearches();
     if (level_) level_->leave();
 }
 
@@ -89,6 +166,7 @@ void Game::quit() { leaveLevel(); }
 
 void Game::eraseAll() {
     progress_.eraseAll();
+    settings_.reload();
     checkWrites();
 }
 

@@ -13,6 +13,8 @@
 #include "board/rules/placement.h"
 #include "board/rules/play_budget.h"
 #include "board/rules/play_state.h"
+#include "board/rules/solve.h"
+#include "game/background_solver.h"
 #include "game/language_choice.h"
 #include "game/level_origin.h"
 #include "game/level_session.h"
@@ -20,11 +22,12 @@
 #include "game/progress.h"
 #include "game/progress_store.h"
 #include "game/screen_machine.h"
+#include "game/settings.h"
 
 namespace game {
 
 // What a level starts from: its board and start as the scene built them, where it came from, the
-// solver's answer and the budgets.
+// fewest moves from the start when they are known (the level file's, or a preset) and the budgets.
 struct LevelSetup {
     board::Board board;
     board::RobotOnSpot start;
@@ -33,10 +36,26 @@ struct LevelSetup {
     board::PlayBudget budget;
 };
 
+// How a level searches: within its limit (the start's fewest moves and its hints), and whether the
+// fewest moves are still to be found (off the frame thread; the budgets then follow by the rule).
+struct LevelSearches {
+    bool fewestMoves = false;
+    board::BudgetRule budgetRule;
+    std::size_t limit = board::kDefaultStateLimit;
+};
+
+// What a player's request for a hint came to.
+enum class HintAsked {
+    searching,       // the search runs; the session's hint tells the answer when it comes
+    shown,           // the session's hint holds it already (the player kept to an earlier hint)
+    refused,         // taps do not act now, or the level has ended
+};
+
 class Game {
 public:
     using Log = std::function<void(const std::string&)>;
-    Game(ProgressStore& store, std::vector<std::string> languages = {}, Log log = {});
+    Game(ProgressStore& store, std::vector<std::string> languages = {}, Log log = {},
+         BackgroundSolver::Mode searches = BackgroundSolver::platformMode());
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -46,11 +65,15 @@ public:
     const ScreenMachine& screens() const { return screens_; }
     LanguageChoice& language() { return language_; }
     const LanguageChoice& language() const { return language_; }
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    // Every search of the game (a level's start, a hint) runs here.
+    BackgroundSolver& solver() { return solver_; }
 
     // A new level in play (the one before is left). Throws std::invalid_argument for a board or
     // start that cannot be played (see board::PlayState). The view that shows it keeps the session
     // it was handed; only the game's level in play takes taps through the game.
-    std::shared_ptr<LevelSession> startLevel(LevelSetup setup);
+    std::shared_ptr<LevelSession> startLevel(LevelSetup setup, LevelSearches searches = {});
     // The level in play; null before the first and after it was left.
     LevelSession* level() { return level_.get(); }
     const LevelSession* level() const { return level_.get(); }
@@ -58,6 +81,11 @@ public:
     // A tap on the robot at `spot` of the level in play. The move that solves the level saves its
     // record (and what it unlocks) before this returns, then tells `solved`.
     board::MoveResult tap(int spot);
+    // Takes the last move of the level in play back (see LevelSession::undo).
+    UndoResult undo();
+    // A hint for the level in play: the next move of a shortest solution from its position, found
+    // off the frame thread within the level's limit; the session's hint() shows it.
+    HintAsked askHint();
     void beginPlay();
     void pause();
     void restartLevel();
@@ -65,6 +93,8 @@ public:
     void leaveLevel();
     // The frame's time.
     void advance(float dt);
+    // Once per frame: the searches' answers (with frame slices, a slice of the search first).
+    void frame();
     // The game is closing: whatever was earned is already kept.
     void quit();
 
@@ -75,18 +105,28 @@ public:
     Listeners<const LevelSession&, const SolvedChange&> solved;
     // The store refused a write: once, until a write succeeds again.
     Listeners<> writeFailed;
+    // A level's search for its fewest moves has answered (the session holds them, or none).
+    Listeners<const LevelSession&> fewestMovesFound;
 
     void log(const std::string& line) const;
 
 private:
     void levelSolved();
     void checkWrites();
+    void searchFewestMoves(const std::shared_ptr<LevelSession>& session, const LevelSetup& setup,
+                           const LevelSearches& searches);
+    void cancelSearches();
+    void cancelHintSearch();
 
     Log log_;
     Progress progress_;
     ScreenMachine screens_;
     LanguageChoice language_;
+    Settings settings_;
+    BackgroundSolver solver_;
     std::shared_ptr<LevelSession> level_;
+    std::vector<BackgroundSolver::Ticket> levelSearches_;  // those of the level in play
+    BackgroundSolver::Ticket hintSearch_ = 0;
     bool scored_ = false;  // the mode's level in play has scored (a restart scores no more)
     bool toldWriteFailed_ = false;
 };

@@ -19,4 +19,12 @@ inline constexpr const char* kFirstTimeTutorial = "FirstTimeTutorial";
 // The language chosen last, by its place in the game's list (0 is the first).
 inline constexpr const char* kLanguage = "language";
 
+// The settings page, each absent until first changed. The volumes in percent, 0 to 100.
+inline constexpr const char* kMusicVolume = "MusicVolume";
+inline constexpr const char* kEffectsVolume = "EffectsVolume";
+// "slow", "normal", "fast" or "instant".
+inline constexpr const char* kTypingSpeed = "TypingSpeed";
+// 1 while camera glides and shakes give way to cuts and fades, 0 once they are back.
+inline constexpr const char* kReducedMotion = "ReducedMotion";
+
 }  // namespace game::saved

@@ -12,10 +12,12 @@
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
+#include "flow/play_help.h"
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
 #include "flow/screen_shape_position.h"
 #include "flow/start_script.h"
+#include "flow/typed_note.h"
 
 void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::ScreenFlow>();
@@ -36,4 +38,8 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::AwardsPanel>();
     registry.add<moonshift::StartScript>();
     registry.add<moonshift::CountdownButton>();
+    registry.add<moonshift::UndoButton>();
+    registry.add<moonshift::HintButton>();
+    registry.add<moonshift::PlayHelp>();
+    registry.add<moonshift::TypedNote>();
 }

@@ -14,6 +14,7 @@
 #include "board/robot.h"
 #include "board/rules/level_loader.h"
 #include "board/spot.h"
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -65,19 +66,25 @@ protected:
         return static_cast<RecordingScreenFlow&>(*h.scene->service<moonshift::ScreenFlow>());
     }
 
-    // A level from its file text, spawned as the screen flow spawns one and built in this frame.
+    // A level from its file text, spawned as the screen flow spawns one and built in this frame, with
+    // the search for its fewest moves (test levels seldom have them ahead) answered already.
     moonshift::Level& spawn(const std::string& levelText, const moonshift::LevelParameters& parameters) {
         moonshift::Level& level = instantiateFile(levelText);
         level.setValues(parameters);
         level.buildLevel();
+        answerSearches();
         return level;
     }
     moonshift::Level& spawnMode(const std::string& levelText, const moonshift::ModeParameters& parameters) {
         moonshift::Level& level = instantiateFile(levelText);
         level.setValues(parameters);
         level.buildLevel();
+        answerSearches();
         return level;
     }
+    // Waits for the game's searches (off the frame thread) and hands their answers over, as a later
+    // frame would.
+    void answerSearches() { ASSERT_TRUE(moonshift::gameOf(*h.scene).solver().finishAll()); }
 
     // Parameters that keep a level still: no drop-in, no colour exchange.
     static moonshift::LevelParameters still() {

@@ -45,9 +45,13 @@ struct ShowLevelName {
     std::string name;
     friend bool operator==(const ShowLevelName&, const ShowLevelName&) = default;
 };
+struct SayNoHint {
+    bool pastLimit;
+    friend bool operator==(const SayNoHint&, const SayNoHint&) = default;
+};
 
 using Call = std::variant<ShowCounters, HideCounters, ShowAwards, RemoveAwards, ShakeCamera, MenuForPlay, MenuForEnd,
-                          ShowLevelName>;
+                          ShowLevelName, SayNoHint>;
 
 // Readable failure messages: each call as it would be written in code.
 inline std::ostream& operator<<(std::ostream& out, const ShowCounters& c) {
@@ -66,6 +70,9 @@ inline std::ostream& operator<<(std::ostream& out, const MenuForPlay&) { return 
 inline std::ostream& operator<<(std::ostream& out, const MenuForEnd&) { return out << "menuForEnd()"; }
 inline std::ostream& operator<<(std::ostream& out, const ShowLevelName& c) {
     return out << "showLevelName(\"" << c.name << "\")";
+}
+inline std::ostream& operator<<(std::ostream& out, const SayNoHint& c) {
+    return out << "sayNoHint(" << std::boolalpha << c.pastLimit << ")";
 }
 
 // Internal linkage on purpose: clang 14 under the sanitizers cannot emit a coroutine that lives in an
@@ -110,6 +117,7 @@ public:
     void menuForPlay() override { calls.emplace_back(MenuForPlay{}); }
     void menuForEnd() override { calls.emplace_back(MenuForEnd{}); }
 
+    void sayNoHint(bool pastLimit) override { calls.emplace_back(SayNoHint{pastLimit}); }
     void showLevelName(const std::string& name) override { calls.emplace_back(ShowLevelName{name}); }
     engine::Object* planetSpot() const override { return planetSpot_; }
 

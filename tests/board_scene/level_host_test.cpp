@@ -100,6 +100,8 @@ protected:
         level.setHost(host());
         level.setValues(p);
         level.buildLevel();
+        // The search for the fewest moves answered, as a later frame would hand it over.
+        EXPECT_TRUE(moonshift::gameOf(*h.scene).solver().finishAll());
         return level;
     }
 

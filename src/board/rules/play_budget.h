@@ -13,4 +13,11 @@ struct PlayBudget {
 // leaves time to look at it).
 PlayBudget budgetFor(int stepsRequired, int extraSteps, float secondsPerStep);
 
+// A level's factors, for budgets to follow from a minimum found later.
+struct BudgetRule {
+    int extraSteps = 0;
+    float secondsPerStep = 0;
+    PlayBudget budgetFor(int stepsRequired) const { return board::budgetFor(stepsRequired, extraSteps, secondsPerStep); }
+};
+
 }  // namespace board

@@ -105,6 +105,24 @@ MoveResult PlayState::tryMove(int spot) {
     return result;
 }
 
+MoveResult PlayState::takeBack(int spot, int back) {
+    if (!isSpot(spot) || robotOn(spot) == kNoRobot)
+        throw std::invalid_argument("PlayState: a take-back needs a robot on spot " + std::to_string(spot));
+    if (back != freeSpot_)
+        throw std::invalid_argument("PlayState: a take-back goes into the free spot, not spot " + std::to_string(back));
+    MoveResult result;
+    result.outcome = MoveOutcome::moved;
+    result.from = spot;
+    result.to = back;
+    result.robot = robotOn(spot);
+    position_[static_cast<std::size_t>(back)] = result.robot;
+    position_[static_cast<std::size_t>(spot)] = kNoRobot;
+    spotOfRobot_[static_cast<std::size_t>(result.robot)] = back;
+    freeSpot_ = spot;
+    ++stepsUsed_;
+    return result;
+}
+
 void PlayState::setBudget(PlayBudget budget) {
     budget_ = budget;
     timeLeft_ = budget_.seconds - timeUsed_;

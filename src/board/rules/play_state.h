@@ -79,6 +79,12 @@ public:
     // The tap: checkMove, and when the rule allows it the robot moves and a step is counted; the
     // result says whether the move solved the board.
     MoveResult tryMove(int spot);
+    // A take-back: the robot on `spot` goes back into the free spot `back`, the spot it came from,
+    // whichever way the line between them lets robots pass (it is no move, so the move rule does
+    // not apply). It counts a step, as a move does: the steps used never go down. The result is
+    // that of a move from `spot` to `back`, never a solving one. Throws std::invalid_argument,
+    // changing nothing, when `spot` holds no robot or `back` is not the free spot.
+    MoveResult takeBack(int spot, int back);
 
     // The budgets; setting them fills what is left from what is used so far.
     void setBudget(PlayBudget budget);

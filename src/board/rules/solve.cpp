@@ -1,6 +1,7 @@
 // Checks the input and runs the search with the narrowest key that holds the board.
 #include "board/rules/solve.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "board/rules/detail/arrangement_rank.h"
 #include "board/rules/detail/breadth_first_search.h"
 #include "board/rules/detail/position_code.h"
+#include "engine/platform/log.h"
 
 namespace board {
 
@@ -43,8 +45,9 @@ int checkedFreeSpot(const Board& board, const std::vector<std::int32_t>& start) 
 }
 
 template <typename Word, std::size_t W>
-SolveResult run(const detail::PositionCode& code, const std::vector<std::int32_t>& start, int freeSpot,
-                const std::vector<std::int32_t>& finished, const SolveOptions& options) {
+std::unique_ptr<detail::SearchRun> run(const detail::PositionCode& code, const std::vector<std::int32_t>& start,
+                                       int freeSpot, const std::vector<std::int32_t>& finished,
+                                       const SolveOptions& options) {
     std::optional<detail::ArrangementRank> rank;
     if (W == 1) {
         std::vector<int> codes;
@@ -52,13 +55,12 @@ SolveResult run(const detail::PositionCode& code, const std::vector<std::int32_t
         for (std::int32_t color : start) codes.push_back(code.codeOfColor[static_cast<std::size_t>(color)]);
         rank = detail::ArrangementRank::make(codes, static_cast<int>(code.colorOfCode.size()), code.bits);
     }
-    return detail::breadthFirstSearch<Word, W>(code, code.pack(start), freeSpot, code.pack(finished), std::move(rank),
-                                               options);
+    return std::make_unique<detail::BreadthFirstSearch<Word, W>>(code, code.pack(start), freeSpot, code.pack(finished),
+                                                                 std::move(rank), options);
 }
 
-}  // namespace
-
-SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options) {
+std::unique_ptr<detail::SearchRun> startSearch(const Board& board, const std::vector<std::int32_t>& start,
+                                               const SolveOptions& options) {
     const int freeSpot = checkedFreeSpot(board, start);
     const detail::PositionCode code = detail::makePositionCode(board, start);
     std::vector<std::int32_t> finished;
@@ -82,5 +84,29 @@ SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, co
         default: return run<std::uint64_t, 8>(code, start, freeSpot, finished, options);
     }
 }
+
+}  // namespace
+
+SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options) {
+    SolveSearch search(board, start, options);
+    search.advance(static_cast<std::size_t>(-1));
+    if (search.result().status == SolveStatus::limit)
+        engine::log("Solver: stopped at the state limit of " +
+                    std::to_string(std::max<std::size_t>(options.stateLimit, 1)) +
+                    " positions; the board counts as unsolvable");
+    return search.result();
+}
+
+SolveSearch::SolveSearch(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options)
+    : run_(startSearch(board, start, options)) {}
+
+SolveSearch::~SolveSearch() = default;
+SolveSearch::SolveSearch(SolveSearch&&) noexcept = default;
+SolveSearch& SolveSearch::operator=(SolveSearch&&) noexcept = default;
+
+bool SolveSearch::advance(std::size_t positions) { return run_->advance(positions); }
+bool SolveSearch::done() const { return run_->done(); }
+std::size_t SolveSearch::expanded() const { return run_->expanded(); }
+const SolveResult& SolveSearch::result() const { return run_->result(); }
 
 }  // namespace board

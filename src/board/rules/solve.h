@@ -1,8 +1,11 @@
-// The solver's search as one pure function: minimum moves from a position, with a state limit.
+// The solver's search: minimum moves from a position, with a state limit, as one pure function or
+// as a search taken on in slices (spread over frames, or run on another thread and stopped between
+// slices).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board/rules/board.h"
@@ -38,5 +41,34 @@ struct SolveResult {
 // the board has more than kMaxSolverSpots spots or `start` is not a position of this board's size
 // with exactly one free spot and colours 0..7.
 SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options = {});
+
+namespace detail {
+class SearchRun;
+}
+
+// The same search, one slice at a time: the answer is solve()'s, whatever the slices. It logs
+// nothing (so it may run on any thread); solve() logs a search that stopped at the limit.
+class SolveSearch {
+public:
+    // Checks the input as solve() does (and throws std::invalid_argument the same way).
+    SolveSearch(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options = {});
+    ~SolveSearch();
+    SolveSearch(SolveSearch&&) noexcept;
+    SolveSearch& operator=(SolveSearch&&) noexcept;
+
+    // Expands positions until at least `positions` more were taken from the search's queue, or
+    // the search ended; a slice ends between batches, so it may take up to kSliceGrain more.
+    // True once the search has ended (then result() holds the answer).
+    bool advance(std::size_t positions);
+    bool done() const;
+    // Positions taken from the queue so far: the work done, as slices count it.
+    std::size_t expanded() const;
+    const SolveResult& result() const;
+
+    static constexpr std::size_t kSliceGrain = 256;
+
+private:
+    std::unique_ptr<detail::SearchRun> run_;
+};
 
 }  // namespace board
