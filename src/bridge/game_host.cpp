@@ -11,6 +11,15 @@ void GameHost::awake() {
     game_ = std::make_unique<game::Game>(*store_, std::vector<std::string>{},
                                          [](const std::string& line) { engine::log(line); });
     scene().services().provide<game::Game>(*game_, object());
+    scene().services().provide<engine::AudioLevels>(levels_, object());
+    applyVolumes();
+    settingsChanged_ = game_->settings().changed.add([this] { applyVolumes(); });
+}
+
+void GameHost::applyVolumes() {
+    const game::Settings& settings = game_->settings();
+    levels_.music = static_cast<float>(settings.musicVolume()) / game::Settings::kFullVolume;
+    levels_.effects = static_cast<float>(settings.effectsVolume()) / game::Settings::kFullVolume;
 }
 
 void GameHost::update() { game_->frame(); }

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "bridge/settings_progress_store.h"
+#include "engine/audio/audio_levels.h"
 #include "engine/scene/component.h"
 #include "game/game.h"
+#include "game/listeners.h"
 
 namespace engine {
 class Scene;
@@ -14,6 +16,7 @@ class Scene;
 
 namespace moonshift {
 
+// It also serves the scene's audio levels, kept to the player's volumes in the game's settings.
 class GameHost : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(GameHost)
@@ -22,8 +25,12 @@ public:
     game::Game& game() { return *game_; }
 
 private:
+    void applyVolumes();
+
     std::unique_ptr<SettingsProgressStore> store_;
     std::unique_ptr<game::Game> game_;
+    engine::AudioLevels levels_;
+    game::Subscription settingsChanged_;
 };
 
 // The scene's game, made now if the scene has none yet.

@@ -21,9 +21,13 @@ void BackKey::update() {
 Menu* BackKey::menuOnShow() const {
     const auto* flow = scene().service<ScreenFlow>();
     if (!flow) return nullptr;
-    // The flow shows at most one of its menus at a time.
+    // The flow shows at most one of its menus at a time; a page opened from it (the settings) comes
+    // first, so that the key leads back one page at a time.
     for (Menu* menu : {flow->levelMenu.get(), flow->starMapMenu.get()})
-        if (menu && menu->object().activeInHierarchy()) return menu;
+        if (menu && menu->object().activeInHierarchy()) {
+            while (Menu* sub = menu->openSubMenu()) menu = sub;
+            return menu;
+        }
     return nullptr;
 }
 

@@ -3,16 +3,45 @@
 #include <memory>
 #include <string>
 
+#include "bridge/game_host.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/tween/animate.h"
 #include "engine/tween/tweens.h"
+#include "game/game.h"
 #include "progress/smooth_follow.h"
 
 namespace moonshift {
 
-void CameraRig::fields(engine::FieldVisitor& v) { v.field("glideEase", glideEaseKeys); }
+void CameraRig::fields(engine::FieldVisitor& v) {
+    v.field("glideEase", glideEaseKeys);
+    v.field("cutCover", cutCover);
+}
+
+bool CameraRig::reducedMotion() const { return gameOf(scene()).settings().reducedMotion(); }
+
+void CameraRig::fadeInAfterCut() {
+    engine::LineRenderer* cover = cutCover.get();
+    if (!cover) return;
+    scene().tweens().killTweensOf(cover->object());
+    cover->object().setActive(true);
+    cover->startColor.a = cover->endColor.a = 1;
+    engine::Ref<engine::LineRenderer> shown(cover);
+    engine::tween::fade(*cover, 0, kCutFadeSeconds).onComplete([shown] {
+        if (shown) shown->object().setActive(false);
+    });
+}
+
+void CameraRig::cutCameraTo(engine::Vec3 at) {
+    engine::Object* c = camera();
+    if (!c) return;
+    menuGlide_.kill();
+    scene().tweens().killTweensOf(*c);
+    c->setPosition({at.x, at.y, -50});
+    fadeInAfterCut();
+}
 
 void CameraRig::awake() {
     scene().services().provide<CameraRig>(*this);
@@ -69,6 +98,12 @@ void CameraRig::moveFollowTargetTo(float height) {
     engine::Vec3 p = target->position();
     p.y = height;
     target->setPosition(p);
+    if (!reducedMotion() || !group_) return;
+    // The group stands where its follow would take it.
+    engine::Vec3 g = group_->position();
+    g.y = height;
+    group_->setPosition(g);
+    fadeInAfterCut();
 }
 
 void CameraRig::jumpTo(engine::Vec3 at) {
@@ -81,16 +116,33 @@ void CameraRig::jumpTo(engine::Vec3 at) {
 }
 
 void CameraRig::glideGroupTo(engine::Vec3 at, float seconds) {
-    if (engine::Object* g = group()) engine::tween::move(*g, at, seconds).setEase(engine::Ease::InOutCubic);
+    engine::Object* g = group();
+    if (!g) return;
+    if (reducedMotion()) {
+        scene().tweens().killTweensOf(*g);
+        g->setPosition(at);
+        fadeInAfterCut();
+        return;
+    }
+    engine::tween::move(*g, at, seconds).setEase(engine::Ease::InOutCubic);
 }
 
 void CameraRig::glideTo(engine::Vec3 at) {
+    if (reducedMotion()) {
+        cutCameraTo(at);
+        return;
+    }
     if (engine::Object* c = camera())
         menuGlide_ = engine::tween::move(*c, {at.x, at.y, -50}, 0.75f).setEase(glideEase_);
 }
 
 void CameraRig::glideToHoldingTheDrag(engine::Vec3 at) {
     followStarMap(false);
+    if (reducedMotion()) {
+        cutCameraTo(at);
+        followStarMap(true);
+        return;
+    }
     engine::Object* c = camera();
     if (!c) return;
     engine::Ref<CameraRig> self(this);
@@ -100,7 +152,16 @@ void CameraRig::glideToHoldingTheDrag(engine::Vec3 at) {
 }
 
 void CameraRig::glideBack() {
-    if (engine::Object* c = camera()) menuGlide_ = engine::tween::moveLocal(*c, {0, 0, 0}, 0.75f).setEase(glideEase_);
+    engine::Object* c = camera();
+    if (!c) return;
+    if (reducedMotion()) {
+        menuGlide_.kill();
+        scene().tweens().killTweensOf(*c);
+        c->localPosition = {};
+        fadeInAfterCut();
+        return;
+    }
+    menuGlide_ = engine::tween::moveLocal(*c, {0, 0, 0}, 0.75f).setEase(glideEase_);
 }
 
 void CameraRig::followMenuPage(engine::Vec3 at) {
@@ -116,7 +177,7 @@ engine::Routine CameraRig::shake(float delay) {
     // The routine belongs to its caller and may outlive the rig.
     engine::Ref<CameraRig> self(this);
     co_await engine::wait(delay);
-    if (!self) co_return;
+    if (!self || self->reducedMotion()) co_return;
     engine::Object* c = self->camera();
     if (!c) co_return;
     engine::tween::shakePosition(*c, 0.1f, 0.1f, 7, 90, true);

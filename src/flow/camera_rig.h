@@ -10,11 +10,17 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
+namespace engine {
+class LineRenderer;
+}
+
 namespace moonshift {
 
 class SmoothFollow;
 
-// A scene service; the camera is the object tagged "MainCamera", its parent the group.
+// A scene service; the camera is the object tagged "MainCamera", its parent the group. With the
+// player's reduced motion (game::Settings) every glide is a cut, faded in from the cover, and there
+// are no shakes.
 class CameraRig : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(CameraRig)
@@ -50,8 +56,18 @@ public:
     // The curve of the menu glides; scene data gives its key frames (time, value, in-tangent,
     // out-tangent for each key).
     std::vector<float> glideEaseKeys;
+    // A cover in front of the camera in the sky's colour (one wide line, so no picture is drawn that
+    // large), shown only while a cut fades in; optional.
+    engine::Ref<engine::LineRenderer> cutCover;
+    static constexpr float kCutFadeSeconds = 0.3f;
+
+    bool reducedMotion() const;
 
 private:
+    // Reduced motion: the camera at `at` (world) at once, and the view fading in.
+    void cutCameraTo(engine::Vec3 at);
+    void fadeInAfterCut();
+
     engine::Ref<engine::Object> camera_;
     engine::Ref<engine::Object> group_;
     engine::Ref<SmoothFollow> follow_;

@@ -23,6 +23,13 @@ void Menu::fields(engine::FieldVisitor& v) {
     v.field("textButtons", textButtons);
     v.field("otherSprites", otherSprites);
     v.field("restartObjects", restartObjects);
+    v.field("parentMenu", parentMenu);
+}
+
+void Menu::start() {
+    if (!parentMenu) return;
+    inMenu = false;
+    button(1, &Menu::disableButton, 0);
 }
 
 Menu::ButtonMotion& Menu::motionOf(const engine::SpriteRenderer& btn) {
@@ -124,7 +131,8 @@ bool Menu::pageFromGroup(engine::Vec3& out) const {
 void Menu::update() {
     // The star map's drag moves the page and the camera's group together; only a move of the page
     // against the group (a new layout) sends the camera after it.
-    if (!inMenu || !menuPos) return;
+    // The page opened from this one holds the camera instead.
+    if (!inMenu || !menuPos || openSubMenu()) return;
     ScreenShapePosition::followDownTo(*menuPos);
     engine::Vec3 now;
     if (!pageFromGroup(now)) return;
@@ -135,6 +143,7 @@ void Menu::update() {
 }
 
 void Menu::goToMenu(bool stopTime) {
+    if (Menu* parent = parentMenu.get()) parent->openSubMenu_ = this;
     if (auto* rig = scene().service<CameraRig>(); rig && menuPos) {
         const engine::Vec3 at = menuPos->position();
         if (mainMenu) rig->glideToHoldingTheDrag(at);
@@ -150,8 +159,21 @@ void Menu::goToMenu(bool stopTime) {
 }
 
 void Menu::backFromMenu(bool stopTime) {
-    if (auto* rig = scene().service<CameraRig>()) rig->glideBack();
+    Menu* parent = parentMenu.get();
+    if (auto* rig = scene().service<CameraRig>()) {
+        // Back to the page this one was opened from, else to the screen itself.
+        if (parent && parent->menuPos) {
+            ScreenShapePosition::followDownTo(*parent->menuPos);
+            rig->glideTo(parent->menuPos->position());
+        } else {
+            rig->glideBack();
+        }
+    }
     inMenu = false;
+    if (parent) {
+        parent->openSubMenu_ = nullptr;
+        parent->pageFromGroup(parent->pageFromGroup_);
+    }
     button(1, &Menu::disableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the
     // menu stays hidden as at every level's end.

@@ -33,6 +33,10 @@ public:
     std::vector<engine::Ref<engine::TextRenderer>> textButtons;
     std::vector<engine::Ref<engine::SpriteRenderer>> otherSprites;
     std::vector<engine::Ref<engine::Object>> restartObjects;  // shown only when the level may be restarted
+    // A page opened from another menu's page (the settings from the star map's menu): closing it
+    // leads back to that page, which stays open; it starts closed.
+    engine::Ref<Menu> parentMenu;
+    void start() override;
 
     void goToMenu(bool stopTime);
     void backFromMenu(bool stopTime);
@@ -50,6 +54,8 @@ public:
 
     // Whether a button's tap area is on now.
     static bool colliderOn(const engine::Object& btn);
+    // The page opened from this one that is open now, if any.
+    Menu* openSubMenu() const { return openSubMenu_.get() && openSubMenu_->inMenu ? openSubMenu_.get() : nullptr; }
 
 private:
     // The fade and the pending switch-on of one button: a newer call replaces both, so a button that
@@ -62,6 +68,7 @@ private:
     void button(std::size_t i, void (Menu::*change)(engine::SpriteRenderer&, float), float value);
 
     std::map<const engine::SpriteRenderer*, ButtonMotion> motions_;
+    engine::Ref<Menu> openSubMenu_;  // a page opened from this one, open now
     // Where the page stood, seen from the camera's group, when the camera was sent to it.
     engine::Vec3 pageFromGroup_;
     bool pageFromGroup(engine::Vec3& out) const;

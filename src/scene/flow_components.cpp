@@ -16,8 +16,10 @@
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
 #include "flow/screen_shape_position.h"
+#include "flow/settings_controls.h"
 #include "flow/start_script.h"
 #include "flow/typed_note.h"
+#include "ui/slider.h"
 
 void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::ScreenFlow>();
@@ -42,4 +44,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::HintButton>();
     registry.add<moonshift::PlayHelp>();
     registry.add<moonshift::TypedNote>();
+    registry.add<moonshift::Slider>();
+    registry.add<moonshift::VolumeSlider>();
+    registry.add<moonshift::SettingChoice>();
 }

@@ -4,6 +4,7 @@
 
 #include "audio/sound_effects.h"
 #include "board/level.h"
+#include "bridge/game_host.h"
 #include "engine/platform/text_shaper.h"
 #include "engine/platform/utf8.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
+#include "game/game.h"
 #include "language/language_manager.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/typing_language.h"
@@ -130,9 +132,12 @@ engine::Routine TextSequence::writeText(int language) {
     // A text laid out right to left before (another language then) stands where the scene put it.
     shown->anchor = static_cast<engine::TextAnchor>(restAnchor_);
     shown->object().localPosition = restPosition_;
-    if (finished) {
-        // Finished during the enable delay: the whole text, untyped.
+    const float step = gameOf(scene()).settings().typingStepSeconds();
+    if (finished || step <= 0) {
+        // Finished during the enable delay, or typed at once: the whole text, untyped.
         shown->text = whole;
+        if (step <= 0) typingClick();
+        finished = true;
         co_return;
     }
     // One character at a time: a character is a whole code point, never a piece of one.
@@ -144,7 +149,7 @@ engine::Routine TextSequence::writeText(int language) {
         }
         engine::appendUtf8(characters[index], shown->text);
         typingClick();
-        co_await engine::wait(kTypingStep);
+        co_await engine::wait(step);
         if (!self || !view) co_return;
         if (finished) co_return;  // the finish has put the whole text in place
     }

@@ -24,7 +24,8 @@ public:
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // remembers where and how the text stands in the scene
 
-    // The seconds between two typed characters.
+    // The seconds between two typed characters at the normal typing speed; the player's setting
+    // (game::Settings) slows it, speeds it or shows the whole text at once.
     static constexpr float kTypingStep = 0.03f;
     // Where a right-to-left text's upper right corner stands (local x).
     static constexpr float kRightToLeftX = 2.75f;

@@ -139,6 +139,67 @@ TEST_F(LevelTool, SolveExitCodesAndMessages) {
     EXPECT_EQ(run("--help").exit, 0);
 }
 
+// Following the tool's hints from the start, each after the moves before it, solves a level in exactly
+// its fewest moves: every hint is the first move of a shortest solution from where it was asked.
+TEST_F(LevelTool, HintsFollowedFromTheStartSolveTheLevelInItsFewestMoves) {
+    for (const char* name : {"01-wheel.json", "03-roundabout.json", "05-crossing.json", "starmap-labyrinth.json"}) {
+        const std::string file = kLevels + "/" + name;
+        std::smatch match;
+        const std::string solved = run("solve " + file).out;
+        ASSERT_TRUE(std::regex_search(solved, match, std::regex("min_moves ([0-9]+)"))) << solved;
+        const int fewest = std::stoi(match[1]);
+        std::string moves;
+        int hints = 0;
+        for (;; ++hints) {
+            const ToolRun hint = run("hint " + file + (moves.empty() ? "" : " --moves" + moves));
+            if (hint.exit == 1) {
+                EXPECT_EQ(hint.out, "no hint: the position is solved\n") << name;
+                break;
+            }
+            ASSERT_EQ(hint.exit, 0) << name << hint.err;
+            ASSERT_TRUE(std::regex_match(hint.out, match, std::regex("hint ([a-z0-9_-]+)\n"))) << hint.out;
+            moves += " " + match[1].str();
+            ASSERT_LE(hints, fewest) << name << ": the hints lead past the fewest moves";
+        }
+        EXPECT_EQ(hints, fewest) << name << moves;
+    }
+}
+
+TEST_F(LevelTool, HintExitCodesAndMessages) {
+    const std::string wheel = kLevels + "/01-wheel.json";
+    const ToolRun none = run("hint " + kLevels + "/08-no-way-back.json");
+    EXPECT_EQ(none.exit, 1);
+    EXPECT_TRUE(std::regex_match(none.out, std::regex("no hint: no solution from this position \\([0-9]+ positions "
+                                                      "reachable\\)\n")))
+        << none.out;
+
+    const fs::path tight =
+        write("tight.json", R"({"normalLineColor": "White", "solverStateLimit": 3, "dontRandomize": true,
+        "ItemLayout": [0, 3, 2, 1],
+        "bases": [{"id": "a", "position": [0, 0], "color": "NONE", "connectionsToBases": ["b", "c", "d"]},
+                  {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": ["a", "c"]},
+                  {"id": "c", "position": [0, 3], "color": "Red", "connectionsToBases": ["a", "b", "d"]},
+                  {"id": "d", "position": [-3, 0], "color": "Green", "connectionsToBases": ["a", "c"]}]})");
+    const ToolRun limited = run("hint " + tight.string());
+    EXPECT_EQ(limited.exit, 1);
+    EXPECT_EQ(limited.out, "no hint: the search passes the solver state limit of 3 positions\n");
+
+    // A move the rule refuses, or a base the level does not have, is wrong usage.
+    const ToolRun refused = run("hint " + wheel + " --moves east");
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_NE(refused.err.find("move 1: the robot on \"east\" cannot move: not next to the free spot"),
+              std::string::npos)
+        << refused.err;
+    const ToolRun unknown = run("hint " + wheel + " --moves southwest moon");
+    EXPECT_EQ(unknown.exit, 2);
+    EXPECT_NE(unknown.err.find("move 2: no base \"moon\""), std::string::npos) << unknown.err;
+
+    const fs::path bad = write("bad.json", R"({"normalLineColor": "White", "bases": [{"id": "a"}]})");
+    EXPECT_EQ(run("hint " + bad.string()).exit, 3);
+    for (const char* usage : {"hint", "hint a.json b.json", "hint x.json --seed", "hint x.json --fast"})
+        EXPECT_EQ(run(usage).exit, 2) << usage;
+}
+
 TEST_F(LevelTool, SeedsChooseTheShuffle) {
     const std::string file = shuffledCopy("03-roundabout.json", "roundabout.json").string();
     EXPECT_EQ(run("solve " + file + " --seed 7").out, run("solve " + file + " --seed 7").out);
@@ -194,22 +255,25 @@ const std::string kTwoMoveRow = R"("normalLineColor": "White", "dontRandomize": 
               {"id": "end", "position": [3, 0], "color": "Red", "connectionsToBases": []}])";
 
 TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
+    // A fixed start is held to its minMoves both ways: the game takes it as the start's fewest moves.
     struct Case {
         const char* minMoves;
-        bool fault;
-    } const cases[] = {{"", false},
-                       {R"("minMoves": 0, )", false},
-                       {R"("minMoves": 2, )", false},
-                       {R"("minMoves": 3, )", true}};
+        const char* fault;  // "" for none
+    } const cases[] = {{"", ""},
+                       {R"("minMoves": 0, )", ""},
+                       {R"("minMoves": 2, )", ""},
+                       {R"("minMoves": 3, )", "row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3"},
+                       {R"("minMoves": 1, )",
+                        "row.json: from its ItemLayout is solved in 2 moves, more than its minMoves of 1, which the "
+                        "game takes as its fewest moves"}};
     for (const Case& c : cases) {
         fs::remove_all(folder_ / "levels");
         write("row.json", std::string("{") + c.minMoves + kTwoMoveRow + "}");
         const ToolRun result = run("check " + (folder_ / "levels").string());
-        EXPECT_EQ(result.exit, c.fault ? 1 : 0) << c.minMoves << result.out;
-        EXPECT_EQ(result.out.find("row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3") !=
-                      std::string::npos,
-                  c.fault)
-            << result.out;
+        const bool fault = std::string(c.fault) != "";
+        EXPECT_EQ(result.exit, fault ? 1 : 0) << c.minMoves << result.out;
+        if (fault) EXPECT_NE(result.out.find(c.fault), std::string::npos) << result.out;
+        else EXPECT_EQ(result.out.find("row.json:"), std::string::npos) << result.out;
     }
 
     // A shuffled level: the floor is the shortest of the checked seeds, so one more fails at that seed.

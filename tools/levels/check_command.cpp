@@ -1,5 +1,5 @@
-// Checking every level file of a folder: it loads, its starts are solvable unless marked not to be, and
-// none is shorter than the level's minMoves.
+// Checking every level file of a folder: it loads, its starts are solvable unless marked not to be,
+// none is shorter than the level's minMoves, and a fixed start takes exactly its minMoves.
 #include "check_command.h"
 
 #include <algorithm>
@@ -59,6 +59,14 @@ int checkLevel(const std::filesystem::path& path, const FolderCommand& options) 
         if (solved && result.minMoves < level.minMoves) {
             std::printf("%s: %s is solved in %d move%s, below its minMoves of %d\n", name.c_str(), where.c_str(),
                         result.minMoves, result.minMoves == 1 ? "" : "s", level.minMoves);
+            ++faults;
+            break;
+        }
+        // The game takes a fixed start's minMoves as its fewest moves and never searches it.
+        if (solved && fixed && level.minMoves > 0 && result.minMoves > level.minMoves) {
+            std::printf("%s: %s is solved in %d moves, more than its minMoves of %d, which the game takes as its "
+                        "fewest moves\n",
+                        name.c_str(), where.c_str(), result.minMoves, level.minMoves);
             ++faults;
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "check_command.h"
 #include "generate_command.h"
+#include "hint_command.h"
 #include "solve_command.h"
 #include "stats_command.h"
 #include "usage.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "solve") return levels::runSolve(arguments);
+    if (command == "hint") return levels::runHint(arguments);
     if (command == "check") return levels::runCheck(arguments);
     if (command == "stats") return levels::runStats(arguments);
     if (command == "generate") return levels::runGenerate(arguments);

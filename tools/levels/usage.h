@@ -9,6 +9,7 @@ namespace levels {
 
 inline const char* const kUsage =
     "usage: moonshift-levels solve FILE [--seed N] [--moves] [--randomize] [--verbose]\n"
+    "       moonshift-levels hint FILE [--seed N] [--randomize] [--moves ID ID ...]\n"
     "       moonshift-levels check DIR [--seeds N] [--randomize] [--verbose]\n"
     "       moonshift-levels stats DIR [--seeds N] [--randomize]\n"
     "       moonshift-levels stats --generated [--boards N] [--one-way] [--coloured]\n"
@@ -22,6 +23,10 @@ inline const char* const kUsage =
     "        line 'moves ID ID ...': the bases whose piece moves, in order, on one shortest solution.\n"
     "        --randomize also exchanges base colours first, as a randomising level button does.\n"
     "        Exit: 0 solved, 1 unsolvable or past the level's state limit, 2 usage, 3 bad file.\n"
+    "hint    prints 'hint ID': the base whose piece moves next on one shortest solution from the\n"
+    "        start (as solve finds it) after the moves given, each ID a base whose piece moves into\n"
+    "        the free base, as solve --moves prints them; or 'no hint: REASON'.\n"
+    "        Exit: 0 a hint, 1 no hint, 2 usage or a move that cannot be made, 3 bad file.\n"
     "check   loads every *.json level of DIR and solves its start (or the shuffles of seeds\n"
     "        1..N, default 20); prints one line per fault or unexpected verdict, naming the file,\n"
     "        a start shorter than the level's minMoves included.\n"

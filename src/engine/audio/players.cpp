@@ -1,10 +1,21 @@
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_levels.h"
 #include "engine/audio/effects_player.h"
 #include "engine/audio/music_player.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+
+float AudioLevels::musicOf(const Scene& scene) {
+    const AudioLevels* levels = scene.service<AudioLevels>();
+    return levels ? levels->music : 1.0f;
+}
+
+float AudioLevels::effectsOf(const Scene& scene) {
+    const AudioLevels* levels = scene.service<AudioLevels>();
+    return levels ? levels->effects : 1.0f;
+}
 
 void MusicPlayer::fields(FieldVisitor& v) {
     v.field("clip", clip);
@@ -22,8 +33,8 @@ void MusicPlayer::play() {
     paused_ = false;
     time_ = 0;
     if (AudioDevice* d = scene().audio(); d && playing_) {
-        d->setMusicVolume(volume);
-        sentVolume_ = volume;
+        sentVolume_ = volume * AudioLevels::musicOf(scene());
+        d->setMusicVolume(sentVolume_);
         d->playMusic(clip, loop);
     }
 }
@@ -54,9 +65,11 @@ float MusicPlayer::clipLength() const {
 }
 
 void MusicPlayer::update() {
-    if (AudioDevice* d = scene().audio(); d && volume != sentVolume_) {
-        d->setMusicVolume(volume);
-        sentVolume_ = volume;
+    // The player's own volume, under the player's music level (which may change at any time).
+    const float heard = volume * AudioLevels::musicOf(scene());
+    if (AudioDevice* d = scene().audio(); d && heard != sentVolume_) {
+        d->setMusicVolume(heard);
+        sentVolume_ = heard;
     }
     if (!playing_) return;
     time_ += clock().delta;
@@ -79,7 +92,7 @@ void EffectsPlayer::fields(FieldVisitor& v) { v.field("volume", volume); }
 
 void EffectsPlayer::playOneShot(const std::string& clip, float volumeScale) {
     if (clip.empty()) return;
-    if (AudioDevice* d = scene().audio()) d->playEffect(clip, volume * volumeScale);
+    if (AudioDevice* d = scene().audio()) d->playEffect(clip, volume * volumeScale * AudioLevels::effectsOf(scene()));
 }
 
 }  // namespace engine

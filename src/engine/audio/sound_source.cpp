@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_levels.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
@@ -21,8 +22,8 @@ void SoundSource::play() {
     stop();
     AudioDevice* d = scene().audio();
     if (!d || clip.empty()) return;
-    voice_ = d->startVoice(clip, volume, loop);
-    sentVolume_ = volume;
+    sentVolume_ = volume * AudioLevels::effectsOf(scene());
+    voice_ = d->startVoice(clip, sentVolume_, loop);
 }
 
 void SoundSource::stop() {
@@ -31,9 +32,10 @@ void SoundSource::stop() {
 }
 
 void SoundSource::update() {
-    if (voice_ == 0 || volume == sentVolume_) return;
-    if (AudioDevice* d = scene().audio()) d->setVoiceVolume(voice_, volume);
-    sentVolume_ = volume;
+    const float heard = volume * AudioLevels::effectsOf(scene());
+    if (voice_ == 0 || heard == sentVolume_) return;
+    if (AudioDevice* d = scene().audio()) d->setVoiceVolume(voice_, heard);
+    sentVolume_ = heard;
 }
 
 void SoundSource::onDestroy() { stop(); }
