@@ -119,7 +119,8 @@ void CountdownButton::switchOn(std::size_t particle) {
 
 void CountdownButton::shortShake(float duration, float strength, int vibration) {
     engine::Object* group = cameraGroup(scene());
-    if (!group) return;
+    // The player's reduced motion: the countdown rumbles without moving the view.
+    if (!group || gameOf(scene()).settings().reducedMotion()) return;
     // A shake that follows one still under way starts from where the group rests, so the shakes
     // never walk the camera off its screen.
     if (shake_.isPlaying() || settle_.isPlaying()) {
@@ -135,7 +136,7 @@ void CountdownButton::shortShake(float duration, float strength, int vibration) 
 
 void CountdownButton::startLongShake() {
     engine::Object* group = cameraGroup(scene());
-    if (!group) return;
+    if (!group || gameOf(scene()).settings().reducedMotion()) return;
     longShake_ = engine::tween::shakePosition(*group, 100, 0.3f, 50, kShakeRandomness, true);
 }
 

@@ -143,7 +143,11 @@ void Menu::update() {
 }
 
 void Menu::goToMenu(bool stopTime) {
-    if (Menu* parent = parentMenu.get()) parent->openSubMenu_ = this;
+    // The page opened from has its own way back, which waits under this page's.
+    if (Menu* parent = parentMenu.get()) {
+        parent->openSubMenu_ = this;
+        parent->button(1, &Menu::disableButton, 0.3f);
+    }
     if (auto* rig = scene().service<CameraRig>(); rig && menuPos) {
         const engine::Vec3 at = menuPos->position();
         if (mainMenu) rig->glideToHoldingTheDrag(at);
@@ -173,6 +177,7 @@ void Menu::backFromMenu(bool stopTime) {
     if (parent) {
         parent->openSubMenu_ = nullptr;
         parent->pageFromGroup(parent->pageFromGroup_);
+        if (parent->inMenu) parent->button(1, &Menu::enableButton, 0.5f);
     }
     button(1, &Menu::disableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the

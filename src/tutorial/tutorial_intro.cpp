@@ -1,9 +1,12 @@
 #include "tutorial/tutorial_intro.h"
 
 #include "audio/music.h"
+#include "bridge/game_host.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
+#include "engine/tween/tweens.h"
+#include "game/game.h"
 #include "progress/progress_tracker.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial_host.h"
@@ -44,8 +47,15 @@ void TutorialIntro::disableText(int i) {
 }
 
 void TutorialIntro::glideTo(float y, float duration) {
-    if (engine::Object* group = cameraGroup())
-        engine::tween::moveLocalY(*group, y, duration).setEase(engine::Ease::InOutCubic);
+    engine::Object* group = cameraGroup();
+    if (!group) return;
+    // The player's reduced motion: the camera is there at once.
+    if (gameOf(scene()).settings().reducedMotion()) {
+        scene().tweens().killTweensOf(*group);
+        group->localPosition.y = y;
+        return;
+    }
+    engine::tween::moveLocalY(*group, y, duration).setEase(engine::Ease::InOutCubic);
 }
 
 void TutorialIntro::startTutorialMusic() {

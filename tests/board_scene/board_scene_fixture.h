@@ -30,6 +30,7 @@ public:
     std::vector<engine::Color> counterColors;  // the colour each of those was shown in
     int countersHidden = 0;
     int awardPanels = 0;
+    std::vector<bool> noHints;  // each time the level said it has no hint: past the search's limit
 
     engine::Routine shakeCamera(float delay) override {
         shakes.push_back(delay);
@@ -47,6 +48,10 @@ public:
     void hideCounters() override {
         ++countersHidden;
         ScreenFlow::hideCounters();
+    }
+    void sayNoHint(bool pastLimit) override {
+        noHints.push_back(pastLimit);
+        ScreenFlow::sayNoHint(pastLimit);
     }
 };
 

@@ -69,4 +69,17 @@ inline constexpr const char* kRing = R"({
   ]
 })";
 
+// Three spots in a row: H (NONE) and M (Blue) joined both ways, M reaching E (Red) one way, for red
+// robots only. The red robot starts on M, the blue one on H, E is free: the red robot's move home goes
+// along the one-way line, and the blue robot's move to M then solves the level.
+inline constexpr const char* kOneWayRow = R"({
+  "normalLineColor": "White",
+  "bases": [
+    {"id": "h", "position": [-3, 0], "color": "NONE", "connectionsToBases": ["m"]},
+    {"id": "m", "position": [0, 0], "color": "Blue", "connectionsToBases": ["h", "e"], "basesColor": ["NONE", "Red"]},
+    {"id": "e", "position": [3, 0], "color": "Red"}
+  ],
+  "ItemLayout": [2, 0, 1]
+})";
+
 }  // namespace levels
