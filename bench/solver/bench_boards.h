@@ -82,6 +82,10 @@ inline std::vector<std::int32_t> fiveColourStart(bool tensOfMillions) {
 // 18 spots of seven colours: about 2 * 10^12 arrangements, too many for a bitset. From this start
 // the search runs past 100 million positions, so a state limit ends it where it is to be measured.
 inline BenchBoard sevenColourBoard() { return gridBoard(3, 6, {3, 3, 3, 2, 2, 2, 2}, false); }
+
+// The largest board a level may have: 12 x 14 spots, seven colours, far from solved.
+inline BenchBoard largestBoard() { return gridBoard(12, 14, {24, 24, 24, 24, 24, 24, 23}, false); }
+inline std::vector<std::int32_t> largestStart() { return walkedStart(largestBoard().board, 5000, 1); }
 inline std::vector<std::int32_t> sevenColourStart() { return walkedStart(sevenColourBoard().board, 600, 1); }
 
 }  // namespace bench

@@ -17,6 +17,7 @@
 #include "board/rules/solve.h"
 #include "board_kinds.h"
 #include "engine/platform/log.h"
+#include "game/background_solver.h"
 #include "search_process.h"
 #include "yardstick.h"
 
@@ -221,11 +222,46 @@ int searchOnce(const std::string& which, int size) {
 }  // namespace
 
 // The solver first: the yardstick's freed nodes would otherwise slow the solver's first allocations.
+// The game's searches in the browser's way: one frame's slice after another of a search on the
+// largest board at the game's default state limit, each frame timed on its own. The slowest frame is
+// what a player could notice; a frame has 16.7 ms, and the game must never stop for 50 ms.
+void BM_SearchSlice(benchmark::State& state) {
+    const bench::BenchBoard board = bench::largestBoard();
+    const std::vector<std::int32_t> start = bench::largestStart();
+    std::vector<double> frames;
+    std::size_t positions = 0;
+    for (auto _ : state) {
+        game::BackgroundSolver solver(game::BackgroundSolver::Mode::frameSlices);
+        bool answered = false;
+        solver.search(board.board, start, {board::kDefaultStateLimit, false}, [&](const game::SearchAnswer& a) {
+            answered = true;
+            positions = a.result.statesKept;
+        });
+        while (!answered) {
+            const auto begin = std::chrono::steady_clock::now();
+            solver.frame();
+            frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double share) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+    };
+    state.SetLabel(board.name + ", slices of " + std::to_string(game::BackgroundSolver::kSlicePositions));
+    state.counters["positions"] = static_cast<double>(positions);
+    state.counters["frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
+    state.counters["median_frame_ms"] = at(0.5) * 1e3;
+    state.counters["p95_frame_ms"] = at(0.95) * 1e3;
+    state.counters["slowest_frame_ms"] = sorted.back() * 1e3;
+}
+
 BENCHMARK(BM_Solver)->DenseRange(0, kTensOfMillionsBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Yardstick)->DenseRange(0, kMillionBoard)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Yardstick)->Arg(kTensOfMillionsBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WholeProcess)->Arg(kMillionBoard)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_WholeProcess)->Arg(kTensOfMillionsBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SearchSlice)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SolverAtLimit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -9,7 +9,12 @@ Game::Game(ProgressStore& store, std::vector<std::string> languages, Log log, Ba
       progress_(store, log_),
       language_(store, std::move(languages)),
       settings_(store, log_),
-      solver_(searches) {}
+      solver_(std::make_unique<BackgroundSolver>(searches)) {}
+
+void Game::setSearchMode(BackgroundSolver::Mode mode, std::size_t slicePositions) {
+    cancelSearches();
+    solver_ = std::make_unique<BackgroundSolver>(mode, slicePositions);
+}
 
 void Game::log(const std::string& line) const {
     if (log_) log_(line);
@@ -29,7 +34,7 @@ std::shared_ptr<LevelSession> Game::startLevel(LevelSetup setup, LevelSearches s
 }
 
 void Game::cancelSearches() {
-    for (const BackgroundSolver::Ticket ticket : levelSearches_) solver_.cancel(ticket);
+    for (const BackgroundSolver::Ticket ticket : levelSearches_) solver_->cancel(ticket);
     levelSearches_.clear();
     cancelHintSearch();
 }
@@ -38,7 +43,7 @@ void Game::searchFewestMoves(const std::shared_ptr<LevelSession>& session, const
                              const LevelSearches& searches) {
     session->awaitFewestMoves(searches.budgetRule);
     std::weak_ptr<LevelSession> of = session;
-    levelSearches_.push_back(solver_.search(
+    levelSearches_.push_back(solver_->search(
         setup.board, board::colorsOnSpots(setup.board, setup.start), board::SolveOptions{searches.limit, false},
         [this, of](const SearchAnswer& answer) {
             const std::shared_ptr<LevelSession> level = of.lock();
@@ -71,7 +76,7 @@ HintAsked Game::askHint() {
     std::weak_ptr<LevelSession> of = level_;
     const std::uint64_t request = wanted->request;
     cancelHintSearch();
-    hintSearch_ = solver_.search(level_->play().board(), wanted->position,
+    hintSearch_ = solver_->search(level_->play().board(), wanted->position,
                                             board::SolveOptions{level_->searchLimit(), true},
                                             [this, of, request](const SearchAnswer& answer) {
                                                 const std::shared_ptr<LevelSession> level = of.lock();
@@ -83,15 +88,15 @@ HintAsked Game::askHint() {
 }
 
 void Game::cancelHintSearch() {
-    if (hintSearch_) solver_.cancel(hintSearch_);
+    if (hintSearch_) solver_->cancel(hintSearch_);
     hintSearch_ = 0;
 }
 
 void Game::frame() {
-    solver_.frame();
+    solver_->frame();
     // Finished searches leave the lists; their tickets are no longer pending.
-    std::erase_if(levelSearches_, [&](BackgroundSolver::Ticket ticket) { return !solver_.pending(ticket); });
-    if (hintSearch_ && !solver_.pending(hintSearch_)) hintSearch_ = 0;
+    std::erase_if(levelSearches_, [&](BackgroundSolver::Ticket ticket) { return !solver_->pending(ticket); });
+    if (hintSearch_ && !solver_->pending(hintSearch_)) hintSearch_ = 0;
 }
 
 board::MoveResult Game::tap(int spot) {

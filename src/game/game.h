@@ -68,7 +68,10 @@ public:
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
     // Every search of the game (a level's start, a hint) runs here.
-    BackgroundSolver& solver() { return solver_; }
+    BackgroundSolver& solver() { return *solver_; }
+    // Searches from now on run this way (the searches asked for before are dropped): tests run the
+    // browser's frame slices on the desktop.
+    void setSearchMode(BackgroundSolver::Mode mode, std::size_t slicePositions = BackgroundSolver::kSlicePositions);
 
     // A new level in play (the one before is left). Throws std::invalid_argument for a board or
     // start that cannot be played (see board::PlayState). The view that shows it keeps the session
@@ -123,7 +126,7 @@ private:
     ScreenMachine screens_;
     LanguageChoice language_;
     Settings settings_;
-    BackgroundSolver solver_;
+    std::unique_ptr<BackgroundSolver> solver_;
     std::shared_ptr<LevelSession> level_;
     std::vector<BackgroundSolver::Ticket> levelSearches_;  // those of the level in play
     BackgroundSolver::Ticket hintSearch_ = 0;

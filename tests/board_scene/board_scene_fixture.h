@@ -87,6 +87,13 @@ protected:
         answerSearches();
         return level;
     }
+    // The same, with the search still under way.
+    moonshift::Level& spawnSearching(const std::string& levelText, const moonshift::LevelParameters& parameters) {
+        moonshift::Level& level = instantiateFile(levelText);
+        level.setValues(parameters);
+        level.buildLevel();
+        return level;
+    }
     // Waits for the game's searches (off the frame thread) and hands their answers over, as a later
     // frame would.
     void answerSearches() { ASSERT_TRUE(moonshift::gameOf(*h.scene).solver().finishAll()); }
