@@ -40,10 +40,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+SDL_Event key(SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat ? 1 : 0;
     return e;
 }
@@ -115,6 +116,13 @@ TEST(SdlInput, KeysByNameWithoutRepeatsAndQuit) {
     const auto f = translate(t, {key(SDLK_r), key(SDLK_r, true), key(SDLK_ESCAPE), key(SDLK_F12), quit});
     EXPECT_EQ(f.keys, (std::vector<std::string>{"R", "Escape", "F12"}));
     EXPECT_TRUE(f.quit);
+}
+
+TEST(SdlInput, AKeyHeldWithCtrlOrCmdIsNamedWithIt) {
+    PointerTranslator t;
+    const auto f = translate(t, {key(SDLK_z, false, KMOD_LCTRL), key(SDLK_z), key(SDLK_z, false, KMOD_RGUI),
+                                 key(SDLK_z, false, KMOD_LSHIFT)});
+    EXPECT_EQ(f.keys, (std::vector<std::string>{"Ctrl+Z", "Z", "Ctrl+Z", "Z"}));
 }
 
 TEST(SdlInput, BackendPollReadsQueuedEvents) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "board/rules/play_state.h"
+#include "bridge/game_host.h"
+#include "game/game.h"
 #include "engine/platform/text_shaper.h"
 #include "engine/render/sprite_renderer.h"
 #include "typing_fixture.h"
@@ -48,6 +50,38 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"WideCharacters", "Жи月", {"Ж", "Жи", "Жи月"}, 1},
                       TypingCase{"TwoBreaks", "A______B", {"A", "A\n", "A\n\n", "A\n\nB"}, 2}),
     [](const ::testing::TestParamInfo<TypingCase>& param) { return std::string(param.param.name); });
+
+// The player's typing speed: the same text typed at each speed of the settings page.
+struct SpeedCase {
+    const char* name;
+    game::TypingSpeed speed;
+    double secondsPerCharacter;  // 0: the whole text at once
+};
+
+class TypedAtSpeed : public Typing, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(TypedAtSpeed, TheSettingSetsTheStepOrShowsTheWholeTextAtOnce) {
+    const SpeedCase& c = GetParam();
+    moonshift::gameOf(*h.scene).settings().setTypingSpeed(c.speed);
+    moonshift::TextSequence& step = makeStep({"ABC"});
+    enable(step, 0);
+    h.frames(1);  // typing begins
+    const double began = h.now();
+    if (c.secondsPerCharacter == 0) {
+        EXPECT_TRUE(step.finished) << "typed at once";
+    }
+    while (!step.finished && h.now() - began < 2) h.frames(1);
+    EXPECT_TRUE(step.finished);
+    EXPECT_NEAR(h.now() - began, 3 * c.secondsPerCharacter, 2 * kFrame) << c.name;
+    EXPECT_EQ(shown(step), "ABC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TypedAtSpeed,
+                         ::testing::Values(SpeedCase{"Slow", game::TypingSpeed::slow, 0.06},
+                                           SpeedCase{"Normal", game::TypingSpeed::normal, 0.03},
+                                           SpeedCase{"Fast", game::TypingSpeed::fast, 0.015},
+                                           SpeedCase{"Instant", game::TypingSpeed::instant, 0}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Typing, AnEmptyTextIsFinishedAtOnceWithoutAClick) {
     moonshift::TextSequence& step = makeStep({""});

@@ -248,7 +248,8 @@ function moonshiftPage(canvas, loading) {
   window.addEventListener('keydown', (e) => {
     page.sound.unlock();
     const name = MOONSHIFT_KEYS[e.key] || (e.key.length === 1 ? e.key.toUpperCase() : null);
-    if (name) page.keys.push(name);
+    // Named with Ctrl (or Cmd) as the desktop names it: "Ctrl+Z".
+    if (name) page.keys.push((e.ctrlKey || e.metaKey) && name.length === 1 ? 'Ctrl+' + name : name);
     if (e.key === 'Escape' || e.key === 'Backspace' || e.key === ' ') e.preventDefault();
   });
   // The phone's back button works in the game (it opens and closes the menus) instead of leaving the

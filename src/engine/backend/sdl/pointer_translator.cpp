@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/pointer_translator.h"
 
+#include <string>
+
 namespace engine::sdl {
 
 void PointerTranslator::pointer(InputFrame& frame, PointerEvent::Kind kind, Vec2 at) {
@@ -10,7 +12,10 @@ void PointerTranslator::translate(const SDL_Event& e, InputFrame& frame) {
     switch (e.type) {
         case SDL_QUIT: frame.quit = true; break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) frame.keys.emplace_back(SDL_GetKeyName(e.key.keysym.sym));
+            // A key held with Ctrl (Cmd on a Mac) is named with it: "Ctrl+Z".
+            if (!e.key.repeat)
+                frame.keys.emplace_back(std::string((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0 ? "Ctrl+" : "") +
+                                        SDL_GetKeyName(e.key.keysym.sym));
             break;
         // SDL also reports touches as mouse events; those are skipped, the finger events count.
         case SDL_MOUSEBUTTONDOWN:
