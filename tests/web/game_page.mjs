@@ -72,6 +72,16 @@ export class GamePage {
     await this.firstFrame();
   }
 
+  // Until the browser has run `count` more animation frames, drawn or not: a still or hidden screen
+  // is not drawn again, but the game goes on stepping on each of them.
+  animationFrames(count) {
+    return this.state((n) => new Promise((done) => {
+      let seen = 0;
+      const step = () => (++seen >= n ? done() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }), count);
+  }
+
   // Until the game has drawn `count` more frames (time passes in the game, not in the test).
   async frames(count, timeout = 20000) {
     const from = await this.state(() => window.moonshiftPageState.frames);
