@@ -25,9 +25,9 @@ after(async () => {
   served?.server.close();
 });
 
-// The star map is ready for taps once the camera's opening glide has ended: its menu button shows.
+// The star map is ready for taps once the opening glide has ended and the map is set up.
 async function starMapReady(game) {
-  await game.waitForDrawn('Star Map Menu Button', 30000);
+  await game.waitForScreen('the star map', 30000);
   await game.waitForStill('Planet');
 }
 
