@@ -246,7 +246,8 @@ void BM_SearchSlice(benchmark::State& state) {
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double share) {
-        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+        return sorted[std::min(sorted.size() - 1,
+                               static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
     };
     state.SetLabel(board.name + ", slices of " + std::to_string(game::BackgroundSolver::kSlicePositions));
     state.counters["positions"] = static_cast<double>(positions);

@@ -93,7 +93,7 @@ void Level::startSession(const board::RobotOnSpot& start) {
         searches.budgetRule = {stepsFactor_, timeFactor_};
     }
     try {
-        session_ = game_->startLevel(std::move(setup), searches);
+        session_ = game_->startLevel(setup, searches);
         // The answer may come in any later frame; the view follows it at once.
         foundSubscription_ = game_->fewestMovesFound.add([this](const game::LevelSession& found) {
             if (&found == session_.get()) followFewestMoves();

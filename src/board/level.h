@@ -187,7 +187,7 @@ private:
     game::Subscription foundSubscription_;
     int hintShown_ = -1;  // the session's hint state the view shows
     HintMarker hintMarker_;
-    bool modeLevel_ = false;            // started from a mode's parameters
+    bool modeLevel_ = false;  // started from a mode's parameters
     engine::RoutineHandle endRoutine_;
     std::uint64_t playTicket_ = 0;  // each start, resume, pause and end takes a new one
 };

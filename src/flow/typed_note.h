@@ -24,9 +24,9 @@ public:
     void awake() override;  // finds its text, hidden until said
 
     // One string per language for each note.
-    std::vector<std::string> texts;         // there is no solution from here
+    std::vector<std::string> texts;           // there is no solution from here
     std::vector<std::string> pastLimitTexts;  // the search gave up before it found one
-    float holdSeconds = 2.5f;               // whole on screen before it fades
+    float holdSeconds = 2.5f;                 // whole on screen before it fades
     float fadeSeconds = 0.5f;
 
     // Types the note (a right-to-left one stands whole at once, as typed texts do), holds it, fades

@@ -214,14 +214,15 @@ void BackgroundSolver::deliver() {
         std::lock_guard lock(shared_->mutex);
         ready.swap(shared_->ready);
     }
-    for (auto& [ticket, answer] : ready) {
+    for (const auto& done : ready) {
+        const Ticket ticket = done.first;
         const auto at =
             std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& entry) { return entry.first == ticket; });
         if (at == waiting_.end()) continue;  // cancelled meanwhile
         Answered answered = std::move(at->second);
         waiting_.erase(at);
         // The caller may search or cancel again from here.
-        if (answered) answered(answer);
+        if (answered) answered(done.second);
     }
 }
 

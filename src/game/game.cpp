@@ -20,7 +20,7 @@ void Game::log(const std::string& line) const {
     if (log_) log_(line);
 }
 
-std::shared_ptr<LevelSession> Game::startLevel(LevelSetup setup, LevelSearches searches) {
+std::shared_ptr<LevelSession> Game::startLevel(const LevelSetup& setup, const LevelSearches& searches) {
     auto made = std::make_shared<LevelSession>(setup.board, setup.start, setup.origin);
     made->setFewestMoves(setup.fewestMoves);
     made->setBudget(setup.budget);
@@ -43,19 +43,19 @@ void Game::searchFewestMoves(const std::shared_ptr<LevelSession>& session, const
                              const LevelSearches& searches) {
     session->awaitFewestMoves(searches.budgetRule);
     std::weak_ptr<LevelSession> of = session;
-    levelSearches_.push_back(solver_->search(
-        setup.board, board::colorsOnSpots(setup.board, setup.start), board::SolveOptions{searches.limit, false},
-        [this, of](const SearchAnswer& answer) {
-            const std::shared_ptr<LevelSession> level = of.lock();
-            if (!level) return;
-            if (!answer.fault.empty()) log("Solver: " + answer.fault);
-            if (answer.result.status == board::SolveStatus::limit)
-                log("Solver: stopped at the state limit of " + std::to_string(level->searchLimit()) +
-                    " positions; the board counts as unsolvable");
-            const bool found = answer.result.status == board::SolveStatus::solved;
-            level->fewestMovesFound(found ? std::optional<int>(answer.result.minMoves) : std::nullopt);
-            fewestMovesFound(*level);
-        }));
+    levelSearches_.push_back(
+        solver_->search(setup.board, board::colorsOnSpots(setup.board, setup.start),
+                        board::SolveOptions{searches.limit, false}, [this, of](const SearchAnswer& answer) {
+                            const std::shared_ptr<LevelSession> level = of.lock();
+                            if (!level) return;
+                            if (!answer.fault.empty()) log("Solver: " + answer.fault);
+                            if (answer.result.status == board::SolveStatus::limit)
+                                log("Solver: stopped at the state limit of " + std::to_string(level->searchLimit()) +
+                                    " positions; the board counts as unsolvable");
+                            const bool found = answer.result.status == board::SolveStatus::solved;
+                            level->fewestMovesFound(found ? std::optional<int>(answer.result.minMoves) : std::nullopt);
+                            fewestMovesFound(*level);
+                        }));
 }
 
 UndoResult Game::undo() {
@@ -76,14 +76,14 @@ HintAsked Game::askHint() {
     std::weak_ptr<LevelSession> of = level_;
     const std::uint64_t request = wanted->request;
     cancelHintSearch();
-    hintSearch_ = solver_->search(level_->play().board(), wanted->position,
-                                            board::SolveOptions{level_->searchLimit(), true},
-                                            [this, of, request](const SearchAnswer& answer) {
-                                                const std::shared_ptr<LevelSession> level = of.lock();
-                                                if (!level) return;
-                                                if (!answer.fault.empty()) log("Solver: " + answer.fault);
-                                                level->answerHint(request, answer.result);
-                                            });
+    hintSearch_ =
+        solver_->search(level_->play().board(), wanted->position, board::SolveOptions{level_->searchLimit(), true},
+                        [this, of, request](const SearchAnswer& answer) {
+                            const std::shared_ptr<LevelSession> level = of.lock();
+                            if (!level) return;
+                            if (!answer.fault.empty()) log("Solver: " + answer.fault);
+                            level->answerHint(request, answer.result);
+                        });
     return HintAsked::searching;
 }
 

@@ -46,9 +46,9 @@ struct LevelSearches {
 
 // What a player's request for a hint came to.
 enum class HintAsked {
-    searching,       // the search runs; the session's hint tells the answer when it comes
-    shown,           // the session's hint holds it already (the player kept to an earlier hint)
-    refused,         // taps do not act now, or the level has ended
+    searching,  // the search runs; the session's hint tells the answer when it comes
+    shown,      // the session's hint holds it already (the player kept to an earlier hint)
+    refused,    // taps do not act now, or the level has ended
 };
 
 class Game {
@@ -76,7 +76,7 @@ public:
     // A new level in play (the one before is left). Throws std::invalid_argument for a board or
     // start that cannot be played (see board::PlayState). The view that shows it keeps the session
     // it was handed; only the game's level in play takes taps through the game.
-    std::shared_ptr<LevelSession> startLevel(LevelSetup setup, LevelSearches searches = {});
+    std::shared_ptr<LevelSession> startLevel(const LevelSetup& setup, const LevelSearches& searches = {});
     // The level in play; null before the first and after it was left.
     LevelSession* level() { return level_.get(); }
     const LevelSession* level() const { return level_.get(); }

@@ -38,10 +38,10 @@ struct Move {
 };
 
 enum class UndoOutcome {
-    undone,           // the last move was taken back
-    nothingToUndo,    // no move since the start or the last restart
-    playNotAllowed,   // taps do not act now (before play begins)
-    levelEnded,       // the level was solved
+    undone,          // the last move was taken back
+    nothingToUndo,   // no move since the start or the last restart
+    playNotAllowed,  // taps do not act now (before play begins)
+    levelEnded,      // the level was solved
 };
 const char* undoOutcomeName(UndoOutcome outcome);  // "undone", "nothing to undo", ...
 

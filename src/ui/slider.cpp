@@ -30,7 +30,8 @@ int Slider::valueAt(float worldX) const {
     if (!(length > 0)) return value_;
     const float along = (worldX - object().position().x) / length + 0.5f;
     const int grain = std::max(step, 1);
-    const int raw = static_cast<int>(std::lround(std::clamp(along, 0.0f, 1.0f) * 100.0f / grain)) * grain;
+    const int raw =
+        static_cast<int>(std::lround(std::clamp(along, 0.0f, 1.0f) * 100.0f / static_cast<float>(grain))) * grain;
     return std::clamp(raw, 0, 100);
 }
 

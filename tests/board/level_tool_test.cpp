@@ -262,7 +262,8 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
     } const cases[] = {{"", ""},
                        {R"("minMoves": 0, )", ""},
                        {R"("minMoves": 2, )", ""},
-                       {R"("minMoves": 3, )", "row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3"},
+                       {R"("minMoves": 3, )",
+                        "row.json: from its ItemLayout is solved in 2 moves, below its minMoves of 3"},
                        {R"("minMoves": 1, )",
                         "row.json: from its ItemLayout is solved in 2 moves, more than its minMoves of 1, which the "
                         "game takes as its fewest moves"}};

@@ -63,8 +63,8 @@ struct GameRun {
         const engine::Camera& cam = *h.scene->mainCamera();
         const engine::Vec3 track = slider.object().position();
         const engine::Vec2 from = cam.worldToScreen(slider.knob->position());
-        const engine::Vec2 to =
-            cam.worldToScreen({track.x + (static_cast<float>(value) / 100.0f - 0.5f) * slider.length, track.y, track.z});
+        const engine::Vec2 to = cam.worldToScreen(
+            {track.x + (static_cast<float>(value) / 100.0f - 0.5f) * slider.length, track.y, track.z});
         h.backend.pointerDown(from);
         h.frames(1);
         for (int i = 1; i <= 8; ++i) {
@@ -157,8 +157,10 @@ TEST(SettingsPage, EverySettingAppliesAtOnceAndHoldsAtTheNextStart) {
     next.openSettings();
     EXPECT_EQ(next.control<moonshift::Slider>("Settings Music Slider").value(), 40);
     EXPECT_EQ(next.control<engine::TextRenderer>("Settings Effects Percent").text, "15 %");
-    for (const auto& [choice, shown] : {std::pair{"Settings Typing Choice 3", true}, {"Settings Typing Choice 1", false},
-                                        {"Settings Motion Choice 1", true}, {"Settings Motion Choice 0", false}}) {
+    for (const auto& [choice, shown] : {std::pair{"Settings Typing Choice 3", true},
+                                        {"Settings Typing Choice 1", false},
+                                        {"Settings Motion Choice 1", true},
+                                        {"Settings Motion Choice 0", false}}) {
         engine::Object* label = nullptr;
         for (engine::Component* c : next.h.scene->components())
             if (c->object().name == choice) label = &c->object();

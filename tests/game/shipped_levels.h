@@ -40,7 +40,8 @@ inline ShippedLevel shippedLevel(const std::string& name) {
 inline std::vector<std::string> shippedLevelNames() {
     std::vector<std::string> names;
     for (const char* folder : {"", "pool"})
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MOONSHIFT_LEVELS_DIR) / folder))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(MOONSHIFT_LEVELS_DIR) / folder))
             if (entry.path().extension() == ".json")
                 names.push_back((std::filesystem::path(folder) / entry.path().filename()).string());
     std::sort(names.begin(), names.end());

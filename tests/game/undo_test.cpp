@@ -46,8 +46,8 @@ std::vector<board::RobotOnSpot> walk(LevelSession& s, int moves, engine::Random&
 
 struct UndoCase {
     const char* level;
-    int undos;          // -1: every move made
-    bool oneWayLast;    // the walk's last move goes along a one-way line, so the first undo goes against it
+    int undos;        // -1: every move made
+    bool oneWayLast;  // the walk's last move goes along a one-way line, so the first undo goes against it
 };
 
 class UndoOnShippedLevels : public ::testing::TestWithParam<UndoCase> {};
@@ -94,21 +94,19 @@ TEST_P(UndoOnShippedLevels, EachTakeBackRestoresThePositionBeforeTheMoveAndCount
     EXPECT_EQ(s.phase(), game::Phase::playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, UndoOnShippedLevels,
-                         ::testing::Values(UndoCase{"01-wheel.json", 1, false}, UndoCase{"01-wheel.json", 3, false},
-                                           UndoCase{"01-wheel.json", -1, false},
-                                           UndoCase{"03-roundabout.json", 1, true},
-                                           UndoCase{"03-roundabout.json", 3, true},
-                                           UndoCase{"03-roundabout.json", -1, true},
-                                           UndoCase{"starmap-galaxy.json", -1, true},
-                                           UndoCase{"08-no-way-back.json", -1, false},
-                                           UndoCase{"04-gates.json", 3, false}),
-                         [](const ::testing::TestParamInfo<UndoCase>& p) {
-                             std::string name = p.param.level;
-                             name = name.substr(0, name.find('.'));
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name + "_" + (p.param.undos < 0 ? "all" : std::to_string(p.param.undos));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, UndoOnShippedLevels,
+    ::testing::Values(UndoCase{"01-wheel.json", 1, false}, UndoCase{"01-wheel.json", 3, false},
+                      UndoCase{"01-wheel.json", -1, false}, UndoCase{"03-roundabout.json", 1, true},
+                      UndoCase{"03-roundabout.json", 3, true}, UndoCase{"03-roundabout.json", -1, true},
+                      UndoCase{"starmap-galaxy.json", -1, true}, UndoCase{"08-no-way-back.json", -1, false},
+                      UndoCase{"04-gates.json", 3, false}),
+    [](const ::testing::TestParamInfo<UndoCase>& p) {
+        std::string name = p.param.level;
+        name = name.substr(0, name.find('.'));
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name + "_" + (p.param.undos < 0 ? "all" : std::to_string(p.param.undos));
+    });
 
 TEST(Undo, IsRefusedBeforePlayAfterTheSolveAndWithNothingToTakeBack) {
     LevelSession s(gametest::triangle(), gametest::swappedStart(), game::LevelOrigin{});

@@ -5,9 +5,9 @@
 
 #include "board/rules/play_state.h"
 #include "bridge/game_host.h"
-#include "game/game.h"
 #include "engine/platform/text_shaper.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/game.h"
 #include "typing_fixture.h"
 
 namespace {

@@ -64,9 +64,10 @@ int checkLevel(const std::filesystem::path& path, const FolderCommand& options) 
         }
         // The game takes a fixed start's minMoves as its fewest moves and never searches it.
         if (solved && fixed && level.minMoves > 0 && result.minMoves > level.minMoves) {
-            std::printf("%s: %s is solved in %d moves, more than its minMoves of %d, which the game takes as its "
-                        "fewest moves\n",
-                        name.c_str(), where.c_str(), result.minMoves, level.minMoves);
+            std::printf(
+                "%s: %s is solved in %d moves, more than its minMoves of %d, which the game takes as its "
+                "fewest moves\n",
+                name.c_str(), where.c_str(), result.minMoves, level.minMoves);
             ++faults;
             break;
         }

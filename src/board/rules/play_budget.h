@@ -17,7 +17,9 @@ PlayBudget budgetFor(int stepsRequired, int extraSteps, float secondsPerStep);
 struct BudgetRule {
     int extraSteps = 0;
     float secondsPerStep = 0;
-    PlayBudget budgetFor(int stepsRequired) const { return board::budgetFor(stepsRequired, extraSteps, secondsPerStep); }
+    PlayBudget budgetFor(int stepsRequired) const {
+        return board::budgetFor(stepsRequired, extraSteps, secondsPerStep);
+    }
 };
 
 }  // namespace board

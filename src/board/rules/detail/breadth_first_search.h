@@ -153,9 +153,9 @@ public:
                     next.parent = static_cast<std::uint32_t>(index);
                     next.freeSpot = static_cast<std::uint8_t>(mover.spot);
                     next.lastSpot = static_cast<std::uint8_t>(freeSpot);
-                    next.probe = dense ? seen_.numberAfterMove(key, number, freeSpot, mover.spot,
-                                                               static_cast<unsigned>(color))
-                                       : seen_.probeOf(next.key);
+                    next.probe =
+                        dense ? seen_.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color))
+                              : seen_.probeOf(next.key);
                     seen_.prefetch(next.probe);
                 }
                 queue_.pop();
@@ -176,8 +176,7 @@ public:
                 queue_.push(next.key, next.freeSpot, next.lastSpot, next.probe);
                 if (wantPath_) parents_.push_back(next.parent);
             }
-            if (seen_.compactIfWorthIt())
-                queue_.keepNumbers([&](const Key& queued) { return seen_.probeOf(queued); });
+            if (seen_.compactIfWorthIt()) queue_.keepNumbers([&](const Key& queued) { return seen_.probeOf(queued); });
             notePeak();
         }
 
