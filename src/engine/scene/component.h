@@ -11,6 +11,7 @@ namespace engine {
 class FieldVisitor;
 class Scene;
 struct Clock;
+struct RoutineFailure;
 
 class Component {
 public:
@@ -29,6 +30,10 @@ public:
     virtual void onPress() {}
     // The object is being destroyed (it already reads as absent).
     virtual void onDestroy() {}
+    // A routine this object owns ended by throwing (the scene has logged it): the component's way out.
+    // True when it has dealt with it; when none of the object's components has, the scene's
+    // RoutineFailureHandler is told.
+    virtual bool onRoutineFailed(const RoutineFailure&) { return false; }
     // Lists the fields that scene data may set, once, for the loader.
     virtual void fields(FieldVisitor&) {}
     // The type name used in scene data.

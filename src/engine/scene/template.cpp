@@ -285,48 +285,67 @@ TemplateRef TemplateLibrary::fromJson(const std::string& label, const json& obje
     return TemplateRef(t);
 }
 
+namespace {
+
+// Runs `build`, which makes objects in `scene`; when it throws, every object it made goes before the
+// error goes on, so that no half of a broken file is ever woken, drawn or played.
+template <class Build>
+decltype(auto) wholeOrNothing(Scene& scene, Build build) {
+    const std::size_t before = scene.objectCount();
+    try {
+        return build();
+    } catch (...) {
+        scene.destroyMadeSince(before);
+        throw;
+    }
+}
+
+Object& buildCopy(Scene& scene, const TemplateRef& t, Object* parent) {
+    BuildingTemplate entered(t.get()->library().building(), *t.get());
+    Builder b(scene, t.get()->library(), t.get()->file());
+    Object& root = b.build(t.get()->description(), t.get()->path(), parent);
+    b.resolve();
+    return root;
+}
+
+}  // namespace
+
 std::vector<Object*> TemplateLibrary::loadScene(const std::string& file, Scene& scene) {
     File& f = open(file);
     std::vector<Object*> roots;
     auto objects = f.json.find("objects");
     if (objects == f.json.end()) return roots;
     if (!objects->is_array()) throw SceneDataError(file, "objects", "expected a list");
-    {
-        Builder b(scene, *this, file);
-        for (std::size_t i = 0; i < objects->size(); ++i)
-            roots.push_back(&b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr));
-        b.resolve();
-    }
-    for (Object* r : roots) scene.awakeTree(*r);
-    return roots;
+    return wholeOrNothing(scene, [&] {
+        {
+            Builder b(scene, *this, file);
+            for (std::size_t i = 0; i < objects->size(); ++i)
+                roots.push_back(&b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr));
+            b.resolve();
+        }
+        for (Object* r : roots) scene.awakeTree(*r);
+        return roots;
+    });
 }
 
 Object& instantiate(Scene& scene, const TemplateRef& t, Object* parent) {
     if (!t) throw SceneDataError("(code)", "", "instantiating an empty template");
-    Object* root = nullptr;
-    {
-        BuildingTemplate entered(t.get()->library().building(), *t.get());
-        Builder b(scene, t.get()->library(), t.get()->file());
-        root = &b.build(t.get()->description(), t.get()->path(), parent);
-        b.resolve();
-    }
-    scene.awakeTree(*root);
-    return *root;
+    return wholeOrNothing(scene, [&]() -> Object& {
+        Object& root = buildCopy(scene, t, parent);
+        scene.awakeTree(root);
+        return root;
+    });
 }
 
 Object& instantiate(Scene& scene, const TemplateRef& t, Vec3 position, float rotation, Object* parent) {
     if (!t) throw SceneDataError("(code)", "", "instantiating an empty template");
-    Object* root = nullptr;
-    {
-        BuildingTemplate entered(t.get()->library().building(), *t.get());
-        Builder b(scene, t.get()->library(), t.get()->file());
-        root = &b.build(t.get()->description(), t.get()->path(), parent);
-        b.resolve();
-    }
-    root->setPosition(position);
-    root->setRotation(rotation);
-    scene.awakeTree(*root);
-    return *root;
+    return wholeOrNothing(scene, [&]() -> Object& {
+        Object& root = buildCopy(scene, t, parent);
+        root.setPosition(position);
+        root.setRotation(rotation);
+        scene.awakeTree(root);
+        return root;
+    });
 }
 
 }  // namespace engine
