@@ -23,6 +23,7 @@ public:
     MOONSHIFT_COMPONENT(LevelButton)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // makes `levelTemplate` from the level file the scene data names
+    void checkFiles() override;  // reads and checks the level file before the game starts
     // Replaces the button's own start-up (the rest position stays at the origin): label,
     // planet, and the editing placeholder switched off.
     void start() override;
@@ -65,6 +66,7 @@ public:
     std::string labelText() const;
 
 private:
+    void loadLevelFile();
     void spawnPlanet();
     ProgressTracker* progress() const;
 };

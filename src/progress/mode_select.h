@@ -19,6 +19,7 @@ public:
     MOONSHIFT_COMPONENT(ModeSelect)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // makes the pool's templates from the level files the scene data names
+    void checkFiles() override;  // reads and checks the pool's files before the game starts
     void start() override;  // the emblem (hidden) and the lock, as the locked mode shows them
     void onTap() override;  // starts the series if the mode is open; a locked tap is only the press
 
@@ -56,6 +57,7 @@ public:
 private:
     int levelsPlayed_ = 0;
     void showLockState();
+    void loadPool();
 };
 
 }  // namespace moonshift

@@ -384,7 +384,11 @@ LevelReadResult readLevelFile(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, error)) {
         LevelReadResult result;
         result.level.file = name;
-        result.faults.push_back({name, "", "cannot read the file (missing or not a regular file)", 0});
+        const std::filesystem::path folder = path.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            result.faults.push_back({name, "", "cannot read the file: its folder " + quoted(folder.string()) +
+                                                   " is missing", 0});
+        else result.faults.push_back({name, "", "cannot read the file (missing or not a regular file)", 0});
         return result;
     }
     std::ifstream in(path, std::ios::binary);

@@ -36,6 +36,10 @@ public:
     virtual bool onRoutineFailed(const RoutineFailure&) { return false; }
     // Lists the fields that scene data may set, once, for the loader.
     virtual void fields(FieldVisitor&) {}
+    // Reads and checks the data files the component will load when it comes to life (a level file,
+    // say), throwing SceneDataError for a bad one. Called on a copy that never comes to life, when
+    // scene data is checked before the game starts (TemplateLibrary::check).
+    virtual void checkFiles() {}
     // The type name used in scene data.
     virtual const char* typeName() const = 0;
 

@@ -259,11 +259,14 @@ void TemplateLibrary::check(const std::string& file) {
     if (objects == f.json.end()) return;
     if (!objects->is_array()) throw SceneDataError(file, "objects", "expected a list");
     // Built once into a scene that never runs a frame (nothing wakes), then thrown away.
-    Scene scratch;
-    Builder b(scratch, *this, file);
-    for (std::size_t i = 0; i < objects->size(); ++i)
-        b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
-    b.resolve();
+    Scene scratch(SceneServices{nullptr, nullptr, this});
+    {
+        Builder b(scratch, *this, file);
+        for (std::size_t i = 0; i < objects->size(); ++i)
+            b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
+        b.resolve();
+    }
+    for (Component* c : scratch.components()) c->checkFiles();
 }
 
 TemplateRef TemplateLibrary::get(const std::string& file, const std::string& name) {
