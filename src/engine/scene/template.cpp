@@ -1,9 +1,7 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/platform/log.h"
 #include "engine/scene/json_document.h"
@@ -192,12 +190,7 @@ TemplateLibrary::~TemplateLibrary() = default;
 json TemplateLibrary::readJson(const std::string& file) const {
     if (file.find("..") != std::string::npos || (!file.empty() && file[0] == '/'))
         throw SceneDataError(file, "", "data files are named relative to the data folder");
-    const std::string full = dataDir_ + "/" + file;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) throw SceneDataError(file, "", "cannot open " + full);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseDataJson(ss.str(), file);
+    return parseDataJson(readDataFile(dataDir_ + "/" + file, file), file);
 }
 
 std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const std::string& file,

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -77,10 +76,8 @@ std::vector<FontEntry> parseFontList(const std::string& jsonText, const std::str
 }
 
 std::vector<FontEntry> readFontList(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot read the fonts list");
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<FontEntry> fonts = parseFontList(content, path);
+    if (!std::ifstream(path, std::ios::binary)) throw std::runtime_error(path + ": cannot read the fonts list");
+    std::vector<FontEntry> fonts = parseFontList(engine::readDataFile(path, path), path);
     // Relative font files live beside the list.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     for (FontEntry& f : fonts)
