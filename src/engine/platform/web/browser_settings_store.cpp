@@ -1,11 +1,11 @@
 #include "engine/platform/web/browser_settings_store.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "engine/platform/log.h"
 #include "engine/platform/log_quote.h"
 #include "engine/platform/web/browser_storage.h"
+#include "engine/platform/web/stored_entry.h"
 
 namespace engine {
 
@@ -20,20 +20,14 @@ BrowserSettingsStore::BrowserSettingsStore(std::string prefix) : prefix_(std::mo
     for (const char* at = read; *at;) {
         const std::string entry(at);
         at += entry.size() + 1;
-        const auto newline = entry.find('\n');
-        const std::string key = entry.substr(0, newline), value = entry.substr(newline + 1);
-        if (value.rfind("s:", 0) == 0) {
-            values_[key] = value.substr(2);
+        if (const std::optional<StoredEntry> stored = parseStoredEntry(entry)) {
+            values_[stored->key] = stored->value;
             continue;
         }
-        int n = 0;
-        const char* first = value.data() + 2;
-        const char* last = value.data() + value.size();
-        if (value.rfind("i:", 0) == 0 && value.size() > 2 && std::from_chars(first, last, n).ptr == last) {
-            values_[key] = n;
-            continue;
-        }
-        log("settings: stored value of " + quotedForLog(key) + " is not one this game writes; left out");
+        const std::size_t newline = entry.find('\n');
+        log("settings: stored entry " + quotedForLog(entry.substr(0, newline)) +
+            (newline == std::string::npos ? " has no value" : " holds a value this game does not write") +
+            "; left out");
     }
     std::free(read);
 }
