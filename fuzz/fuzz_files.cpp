@@ -14,8 +14,8 @@ namespace {
 struct Scratch {
     std::string path;
     Scratch() {
-        const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = base + "/moonshift-fuzz-XXXXXX";
+        const std::string spot = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = spot + "/moonshift-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path = pattern;
     }

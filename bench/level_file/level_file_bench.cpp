@@ -1,4 +1,4 @@
-// Reading a level file takes time in proportion to its size, even for files far past the base limit.
+// Reading a level file takes time in proportion to its size, even for files far past the spot limit.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace {
 
-// A ring of `count` bases; past 168 the loader refuses it, after reading all of it.
+// A ring of `count` spots; past 168 the loader refuses it, after reading all of it.
 std::string ringLevel(int count) {
     std::string text = R"({"normalLineColor": "Blue", "bases": [)";
     for (int i = 0; i < count; ++i) {

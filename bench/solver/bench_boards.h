@@ -18,7 +18,7 @@ struct BenchBoard {
     board::Board board;
 };
 
-// rows x columns bases; colour counts for Blue, Red, Green, ... (the NONE base comes first).
+// rows x columns spots; colour counts for Blue, Red, Green, ... (the NONE spot comes first).
 inline BenchBoard gridBoard(int rows, int columns, const std::vector<int>& counts, bool colouredRow) {
     BenchBoard out;
     std::vector<board::ColorType> colors{board::ColorType::NONE};
@@ -27,22 +27,22 @@ inline BenchBoard gridBoard(int rows, int columns, const std::vector<int>& count
     out.name = std::to_string(rows) + "x" + std::to_string(columns);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            board::BoardBase base;
-            base.color =
+            board::BoardSpot spot;
+            spot.color =
                 colors[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
             const int here = r * columns + c;
             auto link = [&](int there, board::ColorType color) {
-                base.connectionsToBases.push_back(there);
-                base.basesColor.push_back(color);
+                spot.linesTo.push_back(there);
+                spot.lineColors.push_back(color);
             };
-            // With colouredRow the moves along the first row are for blue pieces only, but every
+            // With colouredRow the moves along the first row are for blue robots only, but every
             // colour may still cross that row through the columns.
             const auto rowColor = colouredRow && r == 0 ? board::ColorType::Blue : board::ColorType::NONE;
             if (c + 1 < columns) link(here + 1, rowColor);
             if (c > 0) link(here - 1, rowColor);
             if (r + 1 < rows) link(here + columns, board::ColorType::NONE);
             if (r > 0) link(here - columns, board::ColorType::NONE);
-            out.board.bases.push_back(base);
+            out.board.spots.push_back(spot);
         }
     }
     return out;
@@ -50,7 +50,7 @@ inline BenchBoard gridBoard(int rows, int columns, const std::vector<int>& count
 
 inline std::vector<std::int32_t> solvedColors(const board::Board& board) {
     std::vector<std::int32_t> colors;
-    for (const board::BoardBase& base : board.bases) colors.push_back(static_cast<std::int32_t>(base.color));
+    for (const board::BoardSpot& spot : board.spots) colors.push_back(static_cast<std::int32_t>(spot.color));
     return colors;
 }
 
@@ -72,14 +72,14 @@ inline std::vector<std::int32_t> walkedStart(const board::Board& board, int step
     return colors;
 }
 
-// The two-row board of five colours (14 bases, about 10^8 arrangements) from a start some random
+// The two-row board of five colours (14 spots, about 10^8 arrangements) from a start some random
 // moves away: about a million positions to the solution with seed 1, tens of millions with seed 4.
 inline BenchBoard fiveColourBoard() { return gridBoard(2, 7, {3, 3, 3, 2, 2}, false); }
 inline std::vector<std::int32_t> fiveColourStart(bool tensOfMillions) {
     return tensOfMillions ? walkedStart(fiveColourBoard().board, 300, 4) : walkedStart(fiveColourBoard().board, 80, 1);
 }
 
-// 18 bases of seven colours: about 2 * 10^12 arrangements, too many for a bitset. From this start
+// 18 spots of seven colours: about 2 * 10^12 arrangements, too many for a bitset. From this start
 // the search runs past 100 million positions, so a state limit ends it where it is to be measured.
 inline BenchBoard sevenColourBoard() { return gridBoard(3, 6, {3, 3, 3, 2, 2, 2, 2}, false); }
 inline std::vector<std::int32_t> sevenColourStart() { return walkedStart(sevenColourBoard().board, 600, 1); }

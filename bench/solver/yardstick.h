@@ -1,5 +1,5 @@
 // The yardstick the solver is measured against: a straightforward breadth-first search with
-// positions as strings (one char per base, the colour value) in a std::unordered_set and a std::queue.
+// positions as strings (one char per spot, the colour value) in a std::unordered_set and a std::queue.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +30,7 @@ inline std::string asText(const std::vector<std::int32_t>& colors) {
 // With `toGoal` false it explores every reachable position (used to find a far start).
 inline YardstickResult yardstickSearch(const board::Board& board, const std::string& start, bool toGoal = true) {
     std::string goal;
-    for (const board::BoardBase& base : board.bases) goal.push_back(static_cast<char>(base.color));
+    for (const board::BoardSpot& spot : board.spots) goal.push_back(static_cast<char>(spot.color));
     std::unordered_set<std::string> seen{start};
     std::queue<std::pair<std::string, int>> queue;
     queue.push({start, 0});

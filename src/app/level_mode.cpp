@@ -20,7 +20,7 @@ namespace app {
 namespace {
 
 constexpr const char* kPlayScene = "scenes/level-play.json";
-constexpr const char* kBaseTemplate = "scenes/board.json#base";
+constexpr const char* kSpotTemplate = "scenes/board.json#base";
 
 // "one-way_loop" -> "One way loop".
 std::string displayName(const std::string& file) {
@@ -38,13 +38,13 @@ std::string planetPicture(const std::string& file) {
 }
 
 // What a level button would hand over. The level files carry the board only; these are the
-// play mode's own choices: pieces drop in, a fixed board (its ItemLayout, else the shuffle),
+// play mode's own choices: pieces drop in, a fixed board (its StartLayout, else the shuffle),
 // 3 s per required step and 2 steps to spare.
 moonshift::LevelParameters playParameters(Session& session, const board::LevelData& level) {
     moonshift::LevelParameters p;
     p.customLevelName = displayName(level.file);
     p.randomize = false;
-    p.dropItems = true;
+    p.dropRobots = true;
     p.timeFactor = 3.0f;
     p.stepsFactor = 2;
     p.showAwards = true;
@@ -70,7 +70,7 @@ int runLevelMode(const Options& options) {
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");
 
     const engine::TemplateRef levelTemplate =
-        moonshift::makeLevelTemplate(*session->templates, data, kBaseTemplate,
+        moonshift::makeLevelTemplate(*session->templates, data, kSpotTemplate,
                                      session->scene->service<moonshift::Palette>());
 
     // As the screen flow spawns a level from its button: a copy at the level position, its
@@ -83,7 +83,7 @@ int runLevelMode(const Options& options) {
     level.setHost(*flow);
     level.setValues(playParameters(*session, data));
     level.buildLevel();
-    engine::log("level " + data.file + ": " + std::to_string(data.bases.size()) + " bases, stepsRequired " +
+    engine::log("level " + data.file + ": " + std::to_string(data.spots.size()) + " spots, stepsRequired " +
                 std::to_string(level.stepsRequired));
 
     session->onKey = [flow](const std::string& key) {

@@ -10,9 +10,9 @@
 namespace moonshift {
 
 namespace {
-int colorValueOf(const engine::TemplateRef& robot) {
-    const Robot* item = robot.prototype<Robot>();
-    return item ? static_cast<int>(item->color) : -1;
+int colorValueOf(const engine::TemplateRef& pool) {
+    const Robot* robot = pool.prototype<Robot>();
+    return robot ? static_cast<int>(robot->color) : -1;
 }
 }  // namespace
 

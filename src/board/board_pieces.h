@@ -1,4 +1,4 @@
-// The pools a level builds from: the decoration templates per colour and the piece templates.
+// The pools a level builds from: the decoration templates per colour and the robot templates.
 #pragma once
 
 #include <vector>
@@ -24,9 +24,9 @@ private:
     int numberOfColors = 8;
 
 public:
-    std::vector<engine::TemplateRef> robots;  // entry c is the piece template of colour c
+    std::vector<engine::TemplateRef> robots;  // entry c is the robot template of colour c
 
-    // The piece template of a colour; throws a SceneDataError naming the field when there is none.
+    // The robot template of a colour; throws a SceneDataError naming the field when there is none.
     const engine::TemplateRef& robotOf(ColorType color) const;
 
 private:

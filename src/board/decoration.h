@@ -1,4 +1,4 @@
-// A decoration beside a base: a group of animated parts that comes to life while its piece is home.
+// A decoration beside a spot: a group of animated parts that comes to life while its robot is home.
 #pragma once
 
 #include <vector>

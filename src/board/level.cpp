@@ -19,7 +19,7 @@ Level::~Level() = default;
 
 void Level::fields(engine::FieldVisitor& v) {
     v.field("spots", spots);
-    v.field("ItemLayout", itemLayout);
+    v.field("ItemLayout", startLayout);
     v.field("dontRandomize", dontRandomize);
     v.field("dontSolve", dontSolve);
     v.field("stepsRequiredPreset", stepsRequiredPreset);
@@ -58,7 +58,7 @@ void Level::buildLevel() {
     allowTaps(false);
     LevelBuilder(*this).build();
     setTimeAndSteps();
-    checkBaseAnimations();
+    checkSpotAnimations();
     if (isTutorial) {
         // The tutorial's texts let play begin when they have said what the board is about; a
         // tutorial level without one waits.

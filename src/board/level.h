@@ -50,13 +50,13 @@ private:
     std::vector<engine::Ref<Robot>> robots_;
 
 public:
-    std::vector<std::int32_t> itemLayout;
+    std::vector<std::int32_t> startLayout;
     bool dontRandomize = false;
     bool dontSolve = false;
 
 private:
     bool randomize = false;
-    bool dropItems = false;
+    bool dropRobots = false;
     float timeFactor_ = 0;
     int stepsFactor_ = 0;
     bool showAwards = true;
@@ -98,7 +98,7 @@ public:
     int currentSteps() const;    // steps left in the budget, negative past it
     float currentTime() const;   // seconds left on the clock, negative past it
     float timeRequired() const;  // the time budget
-    void checkBaseAnimations();
+    void checkSpotAnimations();
     // The budgets from stepsRequired (or the preset) and the level's factors, with nothing used.
     void setTimeAndSteps();
     void setBudget(board::PlayBudget budget);
@@ -115,12 +115,12 @@ public:
     void dropIn();
 
     // Read-only views for the screen texts, the tools and the tests.
-    const std::vector<engine::Ref<Robot>>& items() const { return robots_; }
+    const std::vector<engine::Ref<Robot>>& robots() const { return robots_; }
     const std::vector<engine::Ref<Decoration>>& decorations() const { return decorations_.all(); }
     const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
     const board::Board& board() const { return board_; }
     bool isRandomized() const { return randomize; }
-    bool dropsItems() const { return dropItems; }
+    bool dropsRobots() const { return dropRobots; }
     float timeFactor() const { return timeFactor_; }
     int stepsFactor() const { return stepsFactor_; }
     bool showsAwards() const { return showAwards; }
@@ -137,7 +137,7 @@ private:
     friend class LevelBuilder;
 
     void showCounters(CounterType counters) const;
-    // Play (the clock and the taps on pieces) comes on only here, for the latest start or resume of
+    // Play (the clock and the taps on robots) comes on only here, for the latest start or resume of
     // a level that has not ended.
     void beginPlay(std::uint64_t ticket);
     void allowTaps(bool allow);
@@ -147,7 +147,7 @@ private:
     std::optional<board::PlayState> play_;
     LevelLines lines_;
     LevelDecorations decorations_;
-    board::Board board_;  // the bases as the rules see them, in sorted order
+    board::Board board_;  // the spots as the rules see them, in sorted order
     LevelParameters levelParameters_;
     ModeParameters modeParameters_;
     bool fromLevelParameters_ = false;  // started from a level button's parameters

@@ -10,7 +10,7 @@
 #include "board/level.h"
 #include "board/level_host.h"
 #include "board/robot.h"
-#include "board/rules/base_order.h"
+#include "board/rules/spot_order.h"
 #include "board/rules/level_data.h"
 #include "board/rules/solve.h"
 #include "board/spot.h"
@@ -36,7 +36,7 @@ void LevelBuilder::setValues(const LevelParameters& levelSelect) {
     l.randomize = l.dontRandomize ? false : levelSelect.randomize;
     l.timeFactor_ = levelSelect.timeFactor;
     l.stepsFactor_ = levelSelect.stepsFactor;
-    l.dropItems = levelSelect.dropItems;
+    l.dropRobots = levelSelect.dropRobots;
     l.showAwards = levelSelect.showAwards;
     if (l.host_) l.host_->showCounters(levelSelect.counterType, l.lineColorOfLevel());
     engine::Object* planetSpot = l.host_ ? l.host_->planetSpot() : nullptr;
@@ -51,7 +51,7 @@ void LevelBuilder::setValues(const ModeParameters& modeSelect) {
     if (l.host_) l.host_->showLevelName("");
     engine::Object* planetSpot = l.host_ ? l.host_->planetSpot() : nullptr;
     if (modeSelect.questionMark && planetSpot) showPlanet(modeSelect.questionMark, *planetSpot);
-    l.dropItems = false;
+    l.dropRobots = false;
     l.timeFactor_ = 2.0f;
     l.randomize = !l.dontRandomize;
     l.showAwards = modeSelect.randomMode;
@@ -60,32 +60,32 @@ void LevelBuilder::setValues(const ModeParameters& modeSelect) {
 
 void LevelBuilder::build() {
     Level& l = level_;
-    sortBaseList();
-    sortItemList();
+    sortSpots();
+    sortRobots();
     l.lines_.build(l.scene(), l.object(), l.spots, l.board_, l.normalLineColor);
     if (const BoardPieces* pools = l.scene().service<BoardPieces>()) l.decorations_.build(l.scene(), l.spots, *pools);
     else l.decorations_.build(l.scene(), l.spots);
-    rearrangeItems();
+    arrangeRobots();
     if (!l.dontSolve) solve();
     prepareDropIn();
 }
 
-void LevelBuilder::sortBaseList() {
+void LevelBuilder::sortSpots() {
     std::vector<engine::Ref<Spot>>& spots = level_.spots;
     std::vector<ColorType> colors;
     colors.reserve(spots.size());
-    for (const auto& base : spots) colors.push_back(base ? base->color : ColorType::NONE);
+    for (const auto& spot : spots) colors.push_back(spot ? spot->color : ColorType::NONE);
     if (level_.randomize) {
-        board::exchangeBaseColors(colors, engine::random());
+        board::exchangeSpotColors(colors, engine::random());
         for (std::size_t i = 0; i < spots.size(); ++i) {
-            Spot* base = spots[i].get();
-            if (!base) continue;
-            base->color = colors[i];
-            base->repaint(base->color);
-            base->rename();
+            Spot* spot = spots[i].get();
+            if (!spot) continue;
+            spot->color = colors[i];
+            spot->repaint(spot->color);
+            spot->rename();
         }
     }
-    const std::vector<int> order = board::sortBasesByColor(colors);
+    const std::vector<int> order = board::sortSpotsByColor(colors);
     std::vector<engine::Ref<Spot>> sorted;
     sorted.reserve(order.size());
     for (int from : order) sorted.push_back(spots[static_cast<std::size_t>(from)]);
@@ -100,31 +100,31 @@ void LevelBuilder::sortBaseList() {
 
 void LevelBuilder::rebuildBoardView() {
     level_.board_ = {};
-    for (const auto& base : level_.spots) level_.board_.bases.push_back(base ? base->ruleView() : board::BoardBase{});
+    for (const auto& spot : level_.spots) level_.board_.spots.push_back(spot ? spot->ruleView() : board::BoardSpot{});
 }
 
-void LevelBuilder::sortItemList() {
+void LevelBuilder::sortRobots() {
     Level& l = level_;
     const BoardPieces* pools = l.scene().service<BoardPieces>();
     if (!pools) throw std::runtime_error("the scene has no BoardPieces: the robots of a level cannot be made");
     l.robots_.clear();
     for (std::size_t k = 0; k < l.spots.size(); ++k) {
-        Spot* base = l.spots[k].get();
-        if (!base) continue;
-        const engine::TemplateRef& robot = pools->robotOf(base->color);
+        Spot* spot = l.spots[k].get();
+        if (!spot) continue;
+        const engine::TemplateRef& made = pools->robotOf(spot->color);
         if (k == 0) {
-            // The free base's slot keeps the template itself: a placeholder, never on the board.
-            l.robots_.emplace_back(robot.prototype<Robot>());
+            // The free spot's robot keeps the template itself: a placeholder, never on the board.
+            l.robots_.emplace_back(made.prototype<Robot>());
             continue;
         }
         engine::Object& copy =
-            engine::instantiate(l.scene(), robot, base->object().position() + engine::Vec3{0, 0, -1}, 0, &l.object());
-        Robot* item = copy.getComponent<Robot>();
-        if (!item)
+            engine::instantiate(l.scene(), made, spot->object().position() + engine::Vec3{0, 0, -1}, 0, &l.object());
+        Robot* robot = copy.getComponent<Robot>();
+        if (!robot)
             throw engine::SceneDataError("BoardPieces on \"" + pools->object().name + "\"", "Robots",
-                                         "the template \"" + robot.name() + "\" has no Robot");
-        item->joinLevel(l, static_cast<int>(k));
-        l.robots_.emplace_back(item);
+                                         "the template \"" + made.name() + "\" has no Robot");
+        robot->joinLevel(l, static_cast<int>(k));
+        l.robots_.emplace_back(robot);
     }
 }
 

@@ -25,11 +25,11 @@ public:
     void build();
 
 private:
-    void sortBaseList();
+    void sortSpots();
     void rebuildBoardView();
-    void sortItemList();
-    void rearrangeItems();
-    void applyPlacement(const board::SlotOnBase& slotOnBase);
+    void sortRobots();
+    void arrangeRobots();
+    void applyPlacement(const board::RobotOnSpot& robotOnSpot);
     // The search for the fewest steps from the start; a start it cannot solve within the limit is
     // played without counters.
     void solve();

@@ -1,4 +1,4 @@
-// The drop-in of the pieces at the start of a level: lifted at the build, then a bouncing fall with a
+// The drop-in of the robots at the start of a level: lifted at the build, then a bouncing fall with a
 // camera shake per landing.
 #include "board/level.h"
 #include "board/level_builder.h"
@@ -12,41 +12,41 @@
 namespace moonshift {
 
 namespace {
-// Hidden ten units above the piece, animator off, shadow clear.
-void liftForDrop(Robot& item) {
-    item.disableAnimator();
-    if (engine::Object* body = item.body.get()) body->localPosition = {body->localPosition.x, 10, 0};
-    if (engine::SpriteRenderer* shadow = item.shadow.get()) shadow->color = engine::Color{1, 1, 1, 0};
+// Hidden ten units above the robot, animator off, shadow clear.
+void liftForDrop(Robot& robot) {
+    robot.disableAnimator();
+    if (engine::Object* body = robot.body.get()) body->localPosition = {body->localPosition.x, 10, 0};
+    if (engine::SpriteRenderer* shadow = robot.shadow.get()) shadow->color = engine::Color{1, 1, 1, 0};
 }
 }  // namespace
 
 void LevelBuilder::prepareDropIn() {
-    if (!level_.dropItems) return;
+    if (!level_.dropRobots) return;
     for (std::size_t k = 1; k < level_.robots_.size(); ++k)
-        if (Robot* item = level_.robots_[k].get()) liftForDrop(*item);
+        if (Robot* robot = level_.robots_[k].get()) liftForDrop(*robot);
 }
 
 void Level::dropIn() {
-    if (!dropItems) return;
+    if (!dropRobots) return;
     for (std::size_t k = 1; k < robots_.size(); ++k) {
-        Robot* item = robots_[k].get();
-        if (!item) continue;
+        Robot* robot = robots_[k].get();
+        if (!robot) continue;
         const float r = engine::random().range(0.0f, 0.65f);
         const float d = r + 0.45f;
         if (host_) {
             scene().startRoutine(object(), host_->shakeCamera(d + 0.4f));
             scene().startRoutine(object(), host_->shakeCamera(d + 0.8f));
         }
-        liftForDrop(*item);
-        if (engine::Object* body = item->body.get()) {
-            engine::Ref<Robot> piece(item);
-            engine::tween::moveLocalY(*body, 0, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d).onComplete([piece] {
-                if (piece) piece->enableAnimator();
+        liftForDrop(*robot);
+        if (engine::Object* body = robot->body.get()) {
+            engine::Ref<Robot> landing(robot);
+            engine::tween::moveLocalY(*body, 0, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d).onComplete([landing] {
+                if (landing) landing->enableAnimator();
             });
         }
-        if (engine::SpriteRenderer* shadow = item->shadow.get())
+        if (engine::SpriteRenderer* shadow = robot->shadow.get())
             engine::tween::fade(*shadow, 1, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d);
-        engine::Object& o = item->object();
+        engine::Object& o = robot->object();
         o.localPosition.z += o.localPosition.y * 0.4f - 5;
     }
 }

@@ -1,6 +1,6 @@
 // The level's connection lines: drawn once at set-up, faded at the end, shown again on a restart.
 // Every rule of a link shows: an open stroke in the level's line colour, a stroke for one colour
-// in that colour with the colour's mark, and an arrow into the base wherever a direction differs.
+// in that colour with the colour's mark, and an arrow into the spot wherever a direction differs.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -22,7 +22,7 @@ namespace {
 constexpr float kStopShort = 1.1f;
 // A one-colour mark sits this far behind the arrow head, clear of its tail.
 constexpr float kMarkBehindArrow = 0.38f;
-// Marks lie over the lines and bases, behind the pieces.
+// Marks lie over the lines and spots, behind the robots.
 constexpr float kMarkDepth = -0.5f;
 const engine::Vec3 kTowardsViewer{0, 0, -1};
 
@@ -114,19 +114,19 @@ void LevelLines::build(engine::Scene& scene, engine::Object& level, const std::v
     }
 }
 
-void LevelLines::drawWhole(Spot& thisBase, Spot& targetBase, ColorType lineColor) {
+void LevelLines::drawWhole(Spot& thisSpot, Spot& targetSpot, ColorType lineColor) {
     Line& line = newLine(*scene_, *level_);
     engine::LineRenderer& drawn = *line.renderer();
-    drawn.points[0] = thisBase.object().position();
-    drawn.points[1] = targetBase.object().position() + kTowardsViewer;
+    drawn.points[0] = thisSpot.object().position();
+    drawn.points[1] = targetSpot.object().position() + kTowardsViewer;
     palette(*scene_).setReadableLineColor(drawn, lineColor);
     lines_.emplace_back(&line);
 }
 
-void LevelLines::drawOneWay(Spot& thisBase, Spot& targetBase, ColorType lineColor) {
+void LevelLines::drawOneWay(Spot& thisSpot, Spot& targetSpot, ColorType lineColor) {
     Line& line = newLine(*scene_, *level_);
-    const engine::Vec3 from = thisBase.object().position();
-    drawArrowed(*scene_, *level_, line, from, from, targetBase.object().position(), kStopShort, lineColor);
+    const engine::Vec3 from = thisSpot.object().position();
+    drawArrowed(*scene_, *level_, line, from, from, targetSpot.object().position(), kStopShort, lineColor);
     lines_.emplace_back(&line);
 }
 

@@ -22,7 +22,7 @@ struct LevelParameters {
     bool randomize = false;
     float timeFactor = 2.0f;  // seconds allowed per required step
     int stepsFactor = 0;      // steps allowed beyond the fewest
-    bool dropItems = false;
+    bool dropRobots = false;
     bool showAwards = true;
     CounterType counterType = CounterType::Both;
     engine::TemplateRef planetPrefab;  // the level's planet picture; none is fine

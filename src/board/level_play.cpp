@@ -46,7 +46,7 @@ void Level::tap(Robot& robot) {
     const board::MoveResult result = play_->tryMove(from->index);
     if (result.moved()) {
         robot.glideTo(*spots[static_cast<std::size_t>(result.to)]);
-        checkBaseAnimations();
+        checkSpotAnimations();
         if (result.solved) endRoutine_ = scene().startRoutine(object(), endLevel());
         robot.checkHappy();
     } else if (board::refusedByMoveRule(result.outcome)) {
@@ -54,13 +54,13 @@ void Level::tap(Robot& robot) {
     }
 }
 
-void Level::checkBaseAnimations() {
+void Level::checkSpotAnimations() {
     for (std::size_t k = 1; k < robots_.size(); ++k) {
-        Robot* item = robots_[k].get();
-        if (!item) continue;
+        Robot* robot = robots_[k].get();
+        if (!robot) continue;
         const Spot* on = spotOf(static_cast<int>(k));
-        decorations_.showHome(k, on && on->color == item->color, scene(), object());
-        item->checkHappy();
+        decorations_.showHome(k, on && on->color == robot->color, scene(), object());
+        robot->checkHappy();
     }
 }
 
@@ -154,7 +154,7 @@ void Level::restart() {
         if (robot && spot) robot->placeOn(*spot);
     }
     lines_.show();
-    checkBaseAnimations();
+    checkSpotAnimations();
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (host_) host_->menuForPlay();

@@ -13,25 +13,25 @@
 
 namespace moonshift {
 
-void LevelBuilder::rearrangeItems() {
-    const std::vector<std::int32_t>& itemLayout = level_.itemLayout;
+void LevelBuilder::arrangeRobots() {
+    const std::vector<std::int32_t>& startLayout = level_.startLayout;
     const board::StartPlacement start =
-        board::rearrangeItems(level_.board_, itemLayout, level_.randomize, engine::random());
-    if (!start.fromItemLayout) {
-        applyPlacement(start.slotOnBase);
+        board::arrangeRobots(level_.board_, startLayout, level_.randomize, engine::random());
+    if (!start.fromStartLayout) {
+        applyPlacement(start.robotOnSpot);
         return;
     }
-    // The fixed layout: entry 0 names the free base, entry k the base of the piece in slot k.
+    // The fixed layout: entry 0 names the free spot, entry k the spot of the robot in robot k.
     const std::size_t spots = level_.spots.size();
-    board::SlotOnBase position(spots, board::kNoSlot);
-    for (std::size_t k = 1; k < spots && k < itemLayout.size(); ++k)
-        position[static_cast<std::size_t>(itemLayout[k])] = static_cast<int>(k);
+    board::RobotOnSpot position(spots, board::kNoRobot);
+    for (std::size_t k = 1; k < spots && k < startLayout.size(); ++k)
+        position[static_cast<std::size_t>(startLayout[k])] = static_cast<int>(k);
     applyPlacement(position);
 }
 
-void LevelBuilder::applyPlacement(const board::SlotOnBase& slotOnBase) {
+void LevelBuilder::applyPlacement(const board::RobotOnSpot& robotOnSpot) {
     try {
-        level_.play_.emplace(level_.board_, slotOnBase);
+        level_.play_.emplace(level_.board_, robotOnSpot);
     } catch (const std::invalid_argument& fault) {
         // Scene data the level loader would have refused: the level stands, but nothing moves.
         engine::log(std::string("the level cannot be played: ") + fault.what());
@@ -39,9 +39,9 @@ void LevelBuilder::applyPlacement(const board::SlotOnBase& slotOnBase) {
         return;
     }
     for (std::size_t k = 1; k < level_.robots_.size(); ++k) {
-        Robot* item = level_.robots_[k].get();
-        Spot* base = level_.spotOf(static_cast<int>(k));
-        if (item && base) item->placeOn(*base);
+        Robot* robot = level_.robots_[k].get();
+        Spot* spot = level_.spotOf(static_cast<int>(k));
+        if (robot && spot) robot->placeOn(*spot);
     }
 }
 

@@ -5,12 +5,12 @@
 namespace board {
 
 bool linkRule(const Board& board, int from, int to, ColorType& rule) {
-    if (!board.isBase(from)) return false;
-    const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
-    const int j = firstConnectionIndex(base, to);
+    if (!board.isSpot(from)) return false;
+    const BoardSpot& spot = board.spots[static_cast<std::size_t>(from)];
+    const int j = firstConnectionIndex(spot, to);
     if (j < 0) return false;
     const auto k = static_cast<std::size_t>(j);
-    rule = k < base.basesColor.size() ? base.basesColor[k] : ColorType::NONE;
+    rule = k < spot.lineColors.size() ? spot.lineColors[k] : ColorType::NONE;
     return true;
 }
 
@@ -18,11 +18,11 @@ std::vector<Stroke> planStrokes(const Board& board, ColorType normalLineColor) {
     const auto shown = [&](ColorType rule) { return rule == ColorType::NONE ? normalLineColor : rule; };
     std::vector<Stroke> strokes;
     for (int from = 0; from < board.size(); ++from) {
-        const BoardBase& base = board.bases[static_cast<std::size_t>(from)];
-        for (std::size_t j = 0; j < base.connectionsToBases.size(); ++j) {
-            const int to = base.connectionsToBases[j];
-            if (!board.isBase(to) || to == from) continue;
-            if (firstConnectionIndex(base, to) != static_cast<int>(j)) continue;  // a later listing
+        const BoardSpot& spot = board.spots[static_cast<std::size_t>(from)];
+        for (std::size_t j = 0; j < spot.linesTo.size(); ++j) {
+            const int to = spot.linesTo[j];
+            if (!board.isSpot(to) || to == from) continue;
+            if (firstConnectionIndex(spot, to) != static_cast<int>(j)) continue;  // a later listing
             ColorType there = ColorType::NONE, back = ColorType::NONE;
             linkRule(board, from, to, there);
             if (!linkRule(board, to, from, back)) {

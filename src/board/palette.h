@@ -1,4 +1,4 @@
-// The palette: paints bases, pieces, arrows and lines in the colour of a ColorType value.
+// The palette: paints spots, robots, arrows and lines in the colour of a ColorType value.
 #pragma once
 
 #include <string>

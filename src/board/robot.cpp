@@ -37,9 +37,9 @@ Spot* Robot::spot() const {
 }
 
 void Robot::checkHappy() {
-    const Spot* base = spot();
-    if (!base) return;
-    if (auto* animator = animatorOf(body)) animator->setBool("happy", base->color == color);
+    const Spot* on = spot();
+    if (!on) return;
+    if (auto* animator = animatorOf(body)) animator->setBool("happy", on->color == color);
 }
 
 void Robot::enableAnimator() {
@@ -54,9 +54,9 @@ void Robot::onPress() {
     if (Level* level = level_.get()) level->tap(*this);
 }
 
-void Robot::placeOn(const Spot& base) {
+void Robot::placeOn(const Spot& spot) {
     glide_.kill();
-    object().setPosition(base.object().position() + engine::Vec3{0, 0, -1});
+    object().setPosition(spot.object().position() + engine::Vec3{0, 0, -1});
 }
 
 void Robot::glideTo(const Spot& target) {

@@ -10,8 +10,8 @@ namespace moonshift {
 
 void Spot::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
-    v.field("connectionsToBases", connectionsToBases);
-    v.field("basesColor", basesColor, colorTypeNames());
+    v.field("connectionsToBases", linesTo);
+    v.field("basesColor", lineColors, colorTypeNames());
     v.field("index", index);
     v.field("mark", mark);
     v.field("badge", badge);
@@ -59,11 +59,11 @@ void Spot::repaint(ColorType paintColor) {
     showMark();
 }
 
-board::BoardBase Spot::ruleView() const {
-    board::BoardBase view;
+board::BoardSpot Spot::ruleView() const {
+    board::BoardSpot view;
     view.color = color;
-    for (const auto& target : connectionsToBases) view.connectionsToBases.push_back(target ? target->index : -1);
-    view.basesColor = basesColor;
+    for (const auto& target : linesTo) view.linesTo.push_back(target ? target->index : -1);
+    view.lineColors = lineColors;
     return view;
 }
 

@@ -1,4 +1,4 @@
-// One spot of the board: its colour, the connections a piece standing here may use, its marks.
+// One spot of the board: its colour, the connections a robot standing here may use, its marks.
 #pragma once
 
 #include <string>
@@ -28,8 +28,8 @@ public:
 
 public:
     ColorType color = ColorType::NONE;
-    std::vector<engine::Ref<Spot>> connectionsToBases;
-    std::vector<ColorType> basesColor;
+    std::vector<engine::Ref<Spot>> linesTo;
+    std::vector<ColorType> lineColors;
     int index = 0;  // the spot's place in its level's sorted list
 
     // The level this spot belongs to; set when the level sorts its spots.
@@ -39,7 +39,7 @@ public:
     bool isFree() const;  // the free spot of a level in play
 
     // Scene data: the mark child on the spot's floor, shown while the spot is free, and the badge
-    // at the spot's foot, a dark plate whose mark stays in sight while a piece stands here. The
+    // at the spot's foot, a dark plate whose mark stays in sight while a robot stands here. The
     // pictures are the palette's marks; the floor mark takes the spot's tint, the badge's mark
     // that tint made readable on the plate.
     engine::Ref<engine::SpriteRenderer> mark;
@@ -47,13 +47,13 @@ public:
     engine::Ref<engine::SpriteRenderer> badgeMark;
 
     // Paints the sprite through the palette (the empty home in the readable colour, as it stands
-    // for the level's lines) and shows the mark of the base's colour on the floor and the badge.
+    // for the level's lines) and shows the mark of the spot's colour on the floor and the badge.
     void repaint(ColorType paintColor);
     // "Base " and the colour's name.
     void rename();
 
-    // This base as the rules see it; connections by the bases' index.
-    board::BoardBase ruleView() const;
+    // This spot as the rules see it; connections by the spots' index.
+    board::BoardSpot ruleView() const;
 
 private:
     engine::Routine paintWhenStarted();

@@ -22,7 +22,7 @@ void LevelButton::fields(engine::FieldVisitor& v) {
     v.field("UnlockOnSuccess", unlockOnSuccess);
     v.field("counterType", counterType, counterTypeNames());
     v.field("randomize", randomize);
-    v.field("dropItems", dropItems);
+    v.field("dropItems", dropRobots);
     v.field("showAwards", showAwards);
     v.field("timeFactor", timeFactor);
     v.field("stepsFactor", stepsFactor);
@@ -138,7 +138,7 @@ LevelParameters LevelButton::parameters() const {
     p.randomize = randomize;
     p.timeFactor = timeFactor;
     p.stepsFactor = stepsFactor;
-    p.dropItems = dropItems;
+    p.dropRobots = dropRobots;
     p.showAwards = showAwards;
     p.counterType = counterType;
     p.planetPrefab = planetPrefab;

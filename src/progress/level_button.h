@@ -36,7 +36,7 @@ public:
     std::vector<engine::Ref<LevelButton>> unlockOnSuccess;
     CounterType counterType = CounterType::None;
     bool randomize = false;
-    bool dropItems = false;
+    bool dropRobots = false;
     bool showAwards = true;
     float timeFactor = 2;
     int stepsFactor = 0;

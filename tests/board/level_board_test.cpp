@@ -25,17 +25,17 @@ const char* const kLevel = R"({
 TEST(LevelBoard, SortedByColourWithConnectionsRenumbered) {
     const LevelData level = loadLevel(kLevel, "sort.json");
     engine::Random random(1);
-    const SortedLevel sorted = sortBaseList(level, false, random);
+    const SortedLevel sorted = sortSpots(level, false, random);
     // NONE first, then the blues in file order, then the reds in file order.
     EXPECT_EQ(sorted.levelIndexOf, (std::vector<int>{2, 1, 3, 0, 4}));
     EXPECT_EQ(sorted.index, (std::vector<int>{3, 1, 0, 2, 4}));
     const Board& b = sorted.board;
     ASSERT_EQ(b.size(), 5);
-    EXPECT_EQ(b.bases[0].color, C::NONE);
-    EXPECT_EQ(b.bases[0].connectionsToBases, (std::vector<int>{3, 1, 2}));  // r1, b1, b2
-    EXPECT_EQ(b.bases[3].connectionsToBases, (std::vector<int>{1, 0}));     // r1 -> b1, home
-    EXPECT_EQ(b.bases[3].basesColor, (std::vector<C>{C::Red, C::NONE}));
-    EXPECT_EQ(b.bases[4].connectionsToBases, (std::vector<int>{2}));  // r2 -> b2
+    EXPECT_EQ(b.spots[0].color, C::NONE);
+    EXPECT_EQ(b.spots[0].linesTo, (std::vector<int>{3, 1, 2}));  // r1, b1, b2
+    EXPECT_EQ(b.spots[3].linesTo, (std::vector<int>{1, 0}));     // r1 -> b1, home
+    EXPECT_EQ(b.spots[3].lineColors, (std::vector<C>{C::Red, C::NONE}));
+    EXPECT_EQ(b.spots[4].linesTo, (std::vector<int>{2}));  // r2 -> b2
     for (std::size_t k = 0; k < sorted.levelIndexOf.size(); ++k)
         EXPECT_EQ(sorted.index[static_cast<std::size_t>(sorted.levelIndexOf[k])], static_cast<int>(k));
 }
@@ -45,19 +45,19 @@ TEST(LevelBoard, RandomisingExchangesColoursButKeepsTheBoardsLinks) {
     int noneMoved = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         engine::Random random(seed);
-        const SortedLevel sorted = sortBaseList(level, true, random);
+        const SortedLevel sorted = sortSpots(level, true, random);
         const Board& b = sorted.board;
-        EXPECT_EQ(b.bases[0].color, C::NONE);
-        noneMoved += level.bases[static_cast<std::size_t>(sorted.levelIndexOf[0])].id != "home" ? 1 : 0;
+        EXPECT_EQ(b.spots[0].color, C::NONE);
+        noneMoved += level.spots[static_cast<std::size_t>(sorted.levelIndexOf[0])].id != "home" ? 1 : 0;
         for (int k = 0; k < b.size(); ++k) {
-            // Each sorted base keeps the links its file base has, renumbered.
-            const LevelBase& from =
-                level.bases[static_cast<std::size_t>(sorted.levelIndexOf[static_cast<std::size_t>(k)])];
-            ASSERT_EQ(b.bases[static_cast<std::size_t>(k)].connectionsToBases.size(), from.connectionsToBases.size());
-            for (std::size_t j = 0; j < from.connectionsToBases.size(); ++j)
+            // Each sorted spot keeps the links its file spot has, renumbered.
+            const LevelSpot& from =
+                level.spots[static_cast<std::size_t>(sorted.levelIndexOf[static_cast<std::size_t>(k)])];
+            ASSERT_EQ(b.spots[static_cast<std::size_t>(k)].linesTo.size(), from.linesTo.size());
+            for (std::size_t j = 0; j < from.linesTo.size(); ++j)
                 EXPECT_EQ(sorted.levelIndexOf[static_cast<std::size_t>(
-                              b.bases[static_cast<std::size_t>(k)].connectionsToBases[j])],
-                          from.connectionsToBases[j]);
+                              b.spots[static_cast<std::size_t>(k)].linesTo[j])],
+                          from.linesTo[j]);
         }
     }
     EXPECT_GT(noneMoved, 10);  // the empty home moves to another spot on many seeds
@@ -73,20 +73,20 @@ TEST(LevelBoard, DontRandomizeWinsOverTheButton) {
 
 TEST(LevelBoard, StartUsesTheLayoutOrTheShuffleOnTheSameGenerator) {
     LevelData level = loadLevel(kLevel, "sort.json");
-    level.itemLayout = {4, 2, 1, 0, 3};
+    level.startLayout = {4, 2, 1, 0, 3};
     engine::LogCapture quiet;
     engine::Random random(9);
     const LevelStart fixed = prepareLevelStart(level, false, random);
-    EXPECT_TRUE(fixed.start.fromItemLayout);
-    // Sorted: home, b1, b2, r1, r2. Free r2; blue slot 1 on b2, blue slot 2 on b1, red slot 3 on home, red slot 4 on
+    EXPECT_TRUE(fixed.start.fromStartLayout);
+    // Sorted: home, b1, b2, r1, r2. Free r2; blue robot 1 on b2, blue robot 2 on b1, red robot 3 on home, red robot 4 on
     // r1.
-    EXPECT_EQ(fixed.colorsOnBases, (std::vector<std::int32_t>{2, 1, 1, 2, 0}));
+    EXPECT_EQ(fixed.colorsOnSpots, (std::vector<std::int32_t>{2, 1, 1, 2, 0}));
 
     engine::Random a(9), b(9);
     const LevelStart shuffledA = prepareLevelStart(level, true, a);
     const LevelStart shuffledB = prepareLevelStart(level, true, b);
-    EXPECT_FALSE(shuffledA.start.fromItemLayout);
-    EXPECT_EQ(shuffledA.colorsOnBases, shuffledB.colorsOnBases);  // one seed, one start
+    EXPECT_FALSE(shuffledA.start.fromStartLayout);
+    EXPECT_EQ(shuffledA.colorsOnSpots, shuffledB.colorsOnSpots);  // one seed, one start
 }
 
 }  // namespace

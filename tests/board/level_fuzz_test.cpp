@@ -32,7 +32,7 @@ void loadAndPlay(const std::string& text, std::uint64_t seed) {
     engine::LogCapture quiet;
     engine::Random random(seed);
     const LevelStart start = prepareLevelStart(read.level, !read.level.dontRandomize, random);
-    const SolveResult result = solve(start.sorted.board, start.colorsOnBases, SolveOptions{20000, true});
+    const SolveResult result = solve(start.sorted.board, start.colorsOnSpots, SolveOptions{20000, true});
     if (result.status == SolveStatus::solved) {
         ASSERT_EQ(static_cast<int>(result.path.size()), result.minMoves);
     }

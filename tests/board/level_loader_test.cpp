@@ -47,15 +47,15 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
     EXPECT_EQ(data.file, "good.json");
     EXPECT_EQ(data.description, "three bases");
     EXPECT_EQ(data.normalLineColor, C::White);
-    ASSERT_EQ(data.bases.size(), 3u);
-    EXPECT_EQ(data.bases[1].id, "b");
-    EXPECT_FLOAT_EQ(data.bases[1].x, 0.0f);
-    EXPECT_FLOAT_EQ(data.bases[1].y, 2.5f);
-    EXPECT_EQ(data.bases[1].color, C::Blue);
-    EXPECT_EQ(data.bases[1].connectionsToBases, (std::vector<int>{0, 2}));
-    EXPECT_EQ(data.bases[1].basesColor, (std::vector<C>{C::NONE, C::Red}));
-    EXPECT_TRUE(data.bases[2].basesColor.empty());
-    EXPECT_EQ(data.itemLayout, (std::vector<std::int32_t>{1, 2, 0}));
+    ASSERT_EQ(data.spots.size(), 3u);
+    EXPECT_EQ(data.spots[1].id, "b");
+    EXPECT_FLOAT_EQ(data.spots[1].x, 0.0f);
+    EXPECT_FLOAT_EQ(data.spots[1].y, 2.5f);
+    EXPECT_EQ(data.spots[1].color, C::Blue);
+    EXPECT_EQ(data.spots[1].linesTo, (std::vector<int>{0, 2}));
+    EXPECT_EQ(data.spots[1].lineColors, (std::vector<C>{C::NONE, C::Red}));
+    EXPECT_TRUE(data.spots[2].lineColors.empty());
+    EXPECT_EQ(data.startLayout, (std::vector<std::int32_t>{1, 2, 0}));
     EXPECT_TRUE(data.dontRandomize);
     EXPECT_TRUE(data.dontSolve);
     EXPECT_EQ(data.stepsRequiredPreset, 7);
@@ -71,7 +71,7 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
 
 TEST(LevelLoader, OptionalFieldsHaveTheirDefaults) {
     const LevelData data = loadLevel(validLevel().dump(), "plain.json");
-    EXPECT_TRUE(data.itemLayout.empty());
+    EXPECT_TRUE(data.startLayout.empty());
     EXPECT_FALSE(data.dontRandomize);
     EXPECT_FALSE(data.dontSolve);
     EXPECT_EQ(data.stepsRequiredPreset, 0);
@@ -81,7 +81,7 @@ TEST(LevelLoader, OptionalFieldsHaveTheirDefaults) {
     EXPECT_EQ(data.minMoves, 0);
     json noConnections = validLevel();
     noConnections["bases"][2].erase("connectionsToBases");
-    EXPECT_TRUE(loadLevel(noConnections.dump(), "x.json").bases[2].connectionsToBases.empty());
+    EXPECT_TRUE(loadLevel(noConnections.dump(), "x.json").spots[2].linesTo.empty());
     json emptyLayout = validLevel();
     emptyLayout["ItemLayout"] = json::array();
     EXPECT_TRUE(readLevel(emptyLayout.dump(), "x.json").ok());

@@ -82,11 +82,11 @@ TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
         << result.out;
     const int moves = std::stoi(match[1]);
 
-    // Replay the listed bases with the move rule on the level's start.
+    // Replay the listed spots with the move rule on the level's start.
     const board::LevelData level = board::loadLevelFile(file);
     engine::Random random(1);
     const board::LevelStart start = board::prepareLevelStart(level, false, random);
-    std::vector<std::int32_t> colors = start.colorsOnBases;
+    std::vector<std::int32_t> colors = start.colorsOnSpots;
     std::istringstream ids(match[3].str());
     std::string id;
     int played = 0;
@@ -102,7 +102,7 @@ TEST_F(LevelTool, SolvePrintsMovesThatSolveTheBoard) {
     EXPECT_EQ(played, moves);
     for (int k = 0; k < start.sorted.board.size(); ++k)
         EXPECT_EQ(colors[static_cast<std::size_t>(k)],
-                  static_cast<std::int32_t>(start.sorted.board.bases[static_cast<std::size_t>(k)].color));
+                  static_cast<std::int32_t>(start.sorted.board.spots[static_cast<std::size_t>(k)].color));
 }
 
 TEST_F(LevelTool, SolveExitCodesAndMessages) {
@@ -160,7 +160,7 @@ TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
                                            {"id": "b", "position": [3, 0], "color": "Blue", "connectionsToBases": []},
                                            {"id": "c", "position": [0, 3], "color": "Red", "connectionsToBases": ["a"]}])";
     write("1-broken.json", R"({"normalLineColor": "Pink", )" + board + "}");
-    // b lists nothing: a blue piece on c can never reach b.
+    // b lists nothing: a blue robot on c can never reach b.
     write("2-stuck.json",
           R"({"normalLineColor": "White", "dontRandomize": true, "ItemLayout": [1, 2, 0], )" + board + "}");
     write("3-marked.json",
@@ -186,7 +186,7 @@ TEST_F(LevelTool, CheckNamesEachBadFileOnItsOwnLine) {
     EXPECT_EQ(run("check " + (folder_ / "missing").string()).exit, 2);
 }
 
-// Three bases in a row, the right-hand link one way and red only: from this layout two moves solve it.
+// Three spots in a row, the right-hand link one way and red only: from this layout two moves solve it.
 const std::string kTwoMoveRow = R"("normalLineColor": "White", "dontRandomize": true, "ItemLayout": [2, 0, 1],
     "bases": [{"id": "home", "position": [-3, 0], "color": "NONE", "connectionsToBases": ["mid"]},
               {"id": "mid", "position": [0, 0], "color": "Blue", "connectionsToBases": ["home", "end"], "basesColor": ["NONE", "Red"]},
@@ -261,8 +261,8 @@ TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
     std::sort(moves.begin(), moves.end());
     const board::LevelData ring = board::loadLevelFile(folder + "/b-ring.json");
     std::set<board::ColorType> colors;
-    for (const auto& base : ring.bases) colors.insert(base.color);
-    const std::string ringLine = folder + "/b-ring.json bases " + std::to_string(ring.bases.size()) + " colours " +
+    for (const auto& spot : ring.spots) colors.insert(spot.color);
+    const std::string ringLine = folder + "/b-ring.json bases " + std::to_string(ring.spots.size()) + " colours " +
                                  std::to_string(colors.size() - 1) + " min_moves " + std::to_string(moves[0]) + " " +
                                  std::to_string(moves[2]) + " " + std::to_string(moves[4]) + " states " +
                                  std::to_string(states) + "\n";

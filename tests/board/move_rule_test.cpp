@@ -1,4 +1,4 @@
-// The move rule: connections, one-way links, coloured connections, a base listed twice.
+// The move rule: connections, one-way links, coloured connections, a spot listed twice.
 #include "board/rules/move_rule.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@ using C = ColorType;
 
 struct MoveCase {
     const char* name;
-    BoardBase from;
-    int freeBase;
-    C piece;
+    BoardSpot from;
+    int freeSpot;
+    C robot;
     bool allowed;
 };
 
@@ -30,30 +30,30 @@ TEST(MoveRule, TableOfCases) {
     };
     for (const MoveCase& c : cases) {
         Board b;
-        b.bases = {c.from, {C::NONE, {}, {}}, {C::Blue, {}, {}}};
-        EXPECT_EQ(canMoveToFree(b, 0, c.freeBase, c.piece), c.allowed) << c.name;
+        b.spots = {c.from, {C::NONE, {}, {}}, {C::Blue, {}, {}}};
+        EXPECT_EQ(canMoveToFree(b, 0, c.freeSpot, c.robot), c.allowed) << c.name;
     }
 }
 
 TEST(MoveRule, OneWayConnectionWorksOnlyInItsDirection) {
     Board b;
-    b.bases = {{C::NONE, {1}, {}}, {C::Red, {}, {}}};  // 0 lists 1, 1 does not list 0
+    b.spots = {{C::NONE, {1}, {}}, {C::Red, {}, {}}};  // 0 lists 1, 1 does not list 0
     EXPECT_TRUE(canMoveToFree(b, 0, 1, C::Red));
     EXPECT_FALSE(canMoveToFree(b, 1, 0, C::Red));
 }
 
-TEST(MoveRule, OnlyTheFirstListingOfTheFreeBaseCounts) {
+TEST(MoveRule, OnlyTheFirstListingOfTheFreeSpotCounts) {
     Board b;
-    b.bases = {{C::Red, {1, 1}, {C::Blue, C::Red}}, {C::NONE, {}, {}}};
+    b.spots = {{C::Red, {1, 1}, {C::Blue, C::Red}}, {C::NONE, {}, {}}};
     EXPECT_FALSE(canMoveToFree(b, 0, 1, C::Red));
-    EXPECT_TRUE(isLineColor(b.bases[0], 1, C::Red));  // the second listing would admit the piece
-    EXPECT_EQ(firstConnectionIndex(b.bases[0], 1), 0);
-    EXPECT_EQ(firstConnectionIndex(b.bases[0], 7), -1);
+    EXPECT_TRUE(isLineColor(b.spots[0], 1, C::Red));  // the second listing would admit the robot
+    EXPECT_EQ(firstConnectionIndex(b.spots[0], 1), 0);
+    EXPECT_EQ(firstConnectionIndex(b.spots[0], 7), -1);
 }
 
-TEST(MoveRule, OutOfRangeBasesNeverMove) {
+TEST(MoveRule, OutOfRangeSpotsNeverMove) {
     Board b;
-    b.bases = {{C::Red, {1}, {}}, {C::NONE, {0}, {}}};
+    b.spots = {{C::Red, {1}, {}}, {C::NONE, {0}, {}}};
     EXPECT_FALSE(canMoveToFree(b, -1, 1, C::Red));
     EXPECT_FALSE(canMoveToFree(b, 0, 5, C::Red));
     EXPECT_FALSE(canMoveToFree(b, 3, 1, C::Red));

@@ -13,27 +13,27 @@
 namespace board {
 namespace {
 
-// A random case in the level's order: its NONE base moved to spot 0 (by exchanging two indices,
+// A random case in the level's order: its NONE spot moved to spot 0 (by exchanging two indices,
 // lines renumbered), and its start as robot per spot, each spot's colour given to a robot of it.
 struct PlayCase {
     Board board;
-    SlotOnBase start;
+    RobotOnSpot start;
 };
 
 PlayCase inLevelOrder(const testing::RandomCase& c) {
     const int n = c.board.size();
     int none = 0;
     for (int s = 0; s < n; ++s)
-        if (c.board.bases[static_cast<std::size_t>(s)].color == ColorType::NONE) none = s;
+        if (c.board.spots[static_cast<std::size_t>(s)].color == ColorType::NONE) none = s;
     auto moved = [&](int s) { return s == 0 ? none : s == none ? 0 : s; };
 
     PlayCase out;
-    out.board.bases.resize(c.board.bases.size());
+    out.board.spots.resize(c.board.spots.size());
     std::vector<std::int32_t> colors(c.start.size());
     for (int s = 0; s < n; ++s) {
-        BoardBase base = c.board.bases[static_cast<std::size_t>(s)];
-        for (int& target : base.connectionsToBases) target = moved(target);
-        out.board.bases[static_cast<std::size_t>(moved(s))] = base;
+        BoardSpot spot = c.board.spots[static_cast<std::size_t>(s)];
+        for (int& target : spot.linesTo) target = moved(target);
+        out.board.spots[static_cast<std::size_t>(moved(s))] = spot;
         colors[static_cast<std::size_t>(moved(s))] = c.start[static_cast<std::size_t>(s)];
     }
     out.start.assign(colors.size(), kNoRobot);
@@ -41,7 +41,7 @@ PlayCase inLevelOrder(const testing::RandomCase& c) {
     for (std::size_t s = 0; s < colors.size(); ++s) {
         if (colors[s] == 0) continue;
         for (std::size_t robot = 1; robot < colors.size(); ++robot) {
-            if (used[robot] || static_cast<std::int32_t>(out.board.bases[robot].color) != colors[s]) continue;
+            if (used[robot] || static_cast<std::int32_t>(out.board.spots[robot].color) != colors[s]) continue;
             used[robot] = true;
             out.start[s] = static_cast<int>(robot);
             break;

@@ -17,7 +17,7 @@ using C = ColorType;
 using O = MoveOutcome;
 constexpr int F = kNoRobot;
 
-PlayState playing(std::vector<BoardBase> spots, SlotOnBase start) {
+PlayState playing(std::vector<BoardSpot> spots, RobotOnSpot start) {
     PlayState state(Board{std::move(spots)}, std::move(start));
     state.allowPlay(true);
     return state;
@@ -27,14 +27,14 @@ PlayState playing(std::vector<BoardBase> spots, SlotOnBase start) {
 // free at the start, the blue robot stands on spot 1 and the red one on spot 2.
 struct TapCase {
     const char* name;
-    BoardBase spot0;
-    BoardBase spot1;
+    BoardSpot spot0;
+    BoardSpot spot1;
     int tap;
     O outcome;
 };
 
 TEST(PlayStateTaps, TableOfMovesAndRefusals) {
-    const BoardBase none{C::NONE, {}, {}};
+    const BoardSpot none{C::NONE, {}, {}};
     const TapCase cases[] = {
         {"open line", none, {C::Red, {0}, {}}, 1, O::moved},
         {"NONE line is open to every colour", none, {C::Red, {0}, {C::NONE}}, 1, O::moved},
@@ -62,7 +62,7 @@ TEST(PlayStateTaps, TableOfMovesAndRefusals) {
             EXPECT_EQ(tapped.robot, 2);
             EXPECT_EQ(tapped.from, 1);
             EXPECT_EQ(tapped.to, 0);
-            EXPECT_EQ(state.position(), (SlotOnBase{2, F, 1}));
+            EXPECT_EQ(state.position(), (RobotOnSpot{2, F, 1}));
             EXPECT_EQ(state.freeSpot(), 1);
             EXPECT_EQ(state.spotOf(2), 0);
             EXPECT_EQ(state.stepsUsed(), 1);
@@ -79,7 +79,7 @@ TEST(PlayStateTaps, TableOfMovesAndRefusals) {
 TEST(PlayStateTaps, TheTapTakesOnlyTheFirstListingOfTheFreeSpot) {
     // The second listing would admit the blue robot; the tap (and the solver) look at the first.
     const Board board{{{C::NONE, {}, {}}, {C::Red, {0, 0}, {C::Red, C::Blue}}, {C::Blue, {}, {}}}};
-    ASSERT_TRUE(isLineColor(board.bases[1], 1, C::Blue));
+    ASSERT_TRUE(isLineColor(board.spots[1], 1, C::Blue));
     PlayState state(board, {F, 2, 1});
     state.allowPlay(true);
     EXPECT_EQ(state.tryMove(1).outcome, O::lineClosed);
@@ -103,7 +103,7 @@ TEST(PlayStateTaps, NothingActsWhilePlayIsNotAllowed) {
         SCOPED_TRACE(spot);
         EXPECT_EQ(state.tryMove(spot).outcome, O::playNotAllowed);
     }
-    EXPECT_EQ(state.position(), (SlotOnBase{1, F}));
+    EXPECT_EQ(state.position(), (RobotOnSpot{1, F}));
     EXPECT_EQ(state.stepsUsed(), 0);
     state.allowPlay(true);
     EXPECT_TRUE(state.tryMove(0).moved());
@@ -116,7 +116,7 @@ TEST(PlayStateTaps, ABuiltLevelWaitsForPlayToBeAllowed) {
 }
 
 // A ring 0 - 1 - 2 - 3 - 0 of two-way lines; spot colours NONE, Red, Blue, Red.
-std::vector<BoardBase> ring() {
+std::vector<BoardSpot> ring() {
     return {{C::NONE, {1, 3}, {}}, {C::Red, {2, 0}, {}}, {C::Blue, {3, 1}, {}}, {C::Red, {0, 2}, {}}};
 }
 
@@ -242,7 +242,7 @@ TEST(PlayStateRestart, RestoresTheStartAndTheWholeBudget) {
     ASSERT_NE(state.position(), state.startPosition());
 
     state.restart();
-    EXPECT_EQ(state.position(), (SlotOnBase{1, F, 2, 3}));
+    EXPECT_EQ(state.position(), (RobotOnSpot{1, F, 2, 3}));
     EXPECT_EQ(state.freeSpot(), 1);
     EXPECT_EQ(state.spotOf(1), 0);
     EXPECT_EQ(state.spotOf(2), 2);
@@ -273,12 +273,12 @@ TEST(PlayStateRestart, AfterTheEndPlayGoesOnOnceItIsAllowedAgain) {
 TEST(PlayStateBuild, BadBoardsAndStartsAreRefusedWithAReason) {
     struct Case {
         const char* name;
-        std::vector<BoardBase> spots;
-        SlotOnBase start;
+        std::vector<BoardSpot> spots;
+        RobotOnSpot start;
         const char* reason;
     };
-    const BoardBase none{C::NONE, {1}, {}};
-    const BoardBase red{C::Red, {0}, {}};
+    const BoardSpot none{C::NONE, {1}, {}};
+    const BoardSpot red{C::Red, {0}, {}};
     const Case cases[] = {
         {"no spots", {}, {}, "no spots"},
         {"spot 0 is not the NONE spot", {red, none}, {F, 1}, "sorted order"},
@@ -302,7 +302,7 @@ TEST(PlayStateBuild, BadBoardsAndStartsAreRefusedWithAReason) {
     }
 }
 
-TEST(PlayStateBuild, RobotsAreNumberedAndColouredAsTheLevelsPieces) {
+TEST(PlayStateBuild, RobotsAreNumberedAndColouredAsTheLevelsRobots) {
     PlayState state(Board{ring()}, {3, 2, F, 1});
     EXPECT_EQ(state.spotCount(), 4);
     EXPECT_EQ(state.freeSpot(), 2);

@@ -1,5 +1,5 @@
 // Random boards for comparing the solver with the plain search: random links (some one-way, some
-// repeated, some to the base itself), coloured links, repeated colours and random starts.
+// repeated, some to the spot itself), coloured links, repeated colours and random starts.
 #pragma once
 
 #include <algorithm>
@@ -14,20 +14,20 @@ namespace board::testing {
 
 struct RandomCase {
     Board board;
-    std::vector<PlainBase> plain;
+    std::vector<PlainSpot> plain;
     std::vector<std::int32_t> start;
 };
 
-inline RandomCase randomCase(engine::Random& random, int minBases, int maxBases, int maxLinks) {
+inline RandomCase randomCase(engine::Random& random, int minSpots, int maxSpots, int maxLinks) {
     RandomCase c;
-    const int n = random.range(minBases, maxBases + 1);
+    const int n = random.range(minSpots, maxSpots + 1);
     const int palette = random.range(1, 5);  // few colours, so colours repeat
     std::vector<int> colors(static_cast<std::size_t>(n));
     for (int& color : colors) color = 1 + random.range(palette);
     colors[static_cast<std::size_t>(random.range(n))] = 0;
 
     for (int b = 0; b < n; ++b) {
-        PlainBase plain;
+        PlainSpot plain;
         plain.color = colors[static_cast<std::size_t>(b)];
         const int links = random.range(maxLinks + 1);
         for (int j = 0; j < links; ++j) {
@@ -40,11 +40,11 @@ inline RandomCase randomCase(engine::Random& random, int minBases, int maxBases,
                 plain.linkColors.push_back(random.range(3) == 0 ? 1 + random.range(palette) : 0);
         c.plain.push_back(plain);
 
-        BoardBase base;
-        base.color = static_cast<ColorType>(plain.color);
-        base.connectionsToBases = plain.links;
-        for (int color : plain.linkColors) base.basesColor.push_back(static_cast<ColorType>(color));
-        c.board.bases.push_back(base);
+        BoardSpot spot;
+        spot.color = static_cast<ColorType>(plain.color);
+        spot.linesTo = plain.links;
+        for (int color : plain.linkColors) spot.lineColors.push_back(static_cast<ColorType>(color));
+        c.board.spots.push_back(spot);
     }
 
     std::vector<int> start = colors;

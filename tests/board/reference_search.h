@@ -8,9 +8,9 @@
 
 namespace board::testing {
 
-struct PlainBase {
+struct PlainSpot {
     int color = 0;
-    std::vector<int> links;       // bases a piece here may move to
+    std::vector<int> links;       // spots a robot here may move to
     std::vector<int> linkColors;  // empty, or 0 (open) / the one colour allowed, per link
 };
 
@@ -21,7 +21,7 @@ struct PlainResult {
     std::size_t states = 0;
 };
 
-inline PlainResult plainSearch(const std::vector<PlainBase>& bases, const std::vector<int>& start, std::size_t limit) {
+inline PlainResult plainSearch(const std::vector<PlainSpot>& spots, const std::vector<int>& start, std::size_t limit) {
     struct Node {
         std::vector<int> colors;
         int free;
@@ -29,7 +29,7 @@ inline PlainResult plainSearch(const std::vector<PlainBase>& bases, const std::v
         int step;
     };
     std::vector<int> home;
-    for (const PlainBase& base : bases) home.push_back(base.color);
+    for (const PlainSpot& spot : spots) home.push_back(spot.color);
 
     int startFree = 0;
     for (std::size_t b = 0; b < start.size(); ++b)
@@ -40,16 +40,16 @@ inline PlainResult plainSearch(const std::vector<PlainBase>& bases, const std::v
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Node node = queue[i];
         if (node.colors == home) return {true, false, node.step, seen.size()};
-        for (int b = 0; b < static_cast<int>(bases.size()); ++b) {
+        for (int b = 0; b < static_cast<int>(spots.size()); ++b) {
             if (b == node.last || b == node.free) continue;
-            const PlainBase& base = bases[static_cast<std::size_t>(b)];
+            const PlainSpot& spot = spots[static_cast<std::size_t>(b)];
             int link = -1;
-            for (std::size_t j = 0; j < base.links.size() && link < 0; ++j)
-                if (base.links[j] == node.free) link = static_cast<int>(j);
+            for (std::size_t j = 0; j < spot.links.size() && link < 0; ++j)
+                if (spot.links[j] == node.free) link = static_cast<int>(j);
             if (link < 0) continue;
             int allowed = 0;
-            if (static_cast<std::size_t>(link) < base.linkColors.size())
-                allowed = base.linkColors[static_cast<std::size_t>(link)];
+            if (static_cast<std::size_t>(link) < spot.linkColors.size())
+                allowed = spot.linkColors[static_cast<std::size_t>(link)];
             if (allowed != 0 && allowed != node.colors[static_cast<std::size_t>(b)]) continue;
             std::vector<int> next = node.colors;
             next[static_cast<std::size_t>(node.free)] = next[static_cast<std::size_t>(b)];

@@ -38,13 +38,13 @@ struct Verdict {
 
 Verdict solveStarts(const LevelData& level, int seeds) {
     Verdict verdict;
-    const bool fixed = applyItemLayout(level.itemLayout, static_cast<int>(level.bases.size())).has_value();
+    const bool fixed = applyStartLayout(level.startLayout, static_cast<int>(level.spots.size())).has_value();
     for (int seed = 1; seed <= (fixed ? 1 : seeds); ++seed) {
         engine::LogCapture quiet;
         engine::Random random(static_cast<std::uint64_t>(seed));
         const LevelStart start = prepareLevelStart(level, false, random);
         const SolveResult result =
-            solve(start.sorted.board, start.colorsOnBases, SolveOptions{level.solverStateLimit, false});
+            solve(start.sorted.board, start.colorsOnSpots, SolveOptions{level.solverStateLimit, false});
         if (result.status == SolveStatus::solved) verdict.minMoves.push_back(result.minMoves);
         else ++verdict.unsolvable;
     }
@@ -62,15 +62,15 @@ TEST(SampleLevels, EveryLevelFileLoads) {
     }
 }
 
-TEST(SampleLevels, BoardsAreNineUnitsWideWithBasesApart) {
+TEST(SampleLevels, BoardsAreNineUnitsWideWithSpotsApart) {
     for (const auto& file : levelFiles(true)) {
         const LevelData level = loadLevelFile(file);
-        for (std::size_t i = 0; i < level.bases.size(); ++i) {
-            const LevelBase& a = level.bases[i];
+        for (std::size_t i = 0; i < level.spots.size(); ++i) {
+            const LevelSpot& a = level.spots[i];
             EXPECT_LE(std::fabs(a.x), 4.5f) << file << " " << a.id;
             EXPECT_LE(std::fabs(a.y), 5.0f) << file << " " << a.id;
-            for (std::size_t j = i + 1; j < level.bases.size(); ++j) {
-                const LevelBase& b = level.bases[j];
+            for (std::size_t j = i + 1; j < level.spots.size(); ++j) {
+                const LevelSpot& b = level.spots[j];
                 EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 2.0f) << file << " " << a.id << " " << b.id;
             }
         }
@@ -103,22 +103,22 @@ TEST(SampleLevels, TogetherTheyUseEveryRule) {
     for (const auto& file : levelFiles(true)) {
         const LevelData level = loadLevelFile(file);
         std::vector<int> perColor(kColorCount, 0);
-        for (std::size_t i = 0; i < level.bases.size(); ++i) {
-            const LevelBase& base = level.bases[i];
-            ++perColor[static_cast<std::size_t>(base.color)];
-            for (std::size_t j = 0; j < base.connectionsToBases.size(); ++j) {
-                const LevelBase& other = level.bases[static_cast<std::size_t>(base.connectionsToBases[j])];
-                const bool back = std::count(other.connectionsToBases.begin(), other.connectionsToBases.end(),
+        for (std::size_t i = 0; i < level.spots.size(); ++i) {
+            const LevelSpot& spot = level.spots[i];
+            ++perColor[static_cast<std::size_t>(spot.color)];
+            for (std::size_t j = 0; j < spot.linesTo.size(); ++j) {
+                const LevelSpot& other = level.spots[static_cast<std::size_t>(spot.linesTo[j])];
+                const bool back = std::count(other.linesTo.begin(), other.linesTo.end(),
                                              static_cast<int>(i)) > 0;
                 (back ? twoWay : oneWay) = true;
-                if (std::count(base.connectionsToBases.begin(), base.connectionsToBases.end(),
-                               base.connectionsToBases[j]) > 1)
+                if (std::count(spot.linesTo.begin(), spot.linesTo.end(),
+                               spot.linesTo[j]) > 1)
                     listedTwice = true;
-                if (j < base.basesColor.size() && base.basesColor[j] != ColorType::NONE) coloured = true;
+                if (j < spot.lineColors.size() && spot.lineColors[j] != ColorType::NONE) coloured = true;
             }
         }
         for (int c = 1; c < kColorCount; ++c) sharedColour = sharedColour || perColor[static_cast<std::size_t>(c)] > 1;
-        layout = layout || applyItemLayout(level.itemLayout, static_cast<int>(level.bases.size())).has_value();
+        layout = layout || applyStartLayout(level.startLayout, static_cast<int>(level.spots.size())).has_value();
         presetWithoutSolver = presetWithoutSolver || (level.dontSolve && level.stepsRequiredPreset > 0);
         neverRandomised = neverRandomised || level.dontRandomize;
         unsolvable = unsolvable || (level.expectUnsolvable && solveStarts(level, 5).minMoves.empty());
@@ -145,13 +145,13 @@ TEST(SampleLevels, TheDocumentedExampleIsAValidLevel) {
     const LevelData level = loadLevel(doc.substr(begin + 8, end - begin - 8), "level-format.md");
     engine::Random random(1);
     const LevelStart start = prepareLevelStart(level, false, random);
-    ASSERT_TRUE(start.start.fromItemLayout);
-    const SolveResult result = solve(start.sorted.board, start.colorsOnBases, SolveOptions{1000, true});
+    ASSERT_TRUE(start.start.fromStartLayout);
+    const SolveResult result = solve(start.sorted.board, start.colorsOnSpots, SolveOptions{1000, true});
     ASSERT_EQ(result.status, SolveStatus::solved);
     ASSERT_EQ(result.minMoves, 2);
     std::vector<std::string> ids;
     for (int k : result.path)
-        ids.push_back(level.bases[static_cast<std::size_t>(start.sorted.levelIndexOf[static_cast<std::size_t>(k)])].id);
+        ids.push_back(level.spots[static_cast<std::size_t>(start.sorted.levelIndexOf[static_cast<std::size_t>(k)])].id);
     EXPECT_EQ(ids, (std::vector<std::string>{"mid", "home"}));
 }
 

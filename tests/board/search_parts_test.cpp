@@ -26,7 +26,7 @@ TEST(KeyMix, UnmixUndoesMixForBothWidths) {
     EXPECT_EQ(static_cast<std::uint32_t>(inverseOdd<std::uint32_t>(kMix32b) * kMix32b), 1u);
 }
 
-// All arrangements of a multiset of codes, packed at `bits` per base.
+// All arrangements of a multiset of codes, packed at `bits` per spot.
 std::vector<std::uint64_t> allArrangements(std::vector<int> codes, int bits) {
     std::sort(codes.begin(), codes.end());
     std::vector<std::uint64_t> packed;
@@ -92,8 +92,8 @@ TEST(ArrangementRank, NumberAfterAMoveEqualsTheNumberOfTheNewPosition) {
     }
 }
 
-// A move between neighbouring bases keeps the pieces' order; the number must still be exact for
-// every width of field, with the free base at either end of the board and anywhere between.
+// A move between neighbouring spots keeps the robots' order; the number must still be exact for
+// every width of field, with the free spot at either end of the board and anywhere between.
 TEST(ArrangementRank, NumberAfterAMoveToANeighbourEqualsTheNumberOfTheNewPosition) {
     struct Case {
         std::vector<int> codes;
@@ -126,7 +126,7 @@ TEST(ArrangementRank, NumberAfterAMoveToANeighbourEqualsTheNumberOfTheNewPositio
             const std::uint64_t before = rank->of(key);
             std::swap(position[static_cast<std::size_t>(free)], position[static_cast<std::size_t>(from)]);
             ASSERT_EQ(rank->afterMove(key, before, free, from, code), rank->of(pack())) << c.bits << " " << i;
-            // Now and then a jump anywhere, so the free base does not stay in one stretch.
+            // Now and then a jump anywhere, so the free spot does not stay in one stretch.
             if (random.range(8) == 0) {
                 const int to = random.range(n);
                 std::swap(position[static_cast<std::size_t>(from)], position[static_cast<std::size_t>(to)]);
@@ -157,7 +157,7 @@ void fillAndCompare(int keys, int spread) {
     set.forEach([&](const PositionKey<Word, W>& key) { back.insert(key); });
     EXPECT_EQ(back, plain);
     EXPECT_GE(set.peakBytes(), set.bytes());
-    // Each segment stays at least 30 % full once it has grown, besides its fixed tail of 64 slots.
+    // Each segment stays at least 30 % full once it has grown, besides its fixed tail of 64 robots.
     if (plain.size() > 10000) {
         EXPECT_LE(set.bytes(), (plain.size() * 100 / 30 + 16 * 64) * sizeof(PositionKey<Word, W>));
     }
@@ -175,8 +175,8 @@ TEST(StateQueue, EntriesNotKeptLeaveNoTrace) {
     using Queue = StateQueue<std::uint64_t, 1>;
     struct Entry {
         std::uint64_t key;
-        int freeBase;
-        int lastBase;
+        int freeSpot;
+        int lastSpot;
         std::uint64_t number;
     };
     for (const bool numbered : {false, true}) {
@@ -191,9 +191,9 @@ TEST(StateQueue, EntriesNotKeptLeaveNoTrace) {
             const Entry entry{static_cast<std::uint64_t>(i) * 7919, random.range(250), random.range(250),
                               static_cast<std::uint64_t>(i) * 31};
             if (keep && random.range(2) == 0) {
-                queue.push({entry.key}, entry.freeBase, entry.lastBase, entry.number);
+                queue.push({entry.key}, entry.freeSpot, entry.lastSpot, entry.number);
             } else {
-                queue.pushIf(keep, {entry.key}, entry.freeBase, entry.lastBase, entry.number);
+                queue.pushIf(keep, {entry.key}, entry.freeSpot, entry.lastSpot, entry.number);
             }
             if (keep) kept.push_back(entry);
             ASSERT_EQ(queue.pushed(), kept.size());
@@ -202,8 +202,8 @@ TEST(StateQueue, EntriesNotKeptLeaveNoTrace) {
                 const Entry& expected = kept[read];
                 ASSERT_EQ(queue.head(), read);
                 EXPECT_EQ(queue.key(read)[0], expected.key) << read;
-                EXPECT_EQ(queue.freeBase(read), expected.freeBase) << read;
-                EXPECT_EQ(queue.lastBase(read), expected.lastBase) << read;
+                EXPECT_EQ(queue.freeSpot(read), expected.freeSpot) << read;
+                EXPECT_EQ(queue.lastSpot(read), expected.lastSpot) << read;
                 if (numbered) {
                     EXPECT_EQ(queue.number(read), expected.number) << read;
                 }

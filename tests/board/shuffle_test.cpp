@@ -1,4 +1,4 @@
-// The start position: switchItems turn by turn, and when rearrangeItems uses the fixed layout.
+// The start position: switchRobots turn by turn, and when arrangeRobots uses the fixed layout.
 #include "board/rules/shuffle.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +16,21 @@ using C = ColorType;
 
 Board boardOf(std::vector<C> colors) {
     Board b;
-    for (C color : colors) b.bases.push_back({color, {}, {}});
+    for (C color : colors) b.spots.push_back({color, {}, {}});
     return b;
 }
 
-// switchItems written out again from its description, with its own bookkeeping of which piece
-// stands where (pieces named by their slot, coloured like the base they were made for).
+// switchRobots written out again from its description, with its own bookkeeping of which robot
+// stands where (robots named by their robot, coloured like the spot they were made for).
 struct HandShuffle {
-    SlotOnBase position;
+    RobotOnSpot position;
     int turnsLogged = 0;
 };
 HandShuffle shuffleByHand(const std::vector<C>& colors, std::uint64_t seed) {
     engine::Random random(seed);
     const int n = static_cast<int>(colors.size());
     HandShuffle out{solvedPlacement(n), 0};
-    auto colorOfPiece = [&](int slot) { return colors[static_cast<std::size_t>(slot)]; };
+    auto colorOfPiece = [&](int robot) { return colors[static_cast<std::size_t>(robot)]; };
     for (int i = 0; i < n; ++i) {
         ++out.turnsLogged;
         int a;
@@ -38,10 +38,10 @@ HandShuffle shuffleByHand(const std::vector<C>& colors, std::uint64_t seed) {
         while (a == i);
         int& onA = out.position[static_cast<std::size_t>(a)];
         int& onI = out.position[static_cast<std::size_t>(i)];
-        if (onA == kNoSlot) break;
-        if (onI == kNoSlot) {
+        if (onA == kNoRobot) break;
+        if (onI == kNoRobot) {
             onI = onA;
-            onA = kNoSlot;
+            onA = kNoRobot;
             continue;
         }
         if (colors[static_cast<std::size_t>(a)] == colorOfPiece(onI)) break;
@@ -51,7 +51,7 @@ HandShuffle shuffleByHand(const std::vector<C>& colors, std::uint64_t seed) {
     return out;
 }
 
-TEST(Shuffle, SwitchItemsMatchesItsDescriptionTurnByTurn) {
+TEST(Shuffle, SwitchRobotsMatchesItsDescriptionTurnByTurn) {
     engine::Random boards(5);
     for (int round = 0; round < 400; ++round) {
         const int n = boards.range(2, 10);
@@ -62,10 +62,10 @@ TEST(Shuffle, SwitchItemsMatchesItsDescriptionTurnByTurn) {
         const Board b = boardOf(colors);
         const std::uint64_t seed = static_cast<std::uint64_t>(round) + 1;
 
-        SlotOnBase position = solvedPlacement(n);
+        RobotOnSpot position = solvedPlacement(n);
         engine::LogCapture log;
         engine::Random random(seed);
-        switchItems(b, position, random);
+        switchRobots(b, position, random);
         const HandShuffle expected = shuffleByHand(colors, seed);
 
         ASSERT_EQ(position, expected.position) << "round " << round;
@@ -77,31 +77,31 @@ TEST(Shuffle, SwitchItemsMatchesItsDescriptionTurnByTurn) {
     }
 }
 
-TEST(Shuffle, TurnZeroAlwaysCompletesAndFillsTheNoneBase) {
+TEST(Shuffle, TurnZeroAlwaysCompletesAndFillsTheNoneSpot) {
     const Board b = boardOf({C::NONE, C::Blue, C::Red, C::Green, C::Orange});
     int stoppedInTurnOne = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        SlotOnBase position = solvedPlacement(b.size());
+        RobotOnSpot position = solvedPlacement(b.size());
         engine::LogCapture log;
         engine::Random random(seed);
-        switchItems(b, position, random);
+        switchRobots(b, position, random);
         ASSERT_GE(log.lines().size(), 2u) << seed;  // turn 0 never ends the shuffle
         if (log.lines().size() == 2) {
-            // Turn 1 ended it, so the piece turn 0 moved onto the NONE base is still there.
+            // Turn 1 ended it, so the robot turn 0 moved onto the NONE spot is still there.
             ++stoppedInTurnOne;
-            EXPECT_NE(position[0], kNoSlot) << seed;
+            EXPECT_NE(position[0], kNoRobot) << seed;
         }
     }
     EXPECT_GT(stoppedInTurnOne, 10);
 }
 
-TEST(Shuffle, TwoBasesAlwaysStartSolved) {
+TEST(Shuffle, TwoSpotsAlwaysStartSolved) {
     const Board b = boardOf({C::NONE, C::Blue});
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-        SlotOnBase position = solvedPlacement(2);
+        RobotOnSpot position = solvedPlacement(2);
         engine::LogCapture log;
         engine::Random random(seed);
-        switchItems(b, position, random);
+        switchRobots(b, position, random);
         EXPECT_EQ(position, solvedPlacement(2));
         EXPECT_EQ(log.lines(), (std::vector<std::string>{"1", "2"}));
     }
@@ -109,23 +109,23 @@ TEST(Shuffle, TwoBasesAlwaysStartSolved) {
 
 TEST(Shuffle, ShufflesReachManyDifferentStarts) {
     const Board b = boardOf({C::NONE, C::Blue, C::Red, C::Green, C::Orange, C::White});
-    std::set<SlotOnBase> starts;
+    std::set<RobotOnSpot> starts;
     engine::LogCapture quiet;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-        SlotOnBase position = solvedPlacement(b.size());
+        RobotOnSpot position = solvedPlacement(b.size());
         engine::Random random(seed);
-        switchItems(b, position, random);
+        switchRobots(b, position, random);
         starts.insert(position);
     }
     EXPECT_GT(starts.size(), 30u);
 }
 
-TEST(rearrangeItems, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
+TEST(ArrangeRobots, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
     const Board b = boardOf({C::NONE, C::Blue, C::Red, C::Green});
-    const ItemLayout layout = {3, 2, 1, 0};
+    const StartLayout layout = {3, 2, 1, 0};
     struct Case {
         const char* name;
-        ItemLayout layout;
+        StartLayout layout;
         bool randomize;
         bool fromLayout;
     };
@@ -139,16 +139,16 @@ TEST(rearrangeItems, UsesTheLayoutOnlyWhenNotRandomisedAndUsable) {
     for (const Case& c : cases) {
         engine::LogCapture log;
         engine::Random random(11);
-        const StartPlacement start = rearrangeItems(b, c.layout, c.randomize, random);
-        EXPECT_EQ(start.fromItemLayout, c.fromLayout) << c.name;
-        EXPECT_TRUE(isValidPlacement(start.slotOnBase)) << c.name;
+        const StartPlacement start = arrangeRobots(b, c.layout, c.randomize, random);
+        EXPECT_EQ(start.fromStartLayout, c.fromLayout) << c.name;
+        EXPECT_TRUE(isValidPlacement(start.robotOnSpot)) << c.name;
         // The shuffle logs its turns; the layout does not.
         EXPECT_EQ(log.contains("1"), !c.fromLayout) << c.name;
     }
     engine::Random random(1);
     engine::LogCapture quiet;
-    // The free base of a layout need not be the NONE base.
-    EXPECT_EQ(rearrangeItems(b, layout, false, random).slotOnBase, (SlotOnBase{3, 2, 1, kNoSlot}));
+    // The free spot of a layout need not be the NONE spot.
+    EXPECT_EQ(arrangeRobots(b, layout, false, random).robotOnSpot, (RobotOnSpot{3, 2, 1, kNoRobot}));
 }
 
 }  // namespace

@@ -14,18 +14,18 @@
 namespace board {
 namespace {
 
-using testing::PlainBase;
+using testing::PlainSpot;
 
 struct LargeCase {
     std::string name;
     Board board;
-    std::vector<PlainBase> plain;
+    std::vector<PlainSpot> plain;
     std::vector<std::int32_t> start;
 };
 
-// rows x columns, colour counts after the free base. Every base links to its neighbours both ways,
+// rows x columns, colour counts after the free spot. Every spot links to its neighbours both ways,
 // except that the links listed in `oneWay` (from, to) are only listed at `from`; `blueOnly` links
-// let only blue pieces (colour 1) through.
+// let only blue robots (colour 1) through.
 LargeCase gridCase(const std::string& name, int rows, int columns, const std::vector<int>& counts,
                    const std::vector<std::pair<int, int>>& oneWay, const std::vector<std::pair<int, int>>& blueOnly,
                    int walk, std::uint64_t seed) {
@@ -46,7 +46,7 @@ LargeCase gridCase(const std::string& name, int rows, int columns, const std::ve
         return false;
     };
     for (int b = 0; b < n; ++b) {
-        PlainBase plain;
+        PlainSpot plain;
         plain.color = colors[static_cast<std::size_t>(b)];
         const int r = b / columns, col = b % columns;
         for (int there : {col + 1 < columns ? b + 1 : -1, col > 0 ? b - 1 : -1, r + 1 < rows ? b + columns : -1,
@@ -55,12 +55,12 @@ LargeCase gridCase(const std::string& name, int rows, int columns, const std::ve
             plain.links.push_back(there);
             plain.linkColors.push_back(blue(b, there) ? 1 : 0);
         }
-        BoardBase base;
-        base.color = static_cast<ColorType>(plain.color);
-        base.connectionsToBases = plain.links;
-        for (int color : plain.linkColors) base.basesColor.push_back(static_cast<ColorType>(color));
+        BoardSpot spot;
+        spot.color = static_cast<ColorType>(plain.color);
+        spot.linesTo = plain.links;
+        for (int color : plain.linkColors) spot.lineColors.push_back(static_cast<ColorType>(color));
         c.plain.push_back(plain);
-        c.board.bases.push_back(base);
+        c.board.spots.push_back(spot);
     }
     // Random legal moves backwards from the solved position: every move is undone by a move the
     // other way, which exists wherever the link is two-way; one-way links are kept few and the
@@ -71,10 +71,10 @@ LargeCase gridCase(const std::string& name, int rows, int columns, const std::ve
     for (int step = 0; step < walk; ++step) {
         std::vector<int> movers;
         for (int b = 0; b < n; ++b) {
-            const PlainBase& base = c.plain[static_cast<std::size_t>(b)];
-            for (std::size_t j = 0; j < base.links.size(); ++j)
-                if (base.links[j] == free &&
-                    (base.linkColors[j] == 0 || base.linkColors[j] == c.start[static_cast<std::size_t>(b)])) {
+            const PlainSpot& spot = c.plain[static_cast<std::size_t>(b)];
+            for (std::size_t j = 0; j < spot.links.size(); ++j)
+                if (spot.links[j] == free &&
+                    (spot.linkColors[j] == 0 || spot.linkColors[j] == c.start[static_cast<std::size_t>(b)])) {
                     movers.push_back(b);
                     break;
                 }
@@ -88,7 +88,7 @@ LargeCase gridCase(const std::string& name, int rows, int columns, const std::ve
 }
 
 std::vector<LargeCase> largeCases() {
-    // 14 bases of five colours: about 10^8 arrangements, a bitset of 12.6 MB. From these starts the
+    // 14 spots of five colours: about 10^8 arrangements, a bitset of 12.6 MB. From these starts the
     // search keeps some 80 000 positions, past the point where it moves to the bitset.
     return {
         gridCase("two rows", 2, 7, {3, 3, 3, 2, 2}, {}, {}, 50, 1),

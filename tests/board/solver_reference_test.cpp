@@ -39,7 +39,7 @@ bool pathSolves(const Board& board, std::vector<std::int32_t> colors, const std:
         colors[static_cast<std::size_t>(from)] = 0;
     }
     for (std::size_t b = 0; b < colors.size(); ++b)
-        if (colors[b] != static_cast<std::int32_t>(board.bases[b].color)) return false;
+        if (colors[b] != static_cast<std::int32_t>(board.spots[b].color)) return false;
     return true;
 }
 
@@ -93,7 +93,7 @@ TEST(SolverAgainstPlainSearch, LimitsStopBothAtTheSamePlace) {
     EXPECT_GT(limited, 300);
 }
 
-// Past 21 bases of three bits the positions take two words or more.
+// Past 21 spots of three bits the positions take two words or more.
 TEST(SolverAgainstPlainSearch, WideBoardsNeedingSeveralWords) {
     engine::Random random(4242);
     int solved = 0;

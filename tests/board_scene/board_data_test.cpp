@@ -61,16 +61,16 @@ TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
             }
         }
     }
-    // A piece: tappable, a body with the "happy" eyes as a shown child, and a shadow.
-    const engine::Object& robot = *pools.robotOf(board::ColorType::Blue).prototype();
-    const moonshift::Robot& item = *robot.getComponent<moonshift::Robot>();
-    ASSERT_TRUE(item.body);
-    ASSERT_TRUE(item.shadow);
-    EXPECT_NE(robot.getComponent<engine::CircleCollider>(), nullptr);
-    const auto& clips = item.body->getComponent<engine::Animator>()->clips;
+    // A robot: tappable, a body with the "happy" eyes as a shown child, and a shadow.
+    const engine::Object& robotObject = *pools.robotOf(board::ColorType::Blue).prototype();
+    const moonshift::Robot& robot = *robotObject.getComponent<moonshift::Robot>();
+    ASSERT_TRUE(robot.body);
+    ASSERT_TRUE(robot.shadow);
+    EXPECT_NE(robotObject.getComponent<engine::CircleCollider>(), nullptr);
+    const auto& clips = robot.body->getComponent<engine::Animator>()->clips;
     EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [&](const engine::AnimatorClip& clip) {
         return clip.flag == "happy" && clip.when && clip.motion == engine::MotionKind::Show &&
-               item.body->findChild(clip.target) != nullptr;
+               robot.body->findChild(clip.target) != nullptr;
     }));
 }
 
@@ -81,7 +81,7 @@ TEST_F(BoardData, ThePlayCameraShowsANineUnitBoardOnAPortraitScreenWithRoomToSpa
     EXPECT_NEAR(engine::distance(cam.localPosition, {}), 0, 1e-6);
     const float halfHeight = cam.getComponent<engine::Camera>()->halfHeight;
     const float halfWidth = halfHeight * 9.0f / 16.0f;
-    EXPECT_GE(halfWidth, 4.5f + 0.8f);          // the outer bases whole
+    EXPECT_GE(halfWidth, 4.5f + 0.8f);          // the outer spots whole
     EXPECT_LE(halfWidth, 7.0f);                 // and not lost in space
     EXPECT_GE(halfHeight - 4.5f - 0.8f, 3.0f);  // room above and below a square board
 }

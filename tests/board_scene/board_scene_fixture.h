@@ -82,24 +82,24 @@ protected:
     // Parameters that keep a level still: no drop-in, no colour exchange.
     static moonshift::LevelParameters still() {
         moonshift::LevelParameters p;
-        p.dropItems = false;
+        p.dropRobots = false;
         p.randomize = false;
         p.timeFactor = 2.0f;
         p.stepsFactor = 0;
         return p;
     }
 
-    // The base whose level-file id is given: bases are named after their colour, so tests find them
+    // The spot whose level-file id is given: spots are named after their colour, so tests find them
     // by position instead (the level file's positions relative to the level).
-    moonshift::Spot& baseAt(moonshift::Level& level, float x, float y) {
+    moonshift::Spot& spotAt(moonshift::Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
-        for (const auto& base : level.spots)
-            if (base && engine::distance(base->object().position(), want) < 1e-3f) return *base;
+        for (const auto& spot : level.spots)
+            if (spot && engine::distance(spot->object().position(), want) < 1e-3f) return *spot;
         ADD_FAILURE() << "no base at (" << x << ", " << y << ")";
         return *level.spots.front();
     }
 
-    void tap(const moonshift::Robot& item) { h.tapWorld(item.object().position()); }
+    void tap(const moonshift::Robot& robot) { h.tapWorld(robot.object().position()); }
 
     // The same position with these steps and seconds left and nothing used, taps as they were.
     static void setLeft(moonshift::Level& level, int steps, float seconds) {

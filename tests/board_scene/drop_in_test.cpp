@@ -1,4 +1,4 @@
-// The drop-in: pieces fall from ten units above after their own delay, each with two camera shakes,
+// The drop-in: robots fall from ten units above after their own delay, each with two camera shakes,
 // their animators off until they land, and play begins after the last landing.
 #include "board_scene_fixture.h"
 #include "engine/render/animator.h"
@@ -9,20 +9,20 @@ namespace {
 
 using DropIn = BoardScene;
 
-engine::Animator& animatorOf(const moonshift::Robot& item) { return *item.body->getComponent<engine::Animator>(); }
+engine::Animator& animatorOf(const moonshift::Robot& robot) { return *robot.body->getComponent<engine::Animator>(); }
 
-TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilItLands) {
+TEST_F(DropIn, EveryRobotFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilItLands) {
     moonshift::LevelParameters p = still();
-    p.dropItems = true;
+    p.dropRobots = true;
     moonshift::Level& level = spawn(levels::kRing, p);
     const double built = h.now();
-    const std::size_t pieces = level.spots.size() - 1;
+    const std::size_t robots = level.spots.size() - 1;
 
-    // 2 x (n - 1) shakes, in slot order: d + 0.4 and d + 0.8, d = r + 0.45, r in [0, 0.65].
+    // 2 x (n - 1) shakes, in robot order: d + 0.4 and d + 0.8, d = r + 0.45, r in [0, 0.65].
     const auto& shakes = manager().shakes;
-    ASSERT_EQ(shakes.size(), 2 * pieces);
+    ASSERT_EQ(shakes.size(), 2 * robots);
     std::vector<double> landing;
-    for (std::size_t k = 0; k < pieces; ++k) {
+    for (std::size_t k = 0; k < robots; ++k) {
         const float d = shakes[2 * k] - 0.4f;
         EXPECT_GE(d, 0.45f - 1e-5f);
         EXPECT_LE(d, 1.1f + 1e-5f);
@@ -30,14 +30,14 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
         landing.push_back(built + d + 1.0);
     }
     std::vector<float> zBefore;
-    for (std::size_t k = 1; k <= pieces; ++k) {
-        const moonshift::Robot& item = *level.items()[k];
-        EXPECT_FLOAT_EQ(item.body->localPosition.y, 10.0f);
-        EXPECT_FLOAT_EQ(item.shadow->color.a, 0.0f);
-        EXPECT_FALSE(animatorOf(item).playing());
-        // Lower pieces come nearer: local z grew by (local y x 0.4 - 5) once.
-        const engine::Vec3 onBase = item.spot()->object().localPosition + engine::Vec3{0, 0, -1};
-        EXPECT_NEAR(item.object().localPosition.z, onBase.z + onBase.y * 0.4f - 5, 1e-5);
+    for (std::size_t k = 1; k <= robots; ++k) {
+        const moonshift::Robot& robot = *level.robots()[k];
+        EXPECT_FLOAT_EQ(robot.body->localPosition.y, 10.0f);
+        EXPECT_FLOAT_EQ(robot.shadow->color.a, 0.0f);
+        EXPECT_FALSE(animatorOf(robot).playing());
+        // Lower robots come nearer: local z grew by (local y x 0.4 - 5) once.
+        const engine::Vec3 onSpot = robot.spot()->object().localPosition + engine::Vec3{0, 0, -1};
+        EXPECT_NEAR(robot.object().localPosition.z, onSpot.z + onSpot.y * 0.4f - 5, 1e-5);
     }
 
     engine::Object& camera = *h.scene->findWithTag("MainCamera");
@@ -45,15 +45,15 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     while (h.now() < built + 2.6) {
         h.frames(1);
         cameraMoved = cameraMoved || engine::distance(camera.localPosition, {}) > 1e-4f;
-        for (std::size_t k = 1; k <= pieces; ++k) {
-            const moonshift::Robot& item = *level.items()[k];
+        for (std::size_t k = 1; k <= robots; ++k) {
+            const moonshift::Robot& robot = *level.robots()[k];
             const double land = landing[k - 1];
             if (h.now() < land - 1e-4) {
-                EXPECT_FALSE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
+                EXPECT_FALSE(animatorOf(robot).playing()) << "piece " << k << " at " << h.now() - built;
             } else if (h.now() > land + 1.0 / 30) {
-                EXPECT_TRUE(animatorOf(item).playing()) << "piece " << k << " at " << h.now() - built;
-                EXPECT_NEAR(item.body->localPosition.y, 0.0f, 0.07f);  // resting, the happy bob aside
-                EXPECT_FLOAT_EQ(item.shadow->color.a, 1.0f);
+                EXPECT_TRUE(animatorOf(robot).playing()) << "piece " << k << " at " << h.now() - built;
+                EXPECT_NEAR(robot.body->localPosition.y, 0.0f, 0.07f);  // resting, the happy bob aside
+                EXPECT_FLOAT_EQ(robot.shadow->color.a, 1.0f);
             }
         }
     }
@@ -64,16 +64,16 @@ TEST_F(DropIn, EveryPieceFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     EXPECT_TRUE(manager().canPlay());
 }
 
-TEST_F(DropIn, WithoutDropThePiecesStandFromTheBuildAndNothingShakes) {
+TEST_F(DropIn, WithoutDropTheRobotsStandFromTheBuildAndNothingShakes) {
     moonshift::Level& level = spawn(levels::kRing, still());
     EXPECT_TRUE(manager().shakes.empty());
-    for (std::size_t k = 1; k < level.items().size(); ++k) {
-        const moonshift::Robot& item = *level.items()[k];
-        EXPECT_FLOAT_EQ(item.body->localPosition.y, 0.0f);
-        EXPECT_FLOAT_EQ(item.shadow->color.a, 1.0f);
-        EXPECT_TRUE(animatorOf(item).playing());
-        EXPECT_NEAR(engine::distance(item.object().position(),
-                                     item.spot()->object().position() + engine::Vec3{0, 0, -1}),
+    for (std::size_t k = 1; k < level.robots().size(); ++k) {
+        const moonshift::Robot& robot = *level.robots()[k];
+        EXPECT_FLOAT_EQ(robot.body->localPosition.y, 0.0f);
+        EXPECT_FLOAT_EQ(robot.shadow->color.a, 1.0f);
+        EXPECT_TRUE(animatorOf(robot).playing());
+        EXPECT_NEAR(engine::distance(robot.object().position(),
+                                     robot.spot()->object().position() + engine::Vec3{0, 0, -1}),
                     0, 1e-5);
     }
     h.seconds(3.3);

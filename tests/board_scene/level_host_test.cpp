@@ -30,7 +30,7 @@ namespace {
 using namespace fakehost;
 using namespace moonshift;
 
-// Three bases joined pairwise both ways; the blue and red pieces stand on each other's homes, so
+// Three spots joined pairwise both ways; the blue and red robots stand on each other's homes, so
 // the fewest steps are three (the step budget with no steps to spare) and the clock's budget is
 // its floor of five seconds.
 constexpr const char* kSwap = R"({
@@ -58,7 +58,7 @@ protected:
         registerBoardComponents(h.registry);
         engine::random().reseed(20260101);
         h.templates->loadScene("scenes/board.json", *h.scene);
-        // Taps reach the pieces through a main camera; the board's data brings none of its own.
+        // Taps reach the robots through a main camera; the board's data brings none of its own.
         const engine::TemplateRef camera =
             h.templates->fromJson("test camera", {{"name", "Main Camera"},
                                                   {"tag", "MainCamera"},
@@ -69,13 +69,13 @@ protected:
     FakeLevelHost fake{*h.scene, {3.3f, 7.4f, 8}};
     FakeLevelHost& host() { return fake; }
 
-    // Pieces stay where the file puts them and drop in from nowhere; no steps to spare, and the
+    // Robots stay where the file puts them and drop in from nowhere; no steps to spare, and the
     // clock's floor as the time budget.
     static LevelParameters parameters(CounterType counters = CounterType::Both) {
         LevelParameters p;
         p.customLevelName = "Swap";
         p.randomize = false;
-        p.dropItems = false;
+        p.dropRobots = false;
         p.timeFactor = 1.0f;
         p.stepsFactor = 0;
         p.showAwards = true;
@@ -101,7 +101,7 @@ protected:
         return out;
     }
 
-    // The bases whose piece moves, in order, along one shortest solution from where the level stands.
+    // The spots whose robot moves, in order, along one shortest solution from where the level stands.
     static std::vector<int> shortestPath(const Level& level) {
         board::SolveOptions options;
         options.wantPath = true;
@@ -110,19 +110,19 @@ protected:
         return result.path;
     }
 
-    void tapOn(const Level& level, int base) {
-        Robot* piece = level.robotOn(base);
-        ASSERT_NE(piece, nullptr) << "no piece on base " << base;
-        h.tapWorld(piece->object().position());
+    void tapOn(const Level& level, int spot) {
+        Robot* robot = level.robotOn(spot);
+        ASSERT_NE(robot, nullptr) << "no piece on base " << spot;
+        h.tapWorld(robot->object().position());
         h.seconds(0.1);
     }
 
     void play(const Level& level, const std::vector<int>& path) {
-        for (int base : path) tapOn(level, base);
+        for (int spot : path) tapOn(level, spot);
     }
 
-    // The base at a level-file position.
-    static int baseAt(const Level& level, float x, float y) {
+    // The spot at a level-file position.
+    static int spotAt(const Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
         for (std::size_t k = 0; k < level.spots.size(); ++k)
             if (engine::distance(level.spots[k]->object().position(), want) < 1e-3f) return static_cast<int>(k);
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedCase {
     const char* name;
-    float x, y;  // the base of the tapped piece (level-file position)
+    float x, y;  // the spot of the tapped robot (level-file position)
     bool playBegun;
 };
 
@@ -201,15 +201,15 @@ TEST_P(RefusedTap, CallsNothingUpward) {
     const std::size_t before = host().calls.size();
     const std::vector<std::int32_t> position = level.play()->colorsOnSpots();
 
-    tapOn(level, baseAt(level, c.x, c.y));
+    tapOn(level, spotAt(level, c.x, c.y));
     EXPECT_EQ(level.play()->colorsOnSpots(), position);
     EXPECT_EQ(host().callsSince(before), std::vector<Call>{});
 
-    // The same taps do reach the pieces: the blue piece's open move goes once play has begun, and a
+    // The same taps do reach the robots: the blue robot's open move goes once play has begun, and a
     // move that solves nothing asks nothing either.
     if (!c.playBegun) h.seconds(kPlayBegins);
     const std::size_t begun = host().calls.size();
-    tapOn(level, baseAt(level, -3, 0));
+    tapOn(level, spotAt(level, -3, 0));
     EXPECT_NE(level.play()->colorsOnSpots(), position);
     EXPECT_EQ(host().callsSince(begun), std::vector<Call>{});
 }
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(LevelHostContract, RefusedTap,
 struct SolveCase {
     const char* name;
     double waitBeforeMoving;  // seconds of play before the first move
-    int detours;              // a piece moved away and back, this many times, before the solution
+    int detours;              // a robot moved away and back, this many times, before the solution
     int levelNumber;
     bool timeAward, stepsAward;
 };

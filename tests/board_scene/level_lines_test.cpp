@@ -32,8 +32,8 @@ bool insideSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
 
 TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyDiffer) {
     moonshift::Level& level = spawn(levels::kStar, still());
-    const engine::Vec3 centre = baseAt(level, 0, 0).object().position();
-    const engine::Vec3 left = baseAt(level, -3, 0).object().position();
+    const engine::Vec3 centre = spotAt(level, 0, 0).object().position();
+    const engine::Vec3 left = spotAt(level, -3, 0).object().position();
     enum Shape { Whole, OneWay, Half };
     struct Expected {
         engine::Vec3 from, to;  // the direction the stroke stands for
@@ -45,9 +45,9 @@ TEST_F(LevelLines, EveryDirectionOfALinkShowsItsRuleWithArrowsAndMarksWhereTheyD
     // In drawing order: the centre's connections in its list order (it sorts first, being NONE).
     // The left pair differs by direction: open out of the centre, orange only back into it.
     const Expected expected[] = {
-        {centre, baseAt(level, 0, 3).object().position(), OneWay, board::ColorType::White, false, 0},
-        {centre, baseAt(level, 3, 0).object().position(), OneWay, board::ColorType::Red, true, -90},
-        {centre, baseAt(level, 0, -3).object().position(), OneWay, board::ColorType::White, false, 180},
+        {centre, spotAt(level, 0, 3).object().position(), OneWay, board::ColorType::White, false, 0},
+        {centre, spotAt(level, 3, 0).object().position(), OneWay, board::ColorType::Red, true, -90},
+        {centre, spotAt(level, 0, -3).object().position(), OneWay, board::ColorType::White, false, 180},
         {centre, left, Half, board::ColorType::White, false, 90},
         {left, centre, Half, board::ColorType::Orange, true, -90}};
     ASSERT_EQ(level.lines().size(), std::size(expected));
@@ -107,7 +107,7 @@ TEST_F(LevelLines, APairWithTheSameRuleBothWaysIsOneStrokeInTheColourOfThatRule)
     EXPECT_FALSE(red.arrow);
     ASSERT_TRUE(red.mark);
     const engine::Vec3 middle =
-        engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, -3, 0).object().position(), 0.5f);
+        engine::lerp(spotAt(level, 0, 0).object().position(), spotAt(level, -3, 0).object().position(), 0.5f);
     EXPECT_NEAR(red.mark->position().x, middle.x, 1e-5);
     EXPECT_NEAR(red.mark->position().y, middle.y, 1e-5);
 }
@@ -125,7 +125,7 @@ TEST_F(LevelLines, HalvesOfAShortLinkStopAtTheMiddleInsteadOfCrossing) {
                                     still());
     ASSERT_EQ(level.lines().size(), 2u);
     const engine::Vec3 middle =
-        engine::lerp(baseAt(level, 0, 0).object().position(), baseAt(level, 2, 0).object().position(), 0.5f);
+        engine::lerp(spotAt(level, 0, 0).object().position(), spotAt(level, 2, 0).object().position(), 0.5f);
     for (const auto& line : level.lines()) {
         const engine::LineRenderer& drawn = *line->renderer();
         EXPECT_NEAR(drawn.points[0].x, middle.x, 1e-5);

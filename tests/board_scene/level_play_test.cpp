@@ -14,7 +14,7 @@ using LevelPlay = BoardScene;
 
 struct TapCase {
     const char* name;
-    float x, y;  // the base the tapped piece stands on (level-file position)
+    float x, y;  // the spot the tapped robot stands on (level-file position)
     bool canPlay;
     bool moves;
 };
@@ -27,55 +27,55 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     h.frames(1);
     if (c.canPlay) h.seconds(3.3);  // the clock starts, and taps act with it
     ASSERT_EQ(manager().canPlay(), c.canPlay);
-    moonshift::Spot& from = baseAt(level, c.x, c.y);
-    moonshift::Spot& free = baseAt(level, 0, 0);
-    moonshift::Robot& piece = *from.robot();
-    const engine::Vec3 start = piece.object().position();
+    moonshift::Spot& from = spotAt(level, c.x, c.y);
+    moonshift::Spot& free = spotAt(level, 0, 0);
+    moonshift::Robot& robot = *from.robot();
+    const engine::Vec3 start = robot.object().position();
     const int steps = level.currentSteps();
 
-    tap(piece);
+    tap(robot);
     if (c.moves) {
-        EXPECT_EQ(piece.spot(), &free);
-        EXPECT_EQ(free.robot(), &piece);
+        EXPECT_EQ(robot.spot(), &free);
+        EXPECT_EQ(free.robot(), &robot);
         EXPECT_TRUE(from.isFree());
         EXPECT_FALSE(free.isFree());
         EXPECT_EQ(level.freeSpot(), &from);
         EXPECT_EQ(level.currentSteps(), steps - 1);  // also a move away from home costs a step
         EXPECT_EQ(effects("move.ogg"), 1);
-        EXPECT_TRUE(piece.isGliding());
+        EXPECT_TRUE(robot.isGliding());
         h.seconds(0.5);
-        EXPECT_NEAR(engine::distance(piece.object().position(), free.object().position() + engine::Vec3{0, 0, -3}), 0,
+        EXPECT_NEAR(engine::distance(robot.object().position(), free.object().position() + engine::Vec3{0, 0, -3}), 0,
                     1e-4);
         EXPECT_FALSE(level.hasEnded());
         return;
     }
-    EXPECT_EQ(piece.spot(), &from);
+    EXPECT_EQ(robot.spot(), &from);
     EXPECT_TRUE(free.isFree());
     EXPECT_EQ(level.currentSteps(), steps);
     EXPECT_EQ(effects("move.ogg"), 0);
     if (!c.canPlay) {
         h.seconds(0.3);
-        EXPECT_FALSE(piece.isPlaying);
+        EXPECT_FALSE(robot.isPlaying);
         EXPECT_EQ(effects("nogo.ogg"), 0);
-        EXPECT_NEAR(engine::distance(piece.object().position(), start), 0, 1e-6);
+        EXPECT_NEAR(engine::distance(robot.object().position(), start), 0, 1e-6);
         return;
     }
-    // The wobble: a sideways shake around where the piece stands, the no-go sound once.
+    // The wobble: a sideways shake around where the robot stands, the no-go sound once.
     ASSERT_EQ(effects("nogo.ogg"), 1);
     EXPECT_FLOAT_EQ(h.audio().effects("nogo.ogg")[0].volume, 0.9f);
-    EXPECT_TRUE(piece.isPlaying);
+    EXPECT_TRUE(robot.isPlaying);
     float widest = 0;
     for (int i = 0; i < 24; ++i) {
         h.frames(1);
-        widest = std::max(widest, std::fabs(piece.object().position().x - start.x));
-        EXPECT_NEAR(piece.object().position().y, start.y, 1e-6);
+        widest = std::max(widest, std::fabs(robot.object().position().x - start.x));
+        EXPECT_NEAR(robot.object().position().y, start.y, 1e-6);
     }
     EXPECT_GT(widest, 0.05f);
-    tap(piece);  // during the wobble: nothing
+    tap(robot);  // during the wobble: nothing
     EXPECT_EQ(effects("nogo.ogg"), 1);
     h.seconds(0.35);
-    EXPECT_FALSE(piece.isPlaying);
-    EXPECT_NEAR(engine::distance(piece.object().position(), start), 0, 1e-5);
+    EXPECT_FALSE(robot.isPlaying);
+    EXPECT_NEAR(engine::distance(robot.object().position(), start), 0, 1e-5);
     EXPECT_EQ(level.currentSteps(), steps);
 }
 
@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Taps,
 
 TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
-    moonshift::Robot& piece = *baseAt(level, 0, 0).robot();
+    moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
     h.seconds(3.3 - 1.0 / 60);
     EXPECT_FALSE(manager().canPlay());
     EXPECT_FALSE(level.timeRunning);
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
-    tap(piece);
-    EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));  // refused: the tap came a frame too early
+    tap(robot);
+    EXPECT_EQ(robot.spot(), &spotAt(level, 0, 0));  // refused: the tap came a frame too early
     EXPECT_TRUE(manager().canPlay());
     EXPECT_TRUE(level.timeRunning);
     const float before = level.currentTime();
@@ -107,10 +107,10 @@ TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
     manager().setCanPlay(true);  // as a level left midway would leave it
     moonshift::Level& level = spawn(levels::kOneMove, still());
     EXPECT_FALSE(manager().canPlay());
-    moonshift::Robot& piece = *baseAt(level, 0, 0).robot();
+    moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
     h.frames(1);
-    tap(piece);
-    EXPECT_EQ(piece.spot(), &baseAt(level, 0, 0));
+    tap(robot);
+    EXPECT_EQ(robot.spot(), &spotAt(level, 0, 0));
     h.seconds(3.3);
     ASSERT_TRUE(manager().canPlay());
     level.object().destroy();
@@ -132,7 +132,7 @@ TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
     h.seconds(3.3);
     ASSERT_TRUE(manager().canPlay());
     setLeft(level, GetParam().stepsBefore, GetParam().timeLeft);
-    tap(*baseAt(level, 0, 0).robot());
+    tap(*spotAt(level, 0, 0).robot());
     ASSERT_TRUE(level.hasEnded());
     EXPECT_EQ(level.currentTime(), GetParam().timeLeft);  // the clock stopped with the solving move
     h.seconds(1.0);
@@ -152,16 +152,16 @@ INSTANTIATE_TEST_SUITE_P(Table, Awards,
 TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLater) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    moonshift::Robot& piece = *baseAt(level, 0, 0).robot();
+    moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
     ASSERT_EQ(level.lines().size(), 2u);
     const moonshift::Line& oneWay = *level.lines()[1];
     ASSERT_TRUE(oneWay.arrow);
 
-    tap(piece);
+    tap(robot);
     EXPECT_TRUE(level.hasEnded());
     EXPECT_FALSE(manager().canPlay());
     EXPECT_FALSE(level.timeRunning);
-    EXPECT_TRUE(piece.isGliding());  // the end routine began while the glide runs
+    EXPECT_TRUE(robot.isGliding());  // the end routine began while the glide runs
     const float frozen = level.currentTime();
 
     h.seconds(1.0 - 2.0 / 60);
@@ -183,29 +183,29 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
     EXPECT_FLOAT_EQ(oneWay.arrow->color.a, 0.0f);
     EXPECT_EQ(level.currentTime(), frozen);
     // Taps are refused from now on.
-    moonshift::Spot& home = *piece.spot();
-    tap(piece);
-    EXPECT_EQ(piece.spot(), &home);
+    moonshift::Spot& home = *robot.spot();
+    tap(robot);
+    EXPECT_EQ(robot.spot(), &home);
 }
 
 TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8SecondsLater) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    moonshift::Spot& start = baseAt(level, 0, 0);
-    moonshift::Robot& piece = *start.robot();
-    tap(piece);
+    moonshift::Spot& start = spotAt(level, 0, 0);
+    moonshift::Robot& robot = *start.robot();
+    tap(robot);
     h.seconds(2.0);
     ASSERT_TRUE(level.timeAwardEarned());
 
     level.restart();
     EXPECT_FALSE(level.hasEnded());
-    EXPECT_EQ(piece.spot(), &start);
-    EXPECT_EQ(start.robot(), &piece);
+    EXPECT_EQ(robot.spot(), &start);
+    EXPECT_EQ(start.robot(), &robot);
     EXPECT_FALSE(start.isFree());
-    moonshift::Spot& home = baseAt(level, 3, 0);
+    moonshift::Spot& home = spotAt(level, 3, 0);
     EXPECT_TRUE(home.isFree());
     EXPECT_EQ(level.freeSpot(), &home);
-    EXPECT_NEAR(engine::distance(piece.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0,
+    EXPECT_NEAR(engine::distance(robot.object().position(), start.object().position() + engine::Vec3{0, 0, -1}), 0,
                 1e-5);
     EXPECT_EQ(level.currentSteps(), 1);
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
@@ -222,7 +222,7 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     // Awards earned before the restart are still reported at the next completion.
     log.clear();
     setLeft(level, level.currentSteps(), -1);
-    tap(piece);
+    tap(robot);
     h.seconds(1.0);
     EXPECT_FALSE(log.contains("timeSuccess true"));
     EXPECT_TRUE(level.timeAwardEarned());
@@ -233,7 +233,7 @@ TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
     p.showAwards = false;
     moonshift::Level& level = spawn(levels::kOneMove, p);
     h.seconds(3.3);
-    tap(*baseAt(level, 0, 0).robot());
+    tap(*spotAt(level, 0, 0).robot());
     h.seconds(3);
     EXPECT_TRUE(log.contains("stepsSuccess true"));
     EXPECT_EQ(manager().awardPanels, 0);
@@ -243,7 +243,7 @@ TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
 TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    tap(*baseAt(level, 0, 0).robot());
+    tap(*spotAt(level, 0, 0).robot());
     h.seconds(0.5);
     level.restart();
     h.seconds(2.0);
@@ -252,12 +252,12 @@ TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
 }
 
 TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
-    // The ring's pieces rotate around the hole; this start is a rotation away from home.
+    // The ring's robots rotate around the hole; this start is a rotation away from home.
     const std::string text = std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)");
     moonshift::Level& level = spawn(text, still());
     std::vector<std::int32_t> position;
-    for (const auto& base : level.spots)
-        position.push_back(base->isFree() ? 0 : static_cast<int>(base->robot()->color));
+    for (const auto& spot : level.spots)
+        position.push_back(spot->isFree() ? 0 : static_cast<int>(spot->robot()->color));
     board::SolveOptions options;
     options.wantPath = true;
     const board::SolveResult solution = board::solve(level.board(), position, options);
@@ -267,9 +267,9 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     h.seconds(3.3);
     for (int b : solution.path) {
         ASSERT_FALSE(level.hasEnded());
-        moonshift::Robot* piece = level.spots[static_cast<std::size_t>(b)]->robot();
-        ASSERT_NE(piece, nullptr);
-        tap(*piece);
+        moonshift::Robot* robot = level.spots[static_cast<std::size_t>(b)]->robot();
+        ASSERT_NE(robot, nullptr);
+        tap(*robot);
         h.seconds(0.1);
     }
     EXPECT_TRUE(level.hasEnded());
@@ -279,9 +279,9 @@ TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {
     h.seconds(1.0);
     EXPECT_TRUE(level.timeAwardEarned());
     EXPECT_TRUE(level.stepsAwardEarned());
-    // Every piece is happy at home.
-    for (std::size_t k = 1; k < level.items().size(); ++k) {
-        auto* animator = level.items()[k]->body->getComponent<engine::Animator>();
+    // Every robot is happy at home.
+    for (std::size_t k = 1; k < level.robots().size(); ++k) {
+        auto* animator = level.robots()[k]->body->getComponent<engine::Animator>();
         EXPECT_TRUE(animator->getBool("happy"));
     }
 }

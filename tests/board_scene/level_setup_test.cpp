@@ -1,4 +1,4 @@
-// Building a level: the object tree from a level file, sorting and painting the bases, the pieces,
+// Building a level: the object tree from a level file, sorting and painting the spots, the robots,
 // the parameters of a button or a mode, the solver's result and the budgets.
 #include <algorithm>
 #include <map>
@@ -23,7 +23,7 @@ engine::Color spriteColor(const engine::Object& o) { return o.getComponent<engin
 
 using LevelSetup = BoardScene;
 
-TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) {
+TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsSpotsAtTheLevelPosition) {
     moonshift::Level& level = spawn(levels::kJunction, still());
     const engine::Vec3 origin = manager().levelSpot->position();
     EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
@@ -35,66 +35,66 @@ TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsBasesAtTheLevelPosition) 
         EXPECT_EQ(level.spots[k]->object().name, names[k]);
         EXPECT_EQ(level.spots[k]->object().parent(), &level.object());
     }
-    moonshift::Spot& f = baseAt(level, 0, 0);
-    moonshift::Spot& c = baseAt(level, 0, 3);
-    ASSERT_EQ(f.connectionsToBases.size(), 3u);
-    EXPECT_EQ(f.connectionsToBases[2].get(), &c);
-    EXPECT_EQ(c.basesColor, std::vector<board::ColorType>{board::ColorType::Red});
-    EXPECT_TRUE(baseAt(level, 3, 0).connectionsToBases.empty());
+    moonshift::Spot& f = spotAt(level, 0, 0);
+    moonshift::Spot& c = spotAt(level, 0, 3);
+    ASSERT_EQ(f.linesTo.size(), 3u);
+    EXPECT_EQ(f.linesTo[2].get(), &c);
+    EXPECT_EQ(c.lineColors, std::vector<board::ColorType>{board::ColorType::Red});
+    EXPECT_TRUE(spotAt(level, 3, 0).linesTo.empty());
     // The rules see the same board, by sorted index.
-    EXPECT_EQ(level.board().bases[static_cast<std::size_t>(c.index)].connectionsToBases, std::vector<int>{f.index});
+    EXPECT_EQ(level.board().spots[static_cast<std::size_t>(c.index)].linesTo, std::vector<int>{f.index});
 }
 
-TEST_F(LevelSetup, PiecesStandOnTheLayoutOrTheShuffleWithOneFreeBase) {
+TEST_F(LevelSetup, RobotsStandOnTheLayoutOrTheShuffleWithOneFreeSpot) {
     for (const char* text : {levels::kJunction, levels::kRing}) {
         moonshift::Level& level = spawn(text, still());
         int free = 0;
-        for (const auto& base : level.spots) {
-            if (base->isFree()) {
+        for (const auto& spot : level.spots) {
+            if (spot->isFree()) {
                 ++free;
-                EXPECT_EQ(base.get(), level.freeSpot());
-                EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], board::kNoRobot);
+                EXPECT_EQ(spot.get(), level.freeSpot());
+                EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(spot->index)], board::kNoRobot);
                 continue;
             }
-            ASSERT_TRUE(base->robot());
-            EXPECT_EQ(base->robot()->spot(), base.get());
-            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(base->index)], base->robot()->number());
-            EXPECT_NEAR(engine::distance(base->robot()->object().position(),
-                                         base->object().position() + engine::Vec3{0, 0, -1}),
+            ASSERT_TRUE(spot->robot());
+            EXPECT_EQ(spot->robot()->spot(), spot.get());
+            EXPECT_EQ(level.play()->startPosition()[static_cast<std::size_t>(spot->index)], spot->robot()->number());
+            EXPECT_NEAR(engine::distance(spot->robot()->object().position(),
+                                         spot->object().position() + engine::Vec3{0, 0, -1}),
                         0, 1e-5);
         }
         EXPECT_EQ(free, 1);
         if (text == levels::kRing) {
             // Equal colours keep their level-file order: p1 before p4, p2 before p5.
-            EXPECT_EQ(level.spots[1].get(), &baseAt(level, 2.6f, 1.5f));
-            EXPECT_EQ(level.spots[2].get(), &baseAt(level, -2.6f, -1.5f));
-            EXPECT_EQ(level.spots[3].get(), &baseAt(level, 2.6f, -1.5f));
-            EXPECT_EQ(level.spots[4].get(), &baseAt(level, -2.6f, 1.5f));
+            EXPECT_EQ(level.spots[1].get(), &spotAt(level, 2.6f, 1.5f));
+            EXPECT_EQ(level.spots[2].get(), &spotAt(level, -2.6f, -1.5f));
+            EXPECT_EQ(level.spots[3].get(), &spotAt(level, 2.6f, -1.5f));
+            EXPECT_EQ(level.spots[4].get(), &spotAt(level, -2.6f, 1.5f));
         }
-        // One slot per base; slot k holds a piece of base k's colour, slot 0 the free base's placeholder.
-        ASSERT_EQ(level.items().size(), level.spots.size());
-        for (std::size_t k = 1; k < level.items().size(); ++k) {
-            EXPECT_EQ(level.items()[k]->color, level.spots[k]->color);
-            EXPECT_EQ(level.items()[k]->object().name, std::string("Robot ") + board::colorName(level.spots[k]->color));
+        // One robot per spot; robot k holds a robot of spot k's colour, robot 0 the free spot's placeholder.
+        ASSERT_EQ(level.robots().size(), level.spots.size());
+        for (std::size_t k = 1; k < level.robots().size(); ++k) {
+            EXPECT_EQ(level.robots()[k]->color, level.spots[k]->color);
+            EXPECT_EQ(level.robots()[k]->object().name, std::string("Robot ") + board::colorName(level.spots[k]->color));
         }
-        EXPECT_EQ(level.items()[0]->color, board::ColorType::NONE);
-        EXPECT_FALSE(level.items()[0]->spot());
+        EXPECT_EQ(level.robots()[0]->color, board::ColorType::NONE);
+        EXPECT_FALSE(level.robots()[0]->spot());
         level.object().destroy();
         h.frames(1);
     }
 }
 
-TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBaseTakesTheLineColourLater) {
+TEST_F(LevelSetup, ExchangedSpotColoursRepaintNameAndMarkEverySpotAndTheNoneSpotTakesTheLineColourLater) {
     moonshift::LevelParameters p = still();
     p.randomize = true;
     moonshift::Level& level = spawn(levels::kRing, p);
     std::map<board::ColorType, int> colours;
-    for (const auto& base : level.spots) {
-        ++colours[base->color];
-        EXPECT_EQ(base->object().name, std::string("Base ") + board::colorName(base->color));
-        EXPECT_EQ(spriteColor(base->object()), palette(*h.scene, base->color));  // NONE too: palette entry 0 for now
-        EXPECT_EQ(base->mark->picture, h.scene->service<moonshift::Palette>()->markOf(base->color));
-        EXPECT_EQ(base->mark->color, spriteColor(base->object()));
+    for (const auto& spot : level.spots) {
+        ++colours[spot->color];
+        EXPECT_EQ(spot->object().name, std::string("Base ") + board::colorName(spot->color));
+        EXPECT_EQ(spriteColor(spot->object()), palette(*h.scene, spot->color));  // NONE too: palette entry 0 for now
+        EXPECT_EQ(spot->mark->picture, h.scene->service<moonshift::Palette>()->markOf(spot->color));
+        EXPECT_EQ(spot->mark->color, spriteColor(spot->object()));
     }
     EXPECT_EQ(colours, (std::map<board::ColorType, int>{{board::ColorType::NONE, 1},
                                                         {board::ColorType::Blue, 2},
@@ -111,13 +111,13 @@ TEST_F(LevelSetup, ExchangedBaseColoursRepaintNameAndMarkEveryBaseAndTheNoneBase
     EXPECT_EQ(none.mark->color, palette(*h.scene, board::ColorType::Violet));
 }
 
-TEST_F(LevelSetup, CheckHappyWithoutABaseChangesNothing) {
+TEST_F(LevelSetup, CheckHappyWithoutASpotChangesNothing) {
     engine::Object& o =
         engine::instantiate(*h.scene, h.scene->service<moonshift::BoardPieces>()->robotOf(board::ColorType::Red));
-    moonshift::Robot& item = *o.getComponent<moonshift::Robot>();
-    auto& animator = *item.body->getComponent<engine::Animator>();
+    moonshift::Robot& robot = *o.getComponent<moonshift::Robot>();
+    auto& animator = *robot.body->getComponent<engine::Animator>();
     animator.setBool("happy", true);
-    item.checkHappy();
+    robot.checkHappy();
     EXPECT_TRUE(animator.getBool("happy"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     mode.counterType = moonshift::CounterType::StepsAndScore;
     moonshift::Level& level = spawnMode(levels::kJunction, mode);
     EXPECT_TRUE(level.fromMode());
-    EXPECT_FALSE(level.dropsItems());
+    EXPECT_FALSE(level.dropsRobots());
     EXPECT_FLOAT_EQ(level.timeFactor(), 2.0f);
     EXPECT_EQ(level.stepsFactor(), 0);
     EXPECT_TRUE(level.isRandomized());
@@ -239,7 +239,7 @@ TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
 }
 
-TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEveryBaseOfItsColour) {
+TEST_F(LevelSetup, RobotsAreSortedByColourAndAOneTemplatePoolDecoratesEverySpotOfItsColour) {
     // Robots listed out of order, and a single blue decoration.
     nlohmann::json robots = nlohmann::json::array();
     for (const char* c : {"violet", "black", "white", "orange", "green", "red", "blue", "none"})

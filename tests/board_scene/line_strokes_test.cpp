@@ -1,4 +1,4 @@
-// Which strokes show a link: one stroke where both directions admit the same pieces, an arrowed
+// Which strokes show a link: one stroke where both directions admit the same robots, an arrowed
 // stroke where only one direction exists, and an arrowed half per direction where they differ.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr ColorType kLine = ColorType::White;  // the level's colour for open li
 
 struct Case {
     const char* name;
-    board::BoardBase first, second;  // bases 0 and 1 in sorted order
+    board::BoardSpot first, second;  // spots 0 and 1 in sorted order
     std::vector<Stroke> strokes;
 };
 
@@ -41,7 +41,7 @@ std::string testName(const ::testing::TestParamInfo<Case>& info) {
     return out;
 }
 
-board::BoardBase base(ColorType color, std::vector<int> to, std::vector<ColorType> colors = {}) {
+board::BoardSpot spot(ColorType color, std::vector<int> to, std::vector<ColorType> colors = {}) {
     return {color, std::move(to), std::move(colors)};
 }
 
@@ -74,62 +74,62 @@ const ColorType N = ColorType::NONE, Blue = ColorType::Blue, Red = ColorType::Re
 INSTANTIATE_TEST_SUITE_P(
     Table, LinkStrokes,
     ::testing::Values(
-        Case{"open both ways", base(N, {1}), base(Blue, {0}), {{0, 1, StrokeKind::Whole, N, kLine}}},
+        Case{"open both ways", spot(N, {1}), spot(Blue, {0}), {{0, 1, StrokeKind::Whole, N, kLine}}},
         Case{"open both ways, one side spelt out",
-             base(N, {1}, {N}),
-             base(Blue, {0}),
+             spot(N, {1}, {N}),
+             spot(Blue, {0}),
              {{0, 1, StrokeKind::Whole, N, kLine}}},
-        Case{"red only, both ways", base(N, {1}, {Red}), base(Blue, {0}, {Red}), {{0, 1, StrokeKind::Whole, Red, Red}}},
+        Case{"red only, both ways", spot(N, {1}, {Red}), spot(Blue, {0}, {Red}), {{0, 1, StrokeKind::Whole, Red, Red}}},
         Case{"one way from the base that sorts later",
-             base(N, {}),
-             base(Blue, {0}),
+             spot(N, {}),
+             spot(Blue, {0}),
              {{1, 0, StrokeKind::OneWay, N, kLine}}},
-        Case{"one way, open", base(N, {1}), base(Blue, {}), {{0, 1, StrokeKind::OneWay, N, kLine}}},
-        Case{"one way, red only", base(N, {1}, {Red}), base(Blue, {}), {{0, 1, StrokeKind::OneWay, Red, Red}}},
+        Case{"one way, open", spot(N, {1}), spot(Blue, {}), {{0, 1, StrokeKind::OneWay, N, kLine}}},
+        Case{"one way, red only", spot(N, {1}, {Red}), spot(Blue, {}), {{0, 1, StrokeKind::OneWay, Red, Red}}},
         Case{"open out, blue only back",
-             base(N, {1}),
-             base(Blue, {0}, {Blue}),
+             spot(N, {1}),
+             spot(Blue, {0}, {Blue}),
              {{0, 1, StrokeKind::Half, N, kLine}, {1, 0, StrokeKind::Half, Blue, Blue}}},
         Case{"red out, green back",
-             base(N, {1}, {Red}),
-             base(Blue, {0}, {Green}),
+             spot(N, {1}, {Red}),
+             spot(Blue, {0}, {Green}),
              {{0, 1, StrokeKind::Half, Red, Red}, {1, 0, StrokeKind::Half, Green, Green}}},
         // White only and open look alike in colour; the arrows (and the white mark) still tell.
         Case{"open out, only the line colour back",
-             base(N, {1}),
-             base(Blue, {0}, {White}),
+             spot(N, {1}),
+             spot(Blue, {0}, {White}),
              {{0, 1, StrokeKind::Half, N, kLine}, {1, 0, StrokeKind::Half, White, kLine}}},
         // Listed twice, blue first: moves follow the first listing, so the open one is not drawn.
         Case{"listed twice, blue first, open back",
-             base(N, {1, 1}, {Blue, N}),
-             base(Blue, {0}),
+             spot(N, {1, 1}, {Blue, N}),
+             spot(Blue, {0}),
              {{0, 1, StrokeKind::Half, Blue, Blue}, {1, 0, StrokeKind::Half, N, kLine}}},
-        Case{"listed twice one way", base(N, {1, 1}, {Red, N}), base(Blue, {}), {{0, 1, StrokeKind::OneWay, Red, Red}}},
+        Case{"listed twice one way", spot(N, {1, 1}, {Red, N}), spot(Blue, {}), {{0, 1, StrokeKind::OneWay, Red, Red}}},
         Case{"listed twice, open first, blue back",
-             base(N, {1, 1}, {N, Blue}),
-             base(Blue, {0}, {Blue}),
+             spot(N, {1, 1}, {N, Blue}),
+             spot(Blue, {0}, {Blue}),
              {{0, 1, StrokeKind::Half, N, kLine}, {1, 0, StrokeKind::Half, Blue, Blue}}},
-        Case{"no link", base(N, {}), base(Blue, {}), {}}),
+        Case{"no link", spot(N, {}), spot(Blue, {}), {}}),
     testName);
 
 TEST(LinkRule, FollowsTheFirstListingAndIsMissingWithoutOne) {
-    const board::Board board{{base(N, {1, 2, 1}, {Red, N, Green}), base(Blue, {0}), base(Red, {})}};
+    const board::Board board{{spot(N, {1, 2, 1}, {Red, N, Green}), spot(Blue, {0}), spot(Red, {})}};
     ColorType rule = ColorType::Violet;
     ASSERT_TRUE(board::linkRule(board, 0, 1, rule));
     EXPECT_EQ(rule, Red);
     ASSERT_TRUE(board::linkRule(board, 0, 2, rule));
     EXPECT_EQ(rule, N);
     ASSERT_TRUE(board::linkRule(board, 1, 0, rule));
-    EXPECT_EQ(rule, N);  // no basesColor: open
+    EXPECT_EQ(rule, N);  // no lineColors: open
     rule = ColorType::Violet;
     EXPECT_FALSE(board::linkRule(board, 2, 0, rule));
     EXPECT_FALSE(board::linkRule(board, 5, 0, rule));
     EXPECT_EQ(rule, ColorType::Violet);
 }
 
-TEST(LinkStrokesOnABoard, LinksToMissingBasesAreSkippedAndPairsKeepTheirListOrder) {
-    // Spot 0 reaches 2 (open out, red back), 1 (both ways) and a base that does not exist.
-    const board::Board board{{base(N, {2, 1, 7}), base(Blue, {0}), base(Red, {0}, {Red})}};
+TEST(LinkStrokesOnABoard, LinksToMissingSpotsAreSkippedAndPairsKeepTheirListOrder) {
+    // Spot 0 reaches 2 (open out, red back), 1 (both ways) and a spot that does not exist.
+    const board::Board board{{spot(N, {2, 1, 7}), spot(Blue, {0}), spot(Red, {0}, {Red})}};
     const std::vector<Stroke> got = board::planStrokes(board, kLine);
     const std::vector<Stroke> want = {{0, 2, StrokeKind::Half, N, kLine},
                                       {2, 0, StrokeKind::Half, Red, Red},

@@ -56,15 +56,15 @@ void expectBadgesOverPieces(const moonshift::Level& level, const engine::Scene& 
     EXPECT_EQ(covered, static_cast<int>(level.spots.size()) - 1);
 }
 
-TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
+TEST_F(SpotMarks, TheBadgeIsDrawnOverTheRobotAfterTheDropInAndAfterAMove) {
     moonshift::LevelParameters p = still();
-    p.dropItems = true;  // the drop-in brings the pieces far nearer the viewer than a move does
+    p.dropRobots = true;  // the drop-in brings the pieces far nearer the viewer than a move does
     moonshift::Level& level = spawn(levels::kOneMove, p);
     h.seconds(4.5);
     ASSERT_TRUE(manager().canPlay());
     expectBadgesOverPieces(level, *h.scene);
 
-    moonshift::Spot& home = baseAt(level, 0, 0);  // the empty home, with the blue piece on it
+    moonshift::Spot& home = spotAt(level, 0, 0);  // the empty home, with the blue piece on it
     ASSERT_EQ(home.color, board::ColorType::NONE);
     ASSERT_TRUE(home.robot());
     tap(*home.robot());
@@ -73,7 +73,7 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverThePieceAfterTheDropInAndAfterAMove) {
     expectBadgesOverPieces(level, *h.scene);
 }
 
-TEST_F(SpotMarks, TheBadgeSitsAtTheSpotsFootClearOfThePiecesShell) {
+TEST_F(SpotMarks, TheBadgeSitsAtTheSpotsFootClearOfTheRobotsShell) {
     moonshift::Level& level = spawn(levels::kRing, still());
     for (const auto& ref : level.spots) {
         const moonshift::Spot& base = *ref;
@@ -138,7 +138,7 @@ TEST_F(SpotMarks, BadgeMarksReadOnTheirPlateInEveryColourAndTheEmptyHomeFollowsT
     }
 }
 
-TEST_F(SpotMarks, EveryColourHasAMarkOfItsOwnSoTheEmptyHomeLooksLikeNoPiecesHome) {
+TEST_F(SpotMarks, EveryColourHasAMarkOfItsOwnSoTheEmptyHomeLooksLikeNoRobotsHome) {
     std::set<std::string> seen;
     for (int value = 0; value < board::kColorCount; ++value) {
         const std::string mark = h.scene->service<moonshift::Palette>()->markOf(static_cast<board::ColorType>(value));

@@ -3,9 +3,9 @@
 
 namespace levels {
 
-// A junction around the free NONE base F: A (Blue) is joined both ways, F reaches B (Red) one way
+// A junction around the free NONE spot F: A (Blue) is joined both ways, F reaches B (Red) one way
 // only, C (Green) reaches F only along a red connection, and D (Orange) lists F twice, first along a
-// red connection, then an open one. Every piece starts at home.
+// red connection, then an open one. Every robot starts at home.
 inline constexpr const char* kJunction = R"({
   "normalLineColor": "White",
   "bases": [
@@ -18,7 +18,7 @@ inline constexpr const char* kJunction = R"({
   "ItemLayout": [0, 1, 2, 3, 4]
 })";
 
-// One move from solved: the blue piece stands on the NONE base N and its home B is free.
+// One move from solved: the blue robot stands on the NONE spot N and its home B is free.
 // R reaches N one way (an arrow); N and B are joined both ways.
 inline constexpr const char* kOneMove = R"({
   "normalLineColor": "Green",
@@ -30,7 +30,7 @@ inline constexpr const char* kOneMove = R"({
   "ItemLayout": [1, 0, 2]
 })";
 
-// The blue piece stands on N, which lists no connection: no move ever solves it.
+// The blue robot stands on N, which lists no connection: no move ever solves it.
 inline constexpr const char* kUnsolvable = R"({
   "normalLineColor": "Blue",
   "bases": [
@@ -41,7 +41,7 @@ inline constexpr const char* kUnsolvable = R"({
 })";
 
 // A centre reaching up, right and down one way, and joined both ways to the left; the right
-// connection is red, the others open; the left base would colour its side orange.
+// connection is red, the others open; the left spot would colour its side orange.
 inline constexpr const char* kStar = R"({
   "normalLineColor": "White",
   "dontSolve": true,
@@ -56,7 +56,7 @@ inline constexpr const char* kStar = R"({
   ]
 })";
 
-// A ring of six bases of four colours, every neighbour joined both ways, shuffled at random.
+// A ring of six spots of four colours, every neighbour joined both ways, shuffled at random.
 inline constexpr const char* kRing = R"({
   "normalLineColor": "Violet",
   "bases": [

@@ -61,7 +61,7 @@ struct GameRun {
     void tap(const engine::Object& o) { h.tapWorld(o.position()); }
 };
 
-// The shortest solution from the level's position now, as the bases whose piece moves.
+// The shortest solution from the level's position now, as the spots whose robot moves.
 std::vector<int> shortestSolution(const moonshift::Level& level) {
     board::SolveOptions options;
     options.wantPath = true;
@@ -103,14 +103,14 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_FALSE(flow.busy);
         EXPECT_EQ(flow.curtain(), nullptr);  // opened and gone
 
-        // The solver's shortest solution, tapped piece by piece through the camera.
+        // The solver's shortest solution, tapped robot by robot through the camera.
         const std::vector<int> solution = shortestSolution(level1);
         ASSERT_FALSE(solution.empty());
         EXPECT_EQ(static_cast<int>(solution.size()), level1.stepsRequired);
         for (int k : solution) {
-            const moonshift::Robot* piece = level1.spots[static_cast<std::size_t>(k)]->robot();
-            ASSERT_NE(piece, nullptr);
-            run.tap(piece->object());
+            const moonshift::Robot* robot = level1.spots[static_cast<std::size_t>(k)]->robot();
+            ASSERT_NE(robot, nullptr);
+            run.tap(robot->object());
             run.h.seconds(0.6);
         }
         EXPECT_TRUE(level1.hasEnded());
@@ -166,9 +166,9 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     EXPECT_TRUE(first.finished);
     EXPECT_TRUE(first.finishedTime);
     EXPECT_TRUE(first.finishedSteps);
-    for (int slot = 0; slot < 3; ++slot)
-        EXPECT_EQ(first.awardPlaces[static_cast<std::size_t>(slot)]->picture,
-                  next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(slot)]);
+    for (int robot = 0; robot < 3; ++robot)
+        EXPECT_EQ(first.awardPlaces[static_cast<std::size_t>(robot)]->picture,
+                  next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(robot)]);
     EXPECT_TRUE(next.button(2).unlocked);
     EXPECT_FALSE(next.button(3).unlocked);
     EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->planetLines.size(), 1u);

@@ -53,7 +53,7 @@ TEST(DrawList, LeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(names(collectDrawList(*h.scene)), std::vector<std::string>{"shown"});
 }
 
-TEST(DrawList, ItemsCarryWorldPlacement) {
+TEST(DrawList, RobotsCarryWorldPlacement) {
     HeadlessHarness h;
     Object& parent = h.scene->create("parent");
     parent.localPosition = {2, 3, 4};

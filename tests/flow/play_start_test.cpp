@@ -41,7 +41,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     toStarMap();
     // The next level is one that drops its robots in.
     int dropping = 2;
-    while (!button(dropping).dropItems) ++dropping;
+    while (!button(dropping).dropRobots) ++dropping;
     button(dropping).unlock();
     moonshift::Level& first = toLevel(1);
     tapRobotOn(first, shortestSolution(first).front());
@@ -57,7 +57,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     flow->play(button(dropping));
     stepUntil([&] { return flow->level.get() != nullptr; }, 2.0);
     moonshift::Level& next = *flow->level;
-    ASSERT_TRUE(next.dropsItems());
+    ASSERT_TRUE(next.dropsRobots());
     const double builtAt = h.now();
     const int k = shortestSolution(next).front();
     // Through the drop-in, taps on a robot that can move do nothing.

@@ -61,7 +61,7 @@ TEST_F(RandomMode, ALevelOfTheModeHasNoNameTheEmblemNoDropInTimeFactorTwoAndTheM
     EXPECT_EQ(mode().curLevel.get(), &level);
     EXPECT_EQ(flow->levelButton.get(), nullptr);
     EXPECT_EQ(flow->levelName->text, "");
-    EXPECT_FALSE(level.dropsItems());
+    EXPECT_FALSE(level.dropsRobots());
     EXPECT_FLOAT_EQ(level.timeFactor(), 2.0f);
     EXPECT_EQ(level.stepsFactor(), 0);
     EXPECT_EQ(level.isRandomized(), !level.dontRandomize);

@@ -261,7 +261,7 @@ TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     EXPECT_NEAR(rig->group()->position().y, y, 1e-4);
 }
 
-TEST_F(MainScene, ALevelEnteredWhileTheStarMapPieceIsStillComingKeepsItsPlaylist) {
+TEST_F(MainScene, ALevelEnteredWhileTheStarMapRobotIsStillComingKeepsItsPlaylist) {
     toStarMap();
     toLevel(1);
     flow->backToStarMap();

@@ -107,7 +107,7 @@ TEST(FrameText, NoiseBelowAThousandthAndObjectNamesDoNotCount) {
     }
 }
 
-TEST(FrameText, OneLinePerItemWithNamesOnlyWhenAsked) {
+TEST(FrameText, OneLinePerRobotWithNamesOnlyWhenAsked) {
     DrawList list = sample();
     list.items[2].text = "two\nlines \"quoted\"";
     const std::string plain = golden::frameText(list);

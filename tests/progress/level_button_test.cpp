@@ -82,7 +82,7 @@ TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     b.randomize = true;
     b.timeFactor = 3.5f;
     b.stepsFactor = 4;
-    b.dropItems = true;
+    b.dropRobots = true;
     b.showAwards = false;
     b.counterType = moonshift::CounterType::StepsAndScore;
     const moonshift::LevelParameters p = b.parameters();
@@ -90,7 +90,7 @@ TEST(LevelButton, TheLevelTakesItsParametersFromTheButton) {
     EXPECT_TRUE(p.randomize);
     EXPECT_EQ(p.timeFactor, 3.5f);
     EXPECT_EQ(p.stepsFactor, 4);
-    EXPECT_TRUE(p.dropItems);
+    EXPECT_TRUE(p.dropRobots);
     EXPECT_FALSE(p.showAwards);
     EXPECT_EQ(p.counterType, moonshift::CounterType::StepsAndScore);
     EXPECT_EQ(p.planetPrefab.get(), b.planetPrefab.get());

@@ -165,7 +165,7 @@ TEST_F(Music, MutingInALevelFadesOutAndPausesAndUnmutingPlaysTheNextTrack) {
     EXPECT_FLOAT_EQ(player->volume, 0.8f);
 }
 
-TEST_F(Music, UnmutingOutsideALevelStartsTheStarMapPieceAndThePlaylistFollowsIt) {
+TEST_F(Music, UnmutingOutsideALevelStartsTheStarMapRobotAndThePlaylistFollowsIt) {
     sources->muteMusic();
     h.seconds(2);
     const double t0 = h.now();
@@ -188,7 +188,7 @@ TEST_F(Music, UnmutingOutsideALevelStartsTheStarMapPieceAndThePlaylistFollowsIt)
     EXPECT_NEAR(played()[1].at - played()[0].at, 41, 2 * kFrame);
 }
 
-TEST_F(Music, TheStarMapPieceWaitsForUnmuteButTheTutorialPieceDoesNot) {
+TEST_F(Music, TheStarMapRobotWaitsForUnmuteButTheTutorialRobotDoesNot) {
     sources->muteMusic();
     h.seconds(2);
     h.scene->startRoutine(h.scene->create("Starter"), sources->startStarMapMusic());
@@ -204,7 +204,7 @@ TEST_F(Music, TheStarMapPieceWaitsForUnmuteButTheTutorialPieceDoesNot) {
     EXPECT_EQ(played().size(), 1u);
 }
 
-TEST_F(Music, StartingAPieceCancelsTheScheduledChangeOfThePlaylist) {
+TEST_F(Music, StartingARobotCancelsTheScheduledChangeOfThePlaylist) {
     sources->startLevelMusic(true);
     h.seconds(2);
     ASSERT_TRUE(sources->changeScheduled());

@@ -50,7 +50,7 @@ struct ShippedStarMap {
 
 }  // namespace
 
-TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardSlots) {
+TEST(ShippedStarMap, EveryButtonIsItsOwnEntryWithALevelPlanetsAndAwardRobots) {
     ShippedStarMap map(nullptr);
     ASSERT_NE(map.progress, nullptr);
     ASSERT_GE(map.progress->levelButtons.size(), 13u);
@@ -178,7 +178,7 @@ TEST(ShippedStarMap, PlanetsFitTheViewAreSpacedApartAndLieWithinTheBorders) {
     EXPECT_TRUE(dragArea);
 }
 
-TEST(ShippedStarMap, TheMusicTemplateCarriesThePlaylistAndBothPieces) {
+TEST(ShippedStarMap, TheMusicTemplateCarriesThePlaylistAndBothRobots) {
     ShippedStarMap map(nullptr);
     engine::Object& music = engine::instantiate(*map.h.scene, map.h.templates->get(kStarMap, "Music"));
     const moonshift::Music* sources = music.getComponent<moonshift::Music>();

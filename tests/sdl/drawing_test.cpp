@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Rotations, SpriteTurn,
                                          TurnCase{"MirroredThenTurned", 90, 0, true, {0, 1}}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(SdlDrawing, LaterItemsDrawOverEarlierOnes) {
+TEST(SdlDrawing, LaterRobotsDrawOverEarlierOnes) {
     Stage stage;
     auto shot = stage.shoot(listOf({sdl_test::sprite("white-square.svg", {0, 0, 0}, {2, 2}, {1, 0, 0, 1}),
                                     sdl_test::sprite("white-square.svg", {0, 0, 0}, {1, 1}, {0, 1, 0, 1})}));

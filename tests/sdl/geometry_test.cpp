@@ -179,7 +179,7 @@ TEST(LineGeometry, BandIsTheWidthAcrossWithSoftEdgesAndEndColours) {
     EXPECT_EQ(g.vertices[7].color.a, 0);
 }
 
-TEST(LineGeometry, LongLineIsCutIntoPiecesWithColoursInBetween) {
+TEST(LineGeometry, LongLineIsCutIntoRobotsWithColoursInBetween) {
     // 200 px long: 9 pieces of at most 24 px.
     const auto g = geometryOf(lineItem({0, 0, 0}, {2, 0, 0}, 0.2f));
     ASSERT_EQ(g.vertices.size(), 4u * 10);
@@ -217,7 +217,7 @@ TEST(LineGeometry, TrianglesUseEveryVertexAndNoOther) {
     for (int n : used) EXPECT_GT(n, 0);
 }
 
-TEST(LineGeometry, VeryLongLineHasABoundedNumberOfPieces) {
+TEST(LineGeometry, VeryLongLineHasABoundedNumberOfRobots) {
     const auto g = geometryOf(lineItem({-1000, 0, 0}, {1000, 0, 0}, 0.1f));
     EXPECT_EQ(g.indices.size(), 18u * 64);
 }

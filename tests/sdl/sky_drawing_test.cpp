@@ -64,7 +64,7 @@ engine::sdl::SurfacePtr inked(int w, int h, std::initializer_list<std::pair<int,
     return s;
 }
 
-TEST(InkedPieces, CoverEveryInkedPixelAndJoinAlongRows) {
+TEST(InkedRobots, CoverEveryInkedPixelAndJoinAlongRows) {
     // 100 px wide (not a whole number of cells): ink in the last, partial cell must be kept.
     auto s = inked(100, 70, {{99, 69}, {0, 0}, {33, 5}, {70, 40}});
     const auto pieces = engine::sdl::inkedPieces(*s, 32);
@@ -81,7 +81,7 @@ TEST(InkedPieces, CoverEveryInkedPixelAndJoinAlongRows) {
         std::any_of(pieces.begin(), pieces.end(), [](const SDL_Rect& r) { return r.x == 0 && r.w == 64 && r.y == 0; }));
 }
 
-TEST(InkedPieces, AMostlyInkedPictureIsDrawnWhole) {
+TEST(InkedRobots, AMostlyInkedPictureIsDrawnWhole) {
     engine::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     EXPECT_TRUE(engine::sdl::inkedPieces(*s, 32).empty());
@@ -89,7 +89,7 @@ TEST(InkedPieces, AMostlyInkedPictureIsDrawnWhole) {
 
 // A sparse picture drawn by pieces, turned and mirrored as the sky's tiles are, gives the same pixels
 // as drawn whole (at its rasterised size, on whole pixels, like the sky).
-TEST(InkedPieces, DrawnPiecesMatchTheWholePicture) {
+TEST(InkedRobots, DrawnRobotsMatchTheWholePicture) {
     sdl_test::Stage stage;
     for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f}) {
         for (bool flip : {false, true}) {

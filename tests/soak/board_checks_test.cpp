@@ -55,7 +55,7 @@ TEST_F(BoardChecksOnPlay, ARobotGoneFromTheBoardIsSeen) {
     toStarMap();
     moonshift::Level& level = toLevel(1);
     framesChecked(1);
-    level.items()[1]->object().destroy();
+    level.robots()[1]->object().destroy();
     framesChecked(1);
     EXPECT_EQ(faults, (std::vector<std::string>{"2 free spots instead of one", "robot 1 on no spot"}));
 }

@@ -49,7 +49,7 @@ TEST(ShippedSounds, MusicLoopsForAMinuteOrMoreInStereo) {
     }
 }
 
-TEST(ShippedSounds, PlaylistPiecesDifferInKeyTempoAndMeter) {
+TEST(ShippedSounds, PlaylistRobotsDifferInKeyTempoAndMeter) {
     const auto first = synth::loadDescription(descriptionPath("music-1"));
     const auto second = synth::loadDescription(descriptionPath("music-2"));
     const auto third = synth::loadDescription(descriptionPath("music-3"));

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "board/rules/item_layout.h"
+#include "board/rules/start_layout.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
@@ -18,14 +18,14 @@ CheckedStart solveLevelStart(const board::LevelData& level, std::uint64_t seed, 
     engine::Random random(seed);
     const bool randomized = board::effectiveRandomize(level, randomize);
     checked.start = board::prepareLevelStart(level, randomized, random);
-    checked.result = board::solve(checked.start.sorted.board, checked.start.colorsOnBases,
+    checked.result = board::solve(checked.start.sorted.board, checked.start.colorsOnSpots,
                                   board::SolveOptions{level.solverStateLimit, wantPath});
     return checked;
 }
 
 bool hasFixedStart(const board::LevelData& level, bool randomize) {
     return !board::effectiveRandomize(level, randomize) &&
-           board::applyItemLayout(level.itemLayout, static_cast<int>(level.bases.size())).has_value();
+           board::applyStartLayout(level.startLayout, static_cast<int>(level.spots.size())).has_value();
 }
 
 }  // namespace levels

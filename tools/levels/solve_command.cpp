@@ -66,7 +66,7 @@ int runSolve(const std::vector<std::string>& arguments) {
         std::string line = "moves";
         for (int sortedIndex : result.path) {
             const int levelIndex = checked.start.sorted.levelIndexOf[static_cast<std::size_t>(sortedIndex)];
-            line += " " + read.level.bases[static_cast<std::size_t>(levelIndex)].id;
+            line += " " + read.level.spots[static_cast<std::size_t>(levelIndex)].id;
         }
         std::printf("%s\n", line.c_str());
     }

@@ -39,8 +39,8 @@ void statsOfLevel(const std::filesystem::path& path, const FolderCommand& option
     }
     const board::LevelData& level = read.level;
     std::set<board::ColorType> colors;
-    for (const board::LevelBase& base : level.bases)
-        if (base.color != board::ColorType::NONE) colors.insert(base.color);
+    for (const board::LevelSpot& spot : level.spots)
+        if (spot.color != board::ColorType::NONE) colors.insert(spot.color);
 
     const bool fixed = hasFixedStart(level, options.randomize);
     const std::uint64_t seeds = fixed ? 1 : options.seeds;
@@ -56,7 +56,7 @@ void statsOfLevel(const std::filesystem::path& path, const FolderCommand& option
         }
         moves.push_back(result.minMoves);
     }
-    std::printf("%s bases %zu colours %zu ", name.c_str(), level.bases.size(), colors.size());
+    std::printf("%s bases %zu colours %zu ", name.c_str(), level.spots.size(), colors.size());
     if (stuck) {
         ++totals.unsolvable;
         std::printf("unsolvable states %zu\n", states);

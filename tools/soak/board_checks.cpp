@@ -36,7 +36,7 @@ std::vector<std::string> BoardChecks::check(const moonshift::Level* level) {
     }
     if (free != 1) faults.push_back(std::to_string(free) + " free spots instead of one");
     // The first entry of the robots is the free spot's placeholder, never on the board.
-    const auto& robots = level->items();
+    const auto& robots = level->robots();
     for (std::size_t k = 1; k < robots.size(); ++k)
         if (!robots[k] || !placed.count(robots[k].get()))
             faults.push_back("robot " + std::to_string(k) + " on no spot");

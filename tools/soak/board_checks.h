@@ -20,7 +20,7 @@ public:
 
 private:
     const moonshift::Level* last_ = nullptr;
-    board::SlotOnBase lastStart_, lastPosition_;
+    board::RobotOnSpot lastStart_, lastPosition_;
     int lastSteps_ = 0;
 };
 

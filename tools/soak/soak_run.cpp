@@ -187,7 +187,7 @@ private:
     BoardChecks checks_;
     int queued_ = 0;
     std::vector<int> path_;
-    board::SlotOnBase pathFrom_;
+    board::RobotOnSpot pathFrom_;
     moonshift::Level* lastLevel_ = nullptr;
     bool wasSolved_ = false;
     bool wasOnStarMap_ = false;

@@ -1,4 +1,4 @@
-// The board as the rules see it: bases in the level's sorted order, their colours and connections.
+// The board as the rules see it: spots in the level's sorted order, their colours and connections.
 #pragma once
 
 #include <vector>
@@ -7,18 +7,18 @@
 
 namespace board {
 
-// One base. Its index in Board::bases is its index.
-struct BoardBase {
-    ColorType color = ColorType::NONE;    // colour at home here; NONE for the empty home base
-    std::vector<int> connectionsToBases;  // indices of the bases a piece here may move to
-    std::vector<ColorType> basesColor;    // empty, or the colour of each connection (NONE = open)
+// One spot. Its index in Board::spots is its index.
+struct BoardSpot {
+    ColorType color = ColorType::NONE;    // colour at home here; NONE for the empty home spot
+    std::vector<int> linesTo;  // indices of the spots a robot here may move to
+    std::vector<ColorType> lineColors;    // empty, or the colour of each connection (NONE = open)
 };
 
 struct Board {
-    std::vector<BoardBase> bases;
+    std::vector<BoardSpot> spots;
 
-    int size() const { return static_cast<int>(bases.size()); }
-    bool isBase(int index) const { return index >= 0 && index < size(); }
+    int size() const { return static_cast<int>(spots.size()); }
+    bool isSpot(int index) const { return index >= 0 && index < size(); }
 };
 
 }  // namespace board

@@ -1,4 +1,4 @@
-// The colour of bases, pieces and connections, with its names as level files spell them.
+// The colour of spots, robots and connections, with its names as level files spell them.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace board {
 
-// NONE marks the empty home base, an open connection, or (in a position) the free base.
+// NONE marks the empty home spot, an open connection, or (in a position) the free spot.
 enum class ColorType : std::int32_t {
     NONE = 0,
     Blue = 1,

@@ -11,13 +11,13 @@
 
 namespace board {
 
-struct LevelBase {
+struct LevelSpot {
     std::string id;
     float x = 0.0f;  // world units, relative to the level's position
     float y = 0.0f;
     ColorType color = ColorType::NONE;
-    std::vector<int> connectionsToBases;  // indices into LevelData::bases (file order)
-    std::vector<ColorType> basesColor;    // empty, or one per connection
+    std::vector<int> linesTo;  // indices into LevelData::spots (file order)
+    std::vector<ColorType> lineColors;    // empty, or one per connection
 };
 
 // The most positions a level may let the solver keep. A position of the largest boards takes about
@@ -28,8 +28,8 @@ struct LevelData {
     std::string file;         // where it was read from, for messages
     std::string description;  // free text for the level's author
     ColorType normalLineColor = ColorType::NONE;
-    std::vector<LevelBase> bases;          // file order; the game sorts them by colour
-    std::vector<std::int32_t> itemLayout;  // empty, or a fixed start over the sorted bases
+    std::vector<LevelSpot> spots;          // file order; the game sorts them by colour
+    std::vector<std::int32_t> startLayout;  // empty, or a fixed start over the sorted spots
     bool dontRandomize = false;
     bool dontSolve = false;
     std::int32_t stepsRequiredPreset = 0;
@@ -40,7 +40,7 @@ struct LevelData {
     bool expectUnsolvable = false;  // the board is meant to have no solution; checks accept that
     std::int32_t minMoves = 0;      // the shortest start the author accepts; 0 sets no floor (checks only)
 
-    int indexOf(const std::string& id) const;  // -1 when no base has it
+    int indexOf(const std::string& id) const;  // -1 when no spot has it
 };
 
 }  // namespace board

@@ -15,8 +15,8 @@
 namespace board {
 
 int LevelData::indexOf(const std::string& id) const {
-    for (std::size_t i = 0; i < bases.size(); ++i)
-        if (bases[i].id == id) return static_cast<int>(i);
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        if (spots[i].id == id) return static_cast<int>(i);
     return -1;
 }
 
@@ -28,7 +28,7 @@ const std::set<std::string> kLevelFields = {
     "description",      "normalLineColor",     "bases",      "ItemLayout",     "dontRandomize",
     "dontSolve",        "stepsRequiredPreset", "isTutorial", "isLastTutorial", "tutorialSequence",
     "solverStateLimit", "expectUnsolvable",    "minMoves"};
-const std::set<std::string> kBaseFields = {"id", "position", "color", "connectionsToBases", "basesColor"};
+const std::set<std::string> kSpotFields = {"id", "position", "color", "connectionsToBases", "basesColor"};
 // Boards are about 9 units wide; anything far beyond is a typo, and must stay a finite float.
 constexpr double kMaxCoordinate = 1000.0;
 
@@ -84,7 +84,7 @@ public:
         readInteger(root, "minMoves", 0, std::numeric_limits<std::int32_t>::max(), minMoves);
         level.minMoves = static_cast<std::int32_t>(minMoves);
 
-        readBases(root, level);
+        readSpots(root, level);
         readLayout(root, level);
         return level;
     }
@@ -173,39 +173,39 @@ private:
         return colorValue(object.at(key), key, out);
     }
 
-    void readBases(const json& root, LevelData& level) {
+    void readSpots(const json& root, LevelData& level) {
         if (!root.contains("bases")) {
             fault("bases", "is missing");
             return;
         }
-        const json& bases = root.at("bases");
-        if (!bases.is_array()) {
-            fault("bases", std::string("expected an array of bases, found ") + typeName(bases));
+        const json& spots = root.at("bases");
+        if (!spots.is_array()) {
+            fault("bases", std::string("expected an array of bases, found ") + typeName(spots));
             return;
         }
-        if (bases.size() < 2) fault("bases", "a level needs at least two bases, found " + std::to_string(bases.size()));
-        if (bases.size() > static_cast<std::size_t>(kMaxSolverBases)) {
-            // Each base of so many would bring its own faults: this one says enough.
-            fault("bases", "a level has at most " + std::to_string(kMaxSolverBases) + " bases, found " +
-                               std::to_string(bases.size()));
+        if (spots.size() < 2) fault("bases", "a level needs at least two bases, found " + std::to_string(spots.size()));
+        if (spots.size() > static_cast<std::size_t>(kMaxSolverSpots)) {
+            // Each spot of so many would bring its own faults: this one says enough.
+            fault("bases", "a level has at most " + std::to_string(kMaxSolverSpots) + " bases, found " +
+                               std::to_string(spots.size()));
             return;
         }
 
-        // Ids first, so that connections can name bases listed later.
+        // Ids first, so that connections can name spots listed later.
         std::map<std::string, int> indexOfId;
-        level.bases.resize(bases.size());
-        for (std::size_t i = 0; i < bases.size(); ++i) {
+        level.spots.resize(spots.size());
+        for (std::size_t i = 0; i < spots.size(); ++i) {
             const std::string path = "bases[" + std::to_string(i) + "]";
-            const json& base = bases[i];
-            if (!base.is_object()) {
-                fault(path, std::string("expected a base object, found ") + typeName(base));
+            const json& spot = spots[i];
+            if (!spot.is_object()) {
+                fault(path, std::string("expected a base object, found ") + typeName(spot));
                 continue;
             }
-            if (!base.contains("id")) {
+            if (!spot.contains("id")) {
                 fault(path + ".id", "is missing");
                 continue;
             }
-            const json& id = base.at("id");
+            const json& id = spot.at("id");
             if (!id.is_string()) {
                 fault(path + ".id", std::string("expected a string, found ") + typeName(id));
                 continue;
@@ -223,43 +223,43 @@ private:
                       "duplicate id " + quoted(text) + " (also bases[" + std::to_string(at->second) + "])");
                 continue;
             }
-            level.bases[i].id = text;
+            level.spots[i].id = text;
         }
 
-        int noneBase = -1;
-        for (std::size_t i = 0; i < bases.size(); ++i) {
-            if (!bases[i].is_object()) continue;
-            readBase(bases[i], "bases[" + std::to_string(i) + "]", static_cast<int>(i), indexOfId, level.bases[i]);
-            const json& base = bases[i];
-            if (base.contains("color") && base.at("color").is_string() &&
-                colorFromName(base.at("color").get<std::string>()) == ColorType::NONE) {
-                if (noneBase >= 0)
+        int noneSpot = -1;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            if (!spots[i].is_object()) continue;
+            readSpot(spots[i], "bases[" + std::to_string(i) + "]", static_cast<int>(i), indexOfId, level.spots[i]);
+            const json& spot = spots[i];
+            if (spot.contains("color") && spot.at("color").is_string() &&
+                colorFromName(spot.at("color").get<std::string>()) == ColorType::NONE) {
+                if (noneSpot >= 0)
                     fault("bases[" + std::to_string(i) + "].color", "a second NONE base (bases[" +
-                                                                        std::to_string(noneBase) +
+                                                                        std::to_string(noneSpot) +
                                                                         "] is NONE); exactly one base is NONE");
-                else noneBase = static_cast<int>(i);
+                else noneSpot = static_cast<int>(i);
             }
         }
         bool colorsKnown = true;
-        for (std::size_t i = 0; i < bases.size(); ++i) {
-            const json& base = bases[i];
-            colorsKnown = colorsKnown && base.is_object() && base.contains("color") && base.at("color").is_string() &&
-                          colorFromName(base.at("color").get<std::string>()).has_value();
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            const json& spot = spots[i];
+            colorsKnown = colorsKnown && spot.is_object() && spot.contains("color") && spot.at("color").is_string() &&
+                          colorFromName(spot.at("color").get<std::string>()).has_value();
         }
-        if (noneBase < 0 && colorsKnown && !bases.empty())
+        if (noneSpot < 0 && colorsKnown && !spots.empty())
             fault("bases", "no base has colour NONE; exactly one base must (it is empty when the level is solved)");
     }
 
-    void readBase(const json& base, const std::string& path, int self, const std::map<std::string, int>& indexOfId,
-                  LevelBase& out) {
-        for (const auto& [key, value] : base.items())
-            if (!kBaseFields.count(key))
-                fault(path + "." + key, "unknown field (expected one of " + list(kBaseFields) + ")");
+    void readSpot(const json& spot, const std::string& path, int self, const std::map<std::string, int>& indexOfId,
+                  LevelSpot& out) {
+        for (const auto& [key, value] : spot.items())
+            if (!kSpotFields.count(key))
+                fault(path + "." + key, "unknown field (expected one of " + list(kSpotFields) + ")");
 
-        if (!base.contains("position")) {
+        if (!spot.contains("position")) {
             fault(path + ".position", "is missing");
         } else {
-            const json& position = base.at("position");
+            const json& position = spot.at("position");
             if (!position.is_array() || position.size() != 2) {
                 fault(path + ".position", std::string("expected [x, y], found ") +
                                               (position.is_array() ? "an array of " + std::to_string(position.size())
@@ -281,12 +281,12 @@ private:
             }
         }
 
-        if (!base.contains("color")) fault(path + ".color", "is missing");
-        else colorValue(base.at("color"), path + ".color", out.color);
+        if (!spot.contains("color")) fault(path + ".color", "is missing");
+        else colorValue(spot.at("color"), path + ".color", out.color);
 
         std::size_t connectionCount = 0;
-        if (base.contains("connectionsToBases")) {
-            const json& connections = base.at("connectionsToBases");
+        if (spot.contains("connectionsToBases")) {
+            const json& connections = spot.at("connectionsToBases");
             if (!connections.is_array()) {
                 fault(path + ".connectionsToBases",
                       std::string("expected an array of base ids, found ") + typeName(connections));
@@ -309,13 +309,13 @@ private:
                         fault(at, "a base cannot connect to itself");
                         continue;
                     }
-                    out.connectionsToBases.push_back(found->second);
+                    out.linesTo.push_back(found->second);
                 }
             }
         }
 
-        if (base.contains("basesColor")) {
-            const json& colors = base.at("basesColor");
+        if (spot.contains("basesColor")) {
+            const json& colors = spot.at("basesColor");
             if (!colors.is_array()) {
                 fault(path + ".basesColor",
                       std::string("expected an array of colour names, found ") + typeName(colors));
@@ -329,7 +329,7 @@ private:
             for (std::size_t j = 0; j < colors.size(); ++j) {
                 ColorType color = ColorType::NONE;
                 if (colorValue(colors[j], path + ".basesColor[" + std::to_string(j) + "]", color))
-                    out.basesColor.push_back(color);
+                    out.lineColors.push_back(color);
             }
         }
     }
@@ -342,12 +342,12 @@ private:
             return;
         }
         if (layout.empty()) return;
-        const std::size_t n = level.bases.size();
+        const std::size_t n = level.spots.size();
         if (layout.size() != n) {
             fault("ItemLayout", "has " + std::to_string(layout.size()) + " entries for " + std::to_string(n) +
                                     " bases; it must name every base once" +
                                     (layout.size() < n ? " (the game would ignore this one and shuffle)" : ""));
-            if (layout.size() > static_cast<std::size_t>(kMaxSolverBases)) return;
+            if (layout.size() > static_cast<std::size_t>(kMaxSolverSpots)) return;
         }
         std::map<std::int64_t, std::size_t> firstAt;
         for (std::size_t k = 0; k < layout.size(); ++k) {
@@ -360,7 +360,7 @@ private:
                               std::to_string(seen->second) + "])");
                 continue;
             }
-            level.itemLayout.push_back(static_cast<std::int32_t>(index));
+            level.startLayout.push_back(static_cast<std::int32_t>(index));
         }
     }
 

@@ -1,60 +1,60 @@
-// Helpers over the slot-per-base position.
+// Helpers over the robot-per-spot position.
 #include "board/rules/placement.h"
 
 #include <cstddef>
 
 namespace board {
 
-SlotOnBase solvedPlacement(int baseCount) {
-    SlotOnBase slots(static_cast<std::size_t>(baseCount > 0 ? baseCount : 0));
-    for (std::size_t k = 0; k < slots.size(); ++k) slots[k] = static_cast<int>(k);
-    if (!slots.empty()) slots[0] = kNoSlot;
-    return slots;
+RobotOnSpot solvedPlacement(int spotCount) {
+    RobotOnSpot robots(static_cast<std::size_t>(spotCount > 0 ? spotCount : 0));
+    for (std::size_t k = 0; k < robots.size(); ++k) robots[k] = static_cast<int>(k);
+    if (!robots.empty()) robots[0] = kNoRobot;
+    return robots;
 }
 
-ColorType slotColor(const Board& board, int slot) {
-    return board.isBase(slot) ? board.bases[static_cast<std::size_t>(slot)].color : ColorType::NONE;
+ColorType robotColor(const Board& board, int robot) {
+    return board.isSpot(robot) ? board.spots[static_cast<std::size_t>(robot)].color : ColorType::NONE;
 }
 
-int freeBaseOf(const SlotOnBase& slotOnBase) {
-    for (std::size_t b = 0; b < slotOnBase.size(); ++b)
-        if (slotOnBase[b] == kNoSlot) return static_cast<int>(b);
+int freeSpotOf(const RobotOnSpot& robotOnSpot) {
+    for (std::size_t b = 0; b < robotOnSpot.size(); ++b)
+        if (robotOnSpot[b] == kNoRobot) return static_cast<int>(b);
     return -1;
 }
 
-bool isValidPlacement(const SlotOnBase& slotOnBase) {
-    const std::size_t n = slotOnBase.size();
+bool isValidPlacement(const RobotOnSpot& robotOnSpot) {
+    const std::size_t n = robotOnSpot.size();
     std::vector<bool> seen(n, false);
     int free = 0;
-    for (int slot : slotOnBase) {
-        if (slot == kNoSlot) {
+    for (int robot : robotOnSpot) {
+        if (robot == kNoRobot) {
             ++free;
             continue;
         }
-        if (slot < 1 || static_cast<std::size_t>(slot) >= n || seen[static_cast<std::size_t>(slot)]) return false;
-        seen[static_cast<std::size_t>(slot)] = true;
+        if (robot < 1 || static_cast<std::size_t>(robot) >= n || seen[static_cast<std::size_t>(robot)]) return false;
+        seen[static_cast<std::size_t>(robot)] = true;
     }
     return free == 1;
 }
 
-std::vector<std::int32_t> colorsOnBases(const Board& board, const SlotOnBase& slotOnBase) {
-    std::vector<std::int32_t> colors(slotOnBase.size(), 0);
-    for (std::size_t b = 0; b < slotOnBase.size(); ++b)
-        colors[b] = static_cast<std::int32_t>(slotColor(board, slotOnBase[b]));
+std::vector<std::int32_t> colorsOnSpots(const Board& board, const RobotOnSpot& robotOnSpot) {
+    std::vector<std::int32_t> colors(robotOnSpot.size(), 0);
+    for (std::size_t b = 0; b < robotOnSpot.size(); ++b)
+        colors[b] = static_cast<std::int32_t>(robotColor(board, robotOnSpot[b]));
     return colors;
 }
 
-int numberOfMatches(const Board& board, const SlotOnBase& slotOnBase) {
+int robotsHome(const Board& board, const RobotOnSpot& robotOnSpot) {
     int matches = 0;
-    for (std::size_t b = 0; b < slotOnBase.size() && b < board.bases.size(); ++b) {
-        const int slot = slotOnBase[b];
-        if (slot >= 1 && slotColor(board, slot) == board.bases[b].color) ++matches;
+    for (std::size_t b = 0; b < robotOnSpot.size() && b < board.spots.size(); ++b) {
+        const int robot = robotOnSpot[b];
+        if (robot >= 1 && robotColor(board, robot) == board.spots[b].color) ++matches;
     }
     return matches;
 }
 
-bool isFinished(const Board& board, const SlotOnBase& slotOnBase) {
-    return board.size() == numberOfMatches(board, slotOnBase) + 1;
+bool allHome(const Board& board, const RobotOnSpot& robotOnSpot) {
+    return board.size() == robotsHome(board, robotOnSpot) + 1;
 }
 
 }  // namespace board

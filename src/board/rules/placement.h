@@ -1,4 +1,4 @@
-// Which piece stands on which base: the position as the level holds it, by item slot.
+// Which robot stands on which spot: the position as the level holds it, by robot number.
 #pragma once
 
 #include <cstdint>
@@ -8,31 +8,31 @@
 
 namespace board {
 
-// Entry b is the slot (index into the level's Items) of the piece on base b, or kNoSlot when the
-// base is free. Slot k holds the piece made for base k, so its colour is the colour of base k;
-// slot 0 is the placeholder of the free base and never stands on the board.
-using SlotOnBase = std::vector<int>;
-inline constexpr int kNoSlot = -1;
+// Entry b is the number (index into the level's robots) of the robot on spot b, or kNoRobot when the
+// spot is free. Robot k is the robot made for spot k, so its colour is the colour of spot k;
+// number 0 is the placeholder of the free spot and never stands on the board.
+using RobotOnSpot = std::vector<int>;
+inline constexpr int kNoRobot = -1;
 
-// The position right after the pieces are made: slot k on base k, base 0 (the NONE base) empty.
-SlotOnBase solvedPlacement(int baseCount);
+// The position right after the robots are made: robot k on spot k, spot 0 (the NONE spot) empty.
+RobotOnSpot solvedPlacement(int spotCount);
 
-// The colour of the piece in a slot (its base's colour); NONE for kNoSlot or an unknown slot.
-ColorType slotColor(const Board& board, int slot);
+// The colour of robot number `robot` (its home spot's colour); NONE for kNoRobot or an unknown number.
+ColorType robotColor(const Board& board, int robot);
 
-// The first free base, or -1 when none is.
-int freeBaseOf(const SlotOnBase& slotOnBase);
+// The first free spot, or -1 when none is.
+int freeSpotOf(const RobotOnSpot& robotOnSpot);
 
-// Whether every slot 1..n-1 stands on exactly one base and exactly one base is free.
-bool isValidPlacement(const SlotOnBase& slotOnBase);
+// Whether every robot 1..n-1 stands on exactly one spot and exactly one spot is free.
+bool isValidPlacement(const RobotOnSpot& robotOnSpot);
 
-// The position as colours per base (SolverState.ItemOnBase): the piece's colour, 0 on the free base.
-std::vector<std::int32_t> colorsOnBases(const Board& board, const SlotOnBase& slotOnBase);
+// The position as colours per spot, as the solver reads it: the robot's colour, 0 on the free spot.
+std::vector<std::int32_t> colorsOnSpots(const Board& board, const RobotOnSpot& robotOnSpot);
 
-// numberOfMatches: pieces standing on a base of their own colour.
-int numberOfMatches(const Board& board, const SlotOnBase& slotOnBase);
+// The robots standing on a spot of their own colour.
+int robotsHome(const Board& board, const RobotOnSpot& robotOnSpot);
 
-// CheckIfFinished's test: every piece stands on a base of its colour.
-bool isFinished(const Board& board, const SlotOnBase& slotOnBase);
+// Every robot stands on a spot of its colour.
+bool allHome(const Board& board, const RobotOnSpot& robotOnSpot);
 
 }  // namespace board

@@ -27,9 +27,9 @@ const char* outcomeName(MoveOutcome outcome) {
 namespace {
 
 void checkBoard(const Board& board) {
-    if (board.bases.empty()) throw std::invalid_argument("PlayState: the board has no spots");
-    for (std::size_t s = 0; s < board.bases.size(); ++s) {
-        const auto value = static_cast<int>(board.bases[s].color);
+    if (board.spots.empty()) throw std::invalid_argument("PlayState: the board has no spots");
+    for (std::size_t s = 0; s < board.spots.size(); ++s) {
+        const auto value = static_cast<int>(board.spots[s].color);
         if (!isColorValue(value))
             throw std::invalid_argument("PlayState: spot " + std::to_string(s) + " has no valid colour");
         if (s == 0 && value != 0)
@@ -39,8 +39,8 @@ void checkBoard(const Board& board) {
     }
 }
 
-void checkStart(const Board& board, const SlotOnBase& start) {
-    if (start.size() != board.bases.size())
+void checkStart(const Board& board, const RobotOnSpot& start) {
+    if (start.size() != board.spots.size())
         throw std::invalid_argument("PlayState: the start has " + std::to_string(start.size()) +
                                     " entries for a board of " + std::to_string(board.size()) + " spots");
     if (!isValidPlacement(start))
@@ -49,7 +49,7 @@ void checkStart(const Board& board, const SlotOnBase& start) {
 
 }  // namespace
 
-PlayState::PlayState(Board board, SlotOnBase start) : board_(std::move(board)), start_(std::move(start)) {
+PlayState::PlayState(Board board, RobotOnSpot start) : board_(std::move(board)), start_(std::move(start)) {
     checkBoard(board_);
     checkStart(board_, start_);
     restart();
@@ -59,16 +59,16 @@ int PlayState::robotOn(int spot) const { return isSpot(spot) ? position_[static_
 
 int PlayState::spotOf(int robot) const { return isRobot(robot) ? spotOfRobot_[static_cast<std::size_t>(robot)] : -1; }
 
-ColorType PlayState::colorOf(int robot) const { return isRobot(robot) ? slotColor(board_, robot) : ColorType::NONE; }
+ColorType PlayState::colorOf(int robot) const { return isRobot(robot) ? robotColor(board_, robot) : ColorType::NONE; }
 
 bool PlayState::isHome(int robot) const {
     const int spot = spotOf(robot);
-    return spot >= 0 && board_.bases[static_cast<std::size_t>(spot)].color == colorOf(robot);
+    return spot >= 0 && board_.spots[static_cast<std::size_t>(spot)].color == colorOf(robot);
 }
 
-std::vector<std::int32_t> PlayState::colorsOnSpots() const { return colorsOnBases(board_, position_); }
+std::vector<std::int32_t> PlayState::colorsOnSpots() const { return board::colorsOnSpots(board_, position_); }
 
-bool PlayState::isSolved() const { return isFinished(board_, position_); }
+bool PlayState::isSolved() const { return allHome(board_, position_); }
 
 MoveResult PlayState::checkMove(int spot) const {
     MoveResult result;
@@ -96,7 +96,7 @@ MoveResult PlayState::checkMove(int spot) const {
         return result;
     }
     // Refused by the rule; only the reason is left to find.
-    const bool listed = firstConnectionIndex(board_.bases[static_cast<std::size_t>(spot)], freeSpot_) >= 0;
+    const bool listed = firstConnectionIndex(board_.spots[static_cast<std::size_t>(spot)], freeSpot_) >= 0;
     result.outcome = listed ? MoveOutcome::lineClosed : MoveOutcome::notNextToFree;
     return result;
 }

@@ -11,10 +11,9 @@
 
 namespace board {
 
-// Robots are numbered as the level numbers its pieces: robot k (1 <= k < spotCount()) was made for
+// Robots are numbered as the level numbers its robots: robot k (1 <= k < spotCount()) was made for
 // spot k of the sorted board and has that spot's colour. Spot 0 is the NONE spot, so there is no
-// robot 0 (the level keeps a placeholder in that slot). kNoRobot stands on the free spot.
-inline constexpr int kNoRobot = kNoSlot;
+// robot 0 (the level keeps a placeholder in that robot). kNoRobot stands on the free spot.
 
 enum class MoveOutcome {
     moved,           // the robot went into the free spot
@@ -51,11 +50,11 @@ public:
     // The board in the level's sorted order (spot 0 the only NONE spot, colours 0..7) and the start
     // as robot per spot (every robot once, one spot free). Throws std::invalid_argument otherwise.
     // Play starts not allowed, with no steps or time used and an empty budget.
-    PlayState(Board board, SlotOnBase start);
+    PlayState(Board board, RobotOnSpot start);
 
     const Board& board() const { return board_; }
     int spotCount() const { return board_.size(); }
-    bool isSpot(int spot) const { return board_.isBase(spot); }
+    bool isSpot(int spot) const { return board_.isSpot(spot); }
     bool isRobot(int robot) const { return robot >= 1 && robot < spotCount(); }
 
     // The position.
@@ -64,8 +63,8 @@ public:
     int spotOf(int robot) const;         // -1 for no robot
     ColorType colorOf(int robot) const;  // NONE for no robot
     bool isHome(int robot) const;        // stands on a spot of its colour (it looks happy)
-    const SlotOnBase& position() const { return position_; }
-    const SlotOnBase& startPosition() const { return start_; }
+    const RobotOnSpot& position() const { return position_; }
+    const RobotOnSpot& startPosition() const { return start_; }
     // The position as board::solve reads it: the colour on each spot, 0 on the free one.
     std::vector<std::int32_t> colorsOnSpots() const;
 
@@ -113,8 +112,8 @@ public:
 
 private:
     Board board_;
-    SlotOnBase start_;
-    SlotOnBase position_;
+    RobotOnSpot start_;
+    RobotOnSpot position_;
     std::vector<int> spotOfRobot_;  // index: robot; entry 0 unused
     int freeSpot_ = -1;
     bool playAllowed_ = false;

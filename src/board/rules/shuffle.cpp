@@ -1,4 +1,4 @@
-// switchItems and RearrangeItems.
+// switchRobots and arrangeRobots.
 #include "board/rules/shuffle.h"
 
 #include <cstddef>
@@ -9,38 +9,38 @@
 
 namespace board {
 
-void switchItems(const Board& board, SlotOnBase& slotOnBase, engine::Random& random) {
+void switchRobots(const Board& board, RobotOnSpot& robotOnSpot, engine::Random& random) {
     const int n = board.size();
-    // A single base has no partner to draw; such a board is refused when a level is loaded.
-    if (n < 2 || slotOnBase.size() != static_cast<std::size_t>(n)) return;
-    auto at = [&](int base) -> int& { return slotOnBase[static_cast<std::size_t>(base)]; };
-    auto baseColor = [&](int base) { return board.bases[static_cast<std::size_t>(base)].color; };
+    // A single spot has no partner to draw; such a board is refused when a level is loaded.
+    if (n < 2 || robotOnSpot.size() != static_cast<std::size_t>(n)) return;
+    auto at = [&](int spot) -> int& { return robotOnSpot[static_cast<std::size_t>(spot)]; };
+    auto spotColor = [&](int spot) { return board.spots[static_cast<std::size_t>(spot)].color; };
 
     for (int i = 0; i < n; ++i) {
         engine::log(std::to_string(i + 1));
         int a = random.range(n);
         while (a == i) a = random.range(n);
-        if (at(a) == kNoSlot) return;
+        if (at(a) == kNoRobot) return;
         const int p = at(a);
-        if (at(i) == kNoSlot) {
+        if (at(i) == kNoRobot) {
             at(i) = p;
-            at(a) = kNoSlot;
+            at(a) = kNoRobot;
             continue;
         }
         const int q = at(i);
-        if (baseColor(a) == slotColor(board, q)) return;  // q would arrive at home
-        if (baseColor(i) == slotColor(board, p)) return;  // p would arrive at home
+        if (spotColor(a) == robotColor(board, q)) return;  // q would arrive at home
+        if (spotColor(i) == robotColor(board, p)) return;  // p would arrive at home
         std::swap(at(a), at(i));
     }
 }
 
-StartPlacement rearrangeItems(const Board& board, const ItemLayout& layout, bool randomize, engine::Random& random) {
+StartPlacement arrangeRobots(const Board& board, const StartLayout& layout, bool randomize, engine::Random& random) {
     if (!randomize && isLongEnoughLayout(layout, board.size())) {
-        if (auto fixed = applyItemLayout(layout, board.size())) return {std::move(*fixed), true};
+        if (auto fixed = applyStartLayout(layout, board.size())) return {std::move(*fixed), true};
         engine::log("ItemLayout does not name every base once; shuffling instead");
     }
     StartPlacement start{solvedPlacement(board.size()), false};
-    switchItems(board, start.slotOnBase, random);
+    switchRobots(board, start.robotOnSpot, random);
     return start;
 }
 

@@ -43,7 +43,7 @@ private:
 class Builder {
 public:
     Builder(Scene& scene, TemplateLibrary& library, std::string file, int depth = 0)
-        : scene_(scene), library_(library), file_(std::move(file)), baseDepth_(depth) {
+        : scene_(scene), library_(library), file_(std::move(file)), spotDepth_(depth) {
         scene_.deferAwake(true);
     }
     ~Builder() { scene_.deferAwake(false); }
@@ -54,7 +54,7 @@ public:
 
     Object& build(const json& d, const std::string& path, Object* parent, int depth = 0) {
         if (!d.is_object()) fail(path, "expected an object description");
-        if (baseDepth_ + depth >= kMaxObjectDepth)
+        if (spotDepth_ + depth >= kMaxObjectDepth)
             fail(path, "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
         for (auto it = d.begin(); it != d.end(); ++it)
             if (!kObjectKeys.count(it.key())) fail(sub(path, it.key()), "unknown key");
@@ -135,7 +135,7 @@ private:
             fail(path, "the template contains itself (" + names + used.name() + ")");
         }
         BuildingTemplate entered(chain, used);
-        Builder inner(scene_, library_, used.file(), baseDepth_ + depth);
+        Builder inner(scene_, library_, used.file(), spotDepth_ + depth);
         Object& o = inner.build(used.description(), used.path(), parent);
         inner.resolve();
         return o;
@@ -173,7 +173,7 @@ private:
     Scene& scene_;
     TemplateLibrary& library_;
     std::string file_;
-    int baseDepth_;  // of the object that holds this template's copy
+    int spotDepth_;  // of the object that holds this template's copy
     std::map<std::string, Object*> ids_;
     std::vector<PendingReference> pending_;
 };

@@ -1,5 +1,5 @@
-// A dense number for each arrangement of a fixed multiset of colours over the bases: the free
-// base's index, then the set of bases of each colour among those left (combinatorial number
+// A dense number for each arrangement of a fixed multiset of colours over the spots: the free
+// spot's index, then the set of spots of each colour among those left (combinatorial number
 // system). Every position the search reaches has the start's colours, so on boards where most
 // arrangements are reachable a bitset over these numbers replaces the hash table.
 #pragma once
@@ -15,13 +15,13 @@ namespace board::detail {
 
 class ArrangementRank {
 public:
-    // codeOfBase: the colour code on each base (0 = free); codes 0..codeCount-1. Nothing when the
+    // codeOfSpot: the colour code on each spot (0 = free); codes 0..codeCount-1. Nothing when the
     // number of arrangements does not fit in 62 bits.
-    static std::optional<ArrangementRank> make(const std::vector<int>& codeOfBase, int codeCount, int bits) {
-        const int n = static_cast<int>(codeOfBase.size());
+    static std::optional<ArrangementRank> make(const std::vector<int>& codeOfSpot, int codeCount, int bits) {
+        const int n = static_cast<int>(codeOfSpot.size());
         if (codeCount > 8) return std::nullopt;  // counts are kept a byte per code in one word
         std::vector<int> count(static_cast<std::size_t>(codeCount), 0);
-        for (int code : codeOfBase) ++count[static_cast<std::size_t>(code)];
+        for (int code : codeOfSpot) ++count[static_cast<std::size_t>(code)];
 
         // Binomials up to n, saturating.
         const std::uint64_t cap = std::uint64_t{1} << 62;
@@ -42,7 +42,7 @@ public:
         rank.lastCode_ = codeCount - 1;
         rank.stride_ = static_cast<std::size_t>(n) + 1;
         rank.table_.assign(static_cast<std::size_t>(codeCount) * rank.stride_ * rank.stride_, 0);
-        // Layer c numbers the bases of code c among the bases of codes >= c; its place value is the
+        // Layer c numbers the spots of code c among the spots of codes >= c; its place value is the
         // product of the earlier layers' sizes. The last code fills what is left.
         std::uint64_t placeValue = 1;
         int left = n;
@@ -51,7 +51,7 @@ public:
                 choose[static_cast<std::size_t>(left)][static_cast<std::size_t>(count[static_cast<std::size_t>(c)])];
             for (int position = 0; position < left; ++position)
                 for (int seen = 0; seen < count[static_cast<std::size_t>(c)]; ++seen) {
-                    // The seen-th base of code c at this position among those left adds C(position, seen + 1).
+                    // The seen-th spot of code c at this position among those left adds C(position, seen + 1).
                     const std::uint64_t term =
                         choose[static_cast<std::size_t>(position)][static_cast<std::size_t>(seen) + 1];
                     rank.table_[rank.at(c, position, seen)] = term * placeValue;
@@ -63,7 +63,7 @@ public:
         rank.arrangements_ = placeValue;
         for (int b = 0; b < n; ++b) {
             rank.lowBits_ |= std::uint64_t{1} << (b * bits);
-            for (int k = 0; k < bits; ++k) rank.baseOfBit_[b * bits + k] = static_cast<unsigned char>(b);
+            for (int k = 0; k < bits; ++k) rank.spotOfBit_[b * bits + k] = static_cast<unsigned char>(b);
         }
         // Fields per group: as many as fit in twelve bits, so the table has at most 4096 entries.
         rank.groupFields_ = 12 / bits;
@@ -81,8 +81,8 @@ public:
     std::uint64_t arrangements() const { return arrangements_; }
 
     // The number of a packed one-word position with the start's colours. Branch-free: byte c of
-    // `seen` counts the bases of code c so far and byte c of `below` those of codes under c. The
-    // last code's table entries are zero (its bases are what is left).
+    // `seen` counts the spots of code c so far and byte c of `below` those of codes under c. The
+    // last code's table entries are zero (its spots are what is left).
     template <typename Word>
     std::uint64_t of(Word key) const {
         constexpr std::uint64_t kOnes = 0x0101010101010101ull;
@@ -102,12 +102,12 @@ public:
         return number;
     }
 
-    // The number after the piece of `code` on base `from` moves into the free base `to`, from the
-    // number before. Terms change only from the lower of the two bases to the higher, and between
-    // them only for bases whose code is at most `code` (the counts that others' terms read do not
-    // change), so only those are summed again, in both positions. The counts below the first base
-    // come from a table per group of fields. Between neighbouring bases the pieces keep their
-    // order, so only the free base's index changes: the first layer, whose place value is 1.
+    // The number after the robot of `code` on spot `from` moves into the free spot `to`, from the
+    // number before. Terms change only from the lower of the two spots to the higher, and between
+    // them only for spots whose code is at most `code` (the counts that others' terms read do not
+    // change), so only those are summed again, in both positions. The counts below the first spot
+    // come from a table per group of fields. Between neighbouring spots the robots keep their
+    // order, so only the free spot's index changes: the first layer, whose place value is 1.
     template <typename Word>
     std::uint64_t afterMove(Word key, std::uint64_t number, int to, int from, unsigned code) const {
         if (to - from == 1 || from - to == 1)
@@ -124,7 +124,7 @@ private:
         const Word mask = static_cast<Word>((Word{1} << bits_) - 1);
         const std::uint64_t* table = table_.data();
 
-        // Counts of each code on the bases below `low`, as bytes of one word; a group cut short
+        // Counts of each code on the spots below `low`, as bytes of one word; a group cut short
         // reads its missing fields as code 0, taken off again.
         std::uint64_t seen = 0;
         const int groups = low / groupFields_;
@@ -167,7 +167,7 @@ private:
             chosen |= ~nonZero & between;
         }
         while (chosen) {
-            const int b = baseOfBit_[static_cast<std::size_t>(__builtin_ctzll(chosen))];
+            const int b = spotOfBit_[static_cast<std::size_t>(__builtin_ctzll(chosen))];
             const unsigned old = fieldOf(b);
             sumTerm(b, old, old);
             chosen &= chosen - 1;
@@ -187,8 +187,8 @@ private:
     std::size_t stride_ = 1;
     std::vector<std::uint64_t> table_;
     std::uint64_t arrangements_ = 0;
-    std::uint64_t lowBits_ = 0;         // the lowest bit of every base's field
-    unsigned char baseOfBit_[64] = {};  // the base whose field holds a bit
+    std::uint64_t lowBits_ = 0;         // the lowest bit of every spot's field
+    unsigned char spotOfBit_[64] = {};  // the spot whose field holds a bit
     int groupFields_ = 1;
     std::vector<std::uint64_t> groupCounts_;  // per group of fields: how many of each code, as bytes
 };

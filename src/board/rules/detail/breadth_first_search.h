@@ -26,8 +26,8 @@ PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
 }
 
 // States are taken from the queue in the order found and tested for the solved position as they are
-// taken; each one's successors are the moves of the bases that may move into its free base, in base
-// order, without the base that moved last. A batch of states is expanded first, each successor's
+// taken; each one's successors are the moves of the spots that may move into its free spot, in spot
+// order, without the spot that moved last. A batch of states is expanded first, each successor's
 // place in the set fetched as soon as it is made, and the successors are then looked up in order,
 // so hundreds of fetches from far memory are under way at once.
 // `rank` numbers the arrangements of the start's colours, when they can be numbered.
@@ -39,8 +39,8 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
     struct Successor {
         Key key;
         std::uint32_t parent;
-        std::uint8_t freeBase;
-        std::uint8_t lastBase;
+        std::uint8_t freeSpot;
+        std::uint8_t lastSpot;
         std::uint64_t probe;  // hash or arrangement number
     };
     constexpr std::size_t kBatchStates = 256;
@@ -101,26 +101,26 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 break;
             }
             const std::uint64_t number = queue.number(index);
-            const int freeBase = queue.freeBase(index);
-            const int lastBase = queue.lastBase(index);
+            const int freeSpot = queue.freeSpot(index);
+            const int lastSpot = queue.lastSpot(index);
             queue.pop();
-            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeBase)];
+            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
             const auto freeWord = static_cast<std::size_t>(freePlace.word);
             const int freeShift = freePlace.shift;
-            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
-                if (mover.base == lastBase) continue;
+            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
+                if (mover.spot == lastSpot) continue;
                 const Word color =
                     static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                 if (!((mover.allowedCodes >> color) & 1u)) continue;
                 const std::uint64_t next =
-                    seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color));
+                    seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color));
                 // Written to the queue whether new or not: no branch on a coin toss.
                 const bool added = seen.insertNumber(next);
                 if (seen.size() > limit) return stoppedAtLimit();
                 Key moved = key;
                 moved[freeWord] ^= static_cast<Word>(color << freeShift);
                 moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
-                queue.pushIf(added, moved, mover.base, freeBase, next);
+                queue.pushIf(added, moved, mover.spot, freeSpot, next);
             }
             if ((queue.head() & 1023) == 0) notePeak();
             continue;
@@ -138,13 +138,13 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 break;
             }
             const std::uint64_t number = dense ? queue.number(index) : 0;
-            const int freeBase = queue.freeBase(index);
-            const int lastBase = queue.lastBase(index);
-            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeBase)];
+            const int freeSpot = queue.freeSpot(index);
+            const int lastSpot = queue.lastSpot(index);
+            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
             const auto freeWord = static_cast<std::size_t>(freePlace.word);
             const int freeShift = freePlace.shift;
-            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeBase)]) {
-                if (mover.base == lastBase) continue;
+            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
+                if (mover.spot == lastSpot) continue;
                 const Word color =
                     static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                 if (!((mover.allowedCodes >> color) & 1u)) continue;
@@ -153,10 +153,10 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
                 next.key[freeWord] ^= static_cast<Word>(color << freeShift);
                 next.key[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
                 next.parent = static_cast<std::uint32_t>(index);
-                next.freeBase = static_cast<std::uint8_t>(mover.base);
-                next.lastBase = static_cast<std::uint8_t>(freeBase);
+                next.freeSpot = static_cast<std::uint8_t>(mover.spot);
+                next.lastSpot = static_cast<std::uint8_t>(freeSpot);
                 next.probe = dense
-                                 ? seen.numberAfterMove(key, number, freeBase, mover.base, static_cast<unsigned>(color))
+                                 ? seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color))
                                  : seen.probeOf(next.key);
                 seen.prefetch(next.probe);
             }
@@ -167,7 +167,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
         if (seen.dense() && !options.wantPath && seen.size() + count <= limit) {
             for (std::size_t i = 0; i < count; ++i) {
                 const Successor& next = batch[i];
-                queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeBase, next.lastBase, next.probe);
+                queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeSpot, next.lastSpot, next.probe);
             }
             count = 0;
         }
@@ -175,7 +175,7 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
             const Successor& next = batch[i];
             if (!seen.insert(next.key, next.probe)) continue;
             if (seen.size() > limit) return stoppedAtLimit();
-            queue.push(next.key, next.freeBase, next.lastBase, next.probe);
+            queue.push(next.key, next.freeSpot, next.lastSpot, next.probe);
             if (options.wantPath) parents.push_back(next.parent);
         }
         if (seen.compactIfWorthIt()) queue.keepNumbers([&](const Key& queued) { return seen.probeOf(queued); });
@@ -191,8 +191,8 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
     result.status = SolveStatus::solved;
     result.minMoves = step;
     if (options.wantPath) {
-        // Each state's free base is the base whose piece moved to reach it.
-        for (std::size_t at = solvedIndex; at != 0; at = parents[at]) result.path.push_back(queue.freeBase(at));
+        // Each state's free spot is the spot whose robot moved to reach it.
+        for (std::size_t at = solvedIndex; at != 0; at = parents[at]) result.path.push_back(queue.freeSpot(at));
         std::reverse(result.path.begin(), result.path.end());
     }
     return result;

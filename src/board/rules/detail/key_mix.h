@@ -67,7 +67,7 @@ constexpr Word foldRest(const PositionKey<Word, W>& key) {
 }
 
 // The mix of the key with every bit set, which is never a position (every position has a zero
-// field, its free base); hashes are taken relative to it so that this key's hash is 0.
+// field, its free spot); hashes are taken relative to it so that this key's hash is 0.
 template <typename Word, std::size_t W>
 constexpr Word kAllOnesMix = [] {
     PositionKey<Word, W> all{};

@@ -26,13 +26,13 @@ public:
     std::size_t bytes() const { return liveChunks_ * chunkBytes() + chunks_.capacity() * sizeof(chunks_[0]); }
 
     // `number` is kept only once keepNumbers has been called.
-    void push(const Key& key, int freeBase, int lastBase, std::uint64_t number) {
-        pushIf(true, key, freeBase, lastBase, number);
+    void push(const Key& key, int freeSpot, int lastSpot, std::uint64_t number) {
+        pushIf(true, key, freeSpot, lastSpot, number);
     }
 
     // Writes the entry at the tail but keeps it only when `keep`: whether a successor is new is
     // a coin toss the processor cannot predict, and a branch on it costs more than the writes.
-    void pushIf(bool keep, const Key& key, int freeBase, int lastBase, std::uint64_t number) {
+    void pushIf(bool keep, const Key& key, int freeSpot, int lastSpot, std::uint64_t number) {
         const std::size_t at = tail_ & (kChunk - 1);
         if ((tail_ >> kChunkBits) == chunks_.size()) {
             chunks_.emplace_back(new Chunk);  // no need to clear it
@@ -41,8 +41,8 @@ public:
         }
         Chunk& chunk = *chunks_.back();
         chunk.keys[at] = key;
-        chunk.freeBase[at] = static_cast<std::uint8_t>(freeBase);
-        chunk.lastBase[at] = static_cast<std::uint8_t>(lastBase);
+        chunk.freeSpot[at] = static_cast<std::uint8_t>(freeSpot);
+        chunk.lastSpot[at] = static_cast<std::uint8_t>(lastSpot);
         if (keepNumbers_) chunk.numbers[at] = number;
         tail_ += keep ? 1 : 0;
     }
@@ -58,8 +58,8 @@ public:
 
     // The entry with this number, counted over everything ever pushed (must still be held).
     const Key& key(std::size_t index) const { return chunkOf(index).keys[index & (kChunk - 1)]; }
-    int freeBase(std::size_t index) const { return chunkOf(index).freeBase[index & (kChunk - 1)]; }
-    int lastBase(std::size_t index) const { return chunkOf(index).lastBase[index & (kChunk - 1)]; }
+    int freeSpot(std::size_t index) const { return chunkOf(index).freeSpot[index & (kChunk - 1)]; }
+    int lastSpot(std::size_t index) const { return chunkOf(index).lastSpot[index & (kChunk - 1)]; }
     std::uint64_t number(std::size_t index) const { return chunkOf(index).numbers[index & (kChunk - 1)]; }
 
     void pop() {
@@ -73,8 +73,8 @@ public:
 private:
     struct Chunk {
         Key keys[kChunk];
-        std::uint8_t freeBase[kChunk];
-        std::uint8_t lastBase[kChunk];
+        std::uint8_t freeSpot[kChunk];
+        std::uint8_t lastSpot[kChunk];
         std::unique_ptr<std::uint64_t[]> numbers;
     };
 

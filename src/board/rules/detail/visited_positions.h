@@ -32,7 +32,7 @@ public:
         if (bits_) return rank_->of(key[0]);
         return hashKey<Word, W>(key);
     }
-    // In the bitset: the number after the piece of `code` on `from` moved into the free base `to`.
+    // In the bitset: the number after the robot of `code` on `from` moved into the free spot `to`.
     std::uint64_t numberAfterMove(const Key& before, std::uint64_t number, int to, int from, unsigned code) const {
         return rank_->afterMove(before[0], number, to, from, code);
     }

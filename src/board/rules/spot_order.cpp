@@ -1,5 +1,5 @@
-// The colour exchange and the stable colour sort of the level's bases.
-#include "board/rules/base_order.h"
+// The colour exchange and the stable colour sort of the level's spots.
+#include "board/rules/spot_order.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 namespace board {
 
-void exchangeBaseColors(std::vector<ColorType>& colors, engine::Random& random) {
+void exchangeSpotColors(std::vector<ColorType>& colors, engine::Random& random) {
     const int n = static_cast<int>(colors.size());
     if (n < 2) return;
     for (int i = 0; i < n; ++i) {
@@ -18,7 +18,7 @@ void exchangeBaseColors(std::vector<ColorType>& colors, engine::Random& random) 
     }
 }
 
-std::vector<int> sortBasesByColor(const std::vector<ColorType>& colors) {
+std::vector<int> sortSpotsByColor(const std::vector<ColorType>& colors) {
     std::vector<int> order(colors.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
