@@ -17,6 +17,12 @@ public:
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual void deleteAll() = 0;
+
+    // Another program held the store when it was opened, so nothing of it could be read yet: reads
+    // give their fallbacks. The game waits (tryOpenAgain each frame or so) before it reads anything.
+    virtual bool locked() const { return false; }
+    // Tries once more, without waiting, to open a locked store; true once it is no longer locked.
+    virtual bool tryOpenAgain() { return !locked(); }
 };
 
 }  // namespace engine
