@@ -63,7 +63,8 @@ int runLevelMode(const Options& options) {
     const board::LevelData data = board::loadLevelFile(options.level);
     // The file of the level's tutorial ("scenes/tutorials.json#tap") too, before the window opens.
     std::vector<std::string> sceneFiles{kPlayScene};
-    if (!data.tutorialSequence.empty()) sceneFiles.push_back(data.tutorialSequence.substr(0, data.tutorialSequence.find('#')));
+    if (!data.tutorialSequence.empty())
+        sceneFiles.push_back(data.tutorialSequence.substr(0, data.tutorialSequence.find('#')));
     auto session = openSession(options, registerBoardComponents, sceneFiles);
     session->templates->loadScene(kPlayScene, *session->scene);
     moonshift::ScreenFlow* flow = session->scene->service<moonshift::ScreenFlow>();

@@ -90,10 +90,9 @@ int Session::run() {
     const double frameBudget =
         options.quitAfter ? *options.quitAfter * kQuitAfterFramesPerSecond + 1 : std::numeric_limits<double>::max();
     // Read as it is played, and no further than the run can go.
-    if (!options.replay.empty())
-        loop.replayFile(std::make_unique<engine::ReplayReader>(
-            options.replay, frameBudget < 1e15 ? static_cast<std::size_t>(std::ceil(frameBudget))
-                                               : std::numeric_limits<std::size_t>::max()));
+    const std::size_t mostFrames =
+        frameBudget < 1e15 ? static_cast<std::size_t>(std::ceil(frameBudget)) : std::numeric_limits<std::size_t>::max();
+    if (!options.replay.empty()) loop.replayFile(std::make_unique<engine::ReplayReader>(options.replay, mostFrames));
     loop.record(!options.record.empty());
     loop.keepStillFrames(!options.everyFrame);
     loop.onKey = onKey;

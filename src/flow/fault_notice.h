@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::TextRenderer> detail;  // which file, and what is wrong with it
     // A camera of the content's own, for a failure before the main scene's camera is there.
     engine::Ref<engine::Object> ownCamera;
-    int lineLength = 44;                       // the detail is broken into lines of about this many bytes
+    int lineLength = 44;  // the detail is broken into lines of about this many bytes
     int maxLines = 6;
 
     // What the way-on button does. By default the game starts over from its start scene, which loads

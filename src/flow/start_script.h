@@ -33,7 +33,7 @@ public:
 
     engine::TemplateRef introTemplate;
     std::vector<engine::Ref<engine::SpriteRenderer>> corners;  // transparent until faded in
-    engine::Ref<engine::Object> storeNote;  // "waiting for the saved game", with a camera of its own
+    engine::Ref<engine::Object> storeNote;                     // "waiting for the saved game", with a camera of its own
     std::string mainScene = "scenes/main.json";
     // The platform's splash screen; a test holds it.
     std::function<bool()> splashShowing = engine::splashScreenShowing;

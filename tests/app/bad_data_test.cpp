@@ -51,8 +51,9 @@ TEST_P(StartWith, IsRefusedBeforeAnyWindowWithTheFileAndTheFault) {
 
     const std::string log = folder.file("log.txt");
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MOONSHIFT_DATA_HOME='" + folder.path() +
-                                "' " + test_support::timeoutCommand(120) + "'" + MOONSHIFT_GAME + "' --seed 1 --fixed-step --quit-after 2 --data '" +
-                                data.string() + "' > '" + log + "' 2>&1";
+                                "' " + test_support::timeoutCommand(120) + "'" + MOONSHIFT_GAME +
+                                "' --seed 1 --fixed-step --quit-after 2 --data '" + data.string() + "' > '" + log +
+                                "' 2>&1";
     const int raw = std::system(command.c_str());
     const std::string text = test_support::readFile(log);
     ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal:\n" << text;

@@ -298,9 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                    repeated(".a", 16).substr(1), "nested more than 16 levels deep"},
         CostlyText{"ArraysNestedDeep", repeated("[", 500000) + repeated("]", 500000), repeated("[0]", 16),
                    "nested more than 16 levels deep"},
-        CostlyText{"OneKeyRepeatedAllOver",
-                   R"({"bases": [)" + repeated(R"({"id": "a", "id": "a"},)", 20000) + "{}]}", "bases[0].id",
-                   "appears twice"},
+        CostlyText{"OneKeyRepeatedAllOver", R"({"bases": [)" + repeated(R"({"id": "a", "id": "a"},)", 20000) + "{}]}",
+                   "bases[0].id", "appears twice"},
         CostlyText{"LongerThanAnyLevel", R"({"description": ")" + std::string(kMaxLevelFileBytes, 'x') + "\"}", "",
                    "a level file is at most 1048576 bytes"}),
     [](const ::testing::TestParamInfo<CostlyText>& p) { return std::string(p.param.name); });

@@ -110,9 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailingCase{"AtItsFirstStep", [](bool&) { return throwsAtOnce(); }, "broken at once", 0},
                       FailingCase{"AfterAWait", [](bool&) { return throwsAfterAWait(); }, "broken after a wait", 29},
                       FailingCase{"InItsCondition", [](bool&) { return conditionThrows(); }, "broken condition", 0},
-                      FailingCase{"InARoutineItAwaits",
-                                  [](bool& wentOn) { return awaitsOneThatThrows(wentOn); }, "broken after a wait",
-                                  29}),
+                      FailingCase{"InARoutineItAwaits", [](bool& wentOn) { return awaitsOneThatThrows(wentOn); },
+                                  "broken after a wait", 29}),
     [](const ::testing::TestParamInfo<FailingCase>& p) { return std::string(p.param.name); });
 
 TEST(RoutineFailureHandler, IsToldWhenNoComponentOfTheOwnerDealsWithIt) {

@@ -39,7 +39,8 @@ protected:
     SpoiltData() {
         const fs::path shipped = MOONSHIFT_DATA_DIR;
         fs::create_directories(data);
-        for (const char* part : {"scenes", "levels"}) fs::copy(shipped / part, data / part, fs::copy_options::recursive);
+        for (const char* part : {"scenes", "levels"})
+            fs::copy(shipped / part, data / part, fs::copy_options::recursive);
         for (const char* part : {"art", "sound"}) fs::create_directory_symlink(shipped / part, data / part);
         fs::copy_file(shipped / "fonts.json", data / "fonts.json");
         store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
@@ -140,8 +141,9 @@ TEST_F(SpoiltData, AFileStillBadLeadsBackToTheNoticeNotToAHalfGame) {
 }
 
 TEST(FaultNoticeText, NamesTheFileThenTheFaultInShortLines) {
-    const auto bad = std::make_exception_ptr(engine::SceneDataError(
-        "levels/01-wheel.json", "LevelButton.levelFile", "malformed JSON: syntax error while parsing value"));
+    const auto bad =
+        std::make_exception_ptr(engine::SceneDataError("levels/01-wheel.json", "LevelButton.levelFile",
+                                                       "malformed JSON: syntax error while parsing value"));
     const std::vector<std::string> lines = moonshift::FaultNotice::detailLines(bad, "", 20, 6);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "levels/01-wheel.json");

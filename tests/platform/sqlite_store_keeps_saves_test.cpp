@@ -343,7 +343,8 @@ TEST_F(KeepsSaves, TheBackupFillsOnlyWhatTheDamagedFileLost) {
     {
         OtherProgram other(path);
         ASSERT_EQ(other.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) "
-                             "INSERT INTO settings SELECT 'lA' || i, '" + older + "' FROM n"),
+                             "INSERT INTO settings SELECT 'lA' || i, '" +
+                             older + "' FROM n"),
                   SQLITE_OK);
     }
     open()->setInt("LastPlayed", 2);  // a run that changed the store: its end backs all 401 up

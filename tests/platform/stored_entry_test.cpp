@@ -25,7 +25,8 @@ TEST(StoredEntry, TheGamesOwnFormsComeBack) {
 }
 
 TEST(StoredEntry, AnythingElseIsLeftOut) {
-    for (const char* entry : {"lA3", "s:110", "i:5", "lA3\n", "lA3\nx:1", "lA3\ni:", "lA3\ni:1.5", "lA3\ni:99999999999"})
+    for (const char* entry :
+         {"lA3", "s:110", "i:5", "lA3\n", "lA3\nx:1", "lA3\ni:", "lA3\ni:1.5", "lA3\ni:99999999999"})
         EXPECT_FALSE(parseStoredEntry(entry)) << entry;
 }
 

@@ -373,8 +373,10 @@ private:
 namespace {
 
 LevelFault tooLarge(const std::string& file, std::uintmax_t bytes) {
-    return {file, "", "is " + std::to_string(bytes) + " bytes; a level file is at most " +
-                          std::to_string(kMaxLevelFileBytes) + " bytes", 0};
+    return {file, "",
+            "is " + std::to_string(bytes) + " bytes; a level file is at most " + std::to_string(kMaxLevelFileBytes) +
+                " bytes",
+            0};
 }
 
 }  // namespace
@@ -403,8 +405,8 @@ LevelReadResult readLevelFile(const std::filesystem::path& path) {
         result.level.file = name;
         const std::filesystem::path folder = path.parent_path();
         if (!folder.empty() && !std::filesystem::is_directory(folder, error))
-            result.faults.push_back({name, "", "cannot read the file: its folder " + quoted(folder.string()) +
-                                                   " is missing", 0});
+            result.faults.push_back(
+                {name, "", "cannot read the file: its folder " + quoted(folder.string()) + " is missing", 0});
         else result.faults.push_back({name, "", "cannot read the file (missing or not a regular file)", 0});
         return result;
     }

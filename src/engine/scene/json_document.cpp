@@ -26,8 +26,9 @@ std::string readDataFile(const std::string& path, const std::string& file) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes > kMaxDataFileBytes)
-        throw SceneDataError(file, "", "is " + std::to_string(bytes) + " bytes; a data file is at most " +
-                                           std::to_string(kMaxDataFileBytes) + " bytes");
+        throw SceneDataError(file, "",
+                             "is " + std::to_string(bytes) + " bytes; a data file is at most " +
+                                 std::to_string(kMaxDataFileBytes) + " bytes");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneDataError(file, "", "cannot open " + path);
     std::ostringstream text;

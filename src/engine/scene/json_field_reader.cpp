@@ -37,7 +37,8 @@ float JsonFieldReader::number(const json& j, const std::string& path) const {
     // A number too small for a float's full precision (a denormal) is slow to compute with and
     // turns into infinity when divided by.
     const auto f = static_cast<float>(d);
-    if (d != 0 && (f == 0 || std::fpclassify(f) == FP_SUBNORMAL)) fail(path, "number too small (use 0 or at least 1e-37)");
+    if (d != 0 && (f == 0 || std::fpclassify(f) == FP_SUBNORMAL))
+        fail(path, "number too small (use 0 or at least 1e-37)");
     return f;
 }
 

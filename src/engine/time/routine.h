@@ -166,7 +166,7 @@ private:
         Routine::Handle handle;
         std::shared_ptr<RoutineState> state;
     };
-    bool step(Entry& e);  // resume once; true while it still runs
+    bool step(Entry& e);          // resume once; true while it still runs
     bool ready(RoutineState& s);  // a condition that throws ends the routine as its own error would
     void failed(RoutineState& s);
 

@@ -41,12 +41,15 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::vector<JsonP
         nlohmann::json document = engine::parseJsonWithPaths(text, checks, where);
         problems.insert(problems.end(), found.begin(), found.end());
         if (repeated > kMaxRepeatedKeysNamed)
-            problems.push_back({{}, std::to_string(repeated - kMaxRepeatedKeysNamed) +
-                                        " more keys appear twice in the same object", 0});
+            problems.push_back(
+                {{},
+                 std::to_string(repeated - kMaxRepeatedKeysNamed) + " more keys appear twice in the same object",
+                 0});
         return document;
     } catch (const TooDeep& deep) {
-        problems.push_back({deep.path, "nested more than " + std::to_string(kMaxLevelJsonDepth) +
-                                           " levels deep (a level file is four deep)", 0});
+        problems.push_back(
+            {deep.path,
+             "nested more than " + std::to_string(kMaxLevelJsonDepth) + " levels deep (a level file is four deep)", 0});
     } catch (const nlohmann::json::parse_error& error) {
         const std::size_t byte = error.byte > 0 ? error.byte - 1 : 0;
         problems.push_back({{}, "malformed JSON: " + detailOf(error.what()), lineAt(text, byte)});
