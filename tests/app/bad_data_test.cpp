@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenes/tutorials.json", "cannot open"},
         BadData{"NoLevelFile", [](const fs::path& data) { fs::remove(data / "levels/01-wheel.json"); },
                 "levels/01-wheel.json", "cannot read the file"},
+        BadData{"AFontsListEntryOfTheWrongKind",
+                [](const fs::path& data) {
+                    fs::remove(data / "fonts.json");  // the link to the shipped list, not the list
+                    test_support::writeFile((data / "fonts.json").string(), R"({"sans": {"files": [3]}})");
+                },
+                "fonts.json: sans.files[0]", "must be a string"},
         BadData{"NoLevelsFolder", [](const fs::path& data) { fs::remove_all(data / "levels"); }, "levels/tutorial-1",
                 "/levels\" is missing"}),
     [](const ::testing::TestParamInfo<BadData>& p) { return std::string(p.param.name); });

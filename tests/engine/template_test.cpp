@@ -116,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownAlignment", R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
             "inline.json: components[0].alignment: unknown value \"Middle\" (expected one of Left, Center, Right)"},
         ErrorCase{"PositionNotANumber", R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
-        ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"}),
+        ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"},
+        ErrorCase{"AWholeFileThatHoldsNamedTemplates", R"({"children":[{"template":"scenes/board.json"}]})",
+                  "inline.json: children[0].template: \"scenes/board.json\": the file holds named templates; say which "
+                  "one"},
+        ErrorCase{"ATemplateTheOtherFileLacks", R"({"template":"scenes/board.json#nope"})",
+                  "inline.json: template: \"scenes/board.json#nope\": no template named \"nope\""}),
     [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Fixture, MalformedJsonNamesTheLine) {

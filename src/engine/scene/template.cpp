@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "engine/platform/log.h"
 #include "engine/scene/json_document.h"
@@ -26,6 +27,10 @@ const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "a
                                            "scale", "components", "children", "template", "overrides"};
 
 std::string sub(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
+// The faults of a reference to a template its file does not hold.
+constexpr std::string_view kNamedTemplatesOnly = "the file holds named templates; say which one";
+constexpr std::string_view kNoTemplateNamed = "no template named ";
 
 // Marks a template as being built for as long as its copy is made.
 class BuildingTemplate {
@@ -122,10 +127,17 @@ private:
         if (!t.is_string()) fail(path, "expected the name of a template");
         const std::string ref = t.get<std::string>();
         TemplateRef tr;
-        const auto hash = ref.find('#');
-        if (hash != std::string::npos) tr = library_.get(ref.substr(0, hash), ref.substr(hash + 1));
-        else if (ref.size() > 5 && ref.compare(ref.size() - 5, 5, ".json") == 0) tr = library_.get(ref);
-        else tr = library_.get(file_, ref);
+        try {
+            const auto hash = ref.find('#');
+            if (hash != std::string::npos) tr = library_.get(ref.substr(0, hash), ref.substr(hash + 1));
+            else if (ref.size() > 5 && ref.compare(ref.size() - 5, 5, ".json") == 0) tr = library_.get(ref);
+            else tr = library_.get(file_, ref);
+        } catch (const SceneDataError& e) {
+            // A file that is there but holds no such template: the fault is this reference's.
+            if (e.fault() == kNamedTemplatesOnly || e.fault().rfind(kNoTemplateNamed, 0) == 0)
+                fail(path, "\"" + ref + "\": " + e.fault());
+            throw;
+        }
         const Template& used = *tr.get();
         auto& chain = library_.building();
         if (std::find(chain.begin(), chain.end(), &used) != chain.end()) {
@@ -266,11 +278,12 @@ TemplateRef TemplateLibrary::get(const std::string& file, const std::string& nam
     // A template of a file that is being loaded (a reference between its own templates).
     File& f = open(file);
     if (name.empty()) {
-        if (!f.whole) throw SceneDataError(file, "", "the file holds named templates; say which one");
+        if (!f.whole) throw SceneDataError(file, "", std::string(kNamedTemplatesOnly));
         return TemplateRef(f.whole);
     }
     auto it = f.templates.find(name);
-    if (it == f.templates.end()) throw SceneDataError(file, "templates", "no template named \"" + name + "\"");
+    if (it == f.templates.end())
+        throw SceneDataError(file, "templates", std::string(kNoTemplateNamed) + "\"" + name + "\"");
     return TemplateRef(it->second);
 }
 

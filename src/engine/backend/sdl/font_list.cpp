@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/scene/json_document.h"
+#include "engine/scene/scene_data_error.h"
 
 namespace engine::sdl {
 
@@ -13,8 +14,9 @@ namespace {
 
 using nlohmann::json;
 
+// A fault of the list is one of data the start-up needs: refused as scene data is, before any window.
 [[noreturn]] void fail(const std::string& source, const std::string& field, const std::string& what) {
-    throw std::runtime_error(source + ": " + field + ": " + what);
+    throw engine::SceneDataError(source, field, what);
 }
 
 std::vector<std::string> stringList(const json& value, const std::string& source, const std::string& field) {
