@@ -11,7 +11,10 @@
 #include "engine/backend/sdl/font_list.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
+#include "app/data_location.h"
+#include "app/settings_probe_web.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/executable_path.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/user_settings.h"
@@ -30,20 +33,24 @@ std::unique_ptr<Session> openSession(const Options& options,
                                      const std::vector<std::string>& sceneFiles) {
     auto s = std::make_unique<Session>();
     s->options = options;
-    s->dataDir = options.dataDir.empty() ? std::string(MOONSHIFT_DEFAULT_DATA) : options.dataDir;
-    s->generatedDir = MOONSHIFT_GENERATED_DATA;
+    const DataLocation where =
+        locateData(options.dataDir, engine::executablePath(), MOONSHIFT_DEFAULT_DATA, MOONSHIFT_GENERATED_DATA);
+    s->dataDir = where.dataDir;
+    s->generatedDir = where.generatedDir;
 
     const unsigned long long seed =
         options.seed ? *options.seed
                      : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::random().reseed(seed);
     engine::log("seed " + std::to_string(seed));
+    engine::log("data: " + s->dataDir + " (" + where.from + "), clips from " + s->generatedDir + "/sound");
 
     s->registry.addEngineComponents();
     if (registerComponents) registerComponents(s->registry);
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
     for (const std::string& file : sceneFiles) s->templates->check(file);
     s->settings = engine::openUserSettings("moonshift");
+    probeSettings(s->settings.get());
 
 #ifdef __EMSCRIPTEN__
     engine::WebOptions wo;
@@ -61,10 +68,12 @@ std::unique_ptr<Session> openSession(const Options& options,
     engine::sdl::readFontList(so.fontsFile);
     so.renderer = options.renderer;
     so.pictureCacheDir = engine::userCacheDir("moonshift");
+    so.drawWhole = options.everyFrame;
     s->backend = engine::createSdlBackend(so);
 #endif
     s->scene = std::make_unique<engine::Scene>(
         engine::SceneServices{&s->backend->audio(), s->settings.get(), s->templates.get()});
+    probeScene(s->scene.get());
     return s;
 }
 

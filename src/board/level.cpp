@@ -1,5 +1,7 @@
-// The level controller's creation, its scene fields, the clock, and the hand-over to its builder.
+// The level view's creation, its scene fields, the clock, and the hand-over to its builder.
 #include "board/level.h"
+
+#include <stdexcept>
 
 #include "board/decoration.h"
 #include "board/level_builder.h"
@@ -7,9 +9,13 @@
 #include "board/level_tutorial.h"
 #include "board/line.h"
 #include "board/robot.h"
+#include "board/rules/play_budget.h"
 #include "board/spot.h"
+#include "bridge/game_host.h"
+#include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 
 namespace moonshift {
 
@@ -35,12 +41,12 @@ void Level::awake() { scene().services().provide<Level>(*this); }
 LevelTutorial* Level::tutorial() const { return object().getComponentInChildren<LevelTutorial>(true); }
 
 void Level::onDestroy() {
-    // A level left midway takes its taps with it; the next one opens them when its clock starts.
-    allowTaps(false);
+    // A level left midway takes its taps with it; whatever it earned is already kept.
+    if (session_) session_->leave();
 }
 
 void Level::update() {
-    if (timeRunning && play_) play_->advanceTime(clock().delta);
+    if (session_) session_->advance(clock().delta);
 }
 
 engine::Color Level::lineColorOfLevel() const {
@@ -54,10 +60,9 @@ void Level::setValues(const LevelParameters& levelSelect) { LevelBuilder(*this).
 void Level::setValues(const ModeParameters& modeSelect) { LevelBuilder(*this).setValues(modeSelect); }
 
 void Level::buildLevel() {
-    // The robots wait for the clock, whatever the level before left behind.
-    allowTaps(false);
+    game_ = &gameOf(scene());
     LevelBuilder(*this).build();
-    setTimeAndSteps();
+    startSession(start_);
     checkSpotAnimations();
     if (isTutorial) {
         // The tutorial's texts let play begin when they have said what the board is about; a
@@ -67,5 +72,31 @@ void Level::buildLevel() {
     }
     scene().startRoutine(object(), startTime(2.5f));
 }
+
+void Level::startSession(const board::RobotOnSpot& start) {
+    if (!game_ || start.empty()) return;
+    if (dontSolve) stepsRequired = stepsRequiredPreset;
+    try {
+        session_ = game_->startLevel({board_, start, origin, stepsRequired, budget()});
+    } catch (const std::invalid_argument& fault) {
+        // Scene data the level loader would have refused: the level stands, but nothing moves.
+        engine::log(std::string("the level cannot be played: ") + fault.what());
+        session_.reset();
+    }
+}
+
+bool Level::isCurrent() const { return session_ && game_ && game_->level() == session_.get(); }
+
+const board::PlayState* Level::play() const { return session_ ? &session_->play() : nullptr; }
+
+bool Level::timeRunning() const { return session_ && session_->clockRuns(); }
+
+bool Level::hasEnded() const { return session_ && session_->isSolved(); }
+
+bool Level::timeAwardEarned() const { return session_ && session_->awards() && session_->awards()->inTime; }
+
+bool Level::stepsAwardEarned() const { return session_ && session_->awards() && session_->awards()->inSteps; }
+
+board::PlayBudget Level::budget() const { return board::budgetFor(stepsRequired, stepsFactor_, timeFactor_); }
 
 }  // namespace moonshift

@@ -1,8 +1,10 @@
-// A level in play: its spots and robots over the play state, the clock and budgets, the end of the
-// level and the restart; its building, lines and decorations are classes of their own.
+// A level on screen: its spots, robots, lines and decorations, shown from the game's level session,
+// which owns who stands where, the clock, the budgets, the phase and the awards. The view sends it
+// taps and shows what they did: the glide, the refusal, the end of the level.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+#include "game/level_origin.h"
+
+namespace game {
+class Game;
+class LevelSession;
+}  // namespace game
 
 namespace moonshift {
 
@@ -34,15 +42,16 @@ public:
     ~Level() override;
     void fields(engine::FieldVisitor& v) override;
     void awake() override;   // serves the scene as its level
-    void update() override;  // the level clock
+    void update() override;  // the level clock, which runs in the session
     void onDestroy() override;
 
-    // The game around the level; set by whoever spawns it, before setValues. Without one nothing is
-    // shown or saved and taps never act.
+    // The screen around the level; set by whoever spawns it, before setValues. Without one nothing
+    // is shown around the board.
     void setHost(LevelHost& host) { host_ = &host; }
     LevelHost* host() const { return host_; }
-    // The star map's number of the level, saved when it is solved; -1 for a level of no button.
-    int levelNumber = -1;
+    // Where the level came from (the star map's number, the tutorial, a mode); set before
+    // buildLevel. It decides what the game keeps when the level is solved.
+    game::LevelOrigin origin;
 
     std::vector<engine::Ref<Spot>> spots;
 
@@ -50,7 +59,7 @@ private:
     std::vector<engine::Ref<Robot>> robots_;
 
 public:
-    std::vector<std::int32_t> startLayout;
+    std::vector<std::int32_t> startLayout;  // scene key "ItemLayout"
     bool dontRandomize = false;
     bool dontSolve = false;
 
@@ -63,17 +72,12 @@ private:
 
 public:
     int stepsRequiredPreset = 0;
-    int stepsRequired = 0;     // the fewest moves from the start, as the search found them
-    bool timeRunning = false;  // the level clock runs
+    int stepsRequired = 0;  // the fewest moves from the start, as the search found them
     ColorType normalLineColor = ColorType::NONE;
     bool isTutorial = false;
     bool isLastTutorial = false;
     int solverLimit =
         static_cast<int>(board::kDefaultStateLimit);  // level data "solverStateLimit": most positions searched
-
-private:
-    bool timeSuccess = false;
-    bool stepsSuccess = false;
 
 public:
     // Set-up, once, by the level's builder.
@@ -84,31 +88,35 @@ public:
     // Connection lines.
     LevelLines& boardLines() { return lines_; }
 
-    // Play. Who stands where, the steps and the time live in the play state; the spots and robots
-    // show it.
-    const board::PlayState* play() const { return play_ ? &*play_ : nullptr; }
-    // The play state to show in place of the one the level made from its start (the start of a
-    // test, for one); the budgets are the level's own again only at the next SetTimeAndSteps.
+    // The game whose level session this level shows: the scene's, found when the level is built.
+    game::Game* game() const { return game_; }
+    // The level's session in the game; null until built, and for a board that cannot be played.
+    game::LevelSession* session() const { return session_.get(); }
+    // Who stands where, the steps and the time, as the session holds them.
+    const board::PlayState* play() const;
+    // The position, steps and time to show in place of the session's (the start of a test, of a
+    // replayed play); the phase stays as it is. A level never built starts its session from it.
     void setPlayState(board::PlayState state);
     Spot* freeSpot() const;
     Robot* robotOn(int spot) const;
     Spot* spotOf(int robot) const;
-    // A tap on a robot: the move through the play state, its glide, or the wobble of a refusal.
+    // A tap on a robot: the move through the game, its glide, or the wobble of a refusal.
     void tap(Robot& robot);
     int currentSteps() const;    // steps left in the budget, negative past it
     float currentTime() const;   // seconds left on the clock, negative past it
     float timeRequired() const;  // the time budget
+    bool timeRunning() const;    // the clock runs
     void checkSpotAnimations();
     // The budgets from stepsRequired (or the preset) and the level's factors, with nothing used.
-    void setTimeAndSteps();
+    board::PlayBudget budget() const;
     void setBudget(board::PlayBudget budget);
     engine::Routine startTime(float delay);
     engine::Routine resumeTime(float delay);
     // The menu's pause: the clock stops, and a start or resume still pending is called off (the
     // menu's way back resumes play).
     void pauseTime();
+    // What the end of a solved level shows: the menu's way back only, the lines fading, the awards.
     engine::Routine endLevel();
-    void updateLevelProgressOnSuccess(bool saveSuccess);
     void restart();
 
     // The drop-in of the robots at the start of play.
@@ -118,15 +126,15 @@ public:
     const std::vector<engine::Ref<Robot>>& robots() const { return robots_; }
     const std::vector<engine::Ref<Decoration>>& decorations() const { return decorations_.all(); }
     const std::vector<engine::Ref<Line>>& lines() const { return lines_.lines(); }
-    const board::Board& board() const { return board_; }
+    const board::Board& board() const { return board_; }  // as the builder made it from the spots
     bool isRandomized() const { return randomize; }
     bool dropsRobots() const { return dropRobots; }
     float timeFactor() const { return timeFactor_; }
     int stepsFactor() const { return stepsFactor_; }
     bool showsAwards() const { return showAwards; }
-    bool timeAwardEarned() const { return timeSuccess; }
-    bool stepsAwardEarned() const { return stepsSuccess; }
-    bool hasEnded() const { return ended_; }  // the end routine has begun and no restart followed
+    bool timeAwardEarned() const;
+    bool stepsAwardEarned() const;
+    bool hasEnded() const;  // solved, and no restart followed
     bool fromMode() const { return modeLevel_; }
     // The tutorial that came with a tutorial level (a part of the level's own tree); null for none.
     LevelTutorial* tutorial() const;
@@ -140,11 +148,15 @@ private:
     // Play (the clock and the taps on robots) comes on only here, for the latest start or resume of
     // a level that has not ended.
     void beginPlay(std::uint64_t ticket);
-    void allowTaps(bool allow);
+    // The session of the board and start the builder made; nothing when the board cannot be played.
+    void startSession(const board::RobotOnSpot& start);
+    bool isCurrent() const;  // the game's level in play is this one's
     engine::Color lineColorOfLevel() const;
 
     LevelHost* host_ = nullptr;
-    std::optional<board::PlayState> play_;
+    game::Game* game_ = nullptr;
+    std::shared_ptr<game::LevelSession> session_;
+    board::RobotOnSpot start_;  // the builder's start, until the session takes it
     LevelLines lines_;
     LevelDecorations decorations_;
     board::Board board_;  // the spots as the rules see them, in sorted order
@@ -152,7 +164,6 @@ private:
     ModeParameters modeParameters_;
     bool fromLevelParameters_ = false;  // started from a level button's parameters
     bool modeLevel_ = false;            // started from a mode's parameters
-    bool ended_ = false;
     engine::RoutineHandle endRoutine_;
     std::uint64_t playTicket_ = 0;  // each start, resume, pause and end takes a new one
 };

@@ -10,9 +10,9 @@
 #include "board/level.h"
 #include "board/level_host.h"
 #include "board/robot.h"
-#include "board/rules/spot_order.h"
 #include "board/rules/level_data.h"
 #include "board/rules/solve.h"
+#include "board/rules/spot_order.h"
 #include "board/spot.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -136,8 +136,9 @@ void LevelBuilder::solve() {
                                   : board::kDefaultStateLimit;
     board::SolveResult result;
     try {
-        if (!l.play_) throw std::invalid_argument("the level has no start position");
-        result = board::solve(l.board_, l.play_->colorsOnSpots(), board::SolveOptions{limit, false});
+        if (l.start_.size() != l.board_.spots.size() || !board::isValidPlacement(l.start_))
+            throw std::invalid_argument("the level has no start position");
+        result = board::solve(l.board_, board::colorsOnSpots(l.board_, l.start_), board::SolveOptions{limit, false});
     } catch (const std::invalid_argument& fault) {
         // A board the level could not have built; it is played like an unsolvable one.
         engine::log(std::string("Solver: ") + fault.what());

@@ -1,5 +1,6 @@
-// What a level asks of the game around it: taps on or off, counters, the awards panel, the save,
-// the camera's shakes and the in-level menu. Handed to the level when it is spawned.
+// What a level view asks of the screen around it: counters, the awards panel, the camera's shakes,
+// the in-level menu and the level's name. Handed to the level when it is spawned. What a level earns
+// is the game's to keep (game::Game); none of it passes through here.
 #pragma once
 
 #include <string>
@@ -18,10 +19,6 @@ class LevelHost {
 public:
     virtual ~LevelHost() = default;
 
-    // Whether taps on robots act; only the level turns it on and off.
-    virtual void setCanPlay(bool allowed) = 0;
-    virtual bool canPlay() const = 0;
-
     // Shows exactly these counters in this colour (whatever another level showed is hidden first).
     virtual void showCounters(CounterType counters, engine::Color color) = 0;
     virtual void hideCounters() = 0;
@@ -30,15 +27,6 @@ public:
     // The awards panel of a solved level plays its show; removeAwards takes a panel away again.
     virtual void showAwards(bool timeAward, bool stepsAward) = 0;
     virtual void removeAwards() = 0;
-
-    // A level was solved; levelNumber is -1 for a level of no button (nothing is saved then).
-    virtual void levelSolved(int levelNumber, bool timeAward, bool stepsAward) = 0;
-    // A level of a mode was solved in `fewestMoves` at best; nothing is saved for it.
-    virtual void modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) {
-        (void)fewestMoves;
-        (void)timeAward;
-        (void)stepsAward;
-    }
 
     // A short shake of the camera after `delay`, run by the caller as its own routine.
     virtual engine::Routine shakeCamera(float delay) = 0;

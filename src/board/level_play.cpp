@@ -1,4 +1,5 @@
-// The play loop of a level: steps and time against the budgets, completion, the end and the restart.
+// The play of a level on screen: taps sent to the game, the glides and refusals they bring, the clock
+// started and held, the end of a solved level and the restart.
 #include "board/decoration.h"
 #include "board/level.h"
 #include "board/level_host.h"
@@ -7,43 +8,54 @@
 #include "board/robot.h"
 #include "board/rules/play_budget.h"
 #include "board/spot.h"
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 
 namespace moonshift {
 
-void Level::setPlayState(board::PlayState state) { play_.emplace(std::move(state)); }
+void Level::setPlayState(board::PlayState state) {
+    if (!session_) {
+        // A level that was never built takes its session from the state it is shown.
+        game_ = &gameOf(scene());
+        session_ = game_->startLevel({state.board(), state.startPosition(), origin, std::nullopt, state.budget()});
+    }
+    session_->setPlay(std::move(state));
+}
 
 Spot* Level::freeSpot() const {
-    if (!play_) return nullptr;
-    const auto s = static_cast<std::size_t>(play_->freeSpot());
+    if (!session_) return nullptr;
+    const auto s = static_cast<std::size_t>(session_->play().freeSpot());
     return s < spots.size() ? spots[s].get() : nullptr;
 }
 
 Robot* Level::robotOn(int spot) const {
-    if (!play_) return nullptr;
-    const int robot = play_->robotOn(spot);
+    if (!session_) return nullptr;
+    const int robot = session_->play().robotOn(spot);
     return robot >= 1 && static_cast<std::size_t>(robot) < robots_.size()
                ? robots_[static_cast<std::size_t>(robot)].get()
                : nullptr;
 }
 
 Spot* Level::spotOf(int robot) const {
-    if (!play_) return nullptr;
-    const int spot = play_->spotOf(robot);
+    if (!session_) return nullptr;
+    const int spot = session_->play().spotOf(robot);
     return spot >= 0 && static_cast<std::size_t>(spot) < spots.size() ? spots[static_cast<std::size_t>(spot)].get()
                                                                       : nullptr;
 }
 
-int Level::currentSteps() const { return play_ ? play_->stepsLeft() : 0; }
-float Level::currentTime() const { return play_ ? play_->timeLeft() : 0; }
-float Level::timeRequired() const { return play_ ? play_->budget().seconds : 0; }
+int Level::currentSteps() const { return session_ ? session_->play().stepsLeft() : 0; }
+float Level::currentTime() const { return session_ ? session_->play().timeLeft() : 0; }
+float Level::timeRequired() const { return session_ ? session_->play().budget().seconds : 0; }
 
 void Level::tap(Robot& robot) {
-    if (!play_) return;
+    // Only the game's level in play takes taps: one left behind (being replaced) shows nothing more.
+    if (!isCurrent()) return;
     const Spot* from = robot.spot();
     if (!from) return;
-    const board::MoveResult result = play_->tryMove(from->index);
+    // The game keeps what a solving move earns before this returns; the rest is the show.
+    const board::MoveResult result = game_->tap(from->index);
     if (result.moved()) {
         robot.glideTo(*spots[static_cast<std::size_t>(result.to)]);
         checkSpotAnimations();
@@ -64,25 +76,14 @@ void Level::checkSpotAnimations() {
     }
 }
 
-void Level::setTimeAndSteps() {
-    if (dontSolve) stepsRequired = stepsRequiredPreset;
-    setBudget(board::budgetFor(stepsRequired, stepsFactor_, timeFactor_));
-}
-
 void Level::setBudget(board::PlayBudget budget) {
-    if (play_) play_->setBudget(budget);
-}
-
-void Level::allowTaps(bool allow) {
-    if (host_) host_->setCanPlay(allow);
-    if (play_) play_->allowPlay(allow);
+    if (session_) session_->setBudget(budget);
 }
 
 void Level::beginPlay(std::uint64_t ticket) {
     // A pause, a restart or the end of the level since this start was asked for has called it off.
-    if (ticket != playTicket_ || ended_) return;
-    timeRunning = true;
-    allowTaps(true);
+    if (ticket != playTicket_ || !session_) return;
+    session_->beginPlay();
 }
 
 engine::Routine Level::startTime(float delay) {
@@ -100,38 +101,21 @@ engine::Routine Level::resumeTime(float delay) {
 
 void Level::pauseTime() {
     ++playTicket_;
-    timeRunning = false;
+    if (session_) session_->pause();
 }
 
 engine::Routine Level::endLevel() {
-    ended_ = true;
     ++playTicket_;
-    allowTaps(false);
     if (host_) host_->menuForEnd();
-    timeRunning = false;
     co_await engine::wait(1.0f);
     lines_.fade();
-    updateLevelProgressOnSuccess(!fromMode());
-    if (fromMode() && host_) host_->modeLevelSolved(stepsRequired, timeSuccess, stepsSuccess);
     if (showAwards) {
         // The show belongs to the panel, which sits under the level: it ends when a restart takes
         // the panel away as well as when the player leaves the level.
-        if (host_) host_->showAwards(timeSuccess, stepsSuccess);
+        if (host_) host_->showAwards(timeAwardEarned(), stepsAwardEarned());
     } else if (isTutorial) {
         if (LevelTutorial* texts = tutorial()) scene().startRoutine(object(), texts->loadNextTutorial());
     }
-}
-
-void Level::updateLevelProgressOnSuccess(bool saveSuccess) {
-    if (play_ && play_->withinTimeBudget()) {
-        timeSuccess = true;
-        engine::log("timeSuccess true");
-    }
-    if (play_ && play_->withinStepBudget()) {
-        stepsSuccess = true;
-        engine::log("stepsSuccess true");
-    }
-    if (saveSuccess && levelNumber >= 0 && host_) host_->levelSolved(levelNumber, timeSuccess, stepsSuccess);
 }
 
 void Level::showCounters(CounterType counters) const {
@@ -144,10 +128,9 @@ void Level::restart() {
     // An end routine still under way (a restart right after the solving move) must not fade the
     // lines that come back now.
     endRoutine_.stop();
-    ended_ = false;
+    ++playTicket_;
     if (host_) host_->removeAwards();
-    timeRunning = false;
-    if (play_) play_->restart();
+    if (session_) session_->restart();
     for (std::size_t k = 1; k < robots_.size(); ++k) {
         Robot* robot = robots_[k].get();
         const Spot* spot = spotOf(static_cast<int>(k));
@@ -158,7 +141,7 @@ void Level::restart() {
     if (fromLevelParameters_) showCounters(levelParameters_.counterType);
     else if (modeLevel_) showCounters(modeParameters_.counterType);
     if (host_) host_->menuForPlay();
-    setTimeAndSteps();
+    setBudget(budget());
     scene().startRoutine(object(), resumeTime(2.0f));
 }
 

@@ -1,5 +1,4 @@
 // The level's starting position: the fixed layout or the random shuffle, through the rules.
-#include <stdexcept>
 #include <string>
 
 #include "board/level.h"
@@ -30,17 +29,12 @@ void LevelBuilder::arrangeRobots() {
 }
 
 void LevelBuilder::applyPlacement(const board::RobotOnSpot& robotOnSpot) {
-    try {
-        level_.play_.emplace(level_.board_, robotOnSpot);
-    } catch (const std::invalid_argument& fault) {
-        // Scene data the level loader would have refused: the level stands, but nothing moves.
-        engine::log(std::string("the level cannot be played: ") + fault.what());
-        level_.play_.reset();
-        return;
-    }
-    for (std::size_t k = 1; k < level_.robots_.size(); ++k) {
-        Robot* robot = level_.robots_[k].get();
-        Spot* spot = level_.spotOf(static_cast<int>(k));
+    level_.start_ = robotOnSpot;
+    for (std::size_t s = 0; s < robotOnSpot.size() && s < level_.spots.size(); ++s) {
+        const int k = robotOnSpot[s];
+        if (k < 1 || static_cast<std::size_t>(k) >= level_.robots_.size()) continue;
+        Robot* robot = level_.robots_[static_cast<std::size_t>(k)].get();
+        Spot* spot = level_.spots[s].get();
         if (robot && spot) robot->placeOn(*spot);
     }
 }

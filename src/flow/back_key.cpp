@@ -39,7 +39,7 @@ MenuButton* BackKey::tappableButton(const Menu& menu) const {
 
 void BackKey::press() {
     const auto* flow = scene().service<ScreenFlow>();
-    if (!flow || flow->busy) return;
+    if (!flow || flow->busy()) return;
     Menu* menu = menuOnShow();
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
     if (!button) return;

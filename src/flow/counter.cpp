@@ -63,7 +63,7 @@ void Counter::showScore(const ScreenFlow& flow) {
     const Level* level = scene().service<Level>();
     const ModeSelect* mode = flow.mode.get();
     if (!level || !level->fromMode() || !mode) return;
-    if (engine::TextRenderer* shown = text.get()) shown->text = std::to_string(static_cast<long long>(mode->curScore));
+    if (engine::TextRenderer* shown = text.get()) shown->text = std::to_string(mode->score());
 }
 
 void Counter::showTime() {

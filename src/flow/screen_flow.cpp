@@ -8,6 +8,7 @@
 #include "board/level.h"
 #include "board/level_template.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -24,7 +25,6 @@
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 #include "progress/random_mode_button.h"
-#include "progress/saved_progress.h"
 #include "tutorial/tutorial_intro.h"
 
 namespace moonshift {
@@ -41,8 +41,6 @@ std::string written(engine::Vec3 p) {
 }  // namespace
 
 void ScreenFlow::fields(engine::FieldVisitor& v) {
-    v.field("busy", busy);
-    v.field("canPlay", canPlay_);
     v.field("starMapCameraSpot", starMapCameraSpot);
     v.field("levelSpot", levelSpot);
     v.field("starMapMenu", starMapMenu);
@@ -52,7 +50,8 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("curtainColours", curtainColours);
     v.field("planetPosition", planetPosition);
     v.field("levelName", levelName);
-    v.field("TutorialScreenPrefab", introTemplate);
+    v.formerly("introTemplate", "TutorialScreenPrefab");
+    v.field("introTemplate", introTemplate);
 }
 
 void ScreenFlow::awake() {
@@ -91,13 +90,30 @@ void ScreenFlow::start() {
     }
 }
 
+game::Game& ScreenFlow::game() const { return gameOf(scene()); }
+
+bool ScreenFlow::busy() const { return game().screens().changing(); }
+
+bool ScreenFlow::canPlay() const {
+    const game::LevelSession* session = game().level();
+    return level && session && session->tapsAct();
+}
+
 CameraRig* ScreenFlow::rig() const { return scene().service<CameraRig>(); }
 Hud* ScreenFlow::hud() const { return scene().service<Hud>(); }
 
 void ScreenFlow::startRoutine(engine::Routine routine) { scene().startRoutine(object(), std::move(routine)); }
 
 engine::Routine ScreenFlow::startToStarMap() {
+    engine::Ref<ScreenFlow> self(this);
+    // From the first frame to the star map's set-up, a planet tapped waits for the glide's end.
+    const game::ScreenDecision began = game().screens().request({game::ScreenRequest::Kind::startUp, -1, false});
+    if (!began.started()) {
+        logDecision(began);
+        co_return;
+    }
     co_await engine::wait(1.0f);
+    if (!self) co_return;
     // The glide to where the player left off, else to the second planet.
     CameraRig* camera = rig();
     engine::Vec3 target{starMapCameraSpot ? starMapCameraSpot->position().x : 0, 0, -50};
@@ -111,16 +127,15 @@ engine::Routine ScreenFlow::startToStarMap() {
         if (camera && camera->group()) engine::log("no level played yet: the camera glides to " + written(target));
     }
     if (camera) camera->glideGroupTo(target, 4.0f);
-    // No request is taken while the camera glides.
-    busy = true;
     co_await engine::wait(4.0f);
-    startRoutine(showStarMap());
-    busy = false;
+    if (!self) co_return;
+    co_await showStarMap();
+    if (!self) co_return;
+    finishChange(game::Screen::starMap);
 }
 
 engine::Routine ScreenFlow::showStarMap() {
     engine::Ref<ScreenFlow> self(this);
-    busy = true;
     co_await engine::wait(0.1f);
     if (!self) co_return;
     if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
@@ -128,11 +143,10 @@ engine::Routine ScreenFlow::showStarMap() {
     if (CameraRig* camera = rig()) camera->followStarMap(true);
     if (starMapMenu) starMapMenu->onGameStart(1, false);
     if (randomModeUnlocked()) showRandomButton();
-    busy = false;
 }
 
 bool ScreenFlow::lastPlayedHeight(float& y) const {
-    const std::optional<int> stored = SavedProgress(scene().settings()).lastPlayed();
+    const std::optional<int> stored = game().progress().lastPlayed();
     const ProgressTracker* progress = scene().service<ProgressTracker>();
     const LevelButton* button = stored && progress ? progress->levelButton(*stored) : nullptr;
     if (!button) return false;
@@ -140,11 +154,7 @@ bool ScreenFlow::lastPlayedHeight(float& y) const {
     return true;
 }
 
-bool ScreenFlow::randomModeUnlocked() const {
-    // Worked out anew at every start by the progress tracker's check of the constellations.
-    const ProgressTracker* tracker = scene().service<ProgressTracker>();
-    return tracker && tracker->randomModeOpen();
-}
+bool ScreenFlow::randomModeUnlocked() const { return game().progress().randomModeOpen(); }
 
 GoToRandomModeButton* ScreenFlow::randomModeShortcut() const {
     engine::Object* button = randomModeButton.get();
@@ -180,7 +190,7 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
     levelButton = &button;
     mode.reset();
     made.setHost(*this);
-    made.levelNumber = button.levelNumber;
+    made.origin = originOf(button);
     made.setValues(button.parameters());
     // The level takes its button's parameters rather than the button, so the level played last is
     // recorded here, where the button is known.
@@ -203,6 +213,7 @@ void ScreenFlow::spawnModeLevel(ModeSelect& from) {
     mode = &from;
     from.curLevel = &made;
     made.setHost(*this);
+    made.origin = game::LevelOrigin::modeLevel();
     made.setValues(from.parameters());
     made.buildLevel();
     showLevelMenu(from.randomMode);
@@ -262,17 +273,9 @@ void ScreenFlow::removeAwards() {
     if (Hud* h = hud()) h->removeAwardsPanel();
 }
 
-void ScreenFlow::levelSolved(int levelNumber, bool timeAward, bool stepsAward) {
-    if (ProgressTracker* tracker = scene().service<ProgressTracker>())
-        tracker->saveSuccess(levelNumber, timeAward, stepsAward);
-}
-
-void ScreenFlow::modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) {
-    ModeSelect* current = mode.get();
-    Level* solved = level.get();
-    if (!current || !solved || scored_ == solved) return;
-    scored_ = solved;
-    current->addScore(ModeSelect::scoreFor(fewestMoves, timeAward, stepsAward));
+game::LevelOrigin ScreenFlow::originOf(const LevelButton& button) {
+    return button.isTutorial ? game::LevelOrigin::tutorialLevel(button.levelNumber)
+                             : game::LevelOrigin::planet(button.levelNumber);
 }
 
 engine::Routine ScreenFlow::shakeCamera(float delay) {

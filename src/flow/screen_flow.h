@@ -1,4 +1,6 @@
-// The screen flow: the star map, the level on screen, and every change of screen between them.
+// The screen flow: the star map, the level on screen, and every change of screen between them, as the
+// game's screen machine decides them. The flow shows each change (the curtain, the camera, the level
+// made and taken away); which change may run, waits or is refused is the machine's to say.
 #pragma once
 
 #include <functional>
@@ -13,11 +15,16 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
+#include "game/level_origin.h"
+#include "game/screen_machine.h"
 #include "progress/level_launcher.h"
 #include "tutorial/tutorial_host.h"
 
 namespace engine {
 class TextRenderer;
+}
+namespace game {
+class Game;
 }
 
 namespace moonshift {
@@ -45,7 +52,9 @@ public:
     void awake() override;  // serves as the flow; checks the curtain's template and colours
     void start() override;  // takes the star-map menu under the camera group
 
-    bool busy = false;  // a screen change runs; further requests are dropped
+    // A change of screen runs; a request made now waits for it or is refused (the screen machine).
+    bool busy() const;
+    game::Game& game() const;
 
     engine::Ref<Level> level;                       // the level on screen
     engine::Ref<LevelButton> levelButton;           // its button; null for none
@@ -64,7 +73,8 @@ public:
     engine::TemplateRef introTemplate;  // the intro, made when it is opened
     engine::Ref<TutorialIntro> intro;   // the intro now in the scene, if any
 
-    // The start-up: the 4 s glide to the level played last (or the first), then the star map.
+    // The start-up: 1 s, the 4 s glide to the level played last (or the first), then the star map;
+    // one change of screen from the first frame to the star map's set-up.
     engine::Routine startToStarMap();
     engine::Routine showStarMap();  // its music, lines, menu and random-mode button
     // The level of `button`, built in this frame at the level spot, with its menu.
@@ -76,25 +86,27 @@ public:
     void showStarMapMenu();
     void hideMenus();
 
-    // Screen changes. Requests while busy are dropped.
-    void play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
-    // The change of screen to the button's level, for the caller to run (it must outlive the change).
-    engine::Routine playRoutine(LevelButton& button);
-    void playMode(ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
+    // Screen changes: each is asked of the screen machine, and runs now, once the change under way
+    // has ended, or not at all (the reason in the log). The decision is returned.
+    game::ScreenDecision play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
+    game::ScreenDecision playMode(
+        ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
     void moveStarMapTo(float height) override;
     // From a tutorial level the way back leads to the intro.
-    void backToStarMap();
+    game::ScreenDecision backToStarMap();
     // The end of the intro's launch: the star map as a first start finds it, the intro's music
     // fading back to the player's volume rather than the star-map piece cutting in; the intro goes.
-    void backToStarMapFromIntro();
-    void nextLevel();
-    void restartLevel();
-    bool changingScreen() const override { return busy; }
+    game::ScreenDecision backToStarMapFromIntro();
+    game::ScreenDecision nextLevel(bool byPlayer = true);
+    game::ScreenDecision restartLevel();
+    bool changingScreen() const override { return busy(); }
     bool levelShown() const override { return static_cast<bool>(level); }
+    // Taps on the level's robots act now.
+    bool canPlay() const;
 
     // TutorialHost: the intro and the chain of tutorial levels.
-    void continueTutorial() override { nextLevel(); }
-    engine::Routine playFromIntro(TutorialIntro& shown, LevelButton& first) override;
+    void continueTutorial() override { nextLevel(false); }
+    void playFromIntro(TutorialIntro& shown, LevelButton& first) override;
     void openIntro() override;
     void leaveIntro() override { backToStarMapFromIntro(); }
 
@@ -103,16 +115,12 @@ public:
                           const std::optional<std::string>& label = std::nullopt);
     Curtain* curtain() const { return curtain_.get(); }
 
-    // LevelHost: what the level on screen asks of the game.
-    void setCanPlay(bool allowed) override { canPlay_ = allowed; }
-    bool canPlay() const override { return canPlay_; }
+    // LevelHost: what the level on screen asks of the screen around it.
     void showCounters(CounterType counters, engine::Color color) override;
     void hideCounters() override;
     bool countersShown() const override;
     void showAwards(bool timeAward, bool stepsAward) override;
     void removeAwards() override;
-    void levelSolved(int levelNumber, bool timeAward, bool stepsAward) override;
-    void modeLevelSolved(int fewestMoves, bool timeAward, bool stepsAward) override;
     engine::Routine shakeCamera(float delay) override;
     void menuForPlay() override { showLevelMenu(true); }
     void menuForEnd() override;
@@ -120,24 +128,46 @@ public:
     engine::Object* planetSpot() const override { return planetPosition.get(); }
 
 private:
-    bool canPlay_ = false;  // taps on robots act; only the level sets and clears it
     engine::Ref<Curtain> curtain_;
-    engine::Ref<Level> scored_;  // the mode's level that has scored: solved again after a restart, it scores no more
 
-    // The one outline of every change of screen: busy; the curtain closes (its colours swapped for the
-    // way back) with `label`; once closed, `change`, which says whether to wait `settle` seconds and
-    // then run `settled`; the curtain opens; busy ends (once it has opened, with `waitForOpening`),
-    // then `done`. Every step is skipped once the flow is gone.
+    // A request with what it is about: the button, mode or intro the machine's request cannot hold.
+    struct Asked {
+        game::ScreenRequest request;
+        engine::Ref<LevelButton> button;
+        engine::Ref<ModeSelect> mode;
+        engine::Ref<TutorialIntro> intro;
+    };
+    std::optional<Asked> waiting_;  // the request the machine holds back until the change ends
+    game::ScreenDecision ask(Asked asked);
+    void run(const Asked& asked);
+    // The change under way has ended with `now` on screen; a request that waited is decided again.
+    void finishChange(game::Screen now);
+    void logDecision(const game::ScreenDecision& decision) const;
+
+    // The one outline of every change of screen: the curtain closes (its colours swapped for the way
+    // back) with `label`; once closed, `change`, which says whether to wait `settle` seconds and then
+    // run `settled`, and which screen the change leads to; the curtain opens; the change ends (once
+    // the curtain has opened, with `waitForOpening`), then `done`, or, with `finishes` off, done
+    // finishes it itself. Every step is skipped once the flow is gone.
     struct Change {
         bool swapped = false;
         std::optional<std::string> label;
-        std::function<bool()> change;
+        std::function<bool(game::Screen& arrives)> change;
         float settle = 0;
         std::function<void()> settled;
         bool waitForOpening = false;
         std::function<void()> done;
+        bool finishes = true;
     };
     engine::Routine changeScreen(Change change);
+    // The changes themselves, once the machine has let them start.
+    engine::Routine levelChange(engine::Ref<LevelButton> button);
+    void modeChange(ModeSelect& mode);
+    void nextLevelChange();
+    void restartChange();
+    void backToStarMapChange();
+    void introChange();
+    void leaveIntroChange();
     engine::Color curtainColour(std::size_t i) const;
     void destroyLevel();
     CameraRig* rig() const;
@@ -153,6 +183,8 @@ private:
     void continueTo(const engine::Ref<LevelButton>& next, std::string label);
     void backToIntroAfterTutorial();
     engine::Routine starMapAfterIntro();
+    // Where the level about to be made comes from, for what solving it earns.
+    static game::LevelOrigin originOf(const LevelButton& button);
 };
 
 }  // namespace moonshift

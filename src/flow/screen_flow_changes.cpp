@@ -1,5 +1,5 @@
-// The screen flow's changes of screen: to a level, on to the next, the same again, back to the star
-// map; all through one outline.
+// The screen flow's changes of screen: each asked of the game's screen machine, then shown through one
+// outline: to a level, on to the next, the same again, back to the star map.
 #include <memory>
 #include <utility>
 
@@ -13,18 +13,22 @@
 #include "flow/camera_rig.h"
 #include "flow/curtain.h"
 #include "flow/screen_flow.h"
+#include "game/game.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/tutorial_intro.h"
 
 namespace moonshift {
 
 namespace {
 
-LevelButton* buttonOf(const engine::Scene& scene, int nr) {
+using Kind = game::ScreenRequest::Kind;
+
+LevelButton* buttonOf(const engine::Scene& scene, int number) {
     const ProgressTracker* progress = scene.service<ProgressTracker>();
-    return progress ? progress->levelButton(nr) : nullptr;
+    return progress ? progress->levelButton(number) : nullptr;
 }
 
 int buttonCount(const engine::Scene& scene) {
@@ -33,6 +37,57 @@ int buttonCount(const engine::Scene& scene) {
 }
 
 }  // namespace
+
+game::ScreenDecision ScreenFlow::ask(Asked asked) {
+    const game::ScreenDecision d = game().screens().request(asked.request);
+    if (d.started()) run(asked);
+    else if (d.verdict == game::ScreenDecision::Verdict::queued) waiting_ = std::move(asked);
+    logDecision(d);
+    return d;
+}
+
+void ScreenFlow::logDecision(const game::ScreenDecision& d) const {
+    if (d.started()) return;
+    const bool waits = d.verdict == game::ScreenDecision::Verdict::queued;
+    engine::log(std::string("screen change \"") + game::requestName(d.request.kind) +
+                (waits ? "\" waits: " : "\" refused: ") + d.reason);
+}
+
+void ScreenFlow::finishChange(game::Screen now) {
+    std::optional<game::ScreenDecision> next = game().screens().finish(now);
+    if (!next) return;
+    logDecision(*next);
+    std::optional<Asked> asked = std::move(waiting_);
+    waiting_.reset();
+    if (next->started() && asked) run(*asked);
+}
+
+void ScreenFlow::run(const Asked& asked) {
+    switch (asked.request.kind) {
+        case Kind::openLevel:
+        case Kind::introToLevel:
+            if (asked.intro) intro = asked.intro;
+            if (asked.button) {
+                // Run on the button, which lives as long as the star map.
+                LevelButton& b = *asked.button;
+                b.scene().startRoutine(b.object(), levelChange(asked.button));
+            } else {
+                finishChange(game().screens().screen());
+            }
+            return;
+        case Kind::openRandomMode:
+            if (asked.mode) modeChange(*asked.mode);
+            else finishChange(game().screens().screen());
+            return;
+        case Kind::nextLevel: nextLevelChange(); return;
+        case Kind::restartLevel: restartChange(); return;
+        case Kind::backToStarMap:
+        case Kind::backToIntro: backToStarMapChange(); return;
+        case Kind::openIntro: introChange(); return;
+        case Kind::leaveIntro: leaveIntroChange(); return;
+        case Kind::startUp: startRoutine(startToStarMap()); return;
+    }
+}
 
 engine::Color ScreenFlow::curtainColour(std::size_t i) const {
     return i < curtainColours.size() ? curtainColours[i] : engine::Color{};
@@ -62,12 +117,12 @@ void ScreenFlow::destroyLevel() {
 
 engine::Routine ScreenFlow::changeScreen(Change c) {
     engine::Ref<ScreenFlow> self(this);
-    busy = true;
+    game::Screen arrives = game().screens().screen();
     const Curtain* closing = c.swapped ? closeCurtain(curtainColour(1), curtainColour(0), c.label)
                                        : closeCurtain(curtainColour(0), curtainColour(1), c.label);
     co_await engine::wait(closing ? closing->slideTime : 0.0f);
     if (!self) co_return;
-    if (c.change()) {
+    if (c.change(arrives)) {
         co_await engine::wait(c.settle);
         if (!self) co_return;
         if (c.settled) c.settled();
@@ -78,28 +133,27 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
         co_await engine::wait(opening ? opening->slideTime : 0.0f);
         if (!self) co_return;
     }
-    busy = false;
+    if (c.finishes) finishChange(arrives);
     if (c.done) c.done();
 }
 
-void ScreenFlow::play(LevelButton& button) {
-    // Run on the button, which lives as long as the star map.
-    button.scene().startRoutine(button.object(), playRoutine(button));
+game::ScreenDecision ScreenFlow::play(LevelButton& button) {
+    Asked asked{{Kind::openLevel, button.levelNumber}, &button, {}, {}};
+    return ask(std::move(asked));
 }
 
-engine::Routine ScreenFlow::playRoutine(LevelButton& button) {
+engine::Routine ScreenFlow::levelChange(engine::Ref<LevelButton> chosen) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
-    if (busy) return [](float) -> engine::Routine { co_return; }(0);
-    engine::Ref<LevelButton> chosen(&button);
     Change c;
-    c.label = button.labelText();  // named as its planet is: the custom name, else the number
-    c.change = [this, chosen] {
+    if (chosen) c.label = chosen->labelText();  // named as its planet is: the custom name, else the number
+    c.change = [this, chosen](game::Screen& arrives) {
         if (!chosen) return false;
         const engine::Object* at = levelSpot.get();
         if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
         destroyLevel();
         if (Music* music = scene().service<Music>()) music->startLevelMusic(chosen->isTutorial);
         spawnLevel(*chosen);
+        arrives = level ? game::Screen::level : game::Screen::starMap;
         // Recorded again for a button whose level could not be built.
         if (ProgressTracker* progress = scene().service<ProgressTracker>()) progress->setLastPlayed(*chosen);
         return true;
@@ -108,26 +162,34 @@ engine::Routine ScreenFlow::playRoutine(LevelButton& button) {
     return changeScreen(std::move(c));
 }
 
-void ScreenFlow::playMode(ModeSelect& chosen) {
+game::ScreenDecision ScreenFlow::playMode(ModeSelect& chosen) {
     if (chosen.randomLevels.empty()) {
-        // Nothing to play: the request is dropped and the map stays as it was.
+        // Nothing to play: the map stays as it was.
         engine::log("the random mode \"" + chosen.object().name + "\" has no level to draw");
-        return;
+        game::ScreenDecision none;
+        none.request = {Kind::openRandomMode};
+        none.reason = "the random mode has no level to draw";
+        return none;
     }
+    Asked asked{{Kind::openRandomMode}, {}, &chosen, {}};
+    return ask(std::move(asked));
+}
+
+void ScreenFlow::modeChange(ModeSelect& chosen) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
-    if (busy) return;
     const bool fromStarMap = !level || !level->fromMode();
     // A series starts on the star map; from one of its levels it goes on with its score.
     if (fromStarMap) chosen.startSeries();
     engine::Ref<ModeSelect> from(&chosen);
     Change c;
-    c.change = [this, from, fromStarMap] {
+    c.change = [this, from, fromStarMap](game::Screen& arrives) {
         if (!from) return false;
         const engine::Object* at = levelSpot.get();
         if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
         destroyLevel();
         if (Music* music = scene().service<Music>(); music && fromStarMap) music->startLevelMusic(false);
         spawnModeLevel(*from);
+        arrives = level ? game::Screen::level : game::Screen::starMap;
         return true;
     };
     c.settle = 0.6f;
@@ -139,19 +201,28 @@ void ScreenFlow::moveStarMapTo(float height) {
     if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
 }
 
-void ScreenFlow::nextLevel() {
-    if (busy || !level) return;
+game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}}); }
+
+void ScreenFlow::nextLevelChange() {
+    if (!level) {
+        backToStarMapChange();
+        return;
+    }
     // A level of the random mode goes on with the next one of the series.
     if (level->fromMode()) {
-        if (ModeSelect* current = mode.get()) current->loadNext(0);
-        else backToStarMap();
+        if (ModeSelect* current = mode.get()) {
+            current->countLevel();
+            modeChange(*current);
+        } else {
+            backToStarMapChange();
+        }
         return;
     }
     LevelButton* current = levelButton.get();
     const int n = current ? current->levelNumber : -1;
     const LevelButton* following = current && n + 1 < buttonCount(scene()) ? buttonOf(scene(), n + 1) : nullptr;
-    if (!following || !following->unlocked || current->backToMenuAfterComplete) {
-        backToStarMap();
+    if (!following || !following->isUnlocked() || current->backToMenuAfterComplete) {
+        backToStarMapChange();
         return;
     }
     if (level->isLastTutorial) {
@@ -173,8 +244,9 @@ void ScreenFlow::nextLevel() {
 void ScreenFlow::continueTo(const engine::Ref<LevelButton>& next, std::string label) {
     Change c;
     c.label = std::move(label);
-    c.change = [this] {
+    c.change = [this, next](game::Screen& arrives) {
         destroyLevel();
+        arrives = next ? game::Screen::level : game::Screen::starMap;
         return true;
     };
     c.settle = 0.1f;
@@ -184,13 +256,14 @@ void ScreenFlow::continueTo(const engine::Ref<LevelButton>& next, std::string la
     startRoutine(changeScreen(std::move(c)));
 }
 
-void ScreenFlow::restartLevel() {
-    if (busy || !level) return;
+game::ScreenDecision ScreenFlow::restartLevel() { return ask({{Kind::restartLevel}, {}, {}, {}}); }
+
+void ScreenFlow::restartChange() {
     engine::Ref<Level> again = level;
     Change c;
     const LevelButton* button = levelButton.get();
-    if (!again->fromMode() && button) c.label = button->labelText();
-    c.change = [this, again] {
+    if (again && !again->fromMode() && button) c.label = button->labelText();
+    c.change = [this, again](game::Screen& arrives) {
         if (again && again->isTutorial) {
             // A tutorial level starts afresh, its tutorial with it.
             engine::Ref<LevelButton> same = levelButton;
@@ -199,6 +272,7 @@ void ScreenFlow::restartLevel() {
         } else if (again) {
             again->restart();
         }
+        arrives = level ? game::Screen::level : game::Screen::starMap;
         CameraRig* camera = rig();
         if (engine::Object* view = camera ? camera->camera() : nullptr) view->localPosition = {};
         return false;
@@ -207,16 +281,24 @@ void ScreenFlow::restartLevel() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-void ScreenFlow::backToStarMap() {
-    if (busy) return;
+game::ScreenDecision ScreenFlow::backToStarMap() {
+    // From the intro the way back is the intro's way out, the star map set up as after the launch.
+    if (game().screens().screen() == game::Screen::intro && !game().screens().changing())
+        return ask({{Kind::leaveIntro}, {}, {}, {}});
     // Tutorial levels have no way back of their own: a request made in one leads to the intro.
+    const Level* shown = level.get();
+    const bool toIntro = shown && shown->isTutorial && intro;
+    return ask({{toIntro ? Kind::backToIntro : Kind::backToStarMap}, {}, {}, {}});
+}
+
+void ScreenFlow::backToStarMapChange() {
     if (const Level* shown = level.get(); shown && shown->isTutorial && intro) {
         backToIntroAfterTutorial();
         return;
     }
     Change c;
     c.swapped = true;  // the way back closes with the colours swapped against every other change
-    c.change = [this] {
+    c.change = [this](game::Screen& arrives) {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         // Back from the random mode the map shows its button; else the planet played last.
         const ModeSelect* from = level && level->fromMode() ? mode.get() : nullptr;
@@ -227,6 +309,7 @@ void ScreenFlow::backToStarMap() {
         showStarMapMenu();
         destroyLevel();
         if (Music* music = scene().service<Music>()) startRoutine(music->startStarMapMusic());
+        arrives = game::Screen::starMap;
         return true;
     };
     c.settle = 0.6f;
@@ -236,13 +319,14 @@ void ScreenFlow::backToStarMap() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-void ScreenFlow::backToStarMapFromIntro() {
-    if (busy) return;
+game::ScreenDecision ScreenFlow::backToStarMapFromIntro() { return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}}); }
+
+void ScreenFlow::leaveIntroChange() {
     // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.
     auto fade = std::make_shared<engine::TweenRef>();
     Change c;
     c.swapped = true;
-    c.change = [this, fade] {
+    c.change = [this, fade](game::Screen& arrives) {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())
@@ -259,9 +343,12 @@ void ScreenFlow::backToStarMapFromIntro() {
                 },
                 music->musicVolume, 3.0f);
         }
+        arrives = game::Screen::starMap;
         return true;
     };
     c.settle = 0.6f;
+    // The star map is set up afresh before the change ends.
+    c.finishes = false;
     c.done = [this, fade] {
         fade->kill();
         if (CameraRig* camera = rig()) camera->followStarMap(true);

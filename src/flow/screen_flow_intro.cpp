@@ -6,17 +6,21 @@
 #include "engine/scene/template.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
+#include "game/game.h"
+#include "progress/level_button.h"
 #include "tutorial/tutorial_intro.h"
 
 namespace moonshift {
 
-engine::Routine ScreenFlow::playFromIntro(TutorialIntro& shown, LevelButton& first) {
-    intro = &shown;
-    return playRoutine(first);
+using Kind = game::ScreenRequest::Kind;
+
+void ScreenFlow::playFromIntro(TutorialIntro& shown, LevelButton& first) {
+    ask({{Kind::introToLevel, first.levelNumber, false}, &first, {}, &shown});
 }
 
-void ScreenFlow::openIntro() {
-    if (busy) return;
+void ScreenFlow::openIntro() { ask({{Kind::openIntro}, {}, {}, {}}); }
+
+void ScreenFlow::introChange() {
     if (!intro && introTemplate) {
         const engine::Object* shape = introTemplate.prototype();
         engine::Object& made =
@@ -26,11 +30,12 @@ void ScreenFlow::openIntro() {
     }
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     Change c;
-    c.change = [this] {
+    c.change = [this](game::Screen& arrives) {
         hideCounters();
         hideMenus();
         if (CameraRig* camera = rig()) camera->jumpTo({TutorialIntro::kOpeningX, TutorialIntro::kOpeningY, -50});
         destroyLevel();
+        arrives = game::Screen::intro;
         return true;
     };
     c.settle = 0.1f;
@@ -44,7 +49,7 @@ void ScreenFlow::openIntro() {
 void ScreenFlow::backToIntroAfterTutorial() {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     Change c;
-    c.change = [this] {
+    c.change = [this](game::Screen& arrives) {
         hideCounters();
         hideMenus();
         const TutorialIntro* shown = intro.get();
@@ -52,6 +57,7 @@ void ScreenFlow::backToIntroAfterTutorial() {
             camera->jumpTo({TutorialIntro::kOpeningX, shown ? shown->position(0) : TutorialIntro::kOpeningY, -50});
         destroyLevel();
         levelButton.reset();
+        arrives = game::Screen::intro;
         return true;
     };
     c.settle = 0.1f;
@@ -63,8 +69,10 @@ void ScreenFlow::backToIntroAfterTutorial() {
 
 engine::Routine ScreenFlow::starMapAfterIntro() {
     engine::Ref<ScreenFlow> self(this);
-    startRoutine(showStarMap());
-    co_await engine::wait(1.0f);
+    co_await showStarMap();
+    if (!self) co_return;
+    finishChange(game::Screen::starMap);
+    co_await engine::wait(0.9f);
     if (!self) co_return;
     if (TutorialIntro* shown = intro.get()) shown->object().destroy();
     intro.reset();

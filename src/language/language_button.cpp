@@ -56,10 +56,7 @@ void LanguageButton::showLabel(int language) {
 engine::Routine LanguageButton::adjustLanguage() {
     co_await engine::wait(2.0f);
     if (!startOn0) co_return;
-    if (LanguageManager* languages = scene().service<LanguageManager>()) {
-        languages->curLanguageInt = -1;
-        languages->nextLanguage();
-    }
+    if (LanguageManager* languages = scene().service<LanguageManager>()) languages->firstLanguage();
 }
 
 }  // namespace moonshift

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/platform/settings_store.h"
+#include "bridge/game_host.h"
 #include "engine/platform/text_shaper.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 #include "language/font_material.h"
 #include "language/text_look.h"
 #include "language/translated_text.h"
@@ -14,61 +15,64 @@
 namespace moonshift {
 
 void LanguageManager::fields(engine::FieldVisitor& v) {
-    v.field("curLanguageInt", curLanguageInt);
     v.field("languageList", languageList);
-    v.field("TextsToChange", textsToChange);
+    v.formerly("textsToChange", "TextsToChange");
+    v.field("textsToChange", textsToChange);
     v.field("fontList", fontList);
-    v.field("FontMats", fontMaterials);
-    v.field("languageKey", languageKey);
+    v.formerly("fontMaterials", "FontMats");
+    v.field("fontMaterials", fontMaterials);
 }
 
 void LanguageManager::awake() {
     scene().services().provide<LanguageManager>(*this);
-    if (!languageList.empty()) curLanguage = languageList.front();
+    gameOf(scene()).language().setLanguages(languageList);
 }
 
-void LanguageManager::start() { scene().startRoutine(object(), restoreLanguage()); }
-
-void LanguageManager::select(int language) {
-    curLanguageInt = language >= 0 && language < count() ? language : 0;
-    curLanguage = curLanguageInt < count() ? languageList[static_cast<std::size_t>(curLanguageInt)] : "";
+void LanguageManager::start() {
+    // The list may have been filled in after the manager woke (a scene built in code).
+    gameOf(scene()).language().setLanguages(languageList);
+    scene().startRoutine(object(), restoreLanguage());
 }
+
+int LanguageManager::current() const { return gameOf(scene()).language().index(); }
+
+const std::string& LanguageManager::currentId() const { return gameOf(scene()).language().current(); }
+
+bool LanguageManager::isRightToLeft(int language) const { return gameOf(scene()).language().isRightToLeft(language); }
+
+void LanguageManager::use(int language) { gameOf(scene()).language().use(language); }
 
 engine::Routine LanguageManager::restoreLanguage() {
+    game::LanguageChoice& choice = gameOf(scene()).language();
     if (startIn_) {
         // The command line's language shows from the first frame and leaves the stored choice alone.
-        select(*startIn_);
+        choice.use(*startIn_);
         changeLanguage();
         restored_ = true;
         co_return;
     }
     co_await engine::wait(1.0f);
-    engine::SettingsStore* store = scene().settings();
-    if (store && store->hasKey(languageKey)) {
-        select(store->getInt(languageKey));
-        // The scene is laid out in the first language, so there is nothing to switch at 0.
-        if (curLanguageInt != 0) changeLanguage();
-    } else {
-        select(0);
-        if (store) store->setInt(languageKey, 0);
-    }
+    // The scene is laid out in the first language, so there is nothing to switch at 0.
+    if (choice.restore() != 0) changeLanguage();
     restored_ = true;
 }
 
 void LanguageManager::nextLanguage() {
-    ++curLanguageInt;
-    if (curLanguageInt >= count()) curLanguageInt = 0;
-    select(curLanguageInt);
-    if (engine::SettingsStore* store = scene().settings()) store->setInt(languageKey, curLanguageInt);
+    gameOf(scene()).language().next();
+    changeLanguage();
+}
+
+void LanguageManager::firstLanguage() {
+    gameOf(scene()).language().choose(0);
     changeLanguage();
 }
 
 void LanguageManager::changeLanguage() {
-    if (curLanguageInt < 0 || curLanguageInt >= count()) select(0);
+    const int language = current();
     // A text whose object has not started yet is skipped; it shows the language when it starts.
     for (const auto& ref : textsToChange)
-        if (TranslatedText* text = ref.get(); text && text->found()) text->show(curLanguageInt);
-    changed.emit(curLanguageInt);
+        if (TranslatedText* text = ref.get(); text && text->found()) text->show(language);
+    changed.emit(language);
 }
 
 const std::string& LanguageManager::pick(const std::vector<std::string>& texts, int language) {
@@ -79,8 +83,8 @@ const std::string& LanguageManager::pick(const std::vector<std::string>& texts, 
     return texts.front();
 }
 
-std::string LanguageManager::shown(const std::string& text, int language) {
-    if (language != kArabicLanguage) return text;
+std::string LanguageManager::shown(const std::string& text, int language) const {
+    if (!isRightToLeft(language)) return text;
     engine::ArabicShapeOptions options;
     options.keepDiacritics = false;
     options.easternDigits = false;

@@ -1,5 +1,6 @@
-// The current language of the game: restored at start, stepped by the language button, kept in the
-// settings store, and passed on to every text that follows it.
+// The game's languages on screen: the fonts and materials of each, and every text that follows the
+// language. Which language is chosen (restored at start, stepped by the language button, stored) is
+// the game's choice; the manager shows it.
 #pragma once
 
 #include <optional>
@@ -21,34 +22,35 @@ class FontMaterial;
 class TranslatedText;
 struct TextLook;
 
-// Arabic is the one language written right to left; its texts are shaped before they are shown.
-constexpr int kArabicLanguage = 7;
-
 class LanguageManager : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(LanguageManager)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // serves the scene as its languages
+    void awake() override;  // serves the scene as its languages; hands the game the list
     void start() override;  // starts the restore
 
-    std::string curLanguage;  // the identifier of the current language ("en", "ar", ...)
-    int curLanguageInt = 0;
-    std::vector<std::string> languageList;  // language identifiers in index order
+    std::vector<std::string> languageList;  // language identifiers in index order ("en", "ar", ...)
     std::vector<engine::Ref<TranslatedText>> textsToChange;
     std::vector<std::string> fontList;  // a font family per language; "<family>-bold" is its bold
     std::vector<engine::Ref<FontMaterial>> fontMaterials;
-    std::string languageKey = "language";
 
     // After every change of language, with the new index.
     engine::Signal<int> changed;
 
-    int current() const { return curLanguageInt; }
+    int current() const;                   // the chosen language's place in the list
+    const std::string& currentId() const;  // its identifier
     int count() const { return static_cast<int>(languageList.size()); }
+    // Written right to left: its texts are shaped, and set from the right.
+    bool isRightToLeft(int language) const;
     // False until the stored language has been restored (and the texts switched to it).
     bool restored() const { return restored_; }
 
     // The next language of the list (the first after the last), stored and shown.
     void nextLanguage();
+    // The first language of the list, stored and shown.
+    void firstLanguage();
+    // This language for the texts to come, without storing it or switching the texts shown.
+    void use(int language);
     // Every listed text in the current language; an index outside the list becomes 0 first.
     void changeLanguage();
     // Starts the game in this language instead of the stored one, without storing it (the command
@@ -57,8 +59,8 @@ public:
 
     // texts[language], or texts[0] when there is no such entry; empty when there are none.
     static const std::string& pick(const std::vector<std::string>& texts, int language);
-    // The string as the language shows it: shaped for the right-to-left language.
-    static std::string shown(const std::string& text, int language);
+    // The string as the language shows it: shaped when it is written right to left.
+    std::string shown(const std::string& text, int language) const;
 
     // The font of a language, in the weight the text had in the scene.
     std::string fontFor(int language, bool bold) const;
@@ -72,7 +74,6 @@ public:
 
 private:
     engine::Routine restoreLanguage();
-    void select(int language);
 
     std::optional<int> startIn_;
     bool restored_ = false;

@@ -12,10 +12,10 @@ namespace moonshift {
 void Constellation::fields(engine::FieldVisitor& v) {
     v.field("neededLevels", neededLevels);
     v.field("label", label);
-    v.field("Name", name);
+    v.formerly("name", "Name");
+    v.field("name", name);
     v.field("names", names);
     v.field("hiddenNames", hiddenNames);
-    v.field("unlocked", unlocked);
     v.field("achievementKey", achievementKey);
 }
 
@@ -27,11 +27,10 @@ void Constellation::start() {
 void Constellation::check() {
     int unfinished = 0;
     for (const auto& ref : neededLevels)
-        if (const LevelButton* level = ref.get(); level && !level->finished) ++unfinished;
+        if (const LevelButton* level = ref.get(); level && !level->finished()) ++unfinished;
     named_ = unfinished == 0;
     showLabel();
     if (named_) {
-        unlocked = true;
         if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(achievementKey);
     }
 }

@@ -28,12 +28,11 @@ public:
     std::string name;                           // in the first language
     std::vector<std::string> names;             // the name for each language index (the first is `name`)
     std::vector<std::string> hiddenNames{"?"};  // what an unfinished one shows, per language
-    bool unlocked = false;
     std::string achievementKey;
-
-    // Counts the unfinished levels; with none left (an empty constellation too) shows the name,
-    // marks it complete and reports its achievement, every time it is examined.
+    // Counts the unfinished levels; with none left (an empty constellation too) shows the name and
+    // reports its achievement, every time it is examined.
     void check();
+    bool complete() const { return named_; }
 
 private:
     void showLabel();

@@ -1,9 +1,10 @@
 #include "progress/erase_button.h"
 
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "progress/saved_progress.h"
+#include "game/game.h"
 
 namespace moonshift {
 
@@ -26,7 +27,7 @@ void EraseButton::onTap() {
         return;
     }
     disarm();
-    SavedProgress(scene().settings()).eraseAll();
+    gameOf(scene()).eraseAll();
     engine::log("every saved setting erased");
 }
 

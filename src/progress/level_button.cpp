@@ -2,14 +2,15 @@
 
 #include "board/level_file.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "game/game.h"
 #include "progress/level_launcher.h"
 #include "progress/progress_tracker.h"
-#include "progress/saved_progress.h"
 
 namespace moonshift {
 
@@ -19,19 +20,19 @@ void LevelButton::fields(engine::FieldVisitor& v) {
     v.field("levelNumber", levelNumber);
     v.field("customLevelName", customLevelName);
     v.field("unlocked", unlocked);
-    v.field("UnlockOnSuccess", unlockOnSuccess);
+    v.formerly("unlockOnSuccess", "UnlockOnSuccess");
+    v.field("unlockOnSuccess", unlockOnSuccess);
     v.field("counterType", counterType, counterTypeNames());
     v.field("randomize", randomize);
     v.field("dropItems", dropRobots);
     v.field("showAwards", showAwards);
     v.field("timeFactor", timeFactor);
     v.field("stepsFactor", stepsFactor);
-    v.field("Finished", finished);
-    v.field("FinishedTime", finishedTime);
-    v.field("FinishedSteps", finishedSteps);
-    v.field("AwardPlaces", awardPlaces);
+    v.formerly("awardPlaces", "AwardPlaces");
+    v.field("awardPlaces", awardPlaces);
     v.field("lockedTemplate", lockedTemplate);
-    v.field("PlanetPrefab", planetPrefab);
+    v.formerly("planetPrefab", "PlanetPrefab");
+    v.field("planetPrefab", planetPrefab);
     v.field("isTutorial", isTutorial);
     v.field("backToMenuAfterComplete", backToMenuAfterComplete);
     v.field("customNextLevel", customNextLevel);
@@ -52,10 +53,15 @@ void LevelButton::loadLevelFile() {
 }
 
 void LevelButton::start() {
+    for (const auto& place : awardPlaces) {
+        const engine::SpriteRenderer* slot = place.get();
+        emptyAwardPictures_.push_back(slot ? slot->picture : std::string());
+    }
     // A tutorial level is reached through the intro, not from a planet of the map.
     if (isTutorial) return;
     spawnNumberLabel();
-    spawnPlanet();
+    // As the scene has it until the progress tracker's restore shows the records a second in.
+    spawnPlanet(unlocked);
     if (auto* placeholder = object().getComponent<engine::SpriteRenderer>()) placeholder->enabled = false;
 }
 
@@ -73,62 +79,39 @@ void LevelButton::spawnNumberLabel() {
     if (auto* text = label.getComponentInChildren<engine::TextRenderer>(true)) text->text = labelText();
 }
 
-void LevelButton::spawnPlanet() {
+bool LevelButton::isUnlocked() const {
+    const game::Progress& p = gameOf(scene()).progress();
+    return p.knows(levelNumber) ? p.isUnlocked(levelNumber) : unlocked;
+}
+
+game::Awards LevelButton::awards() const { return gameOf(scene()).progress().awards(levelNumber); }
+
+void LevelButton::spawnPlanet() { spawnPlanet(isUnlocked()); }
+
+void LevelButton::spawnPlanet(bool open) {
     if (engine::Object* old = planet.get()) old->destroy();
     planet.reset();
-    const engine::TemplateRef& shown = unlocked ? planetPrefab : lockedTemplate;
+    const engine::TemplateRef& shown = open ? planetPrefab : lockedTemplate;
     if (!shown) return;
     planet = &engine::instantiate(scene(), shown, object().position(), 0, &object());
 }
 
 void LevelButton::onTap() {
-    if (!unlocked) return;
+    if (!isUnlocked()) return;
     if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->play(*this);
-}
-
-void LevelButton::unlock() {
-    unlocked = true;
-    spawnPlanet();
-    SavedProgress(scene().settings()).createLevelRecord(levelNumber);
-}
-
-void LevelButton::unlockNext() {
-    for (const auto& ref : unlockOnSuccess) {
-        LevelButton* next = ref.get();
-        if (!next) continue;
-        next->unlock();
-        if (ProgressTracker* tracker = progress())
-            tracker->spawnPlanetLine(object().position(), next->object().position());
-    }
-}
-
-void LevelButton::loadRecord() {
-    const SavedProgress saved(scene().settings());
-    if (!saved.hasLevelRecord(levelNumber)) return;
-    const std::string record = saved.levelRecordText(levelNumber);
-    unlock();
-    LevelRecord flags{finished, finishedTime, finishedSteps};
-    SavedProgress::applyRecord(record, flags);
-    finished = flags.finished;
-    if (!record.empty() && record[0] == '1') {
-        // The successors' own records unlock them; here only the lines to them are drawn.
-        if (ProgressTracker* tracker = progress())
-            for (const auto& ref : unlockOnSuccess)
-                if (const LevelButton* next = ref.get())
-                    tracker->spawnPlanetLine(object().position(), next->object().position());
-    }
-    finishedTime = flags.finishedTime;
-    finishedSteps = flags.finishedSteps;
 }
 
 void LevelButton::showEarnedAwards() {
     spawnPlanet();
     const ProgressTracker* tracker = progress();
     if (!tracker) return;
-    const bool earned[3] = {finished, finishedTime, finishedSteps};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!earned[i] || i >= awardPlaces.size() || i >= tracker->awardsForLevels.size()) continue;
-        if (engine::SpriteRenderer* slot = awardPlaces[i].get()) slot->picture = tracker->awardsForLevels[i];
+    const game::Awards held = awards();
+    const bool earned[3] = {held.completed, held.inTime, held.inSteps};
+    for (std::size_t i = 0; i < 3 && i < awardPlaces.size(); ++i) {
+        engine::SpriteRenderer* slot = awardPlaces[i].get();
+        if (!slot) continue;
+        if (earned[i] && i < tracker->awardsForLevels.size()) slot->picture = tracker->awardsForLevels[i];
+        else if (i < emptyAwardPictures_.size()) slot->picture = emptyAwardPictures_[i];
     }
 }
 

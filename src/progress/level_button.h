@@ -1,5 +1,6 @@
 // A level's button on the star map: its planet (or the locked placeholder), number label and award
-// slots, the parameters the level is played with, its saved progress and the levels it unlocks.
+// slots, the parameters the level is played with, and the levels it unlocks. Whether it is unlocked
+// and which awards it holds is the game's progress; the button shows it.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "board/level_parameters.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
+#include "game/awards.h"
 #include "ui/button.h"
 
 namespace engine {
@@ -32,7 +34,7 @@ public:
     engine::TemplateRef levelTemplate;  // the board built when the level starts
     int levelNumber = 0;
     std::string customLevelName;
-    bool unlocked = false;
+    bool unlocked = false;  // open from the start, without a record (the first planet, the tutorial)
     std::vector<engine::Ref<LevelButton>> unlockOnSuccess;
     CounterType counterType = CounterType::None;
     bool randomize = false;
@@ -40,9 +42,6 @@ public:
     bool showAwards = true;
     float timeFactor = 2;
     int stepsFactor = 0;
-    bool finished = false;
-    bool finishedTime = false;
-    bool finishedSteps = false;
     std::vector<engine::Ref<engine::SpriteRenderer>> awardPlaces;  // completion, time, steps
     engine::TemplateRef lockedTemplate;
     engine::TemplateRef planetPrefab;
@@ -55,20 +54,26 @@ public:
     std::string levelFile;
 
     void spawnNumberLabel();
-    void loadRecord();
+    // The planet (or the locked placeholder) and the award pictures as the progress has them.
     void showEarnedAwards();
-    void unlockNext();
-    void unlock();
+    // Whether the level may be played, and its awards, as the game's progress holds them.
+    bool isUnlocked() const;
+    game::Awards awards() const;
+    bool finished() const { return awards().completed; }
 
     // What the level takes from its button when it is set up (Level::setValues).
     LevelParameters parameters() const;
     // The label text: the custom name, else the number.
     std::string labelText() const;
 
+    // The planet when the level is unlocked, else the locked placeholder.
+    void spawnPlanet();
+
 private:
     void loadLevelFile();
-    void spawnPlanet();
+    void spawnPlanet(bool open);
     ProgressTracker* progress() const;
+    std::vector<std::string> emptyAwardPictures_;  // what each award place shows while not earned
 };
 
 }  // namespace moonshift

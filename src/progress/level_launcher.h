@@ -2,6 +2,8 @@
 // map, and whether a change of screen is under way.
 #pragma once
 
+#include "game/screen_machine.h"
+
 namespace moonshift {
 
 class LevelButton;
@@ -11,10 +13,11 @@ class ModeSelect;
 class LevelLauncher {
 public:
     virtual ~LevelLauncher() = default;
-    // Starts the change of screen to the button's level.
-    virtual void play(LevelButton& button) = 0;
-    // Starts the change of screen to the next level of the mode.
-    virtual void playMode(ModeSelect& mode) { (void)mode; }
+    // Asks for the change of screen to the button's level: it starts, waits for the change under
+    // way, or is refused with the reason.
+    virtual game::ScreenDecision play(LevelButton& button) = 0;
+    // The same for the next level of the mode.
+    virtual game::ScreenDecision playMode(ModeSelect& mode) = 0;
     // Sends the star map's follow target to `height`; the map glides after it.
     virtual void moveStarMapTo(float height) { (void)height; }
     // True while a change of screen runs; the star map's drag holds still meanwhile.

@@ -1,26 +1,29 @@
 #include "progress/mode_select.h"
 
-#include <cmath>
-
 #include "board/level_file.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "game/game.h"
 #include "progress/level_launcher.h"
 
 namespace moonshift {
 
 void ModeSelect::fields(engine::FieldVisitor& v) {
     Button::fields(v);
-    v.field("RandomMode", randomMode);
-    v.field("RandomLevels", randomLevelFiles);
-    v.field("curScore", curScore);
+    v.formerly("randomMode", "RandomMode");
+    v.field("randomMode", randomMode);
+    v.formerly("randomLevels", "RandomLevels");
+    v.field("randomLevels", randomLevelFiles);
     v.field("counterType", counterType, counterTypeNames());
     v.field("unlocked", unlocked);
-    v.field("QuestionMark", questionMark);
-    v.field("Lock", lock);
+    v.formerly("questionMark", "QuestionMark");
+    v.field("questionMark", questionMark);
+    v.formerly("lock", "Lock");
+    v.field("lock", lock);
 }
 
 void ModeSelect::awake() { loadPool(); }
@@ -42,16 +45,19 @@ void ModeSelect::start() {
     Button::start();
     if (questionMark && !emblem)
         emblem = &engine::instantiate(scene(), questionMark, object().position(), 0, &object());
-    showLockState();
+    // As the scene has it until the progress tracker's restore shows the records a second in.
+    showLockState(unlocked);
 }
 
-void ModeSelect::showLockState() {
-    if (engine::Object* e = emblem.get()) e->setActive(unlocked);
-    if (engine::Object* l = lock.get()) l->setActive(!unlocked);
+bool ModeSelect::isOpen() const { return unlocked || gameOf(scene()).progress().randomModeOpen(); }
+
+void ModeSelect::showLockState(bool open) {
+    if (engine::Object* e = emblem.get()) e->setActive(open);
+    if (engine::Object* l = lock.get()) l->setActive(!open);
 }
 
 void ModeSelect::onTap() {
-    if (!unlocked) return;
+    if (!isOpen()) return;
     if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->playMode(*this);
 }
 
@@ -60,23 +66,13 @@ engine::TemplateRef ModeSelect::getLevel() const {
     return randomLevels[static_cast<std::size_t>(engine::random().range(static_cast<int>(randomLevels.size())))];
 }
 
-void ModeSelect::unlock() {
-    unlocked = true;
-    showLockState();
-}
+void ModeSelect::countLevel() { gameOf(scene()).progress().countRandomLevel(); }
 
-void ModeSelect::addScore(int score) { curScore = std::trunc(curScore + static_cast<float>(score)); }
+void ModeSelect::startSeries() { gameOf(scene()).progress().startRandomRun(); }
 
-void ModeSelect::loadNext(int score) {
-    (void)score;  // the score is added when the level is solved, not here
-    ++levelsPlayed_;
-    if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->playMode(*this);
-}
+int ModeSelect::levelsPlayed() const { return gameOf(scene()).progress().randomRun().levelsPlayed; }
 
-void ModeSelect::startSeries() {
-    curScore = 0;
-    levelsPlayed_ = 0;
-}
+int ModeSelect::score() const { return gameOf(scene()).progress().randomRun().score; }
 
 ModeParameters ModeSelect::parameters() const {
     ModeParameters p;
@@ -84,11 +80,6 @@ ModeParameters ModeSelect::parameters() const {
     p.randomMode = randomMode;
     p.counterType = counterType;
     return p;
-}
-
-int ModeSelect::scoreFor(int fewestMoves, bool timeAward, bool stepsAward) {
-    const int awards = 1 + (timeAward ? 1 : 0) + (stepsAward ? 1 : 0);
-    return (fewestMoves > 0 ? fewestMoves : 0) + kAwardBonus * awards;
 }
 
 }  // namespace moonshift

@@ -1,5 +1,5 @@
 // The random mode's button on the star map: locked until every constellation is complete, then an
-// endless series of levels drawn from its pool, with the series' score.
+// endless series of levels drawn from its pool. The series' score is the game's progress.
 #pragma once
 
 #include <string>
@@ -27,9 +27,8 @@ public:
     std::vector<std::string> randomLevelFiles;  // the pool, as level files below the data folder
     std::vector<engine::TemplateRef> randomLevels;
     engine::Ref<Level> curLevel;  // the level of the mode on screen; set by the screen flow
-    float curScore = 0;
     CounterType counterType = CounterType::None;
-    bool unlocked = false;
+    bool unlocked = false;               // open from the start, whatever the constellations say
     engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
     engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
     engine::Ref<engine::Object> lock;    // shown while the mode is locked
@@ -37,26 +36,22 @@ public:
     // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
     // Empty when the pool is.
     engine::TemplateRef getLevel() const;
-    void unlock();
-    // The score becomes the whole part of the sum.
-    void addScore(int score);
-    // Counts the level just played and asks for the next one.
-    void loadNext(int score);
+    // Whether the mode is open, as the game's progress says.
+    bool isOpen() const;
+    // The emblem or the lock, as the mode is open or not.
+    void showLockState() { showLockState(isOpen()); }
+    // Counts the level just played, before the next one.
+    void countLevel();
     // A series starts from the star map: no score, nothing played.
     void startSeries();
-    int levelsPlayed() const { return levelsPlayed_; }
+    int levelsPlayed() const;
+    int score() const;
 
     // What a level of the mode takes when it is set up (Level::setValues).
     ModeParameters parameters() const;
 
-    // The score of a solved level of the mode: its fewest moves, and a bonus for each award earned
-    // (completion, time, steps).
-    static int scoreFor(int fewestMoves, bool timeAward, bool stepsAward);
-    static constexpr int kAwardBonus = 5;
-
 private:
-    int levelsPlayed_ = 0;
-    void showLockState();
+    void showLockState(bool open);
     void loadPool();
 };
 

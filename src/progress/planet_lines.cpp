@@ -16,6 +16,8 @@ constexpr engine::Vec3 kArrowDepth{0, 0, 0.5f};
 
 void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
     if (!planetLineTemplate) return;
+    // Two levels that unlock the same one each draw their own line, but a level solved again draws none.
+    if (!drawnLines_.insert({{pos1.x, pos1.y}, {pos2.x, pos2.y}}).second) return;
     engine::Object& copy = engine::instantiate(scene(), planetLineTemplate, object().position(), object().rotation(),
                                                planetLinesFolder.get());
     copy.localPosition = kLineDepth;
@@ -25,6 +27,13 @@ void ProgressTracker::spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2) {
     }
     // The line keeps its template's colours; the screen flow fades all of them in with the star map.
     if (Line* line = copy.getComponent<Line>()) planetLines.push_back(line);
+}
+
+void ProgressTracker::removePlanetLines() {
+    for (const auto& ref : planetLines)
+        if (Line* line = ref.get()) line->object().destroy();
+    planetLines.clear();
+    drawnLines_.clear();
 }
 
 void ProgressTracker::hidePlanetLines() {

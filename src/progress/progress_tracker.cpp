@@ -1,45 +1,75 @@
 #include "progress/progress_tracker.h"
 
+#include "board/line.h"
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 #include "progress/constellation.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
-#include "progress/saved_progress.h"
 
 namespace moonshift {
 
 void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("levelButtons", levelButtons);
-    v.field("AwardsForLevels", awardsForLevels);
+    v.formerly("awardsForLevels", "AwardsForLevels");
+    v.field("awardsForLevels", awardsForLevels);
     v.field("planetLineTemplate", planetLineTemplate);
-    v.field("PlanetLinesFolder", planetLinesFolder);
+    v.formerly("planetLinesFolder", "PlanetLinesFolder");
+    v.field("planetLinesFolder", planetLinesFolder);
     v.field("numberLabelTemplate", numberLabelTemplate);
     v.field("lastPlanetArrow", lastPlanetArrow);
     v.field("constellations", constellations);
-    v.field("RandomMode", randomMode);
+    v.formerly("randomMode", "RandomMode");
+    v.field("randomMode", randomMode);
 }
 
 void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
 
-void ProgressTracker::start() { scene().startRoutine(object(), restoreStarMap()); }
+game::StarMapPlan ProgressTracker::plan() const {
+    game::StarMapPlan p;
+    for (int i = 0; i < static_cast<int>(levelButtons.size()); ++i) {
+        const LevelButton* button = levelButton(i);
+        if (!button) continue;
+        game::LevelPlan level{button->levelNumber, {}, button->unlocked};
+        for (const auto& ref : button->unlockOnSuccess)
+            if (const LevelButton* next = ref.get()) level.unlocks.push_back(next->levelNumber);
+        p.levels.push_back(std::move(level));
+    }
+    for (const auto& ref : constellations) {
+        std::vector<int> members;
+        if (const Constellation* c = ref.get())
+            for (const auto& needed : c->neededLevels)
+                if (const LevelButton* level = needed.get()) members.push_back(level->levelNumber);
+        p.constellations.push_back(std::move(members));
+    }
+    const ModeSelect* mode = randomMode.get();
+    p.randomModeOpenAtStart = mode && mode->unlocked;
+    return p;
+}
 
-LevelButton* ProgressTracker::levelButton(int nr) const {
-    if (nr < 0 || nr >= static_cast<int>(levelButtons.size())) return nullptr;
-    return levelButtons[static_cast<std::size_t>(nr)].get();
+void ProgressTracker::start() {
+    game::Game& g = gameOf(scene());
+    g.progress().setPlan(plan());
+    solved_ = g.progress().recorded.add([this](const game::SolvedChange& change) { levelSolved(change); });
+    erased_ = g.progress().erased.add([this] { erased(); });
+    scene().startRoutine(object(), restoreStarMap());
+}
+
+LevelButton* ProgressTracker::levelButton(int number) const {
+    if (number < 0 || number >= static_cast<int>(levelButtons.size())) return nullptr;
+    return levelButtons[static_cast<std::size_t>(number)].get();
 }
 
 engine::Routine ProgressTracker::restoreStarMap() {
-    const std::optional<int> stored = SavedProgress(scene().settings()).lastPlayed();
+    game::Progress& progress = gameOf(scene()).progress();
     LevelButton* first = levelButton(1);
-    if (stored && levelButton(*stored)) {
-        lastPlanet = levelButton(*stored);
-    } else {
-        lastPlanet = first;
-        // A stored number that names no button is replaced by the first level's.
-        if (stored && first) setLastPlayed(*first);
-    }
+    // A stored number that names no button is replaced by the first level's.
+    if (first) progress.checkLastPlayed(first->levelNumber);
+    const std::optional<int> stored = progress.lastPlayed();
+    lastPlanet = stored && levelButton(*stored) ? levelButton(*stored) : first;
     placeArrow();
     // The level buttons make their planets at their own start-up in the meantime.
     co_await engine::wait(1.0f);
@@ -50,82 +80,67 @@ engine::Routine ProgressTracker::restoreStarMap() {
         if (Constellation* f = formation.get()) f->check();
 }
 
-void ProgressTracker::countLevels(bool restore) {
-    completedLevels = completedSteps = completedTime = 0;
-    int levels = 0;
+game::Tallies ProgressTracker::tallies() const { return gameOf(scene()).progress().tallies(); }
+
+void ProgressTracker::restoreAndTally() {
+    const game::Progress& progress = gameOf(scene()).progress();
     for (int i = 1; i < static_cast<int>(levelButtons.size()); ++i) {
         LevelButton* level = levelButton(i);
         if (!level) continue;
-        ++levels;
-        if (restore) {
-            level->loadRecord();
-            level->showEarnedAwards();
-        }
-        if (level->finished) ++completedLevels;
-        if (level->finishedTime) ++completedTime;
-        if (level->finishedSteps) ++completedSteps;
+        // Lines lead from a finished level to the levels it unlocks; their own records unlock them.
+        if (progress.isFinished(level->levelNumber))
+            for (const auto& ref : level->unlockOnSuccess)
+                if (const LevelButton* next = ref.get())
+                    spawnPlanetLine(level->object().position(), next->object().position());
+        level->showEarnedAwards();
     }
-    // The tally achievements: every level finished, every time award, every steps award.
-    if (levels > 0 && completedLevels == levels) reportAchievement("a_all");
-    if (levels > 0 && completedTime == levels) reportAchievement("a_time");
-    if (levels > 0 && completedSteps == levels) reportAchievement("a_steps");
-}
-
-void ProgressTracker::restoreAndTally() {
-    countLevels(true);
-    checkRandomMode();
-    engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
-    engine::log("score:  " + std::to_string(completedLevels));
+    checkAchievements();
+    engine::log("Number Of Levels Completed:  " + std::to_string(tallies().completed));
+    engine::log("score:  " + std::to_string(tallies().completed));
 }
 
 void ProgressTracker::checkAchievements() {
-    countLevels(false);
-    checkRandomMode();
-    engine::log("Number Of Levels Completed:  " + std::to_string(completedLevels));
+    // The tally achievements: every level finished, every time award, every steps award.
+    const game::Tallies t = tallies();
+    if (t.levels > 0 && t.completed == t.levels) reportAchievement("a_all");
+    if (t.levels > 0 && t.inTime == t.levels) reportAchievement("a_time");
+    if (t.levels > 0 && t.inSteps == t.levels) reportAchievement("a_steps");
+    for (const auto& formation : constellations)
+        if (Constellation* f = formation.get()) f->check();
+    if (ModeSelect* mode = randomMode.get()) mode->showLockState();
 }
 
-bool ProgressTracker::randomModeOpen() const {
-    const ModeSelect* mode = randomMode.get();
-    return randomModeOpen_ || (mode && mode->unlocked);
-}
+bool ProgressTracker::randomModeOpen() const { return gameOf(scene()).progress().randomModeOpen(); }
 
-void ProgressTracker::checkRandomMode() {
-    bool allComplete = true;
-    for (const auto& formation : constellations) {
-        Constellation* f = formation.get();
-        if (!f) continue;
-        f->check();
-        allComplete = allComplete && f->unlocked;
+void ProgressTracker::levelSolved(const game::SolvedChange& change) {
+    LevelButton* level = levelButton(change.level);
+    if (!level) return;
+    level->showEarnedAwards();
+    for (const auto& ref : level->unlockOnSuccess) {
+        LevelButton* next = ref.get();
+        if (!next) continue;
+        next->spawnPlanet();
+        spawnPlanetLine(level->object().position(), next->object().position());
     }
-    if (!allComplete) return;
-    // Never locked again during this run; the next start works it out anew.
-    randomModeOpen_ = true;
-    if (ModeSelect* mode = randomMode.get()) mode->unlock();
-}
-
-void ProgressTracker::saveSuccess(int nr, bool time, bool steps) {
-    LevelButton* level = levelButton(nr);
-    if (!level) {
-        engine::log("SaveSuccess: there is no level button " + std::to_string(nr) + "; nothing saved");
-        return;
-    }
-    // Awards add up: a later finish without an award keeps the earlier one.
-    level->finished = true;
-    if (time) level->finishedTime = true;
-    if (steps) level->finishedSteps = true;
-    SavedProgress(scene().settings()).saveFinished(nr, level->finishedTime, level->finishedSteps);
-    showEarnedAwards(nr);
-    level->unlockNext();
     checkAchievements();
 }
 
-void ProgressTracker::showEarnedAwards(int nr) {
-    if (LevelButton* level = levelButton(nr)) level->showEarnedAwards();
+void ProgressTracker::erased() {
+    // A new player's map at once: locked planets, empty award places, no lines.
+    removePlanetLines();
+    LevelButton* first = levelButton(1);
+    lastPlanet = first;
+    placeArrow();
+    restoreAndTally();
+}
+
+void ProgressTracker::showEarnedAwards(int number) {
+    if (LevelButton* level = levelButton(number)) level->showEarnedAwards();
 }
 
 void ProgressTracker::setLastPlayed(LevelButton& level) {
     if (level.levelNumber <= 0) return;
-    SavedProgress(scene().settings()).setLastPlayed(level.levelNumber);
+    gameOf(scene()).progress().setLastPlayed(level.levelNumber);
     lastPlanet = &level;
     placeArrow();
 }

@@ -1,8 +1,11 @@
-// The progress tracker of the star map: the level buttons, their restore at start, the saving of a
-// success, the tallies, the constellations, the random-mode check, the planet lines and the arrow.
+// The star map's progress on screen: the level buttons, their planets and awards, the planet lines,
+// the constellations and the last-played arrow, shown from the game's progress. It hands the game
+// the map's plan (which level unlocks which) and follows what the game tells it.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vec.h"
@@ -10,6 +13,13 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
+#include "game/listeners.h"
+#include "game/progress.h"
+#include "game/star_map_plan.h"
+
+namespace game {
+class LevelSession;
+}
 
 namespace moonshift {
 
@@ -23,7 +33,7 @@ public:
     MOONSHIFT_COMPONENT(ProgressTracker)
     void fields(engine::FieldVisitor& v) override;
     void awake() override;  // serves the scene as its progress tracker
-    void start() override;  // starts the restore of the star map
+    void start() override;  // gives the game the map's plan and starts the restore
     // Indexed by level number: entry k has levelNumber k. Entry 0 is the first tutorial level and is
     // left out of the tallies; an entry may be missing.
     std::vector<engine::Ref<LevelButton>> levelButtons;
@@ -36,39 +46,43 @@ public:
     engine::Ref<engine::Object> lastPlanetArrow;
     std::vector<engine::Ref<Constellation>> constellations;
     engine::Ref<ModeSelect> randomMode;  // unlocked when every constellation is complete
-    int completedLevels = 0;
-    int completedSteps = 0;
-    int completedTime = 0;
 
-    // The start routine: last-played planet and arrow, 1 s, restore and tally, lines hidden,
-    // constellations examined.
+    // The map as the game's progress needs it: the buttons' numbers, unlocks and constellations.
+    game::StarMapPlan plan() const;
+
+    // The start routine: last-played planet and arrow, 1 s, every planet and award shown, lines
+    // hidden, constellations examined.
     engine::Routine restoreStarMap();
 
-    // What a level calls when it is solved and when it is set up.
-    void saveSuccess(int nr, bool time, bool steps);
     void setLastPlayed(LevelButton& level);
-    void showEarnedAwards(int nr);
+    void showEarnedAwards(int number);
+    // Every button, line and constellation as the progress has them (at the start, after an erase).
     void restoreAndTally();
     void checkAchievements();
     void reportAchievement(const std::string& id);
+    game::Tallies tallies() const;
 
     // The star map's lines and arrow.
     void placeArrow();
+    // A planet line between two buttons' planets, unless one is drawn already.
     void spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2);
     void showPlanetLines();
     void hidePlanetLines();
 
     // The level button of a level number, or null when there is none.
-    LevelButton* levelButton(int nr) const;
-    // Whether the random mode is open: the check found every constellation complete, or the mode was
-    // unlocked (worked out anew each run).
+    LevelButton* levelButton(int number) const;
+    // Whether the random mode is open, as the game's progress says.
     bool randomModeOpen() const;
 
 private:
-    void countLevels(bool restore);
-    void checkRandomMode();
+    // What the game told: a level was solved (its record is kept), everything was erased.
+    void levelSolved(const game::SolvedChange& change);
+    void erased();
+    void removePlanetLines();
 
-    bool randomModeOpen_ = false;
+    game::Subscription solved_;
+    game::Subscription erased_;
+    std::set<std::pair<std::pair<float, float>, std::pair<float, float>>> drawnLines_;
 };
 
 }  // namespace moonshift

@@ -1,5 +1,8 @@
 #include "progress/smooth_follow.h"
 
+#include "bridge/game_host.h"
+#include "game/game.h"
+
 #include <string>
 
 #include "engine/input/camera.h"
@@ -26,7 +29,8 @@ void SmoothFollow::fields(engine::FieldVisitor& v) {
     v.field("smoothTime", smoothTime);
     v.field("active", active);
     v.field("speed", speed);
-    v.field("Borders", borders);
+    v.formerly("borders", "Borders");
+    v.field("borders", borders);
 }
 
 void SmoothFollow::awake() {
@@ -44,8 +48,8 @@ void SmoothFollow::start() { cam = scene().mainCamera(); }
 
 void SmoothFollow::update() {
     if (!active) return;
-    if (const LevelLauncher* launcher = scene().service<LevelLauncher>(); launcher && launcher->changingScreen())
-        return;
+    // The map holds still while the screen changes.
+    if (gameOf(scene()).screens().changing()) return;
     if (!cam) cam = scene().mainCamera();  // a camera made after the group started
     checkPointer();
     glide();

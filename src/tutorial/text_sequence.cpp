@@ -11,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
+#include "language/language_manager.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/typing_language.h"
 
@@ -113,12 +114,10 @@ engine::Routine TextSequence::writeText(int language) {
     shown->text.clear();
     fadeText(1);
 
-    if (language == kRightToLeftLanguage && texts.size() > static_cast<std::size_t>(kRightToLeftLanguage)) {
-        // Arabic is shown whole: typed letter by letter it would join and rejoin on screen.
-        engine::ArabicShapeOptions options;
-        options.keepDiacritics = false;
-        options.easternDigits = false;
-        shown->text = engine::shapeArabic(whole, options);
+    const LanguageManager* languages = scene().service<LanguageManager>();
+    if (languages && languages->isRightToLeft(language) && texts.size() > static_cast<std::size_t>(language)) {
+        // A right-to-left text is shown whole: typed letter by letter it would join and rejoin on screen.
+        shown->text = languages->shown(whole, language);
         typingClick();
         shown->alignment = engine::TextAlignment::Right;
         shown->anchor = engine::TextAnchor::UpperRight;

@@ -2,8 +2,6 @@
 // into the tutorial levels and out to the star map, and open the intro from the star map.
 #pragma once
 
-#include "engine/time/routine.h"
-
 namespace moonshift {
 
 class LevelButton;
@@ -15,10 +13,9 @@ public:
     virtual ~TutorialHost() = default;
     // A tutorial level is done: the next one of the chain, or back to the intro after the last.
     virtual void continueTutorial() = 0;
-    // The intro goes into the tutorial levels: it is remembered so that the game can come back to it,
-    // and the returned change of screen to the button's level is run by the caller.
-    virtual engine::Routine playFromIntro(TutorialIntro& intro, LevelButton& first) = 0;
-    // The intro again from the star map (ignored during a change of screen).
+    // The intro goes into the tutorial levels: it is remembered so that the game can come back to it.
+    virtual void playFromIntro(TutorialIntro& intro, LevelButton& first) = 0;
+    // The intro again from the star map (after the change of screen under way, if any).
     virtual void openIntro() = 0;
     // The end of the intro: to the star map, which is set up afresh; the intro goes.
     virtual void leaveIntro() = 0;

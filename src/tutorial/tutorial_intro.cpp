@@ -11,7 +11,8 @@
 namespace moonshift {
 
 void TutorialIntro::fields(engine::FieldVisitor& v) {
-    v.field("sequenceNr", sequenceNr);
+    v.formerly("nextPart", "sequenceNr");
+    v.field("nextPart", nextPart);
     v.field("texts", texts);
     v.field("positions", positions);
 }
@@ -58,9 +59,9 @@ engine::Routine TutorialIntro::nextSequence(bool clickedButton) {
     }
     if (busy_) co_return;
     busy_ = true;
-    const int nr = sequenceNr++;
+    const int part = nextPart++;
     // After the last part busy stays set for good: a tap can still finish the last text, nothing else.
-    switch (nr) {
+    switch (part) {
         case 0: co_await sequence1(); break;
         case 1: co_await sequence2(); break;
         case 2: co_await sequence3(); break;
@@ -121,7 +122,7 @@ engine::Routine TutorialIntro::sequence3() {
     TutorialHost* host = scene().service<TutorialHost>();
     const ProgressTracker* progress = scene().service<ProgressTracker>();
     if (LevelButton* first = progress ? progress->levelButton(0) : nullptr; host && first)
-        scene().startRoutine(object(), host->playFromIntro(*this, *first));
+        host->playFromIntro(*this, *first);
     co_await engine::wait(2);
     if (!self) co_return;
     disableText(4);

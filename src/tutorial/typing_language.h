@@ -12,9 +12,6 @@ class TextRenderer;
 
 namespace moonshift {
 
-// Arabic: shown whole, shaped and right-aligned rather than typed.
-constexpr int kRightToLeftLanguage = kArabicLanguage;
-
 // The player's language now (0 when the scene has no language manager).
 int typingLanguage(const engine::Scene& scene);
 // The language's font (bold stays bold) and font material, from the font and size the text has in the

@@ -66,7 +66,6 @@ TEST(PlayStateAndSolver, PlayingTheSolversPathSolvesInExactlyItsMinimum) {
         SCOPED_TRACE(i);
         const PlayCase c = inLevelOrder(testing::randomCase(random, 2, 8, 3));
         PlayState state(c.board, c.start);
-        state.allowPlay(true);
         const SolveResult result = solve(state.board(), state.colorsOnSpots(), SolveOptions{kDefaultStateLimit, true});
         ASSERT_NE(result.status, SolveStatus::limit);
         if (result.status != SolveStatus::solved) {
@@ -84,7 +83,6 @@ TEST(PlayStateAndSolver, PlayingTheSolversPathSolvesInExactlyItsMinimum) {
             ASSERT_EQ(move.solved, k + 1 == result.path.size()) << "move " << k;
         }
         EXPECT_TRUE(state.isSolved());
-        EXPECT_EQ(state.hasEnded(), result.minMoves > 0);
         EXPECT_EQ(state.stepsUsed(), result.minMoves);
     }
     // The random boards reach both kinds of start the loop above checks.
@@ -101,19 +99,21 @@ TEST(PlayStateAndSolver, EveryMoveThePlayerMayMakeIsOneTheSolverKnows) {
         SCOPED_TRACE(i);
         const PlayCase c = inLevelOrder(testing::randomCase(random, 2, 6, 3));
         PlayState state(c.board, c.start);
-        state.allowPlay(true);
         std::optional<int> before = minMoves(state);
         ASSERT_EQ(state.isSolved(), before == 0);
-        for (int walk = 0; walk < 20 && !state.hasEnded(); ++walk) {
+        bool solvedByAMove = false;
+        for (int walk = 0; walk < 20 && !solvedByAMove; ++walk) {
             std::vector<int> movable;
             for (int spot = 0; spot < state.spotCount(); ++spot)
                 if (state.checkMove(spot).moved()) movable.push_back(spot);
             if (movable.empty()) break;
             const int spot = movable[static_cast<std::size_t>(random.range(static_cast<int>(movable.size())))];
-            ASSERT_TRUE(state.tryMove(spot).moved());
+            const MoveResult moved = state.tryMove(spot);
+            ASSERT_TRUE(moved.moved());
+            solvedByAMove = moved.solved;
             const std::optional<int> after = minMoves(state);
             ASSERT_EQ(state.isSolved(), after == 0);
-            ASSERT_EQ(state.hasEnded(), after == 0);
+            ASSERT_EQ(moved.solved, after == 0);
             if (after) {
                 ASSERT_TRUE(before.has_value()) << "a move the solver does not know reached a solvable position";
                 ASSERT_LE(*before, *after + 1);

@@ -1,4 +1,4 @@
-// The level in play: taps through the move rule with their refusals, the end, steps, time, restart.
+// A board in play: taps through the move rule with their refusals, solving, steps, time, restart.
 #include "board/rules/play_state.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,7 @@ using O = MoveOutcome;
 constexpr int F = kNoRobot;
 
 PlayState playing(std::vector<BoardSpot> spots, RobotOnSpot start) {
-    PlayState state(Board{std::move(spots)}, std::move(start));
-    state.allowPlay(true);
-    return state;
+    return PlayState(Board{std::move(spots)}, std::move(start));
 }
 
 // Three spots: 0 NONE, 1 Red, 2 Blue; so robot 1 is red and robot 2 blue. In every case spot 0 is
@@ -81,7 +79,6 @@ TEST(PlayStateTaps, TheTapTakesOnlyTheFirstListingOfTheFreeSpot) {
     const Board board{{{C::NONE, {}, {}}, {C::Red, {0, 0}, {C::Red, C::Blue}}, {C::Blue, {}, {}}}};
     ASSERT_TRUE(isLineColor(board.spots[1], 1, C::Blue));
     PlayState state(board, {F, 2, 1});
-    state.allowPlay(true);
     EXPECT_EQ(state.tryMove(1).outcome, O::lineClosed);
 }
 
@@ -93,26 +90,6 @@ TEST(PlayStateTaps, OneWayLineCarriesARobotOnlyForwards) {
     EXPECT_EQ(forwards.to, 1);
     EXPECT_EQ(state.tryMove(1).outcome, O::notNextToFree);  // back to 0 is against the arrow
     EXPECT_EQ(state.stepsUsed(), 1);
-}
-
-TEST(PlayStateTaps, NothingActsWhilePlayIsNotAllowed) {
-    PlayState state(Board{{{C::NONE, {1}, {}}, {C::Red, {0}, {}}}}, {1, F});
-    state.allowPlay(true);
-    state.allowPlay(false);
-    for (int spot : {-1, 0, 1, 2}) {
-        SCOPED_TRACE(spot);
-        EXPECT_EQ(state.tryMove(spot).outcome, O::playNotAllowed);
-    }
-    EXPECT_EQ(state.position(), (RobotOnSpot{1, F}));
-    EXPECT_EQ(state.stepsUsed(), 0);
-    state.allowPlay(true);
-    EXPECT_TRUE(state.tryMove(0).moved());
-}
-
-TEST(PlayStateTaps, ABuiltLevelWaitsForPlayToBeAllowed) {
-    PlayState state(Board{{{C::NONE, {1}, {}}, {C::Red, {0}, {}}}}, {1, F});
-    EXPECT_FALSE(state.playAllowed());
-    EXPECT_EQ(state.tryMove(0).outcome, O::playNotAllowed);
 }
 
 // A ring 0 - 1 - 2 - 3 - 0 of two-way lines; spot colours NONE, Red, Blue, Red.
@@ -131,15 +108,9 @@ TEST(PlayStateEnd, TheMoveThatBringsTheLastRobotHomeEndsTheLevel) {
     ASSERT_TRUE(last.moved());
     EXPECT_TRUE(last.solved);
     EXPECT_TRUE(state.isSolved());
-    EXPECT_TRUE(state.hasEnded());
     EXPECT_TRUE(state.isHome(1));
-
-    // After the end nothing moves, even with play allowed, and the clock stands still.
-    state.advanceTime(1.0f);
-    EXPECT_EQ(state.timeUsed(), 0.0f);
-    EXPECT_EQ(state.checkMove(1).outcome, O::levelEnded);
-    EXPECT_EQ(state.tryMove(1).outcome, O::levelEnded);
     EXPECT_EQ(state.stepsUsed(), 1);
+    // Whether anything may move after that is the level session's to say (the game's tests).
 }
 
 TEST(PlayStateEnd, SameColouredRobotsOnEachOthersHomesCountAsSolved) {
@@ -152,7 +123,6 @@ TEST(PlayStateEnd, SameColouredRobotsOnEachOthersHomesCountAsSolved) {
 TEST(PlayStateEnd, ASolvedStartIsPlayedUntilAMoveSolvesItAgain) {
     PlayState state = playing(ring(), {F, 1, 2, 3});
     EXPECT_TRUE(state.isSolved());
-    EXPECT_FALSE(state.hasEnded());
 
     const MoveResult away = state.tryMove(1);  // red leaves its home for the NONE spot
     ASSERT_TRUE(away.moved());
@@ -163,7 +133,6 @@ TEST(PlayStateEnd, ASolvedStartIsPlayedUntilAMoveSolvesItAgain) {
     const MoveResult back = state.tryMove(0);
     ASSERT_TRUE(back.moved());
     EXPECT_TRUE(back.solved);
-    EXPECT_TRUE(state.hasEnded());
     EXPECT_EQ(state.stepsUsed(), 2);
 }
 
@@ -251,23 +220,9 @@ TEST(PlayStateRestart, RestoresTheStartAndTheWholeBudget) {
     EXPECT_EQ(state.stepsLeft(), 3);
     EXPECT_EQ(state.timeUsed(), 0.0f);
     EXPECT_EQ(state.timeLeft(), 8.0f);
-    EXPECT_TRUE(state.playAllowed());
     // The robots really stand where the start says: the first move from it works as it did.
     const MoveResult again = state.tryMove(0);
     EXPECT_TRUE(again.moved() && again.solved);
-}
-
-TEST(PlayStateRestart, AfterTheEndPlayGoesOnOnceItIsAllowedAgain) {
-    PlayState state = playing(ring(), {1, F, 2, 3});
-    ASSERT_TRUE(state.tryMove(0).solved);
-    state.allowPlay(false);  // as the level does at its end
-
-    state.restart();
-    EXPECT_FALSE(state.hasEnded());
-    EXPECT_FALSE(state.playAllowed());
-    EXPECT_EQ(state.tryMove(0).outcome, O::playNotAllowed);
-    state.allowPlay(true);
-    EXPECT_TRUE(state.tryMove(0).solved);
 }
 
 TEST(PlayStateBuild, BadBoardsAndStartsAreRefusedWithAReason) {

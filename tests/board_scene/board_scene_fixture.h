@@ -101,11 +101,10 @@ protected:
 
     void tap(const moonshift::Robot& robot) { h.tapWorld(robot.object().position()); }
 
-    // The same position with these steps and seconds left and nothing used, taps as they were.
+    // The same position with these steps and seconds left and nothing used.
     static void setLeft(moonshift::Level& level, int steps, float seconds) {
         const board::PlayState& now = *level.play();
         board::PlayState state(now.board(), now.position());
-        state.allowPlay(now.playAllowed());
         state.setBudget({steps, seconds});
         level.setPlayState(std::move(state));
     }

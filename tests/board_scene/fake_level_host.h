@@ -16,10 +16,6 @@ namespace fakehost {
 using moonshift::CounterType;
 using moonshift::LevelHost;
 
-struct SetCanPlay {
-    bool allowed;
-    friend bool operator==(const SetCanPlay&, const SetCanPlay&) = default;
-};
 struct ShowCounters {
     CounterType counters;
     engine::Color color;
@@ -34,11 +30,6 @@ struct ShowAwards {
 };
 struct RemoveAwards {
     friend bool operator==(const RemoveAwards&, const RemoveAwards&) = default;
-};
-struct LevelSolved {
-    int levelNumber;
-    bool timeAward, stepsAward;
-    friend bool operator==(const LevelSolved&, const LevelSolved&) = default;
 };
 struct ShakeCamera {
     float delay;
@@ -55,13 +46,10 @@ struct ShowLevelName {
     friend bool operator==(const ShowLevelName&, const ShowLevelName&) = default;
 };
 
-using Call = std::variant<SetCanPlay, ShowCounters, HideCounters, ShowAwards, RemoveAwards, LevelSolved, ShakeCamera,
-                          MenuForPlay, MenuForEnd, ShowLevelName>;
+using Call = std::variant<ShowCounters, HideCounters, ShowAwards, RemoveAwards, ShakeCamera, MenuForPlay, MenuForEnd,
+                          ShowLevelName>;
 
 // Readable failure messages: each call as it would be written in code.
-inline std::ostream& operator<<(std::ostream& out, const SetCanPlay& c) {
-    return out << "setCanPlay(" << std::boolalpha << c.allowed << ")";
-}
 inline std::ostream& operator<<(std::ostream& out, const ShowCounters& c) {
     return out << "showCounters(" << static_cast<int>(c.counters) << ", {" << c.color.r << ", " << c.color.g << ", "
                << c.color.b << ", " << c.color.a << "})";
@@ -71,10 +59,6 @@ inline std::ostream& operator<<(std::ostream& out, const ShowAwards& c) {
     return out << "showAwards(" << std::boolalpha << c.timeAward << ", " << c.stepsAward << ")";
 }
 inline std::ostream& operator<<(std::ostream& out, const RemoveAwards&) { return out << "removeAwards()"; }
-inline std::ostream& operator<<(std::ostream& out, const LevelSolved& c) {
-    return out << "levelSolved(" << c.levelNumber << ", " << std::boolalpha << c.timeAward << ", " << c.stepsAward
-               << ")";
-}
 inline std::ostream& operator<<(std::ostream& out, const ShakeCamera& c) {
     return out << "shakeCamera(" << c.delay << ")";
 }
@@ -105,12 +89,6 @@ public:
                                    : std::vector<Call>{};
     }
 
-    void setCanPlay(bool allowed) override {
-        calls.emplace_back(SetCanPlay{allowed});
-        canPlay_ = allowed;
-    }
-    bool canPlay() const override { return canPlay_; }
-
     void showCounters(CounterType counters, engine::Color color) override {
         calls.emplace_back(ShowCounters{counters, color});
         countersShown_ = counters != CounterType::None;
@@ -123,10 +101,6 @@ public:
 
     void showAwards(bool timeAward, bool stepsAward) override { calls.emplace_back(ShowAwards{timeAward, stepsAward}); }
     void removeAwards() override { calls.emplace_back(RemoveAwards{}); }
-
-    void levelSolved(int levelNumber, bool timeAward, bool stepsAward) override {
-        calls.emplace_back(LevelSolved{levelNumber, timeAward, stepsAward});
-    }
 
     engine::Routine shakeCamera(float delay) override {
         calls.emplace_back(ShakeCamera{delay});
@@ -142,7 +116,6 @@ public:
 private:
     // The shake itself is the screen's; here the routine only takes its time.
     engine::Object* planetSpot_;
-    bool canPlay_ = false;
     bool countersShown_ = false;
 };
 

@@ -1,5 +1,6 @@
-// What a level asks of the game around it, seen from a host of the test's own: a level built from
-// a level file and the board's scene data only, with no screen flow in the scene.
+// What a level asks of the screen around it, seen from a host of the test's own, and what it keeps
+// through the game: a level built from a level file and the board's scene data only, with no screen
+// flow in the scene.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -17,11 +18,15 @@
 #include "board/rules/level_loader.h"
 #include "board/rules/solve.h"
 #include "board/spot.h"
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_settings_store.h"
 #include "engine/platform/random.h"
 #include "fake_level_host.h"
-#include "flow/screen_flow.h"
+#include "game/game.h"
+#include "game/level_record.h"
+#include "game/saved_keys.h"
 #include "scene/board_components.h"
 #include "test_levels.h"
 
@@ -46,16 +51,19 @@ constexpr const char* kSwap = R"({
 constexpr double kPlayBegins = 3.3;   // after the build
 constexpr double kPlayResumes = 2.8;  // after a restart
 constexpr double kFrame = 1.0 / 60;
-constexpr double kEndToAwards = 1.0;  // from the solving move to the save and the panel
+constexpr double kEndToAwards = 1.0;  // from the solving move to the panel
 constexpr int kLevelNumber = 7;
 
 class LevelHostContract : public ::testing::Test {
 protected:
-    engine::HeadlessHarness h{MOONSHIFT_DATA_DIR};
+    engine::MemorySettingsStore store;
+    engine::HeadlessHarness h{MOONSHIFT_DATA_DIR, &store};
     engine::LogCapture log;  // keeps the level's log lines out of the test output
 
     LevelHostContract() {
         registerBoardComponents(h.registry);
+        // The game knows the level of the tests as a planet of its map.
+        gameOf(*h.scene).progress().setPlan({{{kLevelNumber, {}, true}}, {}, false});
         engine::random().reseed(20260101);
         h.templates->loadScene("scenes/board.json", *h.scene);
         // Taps reach the robots through a main camera; the board's data brings none of its own.
@@ -88,7 +96,7 @@ protected:
         const engine::TemplateRef t =
             makeLevelTemplate(*h.templates, data, "scenes/board.json#base", h.scene->service<Palette>());
         Level& level = instantiateLevel(*h.scene, t, {0, -0.4f, 0});
-        level.levelNumber = levelNumber;
+        if (levelNumber >= 0) level.origin = game::LevelOrigin::planet(levelNumber);
         level.setHost(host());
         level.setValues(p);
         level.buildLevel();
@@ -121,6 +129,12 @@ protected:
         for (int spot : path) tapOn(level, spot);
     }
 
+    static bool tapsAct(const Level& level) { return level.session() && level.session()->tapsAct(); }
+    std::string record(int levelNumber) const {
+        return store.hasKey(game::saved::levelKey(levelNumber)) ? store.getString(game::saved::levelKey(levelNumber))
+                                                                : "(none)";
+    }
+
     // The spot at a level-file position.
     static int spotAt(const Level& level, float x, float y) {
         const engine::Vec3 want = level.object().transformPoint({x, y, 0});
@@ -130,12 +144,6 @@ protected:
         return 0;
     }
 };
-
-TEST_F(LevelHostContract, TheSceneHasNoScreenFlow) {
-    build(kSwap, parameters());
-    EXPECT_EQ(h.scene->service<moonshift::ScreenFlow>(), nullptr);
-    EXPECT_EQ(h.scene->findComponent<moonshift::ScreenFlow>(), nullptr);
-}
 
 struct BuildCase {
     const char* name;
@@ -147,8 +155,6 @@ class LevelBuild : public LevelHostContract, public ::testing::WithParamInterfac
 
 TEST_P(LevelBuild, AsksForNameAndCountersInItsColourThenOpensTapsOnlyWhenPlayBegins) {
     const BuildCase& c = GetParam();
-    host().setCanPlay(true);  // as a level left midway would leave it
-    host().calls.clear();
     std::string text = kSwap;
     text.replace(text.find("Green"), 5, colorTypeNames()[static_cast<std::size_t>(c.lineColor)]);
     LevelParameters p = parameters(c.counters);
@@ -156,10 +162,9 @@ TEST_P(LevelBuild, AsksForNameAndCountersInItsColourThenOpensTapsOnlyWhenPlayBeg
         h.templates->fromJson("test planet", {{"name", "Planet"}, {"components", nlohmann::json::array()}});
     Level& level = build(text, p);
 
-    const std::vector<Call> atBuild{ShowLevelName{"Swap"}, ShowCounters{c.counters, readable(c.lineColor)},
-                                    SetCanPlay{false}};
+    const std::vector<Call> atBuild{ShowLevelName{"Swap"}, ShowCounters{c.counters, readable(c.lineColor)}};
     EXPECT_EQ(host().calls, atBuild);
-    EXPECT_FALSE(host().canPlay());
+    EXPECT_FALSE(tapsAct(level));
 
     // The planet is the level's, standing where the host says.
     const FollowPosition* planet = h.scene->findComponent<FollowPosition>();
@@ -169,14 +174,13 @@ TEST_P(LevelBuild, AsksForNameAndCountersInItsColourThenOpensTapsOnlyWhenPlayBeg
     EXPECT_TRUE(planet->object().parent() == &level.object());
 
     h.seconds(kPlayBegins - kFrame);
-    EXPECT_EQ(host().calls, atBuild);
+    EXPECT_FALSE(tapsAct(level));
+    EXPECT_FALSE(level.timeRunning());
     h.frames(1);
-    std::vector<Call> begun = atBuild;
-    begun.emplace_back(SetCanPlay{true});
-    EXPECT_EQ(host().calls, begun);
-    EXPECT_TRUE(host().canPlay());
+    EXPECT_TRUE(tapsAct(level));
+    EXPECT_TRUE(level.timeRunning());
     h.seconds(3);
-    EXPECT_EQ(host().calls, begun);  // nothing more while nobody plays
+    EXPECT_EQ(host().calls, atBuild);  // nothing more while nobody plays
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +234,7 @@ struct SolveCase {
 
 class SolvingMove : public LevelHostContract, public ::testing::WithParamInterface<SolveCase> {};
 
-TEST_P(SolvingMove, EndsTheLevelThenSavesAndShowsTheAwardsOnce) {
+TEST_P(SolvingMove, KeepsTheRecordAtTheMoveThenShowsTheAwardsOnce) {
     const SolveCase& c = GetParam();
     Level& level = build(kSwap, parameters(), c.levelNumber);
     ASSERT_EQ(level.stepsRequired, 3);
@@ -248,14 +252,18 @@ TEST_P(SolvingMove, EndsTheLevelThenSavesAndShowsTheAwardsOnce) {
     play(level, std::vector<int>(path.begin(), path.end() - 1));
     EXPECT_EQ(host().callsSince(begun), std::vector<Call>{});  // no move short of the last asks anything
 
+    EXPECT_EQ(record(kLevelNumber), "(none)");
     tapOn(level, path.back());
-    const std::vector<Call> atEnd{SetCanPlay{false}, MenuForEnd{}};
+    const std::vector<Call> atEnd{MenuForEnd{}};
     EXPECT_EQ(host().callsSince(begun), atEnd);
-    EXPECT_FALSE(host().canPlay());
+    EXPECT_FALSE(tapsAct(level));
+    // Kept by the game at the solving move, before anything of the end is shown.
+    EXPECT_EQ(level.session()->awards(), (game::Awards{true, c.timeAward, c.stepsAward}));
+    EXPECT_EQ(record(kLevelNumber),
+              c.levelNumber >= 0 ? game::recordText({true, c.timeAward, c.stepsAward}) : std::string("(none)"));
 
     h.seconds(kEndToAwards);
     std::vector<Call> awarded = atEnd;
-    if (c.levelNumber >= 0) awarded.emplace_back(LevelSolved{c.levelNumber, c.timeAward, c.stepsAward});
     awarded.emplace_back(ShowAwards{c.timeAward, c.stepsAward});
     EXPECT_EQ(host().callsSince(begun), awarded);
 
@@ -301,10 +309,12 @@ TEST_P(Restart, AsksForThePlayMenuAndTheCountersAgainThenReopensTaps) {
 
     h.seconds(kPlayResumes - kFrame);
     EXPECT_EQ(host().callsSince(before), restarted);
+    EXPECT_FALSE(level.timeRunning());
+    EXPECT_FALSE(level.hasEnded());
     h.frames(1);
-    restarted.emplace_back(SetCanPlay{true});
     EXPECT_EQ(host().callsSince(before), restarted);
-    EXPECT_TRUE(host().canPlay());
+    EXPECT_TRUE(level.timeRunning());
+    EXPECT_TRUE(tapsAct(level));
 
     // An end routine under way at the restart saves nothing and shows no panel later.
     h.seconds(3);

@@ -92,19 +92,18 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
     h.seconds(3.3 - 1.0 / 60);
     EXPECT_FALSE(manager().canPlay());
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     tap(robot);
     EXPECT_EQ(robot.spot(), &spotAt(level, 0, 0));  // refused: the tap came a frame too early
     EXPECT_TRUE(manager().canPlay());
-    EXPECT_TRUE(level.timeRunning);
+    EXPECT_TRUE(level.timeRunning());
     const float before = level.currentTime();
     h.frames(6);
     EXPECT_NEAR(level.currentTime(), before - 6.0f / 60.0f, 1e-4);
 }
 
 TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
-    manager().setCanPlay(true);  // as a level left midway would leave it
     moonshift::Level& level = spawn(levels::kOneMove, still());
     EXPECT_FALSE(manager().canPlay());
     moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
@@ -160,16 +159,17 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
     tap(robot);
     EXPECT_TRUE(level.hasEnded());
     EXPECT_FALSE(manager().canPlay());
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     EXPECT_TRUE(robot.isGliding());  // the end routine began while the glide runs
     const float frozen = level.currentTime();
 
+    // What the move earned is known (and kept) at once; the show follows.
+    EXPECT_TRUE(level.timeAwardEarned());
+    EXPECT_TRUE(log.contains("timeSuccess true"));
     h.seconds(1.0 - 2.0 / 60);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_FALSE(log.contains("timeSuccess true"));
     EXPECT_EQ(manager().awardPanels, 0);
     h.frames(3);
-    EXPECT_TRUE(log.contains("timeSuccess true"));
     EXPECT_EQ(manager().awardPanels, 1);  // the level asks for its awards panel
     h.seconds(0.2);
     const float fading = level.lines()[0]->renderer()->startColor.a;
@@ -213,18 +213,17 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     EXPECT_FALSE(manager().canPlay());  // as the end left it
 
     h.seconds(2.8 - 1.0 / 60);
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     EXPECT_FALSE(manager().canPlay());
     h.frames(1);
-    EXPECT_TRUE(level.timeRunning);
+    EXPECT_TRUE(level.timeRunning());
     EXPECT_TRUE(manager().canPlay());
 
     // Awards earned before the restart are still reported at the next completion.
     log.clear();
     setLeft(level, level.currentSteps(), -1);
     tap(robot);
-    h.seconds(1.0);
-    EXPECT_FALSE(log.contains("timeSuccess true"));
+    EXPECT_FALSE(log.contains("timeSuccess true"));  // not earned by this play
     EXPECT_TRUE(level.timeAwardEarned());
 }
 
@@ -248,7 +247,7 @@ TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
     level.restart();
     h.seconds(2.0);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_FALSE(log.contains("timeSuccess true"));
+    EXPECT_EQ(manager().awardPanels, 0);
 }
 
 TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {

@@ -75,7 +75,8 @@ TEST_F(LevelSetup, RobotsStandOnTheLayoutOrTheShuffleWithOneFreeSpot) {
         ASSERT_EQ(level.robots().size(), level.spots.size());
         for (std::size_t k = 1; k < level.robots().size(); ++k) {
             EXPECT_EQ(level.robots()[k]->color, level.spots[k]->color);
-            EXPECT_EQ(level.robots()[k]->object().name, std::string("Robot ") + board::colorName(level.spots[k]->color));
+            EXPECT_EQ(level.robots()[k]->object().name,
+                      std::string("Robot ") + board::colorName(level.spots[k]->color));
         }
         EXPECT_EQ(level.robots()[0]->color, board::ColorType::NONE);
         EXPECT_FALSE(level.robots()[0]->spot());
@@ -186,7 +187,7 @@ TEST_P(Budgets, TimeIsFactorTimesStepsButNeverBelowFiveSeconds) {
     p.stepsFactor = GetParam().stepsFactor;
     moonshift::Level& level = spawn(levels::kOneMove, p);
     level.stepsRequired = GetParam().stepsRequired;
-    level.setTimeAndSteps();
+    level.setBudget(level.budget());
     EXPECT_FLOAT_EQ(level.timeRequired(), GetParam().expectedTime);
     EXPECT_FLOAT_EQ(level.currentTime(), GetParam().expectedTime);
     EXPECT_EQ(level.currentSteps(), GetParam().expectedSteps);
@@ -234,7 +235,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
 TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     moonshift::Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     EXPECT_FALSE(manager().canPlay());
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
 }

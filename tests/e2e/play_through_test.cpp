@@ -80,10 +80,10 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
 
         // The start: 1 s, then the 4 s glide with the flow busy; the star map is set up after it.
         run.h.seconds(1.05);
-        EXPECT_TRUE(flow.busy);
+        EXPECT_TRUE(flow.busy());
         EXPECT_TRUE(log.contains("no level played yet"));
         run.h.seconds(4.1);  // and the 0.1 s of the star map's set-up
-        EXPECT_FALSE(flow.busy);
+        EXPECT_FALSE(flow.busy());
         EXPECT_TRUE(run.rig->followsStarMap());
         run.h.seconds(1.6);  // the star-map menu's button fades in after 1 s
         const engine::SpriteRenderer* menuButton = flow.starMapMenu->buttons[0].get();
@@ -92,7 +92,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         // Planet 1: the curtain closes with its label, the level is built at the level position.
         run.tap(run.button(1).object());
         ASSERT_NE(flow.curtain(), nullptr);
-        EXPECT_TRUE(flow.busy);
+        EXPECT_TRUE(flow.busy());
         EXPECT_EQ(flow.curtain()->label->text, "1");
         ASSERT_TRUE(run.stepUntil([&] { return flow.level.get() != nullptr; }, 2.0));
         moonshift::Level& level1 = *flow.level;
@@ -100,7 +100,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
                   (engine::Vec3{flow.levelSpot->position().x, flow.levelSpot->position().y, -50}));
         EXPECT_EQ(store.getInt("LastPlayed"), 1);
         ASSERT_TRUE(run.stepUntil([&] { return flow.canPlay(); }, 5.0));
-        EXPECT_FALSE(flow.busy);
+        EXPECT_FALSE(flow.busy());
         EXPECT_EQ(flow.curtain(), nullptr);  // opened and gone
 
         // The solver's shortest solution, tapped robot by robot through the camera.
@@ -123,7 +123,7 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         EXPECT_TRUE(level1.stepsAwardEarned());
         EXPECT_EQ(store.getString("lA1"), "111");
         EXPECT_EQ(store.getString("lA2"), "000");
-        EXPECT_TRUE(run.button(2).unlocked);
+        EXPECT_TRUE(run.button(2).isUnlocked());
         run.h.seconds(2.2);
         EXPECT_TRUE(panel.normalAward->activeSelf());
         EXPECT_TRUE(panel.timeAward->activeSelf());
@@ -144,13 +144,13 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
         moonshift::Menu& levelMenu = *flow.levelMenu;
         run.tap(levelMenu.buttons[0]->object());
         EXPECT_TRUE(levelMenu.inMenu);
-        EXPECT_FALSE(level2.timeRunning);
+        EXPECT_FALSE(level2.timeRunning());
         run.h.seconds(0.8);
         engine::Object* back = levelMenu.object().findDescendant("Back Button");
         ASSERT_NE(back, nullptr);
         run.tap(*back);
-        EXPECT_TRUE(flow.busy);
-        ASSERT_TRUE(run.stepUntil([&] { return !flow.busy; }, 3.0));
+        EXPECT_TRUE(flow.busy());
+        ASSERT_TRUE(run.stepUntil([&] { return !flow.busy(); }, 3.0));
         EXPECT_EQ(flow.level.get(), nullptr);
         EXPECT_NEAR(run.cameraGroup().position().y, run.button(2).object().position().y, 1e-4);
         EXPECT_TRUE(run.rig->followsStarMap());
@@ -163,16 +163,17 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     GameRun next(store);
     next.h.seconds(6.0);
     const moonshift::LevelButton& first = next.button(1);
-    EXPECT_TRUE(first.finished);
-    EXPECT_TRUE(first.finishedTime);
-    EXPECT_TRUE(first.finishedSteps);
+    EXPECT_TRUE(first.finished());
+    EXPECT_TRUE(first.awards().inTime);
+    EXPECT_TRUE(first.awards().inSteps);
     for (int robot = 0; robot < 3; ++robot)
-        EXPECT_EQ(first.awardPlaces[static_cast<std::size_t>(robot)]->picture,
-                  next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(robot)]);
-    EXPECT_TRUE(next.button(2).unlocked);
-    EXPECT_FALSE(next.button(3).unlocked);
+        EXPECT_EQ(
+            first.awardPlaces[static_cast<std::size_t>(robot)]->picture,
+            next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(robot)]);
+    EXPECT_TRUE(next.button(2).isUnlocked());
+    EXPECT_FALSE(next.button(3).isUnlocked());
     EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->planetLines.size(), 1u);
-    EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->completedLevels, 1);
+    EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->tallies().completed, 1);
     EXPECT_NEAR(next.cameraGroup().position().y, next.button(2).object().position().y, 1e-4);
-    EXPECT_FALSE(next.flow->busy);
+    EXPECT_FALSE(next.flow->busy());
 }

@@ -93,17 +93,17 @@ TEST(RandomModeSeries, OpensOneSecondAfterTheStartPlaysThreeLevelsWithARisingSco
         return true;
     };
 
-    // Locked at the start; the restore 1 s later finds every constellation complete.
+    // Shown locked at the start; the restore 1 s later shows what the game found at once: every
+    // constellation complete.
     h.seconds(0.9);
-    EXPECT_FALSE(mode.unlocked);
     EXPECT_TRUE(mode.lock->activeSelf());
     h.seconds(0.2);
-    EXPECT_TRUE(mode.unlocked);
+    EXPECT_TRUE(mode.isOpen());
     EXPECT_FALSE(mode.lock->activeSelf());
     EXPECT_TRUE(mode.emblem->activeSelf());
 
     // The glide to level 12, the star map, and the shortcut fading in 1 s later.
-    ASSERT_TRUE(stepUntil([&] { return !flow.busy && rig.followsStarMap(); }, 6.0));
+    ASSERT_TRUE(stepUntil([&] { return !flow.busy() && rig.followsStarMap(); }, 6.0));
     EXPECT_NEAR(rig.group()->position().y, progress.levelButton(12)->object().position().y, 1e-3);
     engine::Object& shortcut = *flow.randomModeButton;
     const engine::SpriteRenderer& shortcutSprite = *shortcut.getComponent<engine::SpriteRenderer>();
@@ -114,15 +114,15 @@ TEST(RandomModeSeries, OpensOneSecondAfterTheStartPlaysThreeLevelsWithARisingSco
 
     // The mode's button, tapped through the camera.
     h.tapWorld(mode.object().position());
-    ASSERT_TRUE(flow.busy);
-    ASSERT_TRUE(stepUntil([&] { return flow.level && flow.canPlay() && !flow.busy; }, 6.0));
+    ASSERT_TRUE(flow.busy());
+    ASSERT_TRUE(stepUntil([&] { return flow.level && flow.canPlay() && !flow.busy(); }, 6.0));
     const moonshift::Counter& scoreCounter = *hud.counters[0];
 
-    float score = 0;
+    int score = 0;
     for (int played = 0; played < 3; ++played) {
         moonshift::Level& level = *flow.level;
         ASSERT_TRUE(level.fromMode()) << played;
-        EXPECT_EQ(scoreCounter.text->text, std::to_string(static_cast<int>(score))) << played;
+        EXPECT_EQ(scoreCounter.text->text, std::to_string(score)) << played;
         for (int k : shortestSolution(level)) {
             const moonshift::Robot* robot = level.spots[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(robot, nullptr);
@@ -131,22 +131,22 @@ TEST(RandomModeSeries, OpensOneSecondAfterTheStartPlaysThreeLevelsWithARisingSco
         }
         ASSERT_TRUE(level.hasEnded()) << played;
         ASSERT_TRUE(stepUntil([&] { return hud.awardsPanel() != nullptr; }, 2.0));
-        EXPECT_GT(mode.curScore, score + static_cast<float>(level.stepsRequired) - 0.5f) << played;
-        score = mode.curScore;
+        EXPECT_GT(mode.score(), score + level.stepsRequired - 1) << played;
+        score = mode.score();
         h.frames(1);
-        EXPECT_EQ(scoreCounter.text->text, std::to_string(static_cast<int>(score))) << played;
+        EXPECT_EQ(scoreCounter.text->text, std::to_string(score)) << played;
 
         moonshift::AwardsPanel& panel = *hud.awardsPanel();
         h.seconds(2.4);  // the badges, then the buttons slide in
         engine::Ref<moonshift::Level> solved(&level);
         if (played < 2) {
             h.tapWorld(panel.nextButton->position());
-            ASSERT_TRUE(flow.busy);
-            ASSERT_TRUE(stepUntil([&] { return !solved && flow.level && flow.canPlay() && !flow.busy; }, 6.0));
+            ASSERT_TRUE(flow.busy());
+            ASSERT_TRUE(stepUntil([&] { return !solved && flow.level && flow.canPlay() && !flow.busy(); }, 6.0));
         } else {
             h.tapWorld(panel.starMapButton->position());
-            ASSERT_TRUE(flow.busy);
-            ASSERT_TRUE(stepUntil([&] { return !flow.level && !flow.busy; }, 3.0));
+            ASSERT_TRUE(flow.busy());
+            ASSERT_TRUE(stepUntil([&] { return !flow.level && !flow.busy(); }, 3.0));
         }
     }
     EXPECT_EQ(mode.levelsPlayed(), 2);  // continued twice

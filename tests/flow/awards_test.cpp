@@ -106,6 +106,6 @@ TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     EXPECT_FALSE(second->normalAward->activeSelf());
     // Leaving the level takes the panel with it.
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     EXPECT_FALSE(hud->awardsPanel());
 }

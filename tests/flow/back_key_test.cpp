@@ -24,11 +24,11 @@ TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain
     moonshift::Level& level = toLevel(1);
     moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);  // the menu button has faded in
-    ASSERT_TRUE(level.timeRunning);
+    ASSERT_TRUE(level.timeRunning());
 
     press();
     EXPECT_TRUE(menu.inMenu);
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     const float stopped = level.currentTime();
     // Before the close button's fade-in begins, a second press is dropped as a tap would be.
     h.seconds(0.2);
@@ -39,7 +39,7 @@ TEST_F(BackKeyOnMainScene, InALevelItOpensTheMenuPausingTheClockAndClosesItAgain
     EXPECT_FALSE(menu.inMenu);
     const double closedAt = h.now();
     EXPECT_EQ(level.currentTime(), stopped);
-    stepUntil([&] { return level.timeRunning; }, 3.0);
+    stepUntil([&] { return level.timeRunning(); }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
 }
 
@@ -67,10 +67,10 @@ TEST_F(BackKeyOnMainScene, APressDuringAChangeOfScreenIsDropped) {
     moonshift::Menu& menu = *flow->levelMenu;
     h.seconds(3.0);
     flow->backToStarMap();
-    ASSERT_TRUE(flow->busy);
+    ASSERT_TRUE(flow->busy());
     press();
     EXPECT_FALSE(menu.inMenu);
-    stepUntil([&] { return !flow->busy; }, 5.0);
+    stepUntil([&] { return !flow->busy(); }, 5.0);
     // Back on the star map, its own menu has not been opened by the dropped press either.
     EXPECT_FALSE(flow->starMapMenu->inMenu);
 }

@@ -111,7 +111,7 @@ protected:
     }
     void startClock(float seconds) {
         setLeft(level->currentSteps(), seconds);
-        level->timeRunning = true;
+        level->session()->beginPlay();
     }
     std::vector<engine::AudioEvent> ticks() { return h.audio().effects("clock.ogg"); }
     const std::string& shown(const moonshift::Counter* c) const { return c->text->text; }
@@ -123,11 +123,11 @@ TEST_F(Counters, AThirtySecondLevelTicksAt5To0WithRisingVolumeAndNeverAtTheStart
     hud->showCounters(moonshift::CounterType::Both, kLevelBlue);
     startClock(30);
     // Shown before the clock runs, as while the pieces drop in: the starting value makes no tick.
-    level->timeRunning = false;
+    level->session()->pause();
     h.frames(3);
     EXPECT_EQ(shown(time), "30");
     EXPECT_TRUE(ticks().empty());
-    level->timeRunning = true;
+    level->session()->beginPlay();
     std::vector<std::string> tickedAt;
     std::size_t heard = 0;
     while (level->currentTime() > -0.5f) {
@@ -260,14 +260,14 @@ class CountersAfterLevel : public MainScene, public ::testing::WithParamInterfac
 TEST_P(CountersAfterLevel, TheNextLevelShowsOnlyItsOwnPairAndTheClockTicksOnlyInTheLastSeconds) {
     toStarMap();
     const int standAloneLevel = GetParam();
-    button(standAloneLevel).unlock();
+    unlock(standAloneLevel);
     toLevel(standAloneLevel);
     int shown = 0;
     for (const auto& c : hud->counters) shown += c->object().activeInHierarchy();
     ASSERT_EQ(shown, 1);
     EXPECT_FALSE(hud->counters[0]->object().activeInHierarchy()) << "no score outside the random mode";
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
 
     h.audio().clear();
     moonshift::Level& level = toLevel(1);
@@ -289,18 +289,18 @@ INSTANTIATE_TEST_SUITE_P(StarMap, CountersAfterLevel, ::testing::Values(5, 7),
 
 TEST_F(MainScene, ARestartBringsADimmedStandAloneCounterBackToLife) {
     toStarMap();
-    button(5).unlock();
+    unlock(5);
     moonshift::Level& level = toLevel(5);
     moonshift::Counter& time = *hud->counters[1];
     ASSERT_TRUE(time.object().activeInHierarchy());
     stepUntil([&] { return time.disabled; }, level.timeRequired() + 1);
     EXPECT_FLOAT_EQ(time.text->color.a, 0.2f);
     flow->restartLevel();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     EXPECT_FALSE(time.disabled);
     EXPECT_FLOAT_EQ(time.text->color.a, 1.0f);
     EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.timeRequired())));
-    stepUntil([&] { return level.timeRunning; }, 3.0);
+    stepUntil([&] { return level.timeRunning(); }, 3.0);
     h.seconds(1.5);
     EXPECT_EQ(time.text->text, std::to_string(static_cast<int>(level.currentTime())));
 }

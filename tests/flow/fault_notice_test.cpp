@@ -20,7 +20,7 @@
 #include "flow/fault_notice.h"
 #include "flow/game_start.h"
 #include "flow/screen_flow.h"
-#include "progress/saved_progress.h"
+#include "game/saved_keys.h"
 #include "scene/game_components.h"
 
 namespace {
@@ -43,7 +43,7 @@ protected:
             fs::copy(shipped / part, data / part, fs::copy_options::recursive);
         for (const char* part : {"art", "sound"}) fs::create_directory_symlink(shipped / part, data / part);
         fs::copy_file(shipped / "fonts.json", data / "fonts.json");
-        store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
+        store.setInt(game::saved::kFirstTimeTutorial, 1);
     }
 
     // The game as the desktop starts it: its data checked whole, then the start scene.
@@ -109,7 +109,7 @@ TEST_P(SpoiltAfterTheCheck, ShowsTheNoticeAndTheWayOnStartsTheGameOver) {
     ASSERT_NE(flow(), nullptr);
     EXPECT_FALSE(notice()->showing());
     game->seconds(5);
-    EXPECT_FALSE(flow()->busy) << "the star map is up";
+    EXPECT_FALSE(flow()->busy()) << "the star map is up";
 }
 
 INSTANTIATE_TEST_SUITE_P(

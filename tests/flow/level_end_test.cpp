@@ -61,7 +61,7 @@ TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsS
     EXPECT_EQ(rig->camera()->localPosition, (engine::Vec3{0, 0, 0}));
     EXPECT_TRUE(panel);
     EXPECT_NEAR(panel->nextButton->localPosition.x, panel->xPosNextButton, 1e-3);
-    EXPECT_FALSE(level->timeRunning);
+    EXPECT_FALSE(level->timeRunning());
     EXPECT_EQ(level->currentTime(), stopped);
     EXPECT_FALSE(flow->canPlay());
     // The ended level offers no menu: its button stays away.
@@ -71,8 +71,8 @@ TEST_F(SolvedWhileTheMenuOpens, ClosingTheMenuShowsTheAwardsWithTheClockAndTapsS
 
 TEST_F(SolvedWhileTheMenuOpens, RestartFromTheMenuPageWhileTheBadgesDropInBringsBackTheStart) {
     h.tapWorld(menuButton("Restart Button").position());
-    ASSERT_TRUE(flow->busy);
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    ASSERT_TRUE(flow->busy());
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     h.seconds(2.0);  // past the time the panel's show would have gone on to its buttons
     EXPECT_EQ(flow->level.get(), level);
     EXPECT_FALSE(level->hasEnded());
@@ -80,7 +80,7 @@ TEST_F(SolvedWhileTheMenuOpens, RestartFromTheMenuPageWhileTheBadgesDropInBrings
     EXPECT_TRUE(robotsAtTheStart(*level));
     EXPECT_EQ(level->currentSteps(), level->stepsRequired + level->stepsFactor());
     EXPECT_EQ(rig->camera()->localPosition, (engine::Vec3{0, 0, 0}));
-    stepUntil([&] { return level->timeRunning && flow->canPlay(); }, 3.0);
+    stepUntil([&] { return level->timeRunning() && flow->canPlay(); }, 3.0);
     // And the level plays to its end again.
     for (int k : shortestSolution(*level)) {
         tapRobotOn(*level, k);

@@ -13,6 +13,7 @@
 #include "board/robot.h"
 #include "board/rules/solve.h"
 #include "board/spot.h"
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_settings_store.h"
@@ -22,6 +23,7 @@
 #include "flow/game_start.h"
 #include "flow/hud.h"
 #include "flow/screen_flow.h"
+#include "game/game.h"
 #include "progress/level_button.h"
 #include "progress/progress_tracker.h"
 #include "scene/game_components.h"
@@ -46,14 +48,23 @@ protected:
     // Through the start's 1 s, the 4 s glide and the star map's set-up.
     void toStarMap() {
         h.seconds(5.3);
-        ASSERT_FALSE(flow->busy);
+        ASSERT_FALSE(flow->busy());
     }
     moonshift::LevelButton& button(int nr) { return *h.scene->service<moonshift::ProgressTracker>()->levelButton(nr); }
+    game::Game& game() { return moonshift::gameOf(*h.scene); }
 
+public:
+    // Opens a level of the map, as finishing the one before it would, and shows it so.
+    void unlock(int nr) {
+        game().progress().unlock(nr);
+        button(nr).spawnPlanet();
+    }
+
+protected:
     // Level `nr` from the star map, as its button starts it, until its play has begun.
     moonshift::Level& toLevel(int nr) {
         flow->play(button(nr));
-        stepUntil([&] { return flow->canPlay() && !flow->busy; }, 6.0);
+        stepUntil([&] { return flow->canPlay() && !flow->busy(); }, 6.0);
         return *flow->level;
     }
 

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(m.inMenu);
         h.seconds(1.0);
         ASSERT_TRUE(tapOnScreen(h, then()));
-        stepUntil([&] { return !flow->busy; }, 4.0);
+        stepUntil([&] { return !flow->busy(); }, 4.0);
     }
     ::testing::AssertionResult openerInCorner(moonshift::Menu& m) {
         return inCorner(ViewRect::of(cam()), opener(m).position(), kBottomRight, kButtonRadius);

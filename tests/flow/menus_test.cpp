@@ -131,7 +131,7 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     h.seconds(3.0);                      // its button has faded in
     h.tapWorld(menu.buttons[0]->object().position());
     EXPECT_TRUE(menu.inMenu);
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     const float stopped = level.currentTime();
     // Tapping the close button before its fade-in begins does nothing.
     h.seconds(0.2);
@@ -142,7 +142,7 @@ TEST_F(MainScene, TheInLevelMenuPausesTheClockAtOnceAndItRunsAgain18SecondsAfter
     EXPECT_FALSE(menu.inMenu);
     const double closedAt = h.now();
     EXPECT_EQ(level.currentTime(), stopped);
-    stepUntil([&] { return level.timeRunning; }, 3.0);
+    stepUntil([&] { return level.timeRunning(); }, 3.0);
     EXPECT_NEAR(h.now() - closedAt, 1.8, 2.0 / 60);
     EXPECT_TRUE(flow->canPlay());
 }
@@ -179,7 +179,7 @@ TEST_F(MainScene, TheRandomModesShortcutStaysHiddenWhileTheModeIsLocked) {
     EXPECT_FALSE(shortcut.activeSelf());
     EXPECT_EQ(shortcut.getComponent<engine::SpriteRenderer>()->color.a, 0.0f);
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
     EXPECT_FALSE(shortcut.activeSelf());
 }

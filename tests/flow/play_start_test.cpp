@@ -24,11 +24,11 @@ protected:
     void expectPausedUntilClosed(moonshift::Level& level, double seconds) {
         const float stopped = level.currentTime();
         h.seconds(seconds);
-        EXPECT_FALSE(level.timeRunning);
+        EXPECT_FALSE(level.timeRunning());
         EXPECT_EQ(level.currentTime(), stopped);
         closeMenu();
         const double closedAt = h.now();
-        stepUntil([&] { return level.timeRunning; }, 3.0);
+        stepUntil([&] { return level.timeRunning(); }, 3.0);
         EXPECT_NEAR(h.now() - closedAt, 1.8, 2 * kFrame);
         EXPECT_TRUE(flow->canPlay());
     }
@@ -42,7 +42,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     // The next level is one that drops its robots in.
     int dropping = 2;
     while (!button(dropping).dropRobots) ++dropping;
-    button(dropping).unlock();
+    unlock(dropping);
     moonshift::Level& first = toLevel(1);
     tapRobotOn(first, shortestSolution(first).front());
     ASSERT_EQ(first.currentSteps(), fullSteps(first) - 1);
@@ -51,7 +51,7 @@ TEST_F(PlayStart, AfterLeavingALevelMidwayTheNextLevelsRobotsWaitForItsClock) {
     engine::Object* back = menu().object().findDescendant("Back Button");
     ASSERT_NE(back, nullptr);
     h.tapWorld(back->position());
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     ASSERT_EQ(flow->level.get(), nullptr);
 
     flow->play(button(dropping));
@@ -109,12 +109,12 @@ TEST_F(PlayStart, ALevelSolvedWhileAResumeIsPendingStaysStopped) {
     openMenu();
     closeMenu();
     h.seconds(0.8);  // the camera is back on the board; the clock is not running yet
-    ASSERT_FALSE(level.timeRunning);
+    ASSERT_FALSE(level.timeRunning());
     tapRobotOn(level, solution.back());
     ASSERT_TRUE(level.hasEnded());
     const float stopped = level.currentTime();
     h.seconds(3.0);
-    EXPECT_FALSE(level.timeRunning);
+    EXPECT_FALSE(level.timeRunning());
     EXPECT_EQ(level.currentTime(), stopped);
     EXPECT_FALSE(flow->canPlay());
 }

@@ -30,7 +30,7 @@ protected:
     // A level of the mode from the star map, until its play has begun.
     moonshift::Level& toModeLevel() {
         flow->playMode(mode());
-        stepUntil([&] { return flow->level && flow->canPlay() && !flow->busy; }, 6.0);
+        stepUntil([&] { return flow->level && flow->canPlay() && !flow->busy(); }, 6.0);
         return *flow->level;
     }
     // The solver's moves tapped through the camera, then the end routine's second.
@@ -48,7 +48,8 @@ protected:
 
 TEST_F(RandomMode, ALevelOfTheModeHasNoNameTheEmblemNoDropInTimeFactorTwoAndTheModesCounters) {
     toStarMap();
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     const int lastPlayed = store.getInt("LastPlayed", -1);
     flow->playMode(mode());
     ASSERT_NE(flow->curtain(), nullptr);
@@ -86,84 +87,88 @@ TEST_F(RandomMode, ALevelOfTheModeHasNoNameTheEmblemNoDropInTimeFactorTwoAndTheM
 
 TEST_F(RandomMode, TheRestartIsOfferedOnlyInTheRandomModeProper) {
     toStarMap();
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     for (bool proper : {true, false}) {
         mode().randomMode = proper;
         moonshift::Level& level = toModeLevel();
         EXPECT_EQ(level.showsAwards(), proper);
         for (const auto& r : flow->levelMenu->restartObjects) EXPECT_EQ(r->activeSelf(), proper) << proper;
         flow->backToStarMap();
-        stepUntil([&] { return !flow->busy && !flow->level; }, 3.0);
+        stepUntil([&] { return !flow->busy() && !flow->level; }, 3.0);
     }
 }
 
 TEST_F(RandomMode, TheScoreCounterShowsTheSeriesScoreAndASolvedLevelAddsItsScoreOnce) {
     toStarMap();
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     const bool firstFinishedBefore = store.hasKey("lA1") && store.getString("lA1")[0] == '1';
     moonshift::Level& level = toModeLevel();
     h.frames(1);
     EXPECT_EQ(scoreText().text, "0");
-    mode().curScore = 42;
+    game().progress().addRandomScore(42);
     h.frames(1);
     EXPECT_EQ(scoreText().text, "42");
 
     solve(level);
     const int scored =
-        moonshift::ModeSelect::scoreFor(level.stepsRequired, level.timeAwardEarned(), level.stepsAwardEarned());
+        game::Progress::randomScore(level.stepsRequired, {true, level.timeAwardEarned(), level.stepsAwardEarned()});
     EXPECT_GT(scored, level.stepsRequired);
-    EXPECT_FLOAT_EQ(mode().curScore, static_cast<float>(42 + scored));
+    EXPECT_EQ(mode().score(), 42 + scored);
     h.frames(1);
     EXPECT_EQ(scoreText().text, std::to_string(42 + scored));
     // Nothing is saved for a level of the mode.
     EXPECT_EQ(store.hasKey("lA1") && store.getString("lA1")[0] == '1', firstFinishedBefore);
-    EXPECT_EQ(h.scene->service<moonshift::ProgressTracker>()->completedLevels, 0);
+    EXPECT_EQ(h.scene->service<moonshift::ProgressTracker>()->tallies().completed, 0);
 
     // Restarted and solved again, the same level scores no more.
     h.seconds(2.5);
     flow->restartLevel();
-    stepUntil([&] { return flow->canPlay() && !flow->busy; }, 6.0);
+    stepUntil([&] { return flow->canPlay() && !flow->busy(); }, 6.0);
     ASSERT_EQ(flow->level.get(), &level);
     solve(level);
-    EXPECT_FLOAT_EQ(mode().curScore, static_cast<float>(42 + scored));
+    EXPECT_EQ(mode().score(), 42 + scored);
 }
 
 TEST_F(RandomMode, ContinueDrawsTheNextLevelWithTheScoreAndBackEndsTheSeriesAtTheModesHeight) {
     toStarMap();
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     moonshift::Level& first = toModeLevel();
     solve(first);
-    const float score = mode().curScore;
+    const int score = mode().score();
     ASSERT_GT(score, 0);
     h.seconds(2.5);
     engine::Ref<moonshift::Level> before(&first);
     flow->nextLevel();
     ASSERT_NE(flow->curtain(), nullptr);
     EXPECT_FALSE(flow->curtain()->label->object().activeSelf());
-    stepUntil([&] { return !before && flow->level && flow->canPlay() && !flow->busy; }, 6.0);
+    stepUntil([&] { return !before && flow->level && flow->canPlay() && !flow->busy(); }, 6.0);
     ASSERT_TRUE(flow->level);
     EXPECT_TRUE(flow->level->fromMode());
     EXPECT_EQ(mode().levelsPlayed(), 1);
-    EXPECT_FLOAT_EQ(mode().curScore, score);
+    EXPECT_EQ(mode().score(), score);
 
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy && !flow->level; }, 3.0);
+    stepUntil([&] { return !flow->busy() && !flow->level; }, 3.0);
     EXPECT_EQ(flow->mode.get(), nullptr);
     EXPECT_NEAR(rig->group()->position().y, mode().object().position().y, 1e-4);
     EXPECT_TRUE(rig->followsStarMap());
     // The next series starts from nothing.
     toModeLevel();
-    EXPECT_FLOAT_EQ(mode().curScore, 0);
+    EXPECT_EQ(mode().score(), 0);
     EXPECT_EQ(mode().levelsPlayed(), 0);
 }
 
 TEST_F(RandomMode, AStarMapLevelShowsNoScore) {
     toStarMap();
-    mode().unlock();
-    mode().curScore = 30;
+    game().progress().openRandomMode();
+    mode().showLockState();
+    game().progress().addRandomScore(30);
     int kind = 2;
     while (button(kind).counterType != moonshift::CounterType::TimeAndScore) ++kind;
-    button(kind).unlock();
+    unlock(kind);
     toLevel(kind);
     EXPECT_FALSE(hud->counters[0]->object().activeInHierarchy());
     EXPECT_TRUE(hud->counters[1]->object().activeInHierarchy());
@@ -177,12 +182,13 @@ TEST_F(RandomMode, TheShortcutStaysAwayWhileTheModeIsLocked) {
     rig->jumpTo(mode().object().position());
     h.tapWorld(mode().object().position());
     h.seconds(1.0);
-    EXPECT_FALSE(flow->busy);
+    EXPECT_FALSE(flow->busy());
     EXPECT_EQ(flow->level.get(), nullptr);
 }
 
 TEST_F(RandomMode, TheShortcutFadesInOneSecondAfterEachShowingOfTheStarMapWhileTheModeIsOpen) {
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     const double t0 = h.now();
     const engine::SpriteRenderer& sprite = *flow->randomModeButton->getComponent<engine::SpriteRenderer>();
     // The star map shows 5.1 s after the start; the shortcut waits 1 s and fades in over 0.5 s.
@@ -207,7 +213,8 @@ TEST_F(RandomMode, TheShortcutFadesInOneSecondAfterEachShowingOfTheStarMapWhileT
 }
 
 TEST_F(RandomMode, TheShortcutGlidesTheMapFromTheBottomAllTheWayUpAndABeyondIsPulledBackOnRelease) {
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     toStarMap();
     h.seconds(1.6);
     const float top = mode().object().position().y;
@@ -231,10 +238,11 @@ TEST_F(RandomMode, TheShortcutGlidesTheMapFromTheBottomAllTheWayUpAndABeyondIsPu
 
 TEST_F(RandomMode, AModeWithAnEmptyPoolDropsTheRequestAndTheStarMapStays) {
     toStarMap();
-    mode().unlock();
+    game().progress().openRandomMode();
+    mode().showLockState();
     mode().randomLevels.clear();
     flow->playMode(mode());
-    EXPECT_FALSE(flow->busy);
+    EXPECT_FALSE(flow->busy());
     EXPECT_EQ(flow->curtain(), nullptr);
     EXPECT_TRUE(log.contains("has no level to draw"));
     h.seconds(2.0);

@@ -37,14 +37,14 @@ class ScreenChange : public MainScene, public ::testing::WithParamInterface<Chan
 TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime) {
     const ChangeCase& c = GetParam();
     toStarMap();
-    button(2).unlock();
+    unlock(2);
     moonshift::Level* before = c.startLevel ? &toLevel(c.startLevel) : nullptr;
     if (before)
         before->setBudget({before->currentSteps() - 1, before->timeRequired()});  // a restart brings the budget back
 
     const double t0 = h.now();
     c.start(*flow, button(1));
-    ASSERT_TRUE(flow->busy);
+    ASSERT_TRUE(flow->busy());
     moonshift::Curtain* curtain = flow->curtain();
     ASSERT_NE(curtain, nullptr);
     const double T = curtain->slideTime;
@@ -60,7 +60,7 @@ TEST_P(ScreenChange, ClosesWithItsColoursAndLabelSwapsAfterTAndClearsBusyOnTime)
     engine::Ref<moonshift::Curtain> closing(curtain);
     const auto first =
         watch(2 * T + 1.5, t0,
-              {[&] { return c.sceneChanged(*flow, before); }, [&] { return !flow->busy; }, [&] { return !closing; }});
+              {[&] { return c.sceneChanged(*flow, before); }, [&] { return !flow->busy(); }, [&] { return !closing; }});
     const double changedAt = c.changedAt * T + c.changedAtSeconds;
     const double clearedAt = c.busyClearedAtT * T + c.busyClearedAtSeconds;
     ASSERT_TRUE(first[0] && first[1] && first[2]) << c.name;
@@ -98,7 +98,7 @@ TEST_F(MainScene, ASecondTapOnAPlanetWhileTheChangeRunsMakesNoSecondLevel) {
     toStarMap();
     moonshift::LevelButton& one = button(1);
     h.tapWorld(one.object().position());
-    ASSERT_TRUE(flow->busy);
+    ASSERT_TRUE(flow->busy());
     auto countLevels = [&] {
         int n = 0;
         for (engine::Component* c : h.scene->components())
@@ -171,20 +171,20 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
     moonshift::ProgressTracker& progress = *h.scene->service<moonshift::ProgressTracker>();
     const int last = static_cast<int>(progress.levelButtons.size()) - 1;
     const int from = c.from < 0 ? last : c.from;
-    button(from).unlock();
+    unlock(from);
     c.arrange(*this, progress);
     toLevel(from);
     flow->nextLevel();
     ASSERT_NE(flow->curtain(), nullptr);
     if (c.expectedLevel) {
         EXPECT_EQ(flow->curtain()->label->text, c.label) << c.name;
-        stepUntil([&] { return !flow->busy; }, 3.0);
+        stepUntil([&] { return !flow->busy(); }, 3.0);
         ASSERT_TRUE(flow->level) << c.name;
         EXPECT_EQ(flow->levelButton->levelNumber, c.expectedLevel < 0 ? last : c.expectedLevel) << c.name;
     } else {
         // The way back: swapped colours, no label, no level.
         EXPECT_EQ(flow->curtain()->firstHalfSprites[0]->color, colorB()) << c.name;
-        stepUntil([&] { return !flow->busy; }, 3.0);
+        stepUntil([&] { return !flow->busy(); }, 3.0);
         EXPECT_FALSE(flow->level) << c.name;
         EXPECT_TRUE(rig->followsStarMap()) << c.name;
     }
@@ -193,20 +193,20 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
 INSTANTIATE_TEST_SUITE_P(
     Decisions, ContinueTo,
     ::testing::Values(
-        ContinueCase{"ToTheNextUnlockedLevel", 1,
-                     [](MainScene&, moonshift::ProgressTracker& p) { p.levelButton(2)->unlock(); }, 2, "2"},
+        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene& m, moonshift::ProgressTracker&) { m.unlock(2); }, 2,
+                     "2"},
         ContinueCase{"NextLockedGoesBack", 1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"TheHighestLevelGoesBack", -1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"BackToMenuAfterCompleteWinsOverCustomNext", 1,
-                     [](MainScene&, moonshift::ProgressTracker& p) {
-                         p.levelButton(2)->unlock();
+                     [](MainScene& m, moonshift::ProgressTracker& p) {
+                         m.unlock(2);
                          p.levelButton(1)->backToMenuAfterComplete = true;
                          p.levelButton(1)->customNextLevel = highest(p);
                      },
                      0, nullptr},
         ContinueCase{"CustomNextWithTheNextUnlockedOpensItUnderItsOwnName", 1,
-                     [](MainScene&, moonshift::ProgressTracker& p) {
-                         p.levelButton(2)->unlock();
+                     [](MainScene& m, moonshift::ProgressTracker& p) {
+                         m.unlock(2);
                          highest(p)->customLevelName = "Moon of Glass";
                          p.levelButton(1)->customNextLevel = highest(p);
                      },
@@ -222,12 +222,12 @@ TEST_F(MainScene, RestartKeepsTheLevelAndCentresTheCameraAtOnce) {
     engine::Object& camera = *h.scene->findWithTag("MainCamera");
     camera.localPosition = {0.3f, -0.2f, 0};
     flow->restartLevel();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     EXPECT_EQ(flow->level.get(), &level);
     EXPECT_EQ(camera.localPosition, (engine::Vec3{0, 0, 0}));
     // The clock runs again 2 s + 0.8 s after the restart itself.
-    EXPECT_FALSE(level.timeRunning);
-    stepUntil([&] { return level.timeRunning; }, 3.0);
+    EXPECT_FALSE(level.timeRunning());
+    stepUntil([&] { return level.timeRunning(); }, 3.0);
 }
 
 TEST_F(MainScene, WithoutLastPlayedTheWayBackEndsAtMenuCamPosAndTheStartGlideAtTheFirstPlanet) {
@@ -238,18 +238,18 @@ TEST_F(MainScene, WithoutLastPlayedTheWayBackEndsAtMenuCamPosAndTheStartGlideAtT
     toLevel(1);
     store.deleteAll();
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     EXPECT_EQ(rig->group()->position(),
               (engine::Vec3{flow->starMapCameraSpot->position().x, flow->starMapCameraSpot->position().y, -50}));
 }
 
 TEST_F(MainScene, TheWayBackStandsAtTheLastPlayedPlanetWithTheMapsFollowReady) {
     toStarMap();
-    button(3).unlock();
+    unlock(3);
     toLevel(3);
     ASSERT_EQ(store.getInt("LastPlayed"), 3);
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     const float y = button(3).object().position().y;
     EXPECT_EQ(rig->group()->position(), (engine::Vec3{flow->starMapCameraSpot->position().x, y, -50}));
     // The follow target is where the camera is, so the map does not jump when the drag comes on.
@@ -265,7 +265,7 @@ TEST_F(MainScene, ALevelEnteredWhileTheStarMapRobotIsStillComingKeepsItsPlaylist
     toStarMap();
     toLevel(1);
     flow->backToStarMap();
-    stepUntil([&] { return !flow->busy; }, 3.0);
+    stepUntil([&] { return !flow->busy(); }, 3.0);
     // Straight back into a level: the star-map piece had not begun yet.
     flow->play(button(1));
     h.seconds(10.0);

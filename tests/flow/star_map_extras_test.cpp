@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/open_address.h"
+#include "engine/render/sprite_renderer.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
 #include "progress/erase_button.h"
@@ -49,12 +50,12 @@ TEST_F(StarMapMenuPage, TheLinkButtonsOpenTheirAddressesOnceEach) {
     EXPECT_EQ(opened[2].rfind("https://", 0), 0u);
 }
 
-TEST_F(StarMapMenuPage, EraseNeedsASecondTapAndTheStarMapStaysAsItIsUntilTheNextStart) {
+TEST_F(StarMapMenuPage, EraseNeedsASecondTapAndLocksTheMapAgainAtOnce) {
     store.setString("lA1", "111");
     store.setString("lA2", "000");
     store.setInt("LastPlayed", 1);
     openMenu();
-    const bool unlockedBefore = button(2).unlocked;
+    ASSERT_TRUE(button(2).isUnlocked());
     engine::Object& erase = named("Star Map Erase Button");
     h.tapWorld(erase.position());
     EXPECT_TRUE(store.hasKey("lA1")) << "one tap only asks";
@@ -63,6 +64,11 @@ TEST_F(StarMapMenuPage, EraseNeedsASecondTapAndTheStarMapStaysAsItIsUntilTheNext
     h.tapWorld(erase.position());
     EXPECT_FALSE(store.hasKey("lA1"));
     EXPECT_FALSE(store.hasKey("LastPlayed"));
-    EXPECT_EQ(button(2).unlocked, unlockedBefore);
+    // A new player's map: the planet locked, the awards gone.
+    EXPECT_FALSE(button(2).isUnlocked());
+    EXPECT_EQ(button(1).awardPlaces[0]->picture, "award-empty.svg");
+    const engine::Object* planet = button(2).planet.get();
+    ASSERT_NE(planet, nullptr);
+    EXPECT_EQ(planet->getComponent<engine::SpriteRenderer>()->picture, "planet-locked.svg");
     EXPECT_FALSE(h.scene->find("Star Map Erase Question"));
 }

@@ -212,7 +212,7 @@ TEST_F(WindowLayout, AWindowChangingShapeUnderTheOpenLevelMenuKeepsItsButtonsRea
     EXPECT_FALSE(levelMenu().inMenu);
     h.seconds(1.5);
     expectLevelLaidOut("closed");
-    stepUntil([&] { return level.timeRunning; }, 2.0);
+    stepUntil([&] { return level.timeRunning(); }, 2.0);
 }
 
 TEST_F(WindowLayout, AWindowChangingShapeUnderTheOpenStarMapMenuKeepsItReachableAndTheMapDraggable) {

@@ -85,7 +85,7 @@ TEST_P(EveryLanguage, CaptionsShowTheLanguagesStringsInItsFonts) {
     toLevel(1);
     const engine::TextRenderer& steps = text("Steps Counter Caption");
     std::string expected = c.steps;
-    if (c.index == moonshift::kArabicLanguage) expected = moonshift::LanguageManager::shown(expected, c.index);
+    expected = h.scene->service<moonshift::LanguageManager>()->shown(expected, c.index);
     EXPECT_EQ(steps.text, expected);
     EXPECT_EQ(steps.font, c.font);
     EXPECT_EQ(text("Star Map Menu Title").font, c.boldFont);
@@ -111,7 +111,8 @@ TEST_F(GameLanguages, AConstellationShowsItsMarkOrNameInTheLanguage) {
         if (auto* k = dynamic_cast<moonshift::Constellation*>(c); k && k->name == "The Lantern") lantern = k;
     ASSERT_NE(lantern, nullptr);
     EXPECT_EQ(lantern->label->text, "？");
-    for (const auto& level : lantern->neededLevels) level->finished = true;
+    for (const auto& level : lantern->neededLevels)
+        game().progress().levelSolved(level->levelNumber, {true, false, false});
     lantern->check();
     EXPECT_EQ(lantern->label->text, "ランタン座");
     EXPECT_EQ(lantern->label->font, "cjk-jp-bold");

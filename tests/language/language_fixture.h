@@ -24,11 +24,13 @@ protected:
 
     // `count` languages named "l0", "l1", ...; language n has font family "font<n>" and a material
     // whose size scale is 1 + n / 10 (the first leaves texts as they are).
+    static constexpr int kRightToLeft = 7;
     void makeManager(int count) {
         engine::Object& o = h.scene->create("Languages");
         languages = &o.addComponent<moonshift::LanguageManager>();
         for (int n = 0; n < count; ++n) {
-            languages->languageList.push_back("l" + std::to_string(n));
+            // The eighth is written right to left, as the game's Arabic is.
+            languages->languageList.push_back(n == kRightToLeft ? "ar" : "l" + std::to_string(n));
             languages->fontList.push_back("font" + std::to_string(n));
             auto& material =
                 h.scene->create("Material " + std::to_string(n), &o).addComponent<moonshift::FontMaterial>();

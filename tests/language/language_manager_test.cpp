@@ -28,7 +28,7 @@ TEST_P(Restore, OneSecondInTheStoredLanguageIsShownAndKept) {
 
     h.seconds(0.2);
     EXPECT_EQ(languages->current(), c.expectedIndex);
-    EXPECT_EQ(languages->curLanguage, "l" + std::to_string(c.expectedIndex));
+    EXPECT_EQ(languages->currentId(), "l" + std::to_string(c.expectedIndex));
     ASSERT_TRUE(store.hasKey("language"));
     if (!c.stored) {
         EXPECT_EQ(store.getInt("language"), 0);
@@ -59,7 +59,7 @@ TEST_F(LanguageScene, NextLanguageWrapsFromTheLastToTheFirstAndStoresIt) {
     EXPECT_EQ(text.text, "t4");
     languages->nextLanguage();
     EXPECT_EQ(languages->current(), 0);
-    EXPECT_EQ(languages->curLanguage, "l0");
+    EXPECT_EQ(languages->currentId(), "l0");
     EXPECT_EQ(store.getInt("language"), 0);
     EXPECT_EQ(text.text, "t0");
     EXPECT_EQ(text.font, "font0");
@@ -83,10 +83,10 @@ TEST_F(LanguageScene, TheRightToLeftLanguageIsShapedInPlace) {
     makeManager(10);
     const std::string arabic = "الخطوات 12";
     std::vector<std::string> texts = numbered("t", 10);
-    texts[moonshift::kArabicLanguage] = arabic;
+    texts[kRightToLeft] = arabic;
     engine::TextRenderer& text = makeText(texts);
     text.object().localPosition = {2.5f, -1, 0};
-    store.setInt("language", moonshift::kArabicLanguage);
+    store.setInt("language", kRightToLeft);
     h.seconds(1.1);
     EXPECT_EQ(text.text, engine::shapeArabic(arabic));
     EXPECT_NE(text.text, arabic);

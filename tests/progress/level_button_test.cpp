@@ -31,6 +31,24 @@ const engine::Object* labelOf(const moonshift::LevelButton& button) {
 
 }  // namespace
 
+namespace {
+
+// Stands in for the screen flow: records what the star map asks of it.
+class RecordingLauncher : public engine::Component, public moonshift::LevelLauncher {
+public:
+    MOONSHIFT_COMPONENT(RecordingLauncher)
+    void awake() override { scene().services().provide<moonshift::LevelLauncher>(*this); }
+    game::ScreenDecision play(moonshift::LevelButton& button) override {
+        played.push_back(button.levelNumber);
+        return {};
+    }
+    game::ScreenDecision playMode(moonshift::ModeSelect&) override { return {}; }
+    bool changingScreen() const override { return false; }
+    std::vector<int> played;
+};
+
+}  // namespace
+
 TEST(LevelButton, StartUpMakesTheLabelAndThePlanetAndHidesThePlaceholder) {
     struct Case {
         const char* customLevelName;
@@ -67,7 +85,8 @@ TEST(LevelButton, UnlockingAnUnlockedLevelGivesAFreshPlanetAndKeepsItsRecord) {
     StarMap map(store, twoLevels());
     map.startAndRestore();
     const engine::Object* before = map.button(2).planet.get();
-    map.button(2).unlock();
+    map.game().progress().unlock(2);
+    map.button(2).spawnPlanet();
     EXPECT_NE(map.button(2).planet.get(), before);
     EXPECT_TRUE(before->isDestroyed());
     EXPECT_EQ(map.planetPicture(2), "planet-01.svg");
@@ -118,26 +137,24 @@ TEST(LevelButton, TappingALockedPlanetOnlyPressesTheButton) {
     EXPECT_FALSE(store.hasKey("LastPlayed"));
 }
 
-TEST(LevelButton, TappingAnUnlockedPlanetStartsTheSwitchToItsLevelOnTheButton) {
+TEST(LevelButton, TappingAnUnlockedPlanetAsksForItsLevel) {
     engine::MemorySettingsStore store;
     StarMap map(store, twoLevels());
-    moonshift::ScreenFlow& flow = map.harness->scene->create("Screen Flow").addComponent<moonshift::ScreenFlow>();
+    auto& launcher = map.harness->scene->create("Launcher").addComponent<RecordingLauncher>();
     for (int n : {1, 2}) map.button(n).object().addComponent<engine::CircleCollider>().radius = 1.1f;
     map.startAndRestore();
     engine::Object& camera = map.harness->scene->mainCamera()->object();
 
-    // Locked: the flow is never asked.
+    // Locked: nothing is asked.
     camera.localPosition = map.button(2).object().position() + engine::Vec3{0, 0, -50};
     map.harness->tapWorld(map.button(2).object().position());
-    EXPECT_FALSE(flow.busy);
+    map.harness->seconds(0.5);
+    EXPECT_TRUE(launcher.played.empty());
 
     camera.localPosition = map.button(1).object().position() + engine::Vec3{0, 0, -50};
     map.harness->tapWorld(map.button(1).object().position());
-    EXPECT_TRUE(flow.busy);  // the switch's first step runs at the tap
-    map.harness->seconds(2);
-    EXPECT_FALSE(flow.busy);
-    EXPECT_EQ(store.getInt("LastPlayed"), 1);
-    EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(1));
+    map.harness->seconds(0.5);
+    EXPECT_EQ(launcher.played, std::vector<int>{1});
 }
 
 TEST(LevelButton, TheLevelFileBecomesTheLevelTemplateWhenTheButtonComesToLife) {
@@ -188,20 +205,6 @@ TEST(LevelButton, ABrokenLevelFileIsRefusedNamingTheFileTheButtonAndTheFault) {
     }
     std::filesystem::remove_all(data);
 }
-
-namespace {
-
-// Stands in for the screen flow: records what the star map asks of it.
-class RecordingLauncher : public engine::Component, public moonshift::LevelLauncher {
-public:
-    MOONSHIFT_COMPONENT(RecordingLauncher)
-    void awake() override { scene().services().provide<moonshift::LevelLauncher>(*this); }
-    void play(moonshift::LevelButton& button) override { played.push_back(button.levelNumber); }
-    bool changingScreen() const override { return false; }
-    std::vector<int> played;
-};
-
-}  // namespace
 
 TEST(LevelButton, ATapAsksTheScenesLauncherForItsOwnLevelOnlyWhenUnlocked) {
     engine::MemorySettingsStore store;

@@ -26,14 +26,27 @@ class ModeLauncher : public engine::Component, public moonshift::LevelLauncher {
 public:
     MOONSHIFT_COMPONENT(ModeLauncher)
     void awake() override { scene().services().provide<moonshift::LevelLauncher>(*this); }
-    void play(moonshift::LevelButton&) override { ++levels; }
-    void playMode(moonshift::ModeSelect& mode) override { modes.push_back(&mode); }
+    game::ScreenDecision play(moonshift::LevelButton&) override {
+        ++levels;
+        return {};
+    }
+    game::ScreenDecision playMode(moonshift::ModeSelect& mode) override {
+        modes.push_back(&mode);
+        return {};
+    }
     void moveStarMapTo(float height) override { heights.push_back(height); }
     bool changingScreen() const override { return false; }
     int levels = 0;
     std::vector<moonshift::ModeSelect*> modes;
     std::vector<float> heights;
 };
+
+// Opens the mode for the run, as completing the last constellation does, and shows it so.
+template <class Scene>
+void open(Scene& s) {
+    moonshift::gameOf(*s.h.scene).progress().openRandomMode();
+    s.mode->showLockState();
+}
 
 // A mode's button in a scene of its own, with a camera on it, the emblem's template and a lock.
 struct ModeScene {
@@ -92,7 +105,7 @@ TEST(ModeSelect, ALockedTapIsOnlyThePressAndAnOpenOneStartsTheMode) {
     EXPECT_TRUE(s.launcher->modes.empty());
     EXPECT_EQ(s.launcher->levels, 0);
 
-    s.mode->unlock();
+    open(s);
     s.tap();
     s.h.seconds(0.5);
     ASSERT_EQ(s.launcher->modes.size(), 1u);
@@ -104,8 +117,8 @@ TEST(ModeSelect, TheEmblemShowsOnceOpenAndTheLockUntilThen) {
     ASSERT_TRUE(s.mode->emblem);
     EXPECT_FALSE(s.mode->emblem->activeSelf());
     EXPECT_TRUE(s.lock->activeSelf());
-    s.mode->unlock();
-    EXPECT_TRUE(s.mode->unlocked);
+    open(s);
+    EXPECT_TRUE(s.mode->isOpen());
     EXPECT_TRUE(s.mode->emblem->activeSelf());
     EXPECT_FALSE(s.lock->activeSelf());
     EXPECT_EQ(s.mode->emblem->position(), s.mode->object().position());
@@ -165,41 +178,17 @@ TEST(ModeSelect, ABrokenPoolFileStopsTheSceneNamingTheEntry) {
     }
 }
 
-TEST(ModeSelect, TheScoreKeepsItsWholePartAndASeriesStartsFromNothing) {
+TEST(ModeSelect, TheButtonShowsTheSeriesAsTheGameKeepsIt) {
     ModeScene s(kThree);
-    struct Case {
-        float before;
-        int added;
-        float after;
-    };
-    for (const Case& c : {Case{0, 0, 0}, Case{0, 17, 17}, Case{2.7f, 3, 5}, Case{10, -4, 6}, Case{-0.5f, 0, 0}}) {
-        s.mode->curScore = c.before;
-        s.mode->addScore(c.added);
-        EXPECT_FLOAT_EQ(s.mode->curScore, c.after) << c.before << " + " << c.added;
-    }
-    s.mode->curScore = 40;
-    s.mode->loadNext(99);
-    s.mode->loadNext(0);
+    game::Progress& progress = moonshift::gameOf(*s.h.scene).progress();
+    progress.addRandomScore(40);
+    s.mode->countLevel();
+    s.mode->countLevel();
     EXPECT_EQ(s.mode->levelsPlayed(), 2);
-    EXPECT_FLOAT_EQ(s.mode->curScore, 40);  // loadNext does not score
-    EXPECT_EQ(s.launcher->modes.size(), 2u);
+    EXPECT_EQ(s.mode->score(), 40);  // counting a level does not score
     s.mode->startSeries();
-    EXPECT_FLOAT_EQ(s.mode->curScore, 0);
+    EXPECT_EQ(s.mode->score(), 0);
     EXPECT_EQ(s.mode->levelsPlayed(), 0);
-}
-
-TEST(ModeSelect, ASolvedLevelScoresItsFewestMovesAndABonusPerAward) {
-    const int b = moonshift::ModeSelect::kAwardBonus;
-    struct Case {
-        int fewest;
-        bool time, steps;
-        int score;
-    };
-    for (const Case& c :
-         {Case{12, false, false, 12 + b}, Case{12, true, false, 12 + 2 * b}, Case{12, false, true, 12 + 2 * b},
-          Case{20, true, true, 20 + 3 * b}, Case{0, false, false, b}, Case{-3, true, true, 3 * b}})
-        EXPECT_EQ(moonshift::ModeSelect::scoreFor(c.fewest, c.time, c.steps), c.score)
-            << c.fewest << " " << c.time << " " << c.steps;
 }
 
 TEST(ModeSelect, TheProgressTrackerOpensTheModeWithTheLastConstellation) {
@@ -213,21 +202,19 @@ TEST(ModeSelect, TheProgressTrackerOpensTheModeWithTheLastConstellation) {
     moonshift::ModeSelect& mode = object.addComponent<moonshift::ModeSelect>();
     map.progress->randomMode = &mode;
     map.startAndRestore();
-    EXPECT_FALSE(mode.unlocked);
-    map.progress->saveSuccess(1, false, false);
-    map.progress->saveSuccess(2, false, false);
-    EXPECT_FALSE(mode.unlocked);  // one constellation is still open
-    map.progress->saveSuccess(3, true, true);
-    EXPECT_TRUE(mode.unlocked);
+    EXPECT_FALSE(mode.isOpen());
+    map.solved(1, false, false);
+    map.solved(2, false, false);
+    EXPECT_FALSE(mode.isOpen());  // one constellation is still open
+    map.solved(3, true, true);
+    EXPECT_TRUE(mode.isOpen());
 
     // At the next start it is locked again until the restore finds every constellation complete.
     StarMap next(store, plan);
     moonshift::ModeSelect& again = next.harness->scene->create("Random Mode").addComponent<moonshift::ModeSelect>();
     next.progress->randomMode = &again;
-    next.harness->frames(2);
-    EXPECT_FALSE(again.unlocked);
     next.startAndRestore();
-    EXPECT_TRUE(again.unlocked);
+    EXPECT_TRUE(again.isOpen());
 }
 
 TEST(GoToRandomModeButton, ATapSendsTheMapToTheModesHeightAndTheSpriteFadesInAfterOneSecond) {

@@ -50,14 +50,14 @@ TEST(ProgressTracker, SuccessRecordsAndAwardPicturesOnlyEverGainAwards) {
         StarMap map(store, branchingPlan());
         map.startAndRestore();
         for (const Finish& f : c.finishes) {
-            map.progress->saveSuccess(3, f.time, f.steps);
+            map.solved(3, f.time, f.steps);
             EXPECT_EQ(store.getString("lA3"), f.record);
         }
         for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(map.awardPicture(3, slot), c.pictures[slot]) << slot;
-        EXPECT_EQ(map.progress->completedLevels, 1);
-        EXPECT_EQ(map.progress->completedTime, c.completedTime);
-        EXPECT_EQ(map.progress->completedSteps, c.completedSteps);
-        EXPECT_TRUE(map.button(3).finished);
+        EXPECT_EQ(map.progress->tallies().completed, 1);
+        EXPECT_EQ(map.progress->tallies().inTime, c.completedTime);
+        EXPECT_EQ(map.progress->tallies().inSteps, c.completedSteps);
+        EXPECT_TRUE(map.button(3).finished());
     }
 }
 
@@ -67,21 +67,21 @@ TEST(ProgressTracker, ASuccessUnlocksTheSuccessorsAndASecondUnlockKeepsTheirReco
     map.startAndRestore();
     EXPECT_EQ(map.planetPicture(3), "planet-locked.svg");
 
-    map.progress->saveSuccess(1, false, false);
-    map.progress->saveSuccess(2, false, false);
+    map.solved(1, false, false);
+    map.solved(2, false, false);
     EXPECT_EQ(store.getString("lA3"), "000");
     EXPECT_EQ(store.getString("lA4"), "000");
-    EXPECT_TRUE(map.button(3).unlocked);
+    EXPECT_TRUE(map.button(3).isUnlocked());
     EXPECT_EQ(map.planetPicture(3), "planet-01.svg");
     EXPECT_FALSE(store.hasKey("lA5"));
 
-    map.progress->saveSuccess(3, true, false);
-    map.progress->saveSuccess(5, false, false);
+    map.solved(3, true, false);
+    map.solved(5, false, false);
     ASSERT_EQ(store.getString("lA5"), "100");
     const engine::Object* planetBefore = map.button(5).planet.get();
-    map.progress->saveSuccess(4, false, false);  // the second predecessor of 5
+    map.solved(4, false, false);  // the second predecessor of 5
     EXPECT_EQ(store.getString("lA5"), "100");
-    EXPECT_TRUE(map.button(5).finished);
+    EXPECT_TRUE(map.button(5).finished());
     EXPECT_NE(map.button(5).planet.get(), planetBefore);  // a fresh copy of the planet
     map.harness->frames(1);
     EXPECT_EQ(map.button(5).object().childCount(), 3u + 1u + 1u);  // award slots, label, one planet
@@ -106,32 +106,33 @@ TEST(ProgressTracker, RestoreAtStartWaitsOneSecondThenRestoresHidesAndTallies) {
     StarMap map(store, branchingPlan());
     engine::LogCapture log;
 
+    // Shown as the scene has it until the restore a second in.
     map.harness->seconds(0.5);
-    EXPECT_FALSE(map.button(2).unlocked);
-    EXPECT_EQ(map.progress->completedLevels, 0);
+    EXPECT_EQ(map.planetPicture(2), "planet-locked.svg");
+    EXPECT_EQ(map.awardPicture(1, 0), "award-empty.svg");
 
     map.harness->seconds(0.6);
-    EXPECT_TRUE(map.button(2).finished);
-    EXPECT_FALSE(map.button(2).finishedTime);
-    EXPECT_TRUE(map.button(2).finishedSteps);
-    EXPECT_TRUE(map.button(3).unlocked);
-    EXPECT_FALSE(map.button(3).finished);
+    EXPECT_TRUE(map.button(2).finished());
+    EXPECT_FALSE(map.button(2).awards().inTime);
+    EXPECT_TRUE(map.button(2).awards().inSteps);
+    EXPECT_TRUE(map.button(3).isUnlocked());
+    EXPECT_FALSE(map.button(3).finished());
     // 2 is finished but 4 has no record: the line to it is drawn, and it stays locked.
-    EXPECT_FALSE(map.button(4).unlocked);
+    EXPECT_FALSE(map.button(4).isUnlocked());
     EXPECT_EQ(map.planetPicture(4), "planet-locked.svg");
     EXPECT_FALSE(store.hasKey("lA4"));
     EXPECT_EQ(map.awardPicture(2, 1), "award-empty.svg");
     EXPECT_EQ(map.awardPicture(2, 2), "award-steps.svg");
 
-    EXPECT_EQ(map.progress->completedLevels, 2);
-    EXPECT_EQ(map.progress->completedTime, 1);
-    EXPECT_EQ(map.progress->completedSteps, 2);
+    EXPECT_EQ(map.progress->tallies().completed, 2);
+    EXPECT_EQ(map.progress->tallies().inTime, 1);
+    EXPECT_EQ(map.progress->tallies().inSteps, 2);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  2", "score:  2"}));
 
     ASSERT_EQ(map.progress->planetLines.size(), 3u);  // 1-2, 2-3, 2-4
     for (const auto& line : map.progress->planetLines) EXPECT_EQ(lineAlpha(*line), 0.0f);
     EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
-    EXPECT_TRUE(map.formations[0]->unlocked);
+    EXPECT_TRUE(map.formations[0]->complete());
     EXPECT_EQ(map.formations[1]->label->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
     // Restoring reads the records and never writes them.
@@ -144,7 +145,7 @@ TEST(ProgressTracker, AFreshInstallationHasNothingFinishedAndMarksTheFirstPlanet
     StarMap map(store, branchingPlan());
     engine::LogCapture log;
     map.startAndRestore();
-    EXPECT_EQ(map.progress->completedLevels + map.progress->completedTime + map.progress->completedSteps, 0);
+    EXPECT_EQ(map.progress->tallies().completed + map.progress->tallies().inTime + map.progress->tallies().inSteps, 0);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Number Of Levels Completed:  0", "score:  0"}));
     for (const moonshift::Constellation* f : map.formations) EXPECT_EQ(f->label->text, "?");
     EXPECT_TRUE(map.progress->planetLines.empty());
@@ -207,14 +208,14 @@ TEST(ProgressTracker, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomM
     StarMap map(store, branchingPlan());
     map.startAndRestore();
     engine::LogCapture log;
-    map.progress->saveSuccess(1, false, false);
+    map.solved(1, false, false);
     EXPECT_EQ(map.formations[0]->label->text, "?");
-    map.progress->saveSuccess(2, false, false);
+    map.solved(2, false, false);
     EXPECT_EQ(map.formations[0]->label->text, "Constellation 0");
-    for (int n : {3, 4}) map.progress->saveSuccess(n, false, false);
+    for (int n : {3, 4}) map.solved(n, false, false);
     EXPECT_EQ(map.formations[1]->label->text, "?");
     EXPECT_FALSE(map.progress->randomModeOpen());
-    map.progress->saveSuccess(5, false, false);
+    map.solved(5, false, false);
     EXPECT_EQ(map.formations[1]->label->text, "Constellation 1");
     EXPECT_TRUE(map.progress->randomModeOpen());
     // Each success tallies with the first of the two lines only.
@@ -247,7 +248,7 @@ TEST(ProgressTracker, TheRandomModeCheckAtStart) {
         map.startAndRestore();
         EXPECT_EQ(map.progress->randomModeOpen(), c.open) << c.what;
         for (const moonshift::Constellation* f : map.formations)
-            EXPECT_EQ(f->label->text, f->unlocked ? f->name : "?") << c.what;
+            EXPECT_EQ(f->label->text, f->complete() ? f->name : "?") << c.what;
     }
 }
 
@@ -258,13 +259,13 @@ TEST(ProgressTracker, MissingEntriesAreSkippedAndASuccessWithoutAButtonSavesNoth
     StarMap map(store, branchingPlan());
     map.progress->levelButtons[2] = nullptr;
     map.startAndRestore();
-    EXPECT_FALSE(map.button(2).finished);  // never restored
-    EXPECT_EQ(map.progress->completedLevels, 1);
-    EXPECT_EQ(map.progress->completedTime, 0);
+    EXPECT_FALSE(map.button(2).finished());  // never restored
+    EXPECT_EQ(map.progress->tallies().completed, 1);
+    EXPECT_EQ(map.progress->tallies().inTime, 0);
 
     engine::LogCapture log;
-    map.progress->saveSuccess(2, true, true);
-    map.progress->saveSuccess(40, true, true);
+    map.solved(2, true, true);
+    map.solved(40, true, true);
     EXPECT_EQ(store.getString("lA2"), "111");
     EXPECT_FALSE(store.hasKey("lA40"));
     EXPECT_EQ(log.lines().size(), 2u);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -10,7 +11,7 @@
 #include "engine/scene/template.h"
 #include "flow/camera_rig.h"
 #include "flow/hud.h"
-#include "flow/screen_flow.h"
+#include "game/game.h"
 #include "progress/smooth_damp.h"
 #include "progress/smooth_follow.h"
 
@@ -177,12 +178,13 @@ TEST_F(Drag, ASpeedOfZeroCannotDragButStillFollowsTheTarget) {
     EXPECT_NEAR(group->position().y, 4, 0.01f);
 }
 
-TEST_F(Drag, NothingMovesWhileInactiveOrWhileTheScreenFlowIsBusy) {
-    engine::Object& flowObject = h.scene->create("Screen Flow");
-    moonshift::ScreenFlow& flow = flowObject.addComponent<moonshift::ScreenFlow>();
+TEST_F(Drag, NothingMovesWhileInactiveOrWhileTheScreenChanges) {
+    game::ScreenMachine& screens = moonshift::gameOf(*h.scene).screens();
     for (int round = 0; round < 2; ++round) {
         follow->active = round == 1;  // round 0: switched off; round 1: on, but a screen change runs
-        flow.busy = round == 1;
+        if (round == 1) {
+            ASSERT_TRUE(screens.request({game::ScreenRequest::Kind::startUp}).started());
+        }
         target->localPosition.y = 15;
         h.seconds(1);
         EXPECT_EQ(group->position().y, 10) << round;
@@ -194,7 +196,7 @@ TEST_F(Drag, NothingMovesWhileInactiveOrWhileTheScreenFlowIsBusy) {
         target->localPosition.y = 10;
     }
     follow->active = true;
-    flow.busy = false;
+    screens.finish(game::Screen::starMap);
     target->localPosition.y = 15;
     h.seconds(2);
     EXPECT_NEAR(group->position().y, 15, 0.01f);

@@ -7,6 +7,7 @@
 
 #include "audio/music.h"
 #include "board/level.h"
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/memory_settings_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "game/game.h"
 #include "progress/constellation.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
@@ -200,9 +202,11 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
         const std::vector<moonshift::LevelButton*> buttons = map.buttons();
         levelCount = buttons.size();
         for (moonshift::LevelButton* b : buttons) {
-            ASSERT_TRUE(b->unlocked) << b->levelNumber;  // unlocked by the levels before it
+            ASSERT_TRUE(b->isUnlocked()) << b->levelNumber;  // unlocked by the levels before it
             map.progress->setLastPlayed(*b);
-            map.progress->saveSuccess(b->levelNumber, b->levelNumber % 2 == 0, b->levelNumber % 3 == 0);
+            moonshift::gameOf(*map.h.scene)
+                .progress()
+                .levelSolved(b->levelNumber, {true, b->levelNumber % 2 == 0, b->levelNumber % 3 == 0});
         }
         for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->name);
         EXPECT_TRUE(map.progress->randomModeOpen());
@@ -212,9 +216,9 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     next.h.seconds(1.1);
     const std::vector<moonshift::LevelButton*> buttons = next.buttons();
     for (const moonshift::LevelButton* b : buttons) {
-        EXPECT_TRUE(b->finished) << b->levelNumber;
-        EXPECT_EQ(b->finishedTime, b->levelNumber % 2 == 0) << b->levelNumber;
-        EXPECT_EQ(b->finishedSteps, b->levelNumber % 3 == 0) << b->levelNumber;
+        EXPECT_TRUE(b->finished()) << b->levelNumber;
+        EXPECT_EQ(b->awards().inTime, b->levelNumber % 2 == 0) << b->levelNumber;
+        EXPECT_EQ(b->awards().inSteps, b->levelNumber % 3 == 0) << b->levelNumber;
         EXPECT_EQ(b->awardPlaces[0]->picture, "award-complete.svg");
     }
     EXPECT_EQ(next.progress->lastPlanet.get(), buttons.back());

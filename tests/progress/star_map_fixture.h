@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "board/line.h"
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/platform/memory_settings_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "game/game.h"
 #include "progress/constellation.h"
 #include "progress/level_button.h"
 #include "progress/progress_tracker.h"
@@ -111,6 +113,9 @@ public:
     void startAndRestore() { harness->seconds(1.1); }
 
     moonshift::LevelButton& button(int n) const { return *buttons.at(static_cast<std::size_t>(n)); }
+    game::Game& game() const { return moonshift::gameOf(*harness->scene); }
+    // The game keeps a level solved with these awards, as a solving move would have it kept.
+    void solved(int n, bool time, bool steps) const { game().progress().levelSolved(n, {true, time, steps}); }
     std::string planetPicture(int n) const {
         const engine::Object* planet = button(n).planet.get();
         const auto* sprite = planet ? planet->getComponent<engine::SpriteRenderer>() : nullptr;

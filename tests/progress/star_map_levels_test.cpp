@@ -38,7 +38,7 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
             moonshift::instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{},
                                         at ? at->rotation() : 0);
         level.setHost(*manager);
-        level.levelNumber = button->levelNumber;
+        level.origin = game::LevelOrigin::planet(button->levelNumber);
         level.setValues(button->parameters());
         level.buildLevel();
         EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->levelNumber;
@@ -46,7 +46,7 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFactor) << button->levelNumber;
         EXPECT_GE(level.timeRequired(), 5.0f) << button->levelNumber;
         h.loop->run(3.5, 0.05f);  // coarse frames: only the start of play matters here
-        EXPECT_TRUE(level.timeRunning) << button->levelNumber << " " << button->levelFile;
+        EXPECT_TRUE(level.timeRunning()) << button->levelNumber << " " << button->levelFile;
         level.object().destroy();
         h.frames(1);
     }

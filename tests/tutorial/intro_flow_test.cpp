@@ -1,26 +1,26 @@
 // The screen flow's ways into and out of the intro: the intro button on the star map, a tutorial
 // level left for the menu, and the intro's end.
 #include "audio/music.h"
+#include "game/saved_keys.h"
 #include "game_start_fixture.h"
-#include "progress/saved_progress.h"
 #include "tutorial/intro_button.h"
 
 namespace {
 
 TEST_F(GameStart, TheIntroButtonOpensTheIntroBehindTheCurtainWithItsMusicAtOnce) {
-    store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
+    store.setInt(game::saved::kFirstTimeTutorial, 1);
     launch();
     h().seconds(6.2);  // the star map is set up
-    ASSERT_FALSE(flow()->busy);
+    ASSERT_FALSE(flow()->busy());
     ASSERT_EQ(intro(), nullptr);
     auto* button = h().scene->findComponent<moonshift::TutorialIntroButton>();
     ASSERT_NE(button, nullptr);
     h().audio().clear();
     button->onTap();
-    EXPECT_TRUE(flow()->busy);
+    EXPECT_TRUE(flow()->busy());
     ASSERT_NE(intro(), nullptr);
     engine::Ref<moonshift::TutorialIntro> shown = intro();
-    stepUntil([&] { return !flow()->busy; }, 3, "the curtain");
+    stepUntil([&] { return !flow()->busy(); }, 3, "the curtain");
     const engine::Vec3 at = cameraGroup()->position();
     EXPECT_FLOAT_EQ(at.x, -150);
     EXPECT_FLOAT_EQ(at.y, -40);
@@ -44,19 +44,19 @@ TEST_F(GameStart, LeavingATutorialLevelForTheMenuLeadsBackToTheIntroAfterTheLeve
     tapIntroNext();
     stepUntil([&] { return !shown->busy(); }, 14, "the first part");
     tapIntroNext();
-    if (shown->sequenceNr == 1) tapIntroNext();
+    if (shown->nextPart == 1) tapIntroNext();
     h().seconds(1);
     tapIntroNext();
-    if (shown->sequenceNr == 2) tapIntroNext();
-    stepUntil([&] { return flow()->level && !flow()->busy; }, 6, "the first tutorial level");
+    if (shown->nextPart == 2) tapIntroNext();
+    stepUntil([&] { return flow()->level && !flow()->busy(); }, 6, "the first tutorial level");
     ASSERT_TRUE(flow()->level->isTutorial);
 
     flow()->backToStarMap();
-    stepUntil([&] { return !flow()->busy; }, 3, "the way back");
+    stepUntil([&] { return !flow()->busy(); }, 3, "the way back");
     EXPECT_EQ(flow()->level.get(), nullptr);
     EXPECT_FLOAT_EQ(cameraGroup()->position().x, -150);
     EXPECT_NEAR(cameraGroup()->position().y, shown->position(0), 1e-3);
-    EXPECT_EQ(shown->sequenceNr, 4);  // the remaining tutorial levels are skipped
+    EXPECT_EQ(shown->nextPart, 4);  // the remaining tutorial levels are skipped
     stepUntil([&] { return !shown->busy(); }, 4, "the part after the levels");
     EXPECT_EQ(shown->currentText(), 5);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../support/test_files.h"
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
@@ -17,9 +18,8 @@
 #include "flow/game_start.h"
 #include "flow/screen_flow.h"
 #include "flow/start_script.h"
-#include "progress/level_button.h"
-#include "progress/progress_tracker.h"
-#include "progress/saved_progress.h"
+#include "game/game.h"
+#include "game/saved_keys.h"
 #include "scene/game_components.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(LockedStoreAtStart, IsWaitedForWithANoteAndEveryStoredRecordSurvives) {
         auto earlier = engine::SqliteSettingsStore::open(path);
         earlier->setString("lA1", "111");
         earlier->setString("lA2", "000");
-        earlier->setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
+        earlier->setInt(game::saved::kFirstTimeTutorial, 1);
         earlier->setInt("LastPlayed", 1);
         earlier->setInt("language", 2);
     }
@@ -67,13 +67,9 @@ TEST(LockedStoreAtStart, IsWaitedForWithANoteAndEveryStoredRecordSurvives) {
     EXPECT_FALSE(note) << "the note goes once the store is read";
     EXPECT_EQ(flow()->intro.get(), nullptr) << "a returning player goes to the star map";
     game->seconds(6);
-    EXPECT_FALSE(flow()->busy);
-    const auto* tracker = game->scene->service<moonshift::ProgressTracker>();
-    ASSERT_NE(tracker, nullptr);
-    ASSERT_GT(tracker->levelButtons.size(), 2u);
-    EXPECT_TRUE(tracker->levelButtons[1]->finished);
-    EXPECT_TRUE(tracker->levelButtons[1]->finishedTime);
-    EXPECT_TRUE(tracker->levelButtons[1]->finishedSteps);
+    EXPECT_FALSE(flow()->busy());
+    const game::Awards level1 = moonshift::gameOf(*game->scene).progress().awards(1);
+    EXPECT_TRUE(level1.completed && level1.inTime && level1.inSteps) << "level 1 shows its three awards";
 
     game.reset();
     store.reset();

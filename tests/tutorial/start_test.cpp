@@ -1,7 +1,7 @@
 // The start-up: the main scene half a second in, the intro on a first start (and for a stored 0),
 // the star map otherwise, the wait for the splash screen on that way only, and the corner frames.
+#include "game/saved_keys.h"
 #include "game_start_fixture.h"
-#include "progress/saved_progress.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class StartedWith : public GameStart, public ::testing::WithParamInterface<FlagC
 
 TEST_P(StartedWith, TheFlagDecidesBetweenTheIntroAndTheStarMap) {
     const FlagCase& c = GetParam();
-    if (c.stored >= 0) store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, c.stored);
+    if (c.stored >= 0) store.setInt(game::saved::kFirstTimeTutorial, c.stored);
     launch();
     h().seconds(0.45);
     EXPECT_EQ(flow(), nullptr);  // the main scene comes half a second in
@@ -31,14 +31,14 @@ TEST_P(StartedWith, TheFlagDecidesBetweenTheIntroAndTheStarMap) {
         // No glide to the star map: the intro's camera has risen to its first stop.
         EXPECT_FLOAT_EQ(cameraGroup()->position().x, -150);
         EXPECT_NEAR(cameraGroup()->position().y, -26.3f, 1e-3);
-        EXPECT_FALSE(flow()->busy);
+        EXPECT_FALSE(flow()->busy());
     } else {
         // 1 s, then the 4 s glide with every request dropped, then the star map.
         h().seconds(1.1);
-        EXPECT_TRUE(flow()->busy);
+        EXPECT_TRUE(flow()->busy());
         EXPECT_NE(cameraGroup()->position().x, -150);
         h().seconds(4.2);
-        EXPECT_FALSE(flow()->busy);
+        EXPECT_FALSE(flow()->busy());
     }
 }
 
@@ -49,13 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Table, StartedWith,
 
 TEST_F(GameStart, ALongerSplashScreenDelaysTheGlideByTheSameTime) {
     for (const double splashFor : {0.0, 2.0}) {
-        store.setInt(moonshift::SavedProgress::kFirstTimeTutorialKey, 1);
+        store.setInt(game::saved::kFirstTimeTutorial, 1);
         engine::HeadlessHarness* run = nullptr;
         launch({540, 960}, [&] { return run && run->now() < splashFor; });
         run = game.get();
-        stepUntil([&] { return flow() && flow()->busy; }, 6, "the glide");
-        // Checked every 0.1 s from the decision at 0.5 s; then 1 s.
-        const double expected = 0.5 + (splashFor > 0 ? std::ceil((splashFor - 0.5) / 0.1 - 1e-6) * 0.1 : 0) + 1.0;
+        stepUntil([&] { return flow() && flow()->busy(); }, 6, "the start-up's change");
+        // Checked every 0.1 s from the decision at 0.5 s; the change of screen to the star map (its
+        // glide a second in) begins when the splash screen has gone.
+        const double expected = 0.5 + (splashFor > 0 ? std::ceil((splashFor - 0.5) / 0.1 - 1e-6) * 0.1 : 0);
         EXPECT_NEAR(h().now(), expected, 3 * kFrame) << splashFor;
     }
 }

@@ -3,6 +3,7 @@
 // finishes, the start of play, and a text hidden while it types.
 #include <gtest/gtest.h>
 
+#include "board/rules/play_state.h"
 #include "engine/platform/text_shaper.h"
 #include "engine/render/sprite_renderer.h"
 #include "typing_fixture.h"
@@ -148,7 +149,7 @@ TEST_F(Typing, ObjectsComeAfterTheirDelayAndGoWithTheText) {
     EXPECT_TRUE(hand.activeSelf());  // a picture fades and stays on
 }
 
-// The texts of a level tutorial under an unbuilt level, whose clock is what they start.
+// The texts of a level tutorial under an unbuilt level of one robot, whose clock is what they start.
 class LevelTexts : public Typing {
 protected:
     moonshift::Level* level = nullptr;
@@ -157,6 +158,10 @@ protected:
     LevelTexts() {
         engine::Object& o = h.scene->create("Level");
         level = &o.addComponent<moonshift::Level>();
+        board::PlayState one(board::Board{{{board::ColorType::NONE, {}, {}}, {board::ColorType::Blue, {}, {}}}},
+                             {board::kNoRobot, 1});
+        one.setBudget({1, 10});
+        level->setPlayState(std::move(one));
         engine::Object& t = h.scene->create("Tutorial", &o);
         tutorial = &t.addComponent<moonshift::Tutorial>();
     }
@@ -200,7 +205,7 @@ TEST_F(LevelTexts, ATextThatAllowsPlayStartsTheClockAfterItsDelayWithoutATap) {
     const double typingStarts = h.now();
     enable(first, 0);
     // The level adds its own 0.8 s margin to the delay.
-    stepUntil([&] { return level->timeRunning; }, 3);
+    stepUntil([&] { return level->timeRunning(); }, 3);
     EXPECT_NEAR(h.now() - typingStarts, 0.5 + 0.8, 2 * kFrame);
 }
 
@@ -220,7 +225,7 @@ TEST_F(LevelTexts, AFinishLetsPlayBeginAtTheEarlierOfTheTwoMoments) {
         enable(step, 0);
         h.seconds(c.finishAt - kFrame);
         step.doFinish();
-        stepUntil([&] { return level->timeRunning; }, 5);
+        stepUntil([&] { return level->timeRunning(); }, 5);
         EXPECT_NEAR(h.now() - typingStarts, c.playsAt, 2 * kFrame) << c.allowDelay;
     }
 }
@@ -239,7 +244,7 @@ TEST_F(Typing, ArabicIsShownWholeShapedAndRightAlignedWithOneClickAndIsFinishedA
     enable(warmUp, 0);
     h.seconds(0.1);
     ASSERT_EQ(clicks(), 0);
-    speak(moonshift::kArabicLanguage);
+    speak(kRightToLeft);
     moonshift::TextSequence& step = makeStep(tenTexts(arabic));
     enable(step, 0);
     h.frames(1);
@@ -260,7 +265,7 @@ TEST_F(Typing, ArabicIsShownWholeShapedAndRightAlignedWithOneClickAndIsFinishedA
 }
 
 TEST_F(Typing, ATextWithNoArabicIsTypedLeftToRightFromItsFirstTextInArabic) {
-    speak(moonshift::kArabicLanguage);
+    speak(kRightToLeft);
     moonshift::TextSequence& step = makeStep({"Hi___you", "Hallo"});
     enable(step, 0);
     h.frames(1);
@@ -275,7 +280,7 @@ TEST_F(Typing, ATextWithNoArabicIsTypedLeftToRightFromItsFirstTextInArabic) {
 
 TEST_F(Typing, EachTypingTakesTheLanguageOfItsStartWithItsFontAndTheSceneSizeScaled) {
     moonshift::TextSequence& step = makeStep(tenTexts("عربي"));
-    speak(moonshift::kArabicLanguage);
+    speak(kRightToLeft);
     enable(step, 0);
     h.seconds(0.1);
     step.disable();

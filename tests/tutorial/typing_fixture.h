@@ -33,8 +33,7 @@ public:
     int introLeft = 0;
 
     void continueTutorial() override { continued.push_back(clock().now); }
-    // Out of line: clang 14's sanitizer build cannot emit a routine in inline code.
-    engine::Routine playFromIntro(moonshift::TutorialIntro&, moonshift::LevelButton&) override;
+    void playFromIntro(moonshift::TutorialIntro&, moonshift::LevelButton&) override { ++introPlays; }
     void openIntro() override { ++introOpened; }
     void leaveIntro() override { ++introLeft; }
 };
@@ -43,6 +42,7 @@ class Typing : public ::testing::Test {
 protected:
     static constexpr const char* kClick = "key.ogg";
     static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr int kRightToLeft = 7;  // the eighth language is written right to left
 
     engine::HeadlessHarness h;
     RecordingTutorialHost* host = nullptr;
@@ -50,11 +50,11 @@ protected:
 
     Typing() {
         // The game's ten languages; language n has font family "font<n>" and a material that scales
-        // texts by 1 + n / 10.
+        // texts by 1 + n / 10. The eighth is written right to left, as the game's Arabic is.
         engine::Object& l = h.scene->create("Languages");
         languages = &l.addComponent<moonshift::LanguageManager>();
         for (int n = 0; n < 10; ++n) {
-            languages->languageList.push_back("l" + std::to_string(n));
+            languages->languageList.push_back(n == kRightToLeft ? "ar" : "l" + std::to_string(n));
             languages->fontList.push_back("font" + std::to_string(n));
             auto& material = h.scene->create("Material", &l).addComponent<moonshift::FontMaterial>();
             material.sizeScale = 1.0f + static_cast<float>(n) / 10.0f;
@@ -86,7 +86,7 @@ protected:
         return step;
     }
     // The player's language from now on.
-    void speak(int language) { languages->curLanguageInt = language; }
+    void speak(int language) { languages->use(language); }
     void enable(moonshift::TextSequence& step, float delay) {
         h.scene->startRoutine(step.object(), step.enable(delay));
     }

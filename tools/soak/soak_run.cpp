@@ -94,7 +94,7 @@ private:
         moonshift::Level* level = flow_->level.get();
         if (chance(1)) h_.backend.setScreenSize(kShapes[random_.range(static_cast<int>(std::size(kShapes)))]);
         if (chance(1)) h_.backend.key(chance(500) ? "Escape" : "AC Back");
-        if (flow_->busy) return;
+        if (flow_->busy()) return;
         if (level && level->play() && flow_->canPlay()) {
             if (chance(40)) playTowardsTheSolution(*level);
             else if (chance(10)) tap(anywhere());
@@ -107,7 +107,7 @@ private:
             else if (chance(5)) drag();
         } else if (chance(10)) {
             tap(anywhere());  // a level's start or end, its menu, its awards
-        } else if (level->play() && level->play()->hasEnded()) {
+        } else if (level->play() && level->hasEnded()) {
             if (chance(10)) flow_->nextLevel();
             else if (chance(3)) flow_->backToStarMap();
         }
@@ -155,7 +155,7 @@ private:
         for (const std::string& fault : checks_.check(level)) fail(fault);
         // Back on the star map, nothing of the levels played is left: no level, spot or robot (lines
         // stay: the star map draws its planet lines with them), and no more than the one curtain.
-        const bool onStarMap = !level && !flow_->busy;
+        const bool onStarMap = !level && !flow_->busy();
         if (onStarMap && !wasOnStarMap_ && report_.levelsStarted > 0) {
             int board = 0, curtains = 0;
             for (engine::Component* c : h_.scene->components()) {

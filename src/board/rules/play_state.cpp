@@ -72,14 +72,6 @@ bool PlayState::isSolved() const { return allHome(board_, position_); }
 
 MoveResult PlayState::checkMove(int spot) const {
     MoveResult result;
-    if (ended_) {
-        result.outcome = MoveOutcome::levelEnded;
-        return result;
-    }
-    if (!playAllowed_) {
-        result.outcome = MoveOutcome::playNotAllowed;
-        return result;
-    }
     if (!isSpot(spot)) {
         result.outcome = MoveOutcome::noSuchSpot;
         return result;
@@ -110,7 +102,6 @@ MoveResult PlayState::tryMove(int spot) {
     freeSpot_ = result.from;
     ++stepsUsed_;
     result.solved = isSolved();
-    ended_ = result.solved;
     return result;
 }
 
@@ -119,10 +110,13 @@ void PlayState::setBudget(PlayBudget budget) {
     timeLeft_ = budget_.seconds - timeUsed_;
 }
 
-void PlayState::advanceTime(float dt) {
+void PlayState::checkFrameTime(float dt) {
     if (!std::isfinite(dt) || dt < 0)
         throw std::invalid_argument("PlayState: a frame time must be a finite number of seconds, at least 0");
-    if (ended_) return;
+}
+
+void PlayState::advanceTime(float dt) {
+    checkFrameTime(dt);
     timeUsed_ += dt;
     timeLeft_ -= dt;
 }
@@ -134,7 +128,6 @@ void PlayState::restart() {
         if (position_[s] == kNoRobot) freeSpot_ = static_cast<int>(s);
         else spotOfRobot_[static_cast<std::size_t>(position_[s])] = static_cast<int>(s);
     }
-    ended_ = false;
     stepsUsed_ = 0;
     timeUsed_ = 0;
     timeLeft_ = budget_.seconds;

@@ -1,4 +1,4 @@
-// A level in play as the rules see it: which robot stands on which spot, moves, steps, time, the end.
+// A board in play as the rules see it: which robot stands on which spot, moves, steps and time.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,8 @@ namespace board {
 
 enum class MoveOutcome {
     moved,           // the robot went into the free spot
-    playNotAllowed,  // taps do not act now (before the clock starts, ...)
-    levelEnded,      // a move has solved the board; nothing moves until a restart
+    playNotAllowed,  // taps do not act now (before play begins, ...); the game's level session says
+    levelEnded,      // the level was solved; nothing moves until a restart (the level session says)
     noSuchSpot,      // the index names no spot of this board
     noRobot,         // the spot is the free one
     notNextToFree,   // the spot does not list the free spot (a one-way line may point the other way)
@@ -40,7 +40,7 @@ struct MoveResult {
     int robot = kNoRobot;  // the robot on the tapped spot, once play is on and the spot exists
     int from = -1;         // the tapped spot; after a move the free one
     int to = -1;           // after a move: the spot the robot went to (the free spot before)
-    bool solved = false;   // this move put the last robot home: the level has ended
+    bool solved = false;   // this move put the last robot home
 
     bool moved() const { return outcome == MoveOutcome::moved; }
 };
@@ -49,7 +49,8 @@ class PlayState {
 public:
     // The board in the level's sorted order (spot 0 the only NONE spot, colours 0..7) and the start
     // as robot per spot (every robot once, one spot free). Throws std::invalid_argument otherwise.
-    // Play starts not allowed, with no steps or time used and an empty budget.
+    // No steps or time are used and the budget is empty. Whether a tap may act at all (before play
+    // begins, after the level is solved) is the game's to decide; the rules take every tap.
     PlayState(Board board, RobotOnSpot start);
 
     const Board& board() const { return board_; }
@@ -69,21 +70,15 @@ public:
     std::vector<std::int32_t> colorsOnSpots() const;
 
     // Every robot on a spot of its colour, so the NONE spot is the free one: the position the solver
-    // searches for. A start can already be solved; the level still ends only on a move.
+    // searches for. A start can already be solved; a level is still solved only by a move.
     bool isSolved() const;
 
     // What a tap on the robot at `spot` would do now, without doing it. The decision is the move
     // rule canMoveToFree; the other outcomes only say why not.
     MoveResult checkMove(int spot) const;
-    // The tap: checkMove, and when allowed the robot moves, a step is counted, and a move that
-    // solves the board ends the level.
+    // The tap: checkMove, and when the rule allows it the robot moves and a step is counted; the
+    // result says whether the move solved the board.
     MoveResult tryMove(int spot);
-
-    // Taps act only while play is allowed. The level allows it when its clock starts and forbids it
-    // at the end; a restart leaves it as it is.
-    void allowPlay(bool allowed) { playAllowed_ = allowed; }
-    bool playAllowed() const { return playAllowed_; }
-    bool hasEnded() const { return ended_; }
 
     // The budgets; setting them fills what is left from what is used so far.
     void setBudget(PlayBudget budget);
@@ -92,10 +87,11 @@ public:
     int stepsUsed() const { return stepsUsed_; }
     int stepsLeft() const { return budget_.steps - stepsUsed_; }  // negative past the budget
 
-    // The level clock: the caller advances it by each frame's time while the clock runs. After the
-    // end the time stays where the last robot was placed. Throws std::invalid_argument, changing
-    // nothing, for a negative or non-finite dt.
+    // The level clock: the caller advances it by each frame's time while the clock runs. Throws
+    // std::invalid_argument, changing nothing, for a negative or non-finite dt.
     void advanceTime(float dt);
+    // The same check on its own.
+    static void checkFrameTime(float dt);
     float timeUsed() const { return timeUsed_; }
     // Counted down frame by frame from the budget, as the counters have always shown it (a
     // difference budget - timeUsed() rounds differently and would show another second on some
@@ -106,8 +102,7 @@ public:
     bool withinStepBudget() const { return stepsLeft() >= 0; }
     bool withinTimeBudget() const { return timeLeft_ >= 0; }
 
-    // Back to the start position with the whole budget and nothing used; the level is no longer
-    // ended. Whether play is allowed stays as it is.
+    // Back to the start position with the whole budget and nothing used.
     void restart();
 
 private:
@@ -116,8 +111,6 @@ private:
     RobotOnSpot position_;
     std::vector<int> spotOfRobot_;  // index: robot; entry 0 unused
     int freeSpot_ = -1;
-    bool playAllowed_ = false;
-    bool ended_ = false;
     PlayBudget budget_;
     int stepsUsed_ = 0;
     float timeUsed_ = 0;

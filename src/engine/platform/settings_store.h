@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,14 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual void deleteAll() = 0;
 
+    // The keys that another copy of the game sharing this store (another tab) changed since the last
+    // call, each once; a read of them already gives the new value. Empty where nothing else writes.
+    virtual std::vector<std::string> takeChangedElsewhere() { return {}; }
+    // True while a value set is not yet stored (the storage is full, say): it is kept for this run,
+    // read back as set, and stored again at the next change.
+    virtual bool lastWriteFailed() const { return false; }
+    // The keys found stored in a form this game never writes; each reads as absent.
+    virtual std::vector<std::string> damagedKeys() const { return {}; }
     // Another program held the store when it was opened, so nothing of it could be read yet: reads
     // give their fallbacks. The game waits (tryOpenAgain each frame or so) before it reads anything.
     virtual bool locked() const { return false; }

@@ -15,6 +15,9 @@ struct RoutineFailure;
 
 class Component {
 public:
+    // What a component draws, so the draw list needs no type test of every component each frame.
+    enum class Drawn { Nothing, Sprite, Line, Text };
+
     virtual ~Component() = default;
 
     // Once, when the object is first live in the scene (at creation for active objects).
@@ -42,6 +45,7 @@ public:
     virtual void checkFiles() {}
     // The type name used in scene data.
     virtual const char* typeName() const = 0;
+    virtual Drawn drawn() const { return Drawn::Nothing; }
 
     Object& object() const { return *object_; }
     Scene& scene() const;

@@ -1,0 +1,21 @@
+#include "bridge/game_host.h"
+
+#include "engine/platform/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+namespace moonshift {
+
+void GameHost::awake() {
+    store_ = std::make_unique<SettingsProgressStore>(scene().settings());
+    game_ = std::make_unique<game::Game>(*store_, std::vector<std::string>{},
+                                         [](const std::string& line) { engine::log(line); });
+    scene().services().provide<game::Game>(*game_, object());
+}
+
+game::Game& gameOf(engine::Scene& scene) {
+    if (game::Game* made = scene.service<game::Game>()) return *made;
+    return scene.create("Game").addComponent<GameHost>().game();
+}
+
+}  // namespace moonshift

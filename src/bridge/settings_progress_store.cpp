@@ -1,0 +1,45 @@
+#include "bridge/settings_progress_store.h"
+
+#include "engine/platform/settings_store.h"
+
+namespace moonshift {
+
+namespace {
+// Two fallbacks that no stored value can be both of tell a missing or other-kind key from a value.
+constexpr int kIntProbeA = 0;
+constexpr int kIntProbeB = 1;
+}  // namespace
+
+std::optional<std::string> SettingsProgressStore::text(const std::string& key) const {
+    if (!settings_ || !settings_->hasKey(key)) return std::nullopt;
+    const std::string a = settings_->getString(key, "a");
+    if (a == "a" && settings_->getString(key, "b") == "b") return std::nullopt;  // an int lives there
+    return a;
+}
+
+std::optional<int> SettingsProgressStore::number(const std::string& key) const {
+    if (!settings_ || !settings_->hasKey(key)) return std::nullopt;
+    const int a = settings_->getInt(key, kIntProbeA);
+    if (a == kIntProbeA && settings_->getInt(key, kIntProbeB) == kIntProbeB) return std::nullopt;  // a text
+    return a;
+}
+
+bool SettingsProgressStore::setText(const std::string& key, const std::string& value) {
+    if (!settings_) return false;
+    settings_->setString(key, value);
+    return true;
+}
+
+bool SettingsProgressStore::setNumber(const std::string& key, int value) {
+    if (!settings_) return false;
+    settings_->setInt(key, value);
+    return true;
+}
+
+bool SettingsProgressStore::eraseAll() {
+    if (!settings_) return false;
+    settings_->deleteAll();
+    return true;
+}
+
+}  // namespace moonshift

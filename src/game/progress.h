@@ -1,0 +1,132 @@
+// The player's progress: each level's record, what is unlocked, the tallies, the constellations, the
+// random mode, the planet played last and the intro. Every fact is written to the store the moment
+// it is earned, before anything is shown.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/awards.h"
+#include "game/listeners.h"
+#include "game/progress_store.h"
+#include "game/star_map_plan.h"
+
+namespace game {
+
+// The levels numbered 1 and up (the tutorial's 0 is left out): how many, and how many hold each award.
+struct Tallies {
+    int levels = 0;
+    int completed = 0;
+    int inTime = 0;
+    int inSteps = 0;
+    friend bool operator==(const Tallies&, const Tallies&) = default;
+};
+
+// What solving a level changed.
+struct SolvedChange {
+    int level = -1;
+    Awards before;                             // the record before
+    Awards after;                              // the record now (the better of each award)
+    std::vector<int> unlocked;                 // levels this solve unlocked for the first time
+    std::vector<int> completedConstellations;  // constellations (by index) completed just now
+    bool randomModeOpened = false;             // the random mode opened just now
+    bool saved = false;                        // the store kept the record
+};
+
+// A series of the random mode: its score and the levels played.
+struct RandomRun {
+    int score = 0;
+    int levelsPlayed = 0;
+};
+
+class Progress {
+public:
+    using Log = std::function<void(const std::string&)>;
+    explicit Progress(ProgressStore& store, Log log = {});
+
+    // The star map's levels; reads the record of each one. Until a plan is given the progress knows
+    // no level.
+    void setPlan(StarMapPlan plan);
+    const StarMapPlan& plan() const { return plan_; }
+    bool knows(int level) const { return levels_.count(level) != 0; }
+
+    // A level is unlocked when it is open from the start or has a record (of any kind).
+    bool isUnlocked(int level) const;
+    bool hasRecord(int level) const;
+    Awards awards(int level) const;
+    bool isFinished(int level) const { return awards(level).completed; }
+    Tallies tallies() const;
+    bool constellationComplete(std::size_t index) const;
+    // Every constellation complete, now or at any time in this run (it is never locked again while
+    // the game runs; the next start works it out anew).
+    bool randomModeOpen() const;
+
+    // The level was solved with these awards: the record becomes the better of what the store holds
+    // (read again now, as another window may have written it) and what was earned, and is written at
+    // once; the levels it unlocks get their "unlocked" record if they have none.
+    SolvedChange levelSolved(int level, Awards earned);
+
+    // Opens a level as finishing one before it does: its "unlocked" record is written if it has none.
+    // Returns whether it was locked before.
+    bool unlock(int level);
+    // Opens the random mode for the rest of this run, as completing every constellation does.
+    void openRandomMode() { randomModeOpened_ = true; }
+
+    // The planet played last, if the store names a level of the plan numbered 1 or more.
+    std::optional<int> lastPlayed() const;
+    // A stored number is checked at start: one that names no level is replaced by `fallback`.
+    void checkLastPlayed(int fallback);
+    void setLastPlayed(int level);  // levels below 1 are never stored
+
+    // The intro has been played to its end (a stored 0 does not count).
+    bool introSeen() const;
+    void markIntroSeen();
+
+    // Forgets everything the store holds (progress, last played, the intro, language, mute) and
+    // starts again from the plan, as a new player.
+    void eraseAll();
+
+    // The random mode's series: started from the star map, scored by each solved level.
+    const RandomRun& randomRun() const { return run_; }
+    void startRandomRun() { run_ = {}; }
+    void addRandomScore(int points) { run_.score += points; }
+    void countRandomLevel() { ++run_.levelsPlayed; }
+    // What a solved level of the random mode scores: its fewest moves and a bonus per award.
+    static int randomScore(int fewestMoves, const Awards& awards);
+    static constexpr int kAwardBonus = 5;
+
+    // After a solve is kept (or refused by the store: see SolvedChange::saved), and after eraseAll.
+    Listeners<const SolvedChange&> recorded;
+    Listeners<> erased;
+
+    // The last write the store refused; cleared by the next write it keeps. A record the store
+    // refused is written again with the next change.
+    bool lastWriteFailed() const { return lastWriteFailed_; }
+
+private:
+    struct Level {
+        bool openAtStart = false;
+        bool hasRecord = false;
+        Awards awards;
+    };
+    void readRecords();
+    void note(bool written);
+    bool writeRecord(int level);  // the record as this progress holds it; false when refused
+    void writeUnsaved();
+    void log(const std::string& line) const;
+    bool allConstellationsComplete() const;
+
+    ProgressStore& store_;
+    Log log_;
+    StarMapPlan plan_;
+    std::map<int, Level> levels_;
+    bool randomModeOpened_ = false;
+    RandomRun run_;
+    bool lastWriteFailed_ = false;
+    std::vector<int> unsaved_;  // levels whose record the store refused
+};
+
+}  // namespace game
