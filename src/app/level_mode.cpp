@@ -61,7 +61,11 @@ moonshift::LevelParameters playParameters(Session& session, const board::LevelDa
 int runLevelMode(const Options& options) {
     // A bad level file is refused before a window opens.
     const board::LevelData data = board::loadLevelFile(options.level);
-    auto session = openSession(options, registerBoardComponents, {kPlayScene});
+    // The file of the level's tutorial ("scenes/tutorials.json#tap") too, before the window opens.
+    std::vector<std::string> sceneFiles{kPlayScene};
+    if (!data.tutorialSequence.empty())
+        sceneFiles.push_back(data.tutorialSequence.substr(0, data.tutorialSequence.find('#')));
+    auto session = openSession(options, registerBoardComponents, sceneFiles);
     session->templates->loadScene(kPlayScene, *session->scene);
     moonshift::ScreenFlow* flow = session->scene->service<moonshift::ScreenFlow>();
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");

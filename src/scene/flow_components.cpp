@@ -9,6 +9,7 @@
 #include "flow/counter_pair.h"
 #include "flow/counter_toggle_button.h"
 #include "flow/curtain.h"
+#include "flow/fault_notice.h"
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
@@ -47,4 +48,6 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::Slider>();
     registry.add<moonshift::VolumeSlider>();
     registry.add<moonshift::SettingChoice>();
+    registry.add<moonshift::FaultNotice>();
+    registry.add<moonshift::FaultNoticeButton>();
 }
