@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace engine {
