@@ -3,14 +3,12 @@
 
 #include <cmath>
 
+#include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
-#include "flow/camera_rig.h"
-#include "flow/hud.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
 #include "progress/smooth_damp.h"
 #include "progress/smooth_follow.h"

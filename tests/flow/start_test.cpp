@@ -1,7 +1,7 @@
 // The start-up: the main scene half a second in, the intro on a first start (and for a stored 0),
 // the star map otherwise, the wait for the splash screen on that way only, and the corner frames.
-#include "game_start_fixture.h"
 #include "game/saved_keys.h"
+#include "game_start_fixture.h"
 
 namespace {
 

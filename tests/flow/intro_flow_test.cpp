@@ -1,8 +1,8 @@
 // The screen flow's ways into and out of the intro: the intro button on the star map, a tutorial
 // level left for the menu, and the intro's end.
 #include "audio/music.h"
-#include "game_start_fixture.h"
 #include "game/saved_keys.h"
+#include "game_start_fixture.h"
 #include "tutorial/intro_button.h"
 
 namespace {

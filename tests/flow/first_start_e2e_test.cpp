@@ -2,8 +2,8 @@
 // the solver's moves, the return to the intro, the launch countdown, the star map, and a second start that goes
 // straight to the star map.
 #include "flow/countdown_button.h"
-#include "game_start_fixture.h"
 #include "game/saved_keys.h"
+#include "game_start_fixture.h"
 #include "tutorial/tutorial.h"
 
 namespace {
@@ -31,7 +31,8 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     // The chain of tutorial levels, each solved as soon as play begins.
     std::vector<std::string> levelsPlayed;
     for (int played = 0; played < 5; ++played) {
-        stepUntil([&] { return flow()->level && flow()->canPlay() && !flow()->busy(); }, 12, "play in a tutorial level");
+        stepUntil([&] { return flow()->level && flow()->canPlay() && !flow()->busy(); }, 12,
+                  "play in a tutorial level");
         moonshift::Level* level = flow()->level.get();
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(level->isTutorial);
@@ -83,7 +84,7 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     EXPECT_EQ(intro(), nullptr);
     stepUntil([&] { return flow()->busy(); }, 2, "the start-up's change");
     stepUntil([&] { return !flow()->busy(); }, 6, "the star map");  // 1 s, the 4 s glide, the set-up
-    h().seconds(0.2);  // the star map's set-up takes its 0.1 s
+    h().seconds(0.2);                                               // the star map's set-up takes its 0.1 s
     EXPECT_EQ(intro(), nullptr);
     EXPECT_TRUE(h().scene->service<moonshift::CameraRig>()->followsStarMap());
 }

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "../flow/main_scene_fixture.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/scene.h"
 #include "language/language_manager.h"
+#include "main_scene_fixture.h"
 #include "progress/constellation.h"
 
 namespace {
@@ -111,7 +111,8 @@ TEST_F(GameLanguages, AConstellationShowsItsMarkOrNameInTheLanguage) {
         if (auto* k = dynamic_cast<moonshift::Constellation*>(c); k && k->name == "The Lantern") lantern = k;
     ASSERT_NE(lantern, nullptr);
     EXPECT_EQ(lantern->label->text, "？");
-    for (const auto& level : lantern->neededLevels) game().progress().levelSolved(level->levelNumber, {true, false, false});
+    for (const auto& level : lantern->neededLevels)
+        game().progress().levelSolved(level->levelNumber, {true, false, false});
     lantern->check();
     EXPECT_EQ(lantern->label->text, "ランタン座");
     EXPECT_EQ(lantern->label->font, "cjk-jp-bold");
