@@ -10,10 +10,15 @@
 #   ./dev.sh smoke                 build the release as play does, start it without a display on a
 #                                  fresh save to a screenshot of its first screen (the intro), and fail
 #                                  if the picture is blank
+#   ./dev.sh package               build the release and its Debian package (build/release/package/*.deb)
+#                                  with CPack, check its menu entry and description, unpack it into a
+#                                  scratch root and start the game from there to a non-blank screenshot
 #   ./dev.sh web [--build-only]    install what is missing, build the game for the browser into build/web/
 #                                  and serve it on http://localhost:8080/ (PORT=... for another port)
 #   ./dev.sh test web              build the web page and run its tests in Debian's chromium (touch, a
 #                                  phone's screen); screenshots go to build/web-shots/
+#   ./dev.sh audit                 build the web page and run the standard page audit (Lighthouse, pinned in
+#                                  tests/web/) on it as a phone: prints the four scores and the blocking time
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
 #                                  and bench/, and over the browser-only sources as the web build compiles
 #                                  them, and check every C++ file against .clang-format; fails on any
@@ -29,11 +34,12 @@ PACKAGES=(
   libfribidi-dev libfontconfig-dev nlohmann-json3-dev libsqlite3-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
-  xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils
+  xvfb xdotool imagemagick sox libsox-fmt-all xdg-utils librsvg2-bin
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
-WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools)
+WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools brotli)
 LINT_PACKAGES=(clang-tidy clang-format emscripten)
+PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 
 # The packages named, or the build's when none are.
 install_missing() {
@@ -51,7 +57,8 @@ install_missing() {
   fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# At most MOONSHIFT_JOBS jobs (every core by default).
+jobs() { echo "${MOONSHIFT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 configure() {
   local werror=()
@@ -68,13 +75,14 @@ build_release() {
 
 # The game, started as a new player would but without a display, must draw its first screen (the
 # intro): a flat picture (one colour, or little more than a fade) means it started without drawing it.
-smoke() {
-  local out=build/release/smoke size=540x960
+#   first_screen WHAT GAME OUT
+first_screen() {
+  local what=$1 game=$2 out=$3 size=540x960
   local shot="$out/first-screen.png" log="$out/game.log"
-  rm -rf "$out" && mkdir -p "$out/save"
-  fail() { [ ! -s "$log" ] || cat "$log" >&2; echo "smoke: $*" >&2; exit 1; }
-  MOONSHIFT_DATA_HOME="$PWD/$out/save" SDL_VIDEODRIVER=dummy timeout 120 ./build/release/moonshift \
-    --fixed-step --seed 1 --size "$size" --screenshot "$shot" --at 6 --quit-after 6 >"$log" 2>&1 ||
+  rm -rf "$out" && mkdir -p "$out/save" "$out/cache"
+  fail() { [ ! -s "$log" ] || cat "$log" >&2; echo "$what: $*" >&2; exit 1; }
+  MOONSHIFT_DATA_HOME="$PWD/$out/save" MOONSHIFT_CACHE_HOME="$PWD/$out/cache" SDL_VIDEODRIVER=dummy \
+    timeout 120 "$game" --fixed-step --seed 1 --size "$size" --screenshot "$shot" --at 6 --quit-after 6 >"$log" 2>&1 ||
     fail "the game failed or did not quit (exit $?)"
   [ -s "$shot" ] || fail "no screenshot at $shot"
   local w h colours spread
@@ -83,7 +91,31 @@ smoke() {
   [ "${w}x${h}" = "$size" ] || fail "$shot is ${w}x${h}, not $size"
   [[ "$colours" =~ ^[0-9]+$ ]] && ((colours >= 64)) || fail "$shot has only ${colours:-no} colours"
   awk -v s="$spread" 'BEGIN { exit !(s + 0 >= 0.02) }' || fail "$shot is nearly flat (spread $spread)"
-  echo "smoke: $shot is ${w}x${h} with $colours colours (spread $spread)"
+  echo "$what: $shot is ${w}x${h} with $colours colours (spread $spread)"
+}
+
+smoke() { first_screen smoke ./build/release/moonshift build/release/smoke; }
+
+# The Debian package: CPack builds it from the release's install rules (dpkg-shlibdeps names the
+# libraries it needs); its menu entry and description must pass their validators; unpacked into a
+# scratch root, the game there must find its data beside itself and draw its first screen.
+package() {
+  install_missing
+  install_missing "${PACKAGE_PACKAGES[@]}"
+  configure release
+  cmake --build --preset release -j "$(jobs)" --target moonshift moonshift_sounds moonshift_icons
+  rm -rf build/release/package
+  (cd build/release && cpack -G DEB --config CPackConfig.cmake)
+  local deb root=build/release/package/root
+  deb=$(ls build/release/package/*.deb)
+  dpkg-deb --info "$deb" | sed -n '/Depends:/p'
+  dpkg-deb -x "$deb" "$root"
+  desktop-file-validate "$root"/usr/share/applications/*.desktop
+  appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+  first_screen package "$root/usr/bin/moonshift" build/release/package/start
+  grep -q "^data: $PWD/$root/usr/share/moonshift (beside the game)" build/release/package/start/game.log ||
+    { cat build/release/package/start/game.log >&2; echo "package: the game did not read the data beside it" >&2; exit 1; }
+  echo "package: $deb"
 }
 
 # The browser build: the sounds and the level tool come from the desktop release (the synthesizer runs
@@ -96,16 +128,13 @@ build_web() {
   cmake --build --preset release -j "$(jobs)" --target moonshift moonshift_sounds moonshift-levels
   NODE_PATH=/usr/share/nodejs configure web
   NODE_PATH=/usr/share/nodejs cmake --build --preset web -j "$(jobs)"
-  local total
-  total=$(du -cb build/web/moonshift.{js,wasm,data} build/web/*.html build/web/*.js build/web/fonts/* build/web/sound/* |
-          tail -1 | cut -f1)
-  echo "web: build/web/ is ready; the page downloads $((total / 1024)) KiB (music after the first frame)"
+  echo "web: build/web/ is ready (node tests/web/measure.mjs measures what the page downloads)"
 }
 
 # playwright-core from the npm registry (npm comes with nodejs), pinned by tests/web/package-lock.json, kept in
 # tests/web/node_modules (ignored by git); it drives Debian's chromium.
 web_test_packages() {
-  if [ ! -d tests/web/node_modules/playwright-core ]; then
+  if [ ! -d tests/web/node_modules/playwright-core ] || [ ! -d tests/web/node_modules/lighthouse ]; then
     (cd tests/web && npm ci --no-audit --no-fund)
   fi
 }
@@ -181,13 +210,21 @@ case "${1:-}" in
     build_release
     smoke
     ;;
+  package)
+    package
+    ;;
+  audit)
+    build_web
+    web_test_packages
+    exec node tests/web/audit.mjs
+    ;;
   lint)
     lint
     ;;
   *)
     echo "usage: ./dev.sh play [game options] | ./dev.sh test [debug|asan|release|clang-debug|clang-asan|web] |" \
       "./dev.sh test fuzz [SECONDS] | ./dev.sh web [--build-only] | ./dev.sh soak [HOURS] | ./dev.sh smoke |" \
-      "./dev.sh lint" >&2
+      "./dev.sh package | ./dev.sh audit | ./dev.sh lint" >&2
     exit 2
     ;;
 esac

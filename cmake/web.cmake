@@ -58,7 +58,7 @@ function(moonshift_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createMoonshift
-    -sEXPORTED_RUNTIME_METHODS=[callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS]
+    -sEXPORTED_RUNTIME_METHODS=[callMain,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS]
     -sEXPORTED_FUNCTIONS=[_main,_malloc,_free] -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
     "--preload-file=${MOONSHIFT_DATA_DIR}@/data" "--preload-file=${packed_sounds}@/generated/sound"
     "--js-library=${PROJECT_SOURCE_DIR}/web/moonshift_library.js"
@@ -83,10 +83,41 @@ function(moonshift_web_page target)
                      COMMAND ${CMAKE_COMMAND} -E touch ${site}/fonts.made
                      DEPENDS ${subset} ${data_texts} COMMENT "Cutting the fonts down to the game's letters")
   list(APPEND copied ${site}/fonts.made)
-  # The home-screen icon is the first planet.
+  # The home-screen icons are the first planet: as it is (SVG, and PNG at 192 and 512 pixels), and on
+  # the sky's colour for launchers that crop to a shape (maskable) or want no transparency (Apple's).
   set(icon ${MOONSHIFT_DATA_DIR}/art/planet-01.svg)
+  find_program(MOONSHIFT_RSVG rsvg-convert REQUIRED)
   add_custom_command(OUTPUT ${site}/icon.svg COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${site}/icon.svg DEPENDS ${icon})
   list(APPEND copied ${site}/icon.svg)
+  set(framer ${PROJECT_SOURCE_DIR}/cmake/framed_icon.cmake)
+  foreach(framed IN ITEMS "maskable;70" "touch;80")
+    list(GET framed 0 kind)
+    list(GET framed 1 percent)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/icon-sources/${kind}.svg
+                       COMMAND ${CMAKE_COMMAND} -DSOURCE=${icon} -DOUTPUT=${PROJECT_BINARY_DIR}/icon-sources/${kind}.svg
+                               "-DBACKGROUND=#0b1030" -DPERCENT=${percent} -P ${framer}
+                       DEPENDS ${icon} ${framer} VERBATIM)
+  endforeach()
+  foreach(png IN ITEMS "icon-192.png;192;${icon}" "icon-512.png;512;${icon}"
+                       "icon-maskable-512.png;512;${PROJECT_BINARY_DIR}/icon-sources/maskable.svg"
+                       "apple-touch-icon.png;180;${PROJECT_BINARY_DIR}/icon-sources/touch.svg")
+    list(GET png 0 name)
+    list(GET png 1 size)
+    list(GET png 2 svg)
+    add_custom_command(OUTPUT ${site}/${name}
+                       COMMAND ${MOONSHIFT_RSVG} --width ${size} --height ${size} --keep-aspect-ratio
+                               --output ${site}/${name} ${svg}
+                       DEPENDS ${svg} COMMENT "Drawing the page's icon ${name}" VERBATIM)
+    list(APPEND copied ${site}/${name})
+  endforeach()
   add_custom_target(moonshift_page ALL DEPENDS ${copied})
   add_dependencies(${target} moonshift_page)
+  # Every file that compresses gets its gzip and brotli copy, made with Debian's tools after each build.
+  find_program(MOONSHIFT_GZIP gzip REQUIRED)
+  find_program(MOONSHIFT_BROTLI brotli REQUIRED)
+  add_custom_target(moonshift_precompressed ALL
+                    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DGZIP=${MOONSHIFT_GZIP} -DBROTLI=${MOONSHIFT_BROTLI}
+                            -P ${PROJECT_SOURCE_DIR}/cmake/precompress.cmake
+                    COMMENT "Compressing the page's files (gzip and brotli)" VERBATIM)
+  add_dependencies(moonshift_precompressed ${target} moonshift_page)
 endfunction()

@@ -153,6 +153,14 @@ mergeInto(LibraryManager.library, {
     c.fillText(shown, 0, 0);
   },
 
+  moonshiftTakeFontArrived__deps: ['$MS'],
+  moonshiftTakeFontArrived: function () {
+    const page = MS.page();
+    const arrived = page.fontsArrived !== page.fontsTold;
+    page.fontsTold = page.fontsArrived;
+    return arrived ? 1 : 0;
+  },
+
   moonshiftInspecting__deps: ['$MS'],
   moonshiftInspecting: function () { return MS.page().inspect ? 1 : 0; },
   moonshiftInspectBegin__deps: ['$MS'],

@@ -1,26 +1,51 @@
 // The yardstick: a bare SDL program drawing a number of blended 64 px quads and one text a frame,
-// with nothing else. `bare_loop QUADS FRAMES FONT [WxH]`; 0 frames opens the window, presents one
-// frame and ends. Logs the same first-frame line as the game, so both are timed alike.
+// with nothing else. `bare_loop QUADS FRAMES FONT [WxH] [HZ] [RENDERER]`; 0 frames opens the window,
+// presents one frame and ends. With HZ (not 0) frames start on a grid of that rate, as the game
+// paces them where presents do not wait for the display. RENDERER is an SDL render driver; the
+// "software" one shows its frames through the window system's framebuffer, as the game's does.
+// Without it: SDL's software renderer as SDL sets it up by itself (the first frame's yardstick). Logs the same
+// first-frame line as the game, so both are timed alike.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
+
+namespace {
+
+int driverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name) return i;
+    }
+    return -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bare_loop QUADS FRAMES FONT [WxH]\n");
+        std::fprintf(stderr, "usage: bare_loop QUADS FRAMES FONT [WxH] [HZ] [RENDERER]\n");
         return 2;
     }
     const int quads = std::atoi(argv[1]), frames = std::atoi(argv[2]);
     int w = 540, h = 960;
     if (argc > 4) std::sscanf(argv[4], "%dx%d", &w, &h);
+    const int hz = argc > 5 ? std::atoi(argv[5]) : 0;
+    const std::string rendererName = argc > 6 ? argv[6] : "";
+    if (rendererName == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (window && rendererName.empty()) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    else if (window) renderer = SDL_CreateRenderer(window, driverIndex(rendererName), 0);
     if (!renderer) return 1;
     SDL_SetRenderDrawColor(renderer, 10, 14, 40, 255);
     SDL_RenderClear(renderer);
@@ -44,6 +69,10 @@ int main(int argc, char** argv) {
     SDL_Texture* text = painted ? SDL_CreateTextureFromSurface(renderer, painted) : nullptr;
     if (!quad || !text) return 1;
 
+    using Clock = std::chrono::steady_clock;
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(hz > 0 ? 1.0 / hz : 0));
+    auto due = Clock::now();
     for (int f = 0; f < frames; ++f) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -57,6 +86,10 @@ int main(int argc, char** argv) {
         const SDL_Rect t{20, 20, painted->w, painted->h};
         SDL_RenderCopy(renderer, text, nullptr, &t);
         SDL_RenderPresent(renderer);
+        if (hz > 0) {
+            due += interval;
+            std::this_thread::sleep_until(due);
+        }
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "bench_boards.h"
 #include "board/rules/solve.h"
+#include "board_kinds.h"
 #include "engine/platform/log.h"
 #include "search_process.h"
 #include "yardstick.h"
@@ -176,6 +177,35 @@ void BM_SolverAtLimit(benchmark::State& state) {
         static_cast<double>(result.peakBytes) / static_cast<double>(result.statesKept);
 }
 
+// One row of the table of board kinds: the yardstick once, the solver as often as the library
+// likes, side by side in this process.
+void BM_BoardKind(benchmark::State& state, const bench::BoardKind& kind) {
+    const bench::KindBoard made = bench::makeKindBoard(kind);
+    const auto begin = std::chrono::steady_clock::now();
+    const bench::YardstickResult yardstick = bench::yardstickSearch(made.board, bench::asText(made.start));
+    const double yardstickSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::vector<char> settle(1 << 16);  // as in prepare()
+    benchmark::DoNotOptimize(settle.data());
+    board::SolveResult result;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto at = std::chrono::steady_clock::now();
+        result = board::solve(made.board, made.start, board::SolveOptions{board::kMaxStateLimit, false});
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
+        benchmark::DoNotOptimize(result.minMoves);
+    }
+    if (result.minMoves != yardstick.moves || result.statesKept != yardstick.states) {
+        state.SkipWithError("the solver and the yardstick disagree");
+        return;
+    }
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    state.SetLabel(made.name);
+    state.counters["positions"] = static_cast<double>(result.statesKept);
+    state.counters["moves"] = result.minMoves;
+    state.counters["ns_per_position"] = perRun * 1e9 / static_cast<double>(result.statesKept);
+    state.counters["times_faster"] = yardstickSeconds / perRun;
+}
+
 // One search and nothing else, for BM_WholeProcess: `--search solver|yardstick BOARD`.
 int searchOnce(const std::string& which, int size) {
     const BoardAndStart setup = boardAndStart(size);
@@ -200,6 +230,8 @@ BENCHMARK(BM_SolverAtLimit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--search") == 0) return searchOnce(argv[2], std::atoi(argv[3]));
+    for (const bench::BoardKind& kind : bench::boardKinds())
+        benchmark::RegisterBenchmark("BM_BoardKind", BM_BoardKind, kind)->Unit(benchmark::kMillisecond)->MinTime(0.3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

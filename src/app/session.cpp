@@ -10,10 +10,14 @@
 #include "engine/backend/sdl/font_list.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
+#include "app/data_location.h"
+#include "app/settings_probe_web.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/executable_path.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/user_settings.h"
+#include "game/game.h"
 
 #ifndef MOONSHIFT_GENERATED_DATA
 #define MOONSHIFT_GENERATED_DATA ""
@@ -29,20 +33,24 @@ std::unique_ptr<Session> openSession(const Options& options,
                                      const std::vector<std::string>& sceneFiles) {
     auto s = std::make_unique<Session>();
     s->options = options;
-    s->dataDir = options.dataDir.empty() ? std::string(MOONSHIFT_DEFAULT_DATA) : options.dataDir;
-    s->generatedDir = MOONSHIFT_GENERATED_DATA;
+    const DataLocation where =
+        locateData(options.dataDir, engine::executablePath(), MOONSHIFT_DEFAULT_DATA, MOONSHIFT_GENERATED_DATA);
+    s->dataDir = where.dataDir;
+    s->generatedDir = where.generatedDir;
 
     const unsigned long long seed =
         options.seed ? *options.seed
                      : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::random().reseed(seed);
     engine::log("seed " + std::to_string(seed));
+    engine::log("data: " + s->dataDir + " (" + where.from + "), clips from " + s->generatedDir + "/sound");
 
     s->registry.addEngineComponents();
     if (registerComponents) registerComponents(s->registry);
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
     for (const std::string& file : sceneFiles) s->templates->check(file);
     s->settings = engine::openUserSettings("moonshift");
+    probeSettings(s->settings.get());
 
 #ifdef __EMSCRIPTEN__
     engine::WebOptions wo;
@@ -60,6 +68,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     engine::sdl::readFontList(so.fontsFile);
     so.renderer = options.renderer;
     so.pictureCacheDir = engine::userCacheDir("moonshift");
+    so.drawWhole = options.everyFrame;
     s->backend = engine::createSdlBackend(so);
 #endif
     s->scene = std::make_unique<engine::Scene>(
@@ -111,6 +120,8 @@ int Session::run() {
             break;
         }
     }
+    // The window closed: the game leaves the level in play. Whatever it earned is kept already.
+    if (game::Game* played = scene->service<game::Game>()) played->quit();
     int status = 0;
     if (shotFailed) {
         engine::log("could not write the screenshot " + options.screenshot);

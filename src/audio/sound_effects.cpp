@@ -13,8 +13,10 @@ void SoundEffects::fields(engine::FieldVisitor& v) {
     v.field("stepSound", stepSound);
     v.field("vorhangSound", vorhangSound);
     v.field("nogoSound", nogoSound);
-    v.field("Success", success);
-    v.field("Awards", awards);
+    v.formerly("success", "Success");
+    v.field("success", success);
+    v.formerly("awards", "Awards");
+    v.field("awards", awards);
     v.field("keys", keys);
 }
 

@@ -17,15 +17,24 @@ int colorValueOf(const engine::TemplateRef& pool) {
 }  // namespace
 
 void BoardPieces::fields(engine::FieldVisitor& v) {
-    v.field("NONEDoodads", noneDoodads);
-    v.field("BlueDoodads", blueDoodads);
-    v.field("RedDoodads", redDoodads);
-    v.field("GreenDoodads", greenDoodads);
-    v.field("OrangeDoodads", orangeDoodads);
-    v.field("WhiteDoodads", whiteDoodads);
-    v.field("BlackDoodads", blackDoodads);
-    v.field("VioletDoodads", violetDoodads);
-    v.field("Robots", robots);
+    v.formerly("noneDecorations", "NONEDoodads");
+    v.field("noneDecorations", noneDecorations);
+    v.formerly("blueDecorations", "BlueDoodads");
+    v.field("blueDecorations", blueDecorations);
+    v.formerly("redDecorations", "RedDoodads");
+    v.field("redDecorations", redDecorations);
+    v.formerly("greenDecorations", "GreenDoodads");
+    v.field("greenDecorations", greenDecorations);
+    v.formerly("orangeDecorations", "OrangeDoodads");
+    v.field("orangeDecorations", orangeDecorations);
+    v.formerly("whiteDecorations", "WhiteDoodads");
+    v.field("whiteDecorations", whiteDecorations);
+    v.formerly("blackDecorations", "BlackDoodads");
+    v.field("blackDecorations", blackDecorations);
+    v.formerly("violetDecorations", "VioletDoodads");
+    v.field("violetDecorations", violetDecorations);
+    v.formerly("robots", "Robots");
+    v.field("robots", robots);
 }
 
 void BoardPieces::awake() {
@@ -33,13 +42,14 @@ void BoardPieces::awake() {
     std::stable_sort(robots.begin(), robots.end(), [](const engine::TemplateRef& a, const engine::TemplateRef& b) {
         return colorValueOf(a) < colorValueOf(b);
     });
-    addDoodadsToMajorList();
+    gatherDecorationPools();
 }
 
-void BoardPieces::addDoodadsToMajorList() {
+void BoardPieces::gatherDecorationPools() {
     doodadsList.assign(static_cast<std::size_t>(numberOfColors), {});
-    const std::vector<engine::TemplateRef>* pools[] = {&noneDoodads,   &blueDoodads,  &redDoodads,   &greenDoodads,
-                                                       &orangeDoodads, &whiteDoodads, &blackDoodads, &violetDoodads};
+    const std::vector<engine::TemplateRef>* pools[] = {&noneDecorations,  &blueDecorations,   &redDecorations,
+                                                       &greenDecorations, &orangeDecorations, &whiteDecorations,
+                                                       &blackDecorations, &violetDecorations};
     for (std::size_t c = 0; c < doodadsList.size(); ++c) doodadsList[c] = *pools[c];
 }
 

@@ -17,8 +17,8 @@ public:
     void awake() override;  // serves the scene, Robots sorted by colour, the pools by colour
 
     std::vector<std::vector<engine::TemplateRef>> doodadsList;  // by ColorType value
-    std::vector<engine::TemplateRef> noneDoodads, blueDoodads, redDoodads, greenDoodads, orangeDoodads, whiteDoodads,
-        blackDoodads, violetDoodads;
+    std::vector<engine::TemplateRef> noneDecorations, blueDecorations, redDecorations, greenDecorations,
+        orangeDecorations, whiteDecorations, blackDecorations, violetDecorations;
 
 private:
     int numberOfColors = 8;
@@ -30,7 +30,7 @@ public:
     const engine::TemplateRef& robotOf(ColorType color) const;
 
 private:
-    void addDoodadsToMajorList();
+    void gatherDecorationPools();
 };
 
 }  // namespace moonshift

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "board/decoration.h"
-#include "bridge/game_host.h"
 #include "board/level_builder.h"
 #include "board/level_host.h"
 #include "board/level_tutorial.h"
@@ -12,6 +11,7 @@
 #include "board/robot.h"
 #include "board/rules/play_budget.h"
 #include "board/spot.h"
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"

@@ -40,9 +40,12 @@ void Level::dropIn() {
         liftForDrop(*robot);
         if (engine::Object* body = robot->body.get()) {
             engine::Ref<Robot> landing(robot);
-            engine::tween::moveLocalY(*body, 0, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d).onComplete([landing] {
-                if (landing) landing->enableAnimator();
-            });
+            engine::tween::moveLocalY(*body, 0, 1.0f)
+                .setEase(engine::Ease::OutBounce)
+                .setDelay(d)
+                .onComplete([landing] {
+                    if (landing) landing->enableAnimator();
+                });
         }
         if (engine::SpriteRenderer* shadow = robot->shadow.get())
             engine::tween::fade(*shadow, 1, 1.0f).setEase(engine::Ease::OutBounce).setDelay(d);

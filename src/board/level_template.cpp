@@ -23,8 +23,7 @@ json levelTemplateDescription(const board::LevelData& level, const std::string& 
     json spotIds = json::array();
     for (const board::LevelSpot& spot : level.spots) {
         json connections = json::array();
-        for (int target : spot.linesTo)
-            connections.push_back(spotId(level.spots.at(static_cast<std::size_t>(target))));
+        for (int target : spot.linesTo) connections.push_back(spotId(level.spots.at(static_cast<std::size_t>(target))));
         json lineColors = json::array();
         for (ColorType c : spot.lineColors) lineColors.push_back(board::colorName(c));
 

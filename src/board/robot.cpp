@@ -20,8 +20,10 @@ engine::Animator* animatorOf(const engine::Ref<engine::Object>& body) {
 
 void Robot::fields(engine::FieldVisitor& v) {
     v.field("color", color, colorTypeNames());
-    v.field("Body", body);
-    v.field("Shadow", shadow);
+    v.formerly("body", "Body");
+    v.field("body", body);
+    v.formerly("shadow", "Shadow");
+    v.field("shadow", shadow);
 }
 
 void Robot::awake() { object().name = std::string("Robot ") + board::colorName(color); }

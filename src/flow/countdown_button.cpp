@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/music.h"
+#include "bridge/game_host.h"
 #include "engine/audio/effects_player.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_source.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
 
 namespace moonshift {
@@ -32,10 +32,14 @@ engine::Object* cameraGroup(const engine::Scene& scene) {
 
 void CountdownButton::fields(engine::FieldVisitor& v) {
     Button::fields(v);
-    v.field("nr", nr);
-    v.field("Particles", particles);
-    v.field("Spaceship", spaceship);
-    v.field("Hand", hand);
+    v.formerly("number", "nr");
+    v.field("number", number);
+    v.formerly("particles", "Particles");
+    v.field("particles", particles);
+    v.formerly("spaceship", "Spaceship");
+    v.field("spaceship", spaceship);
+    v.formerly("hand", "Hand");
+    v.field("hand", hand);
     v.field("countSound", countSound);
     v.field("launchSound", launchSound);
 }
@@ -43,26 +47,27 @@ void CountdownButton::fields(engine::FieldVisitor& v) {
 void CountdownButton::start() {
     Button::start();
     display_ = object().getComponent<engine::TextRenderer>();
-    if (display_) display_->text = std::to_string(nr);
+    if (display_) display_->text = std::to_string(number);
 }
 
 void CountdownButton::onTap() {
-    if (busy_ || nr <= 0) return;
+    if (busy_ || number <= 0) return;
     busy_ = true;
     scene().startRoutine(object(), count());
 }
 
 engine::Routine CountdownButton::count() {
-    --nr;
-    if (display_) display_->text = nr > 0 ? std::to_string(nr) : std::string();
-    if (auto* fx = object().getComponent<engine::EffectsPlayer>()) fx->playOneShot(nr > 0 ? countSound : launchSound);
-    effectsOf(nr);
+    --number;
+    if (display_) display_->text = number > 0 ? std::to_string(number) : std::string();
+    if (auto* fx = object().getComponent<engine::EffectsPlayer>())
+        fx->playOneShot(number > 0 ? countSound : launchSound);
+    effectsOf(number);
     co_await engine::wait(kTapGap);
     busy_ = false;
 }
 
-void CountdownButton::effectsOf(int number) {
-    switch (number) {
+void CountdownButton::effectsOf(int reached) {
+    switch (reached) {
         case 8:
             shortShake(0.2f, 0.2f, 30);
             switchOn(0);

@@ -25,7 +25,7 @@ public:
     void start() override;  // the number display is the text on the button's own object
     void onTap() override;
 
-    int nr = 10;                                         // the number shown
+    int number = 10;                                     // the number shown
     std::vector<engine::Ref<engine::Object>> particles;  // the rocket's effects, switched on in turn
     engine::Ref<engine::Object> spaceship;
     engine::Ref<engine::SpriteRenderer> hand;  // the hint to tap, gone once the countdown runs
@@ -40,7 +40,7 @@ public:
     static constexpr float kBeforeLeaving = 6.2f;
     static constexpr float kSoundFade = 3;
 
-    bool launched() const { return nr <= 0; }
+    bool launched() const { return number <= 0; }
 
 private:
     bool busy_ = false;
@@ -53,7 +53,7 @@ private:
 
     engine::Routine count();
     engine::Routine leave();
-    void effectsOf(int number);
+    void effectsOf(int reached);
     void switchOn(std::size_t particle);
     void shortShake(float duration, float strength, int vibration);
     void startLongShake();

@@ -6,9 +6,9 @@
 
 #include "audio/music.h"
 #include "board/level.h"
-#include "bridge/game_host.h"
 #include "board/level_template.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -50,7 +50,8 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("curtainColours", curtainColours);
     v.field("planetPosition", planetPosition);
     v.field("levelName", levelName);
-    v.field("TutorialScreenPrefab", introTemplate);
+    v.formerly("introTemplate", "TutorialScreenPrefab");
+    v.field("introTemplate", introTemplate);
 }
 
 void ScreenFlow::awake() {

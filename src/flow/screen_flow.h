@@ -89,7 +89,8 @@ public:
     // Screen changes: each is asked of the screen machine, and runs now, once the change under way
     // has ended, or not at all (the reason in the log). The decision is returned.
     game::ScreenDecision play(LevelButton& button) override;  // runs on the button, which lives as long as the star map
-    game::ScreenDecision playMode(ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
+    game::ScreenDecision playMode(
+        ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
     void moveStarMapTo(float height) override;
     // From a tutorial level the way back leads to the intro.
     game::ScreenDecision backToStarMap();

@@ -26,9 +26,9 @@ namespace {
 
 using Kind = game::ScreenRequest::Kind;
 
-LevelButton* buttonOf(const engine::Scene& scene, int nr) {
+LevelButton* buttonOf(const engine::Scene& scene, int number) {
     const ProgressTracker* progress = scene.service<ProgressTracker>();
-    return progress ? progress->levelButton(nr) : nullptr;
+    return progress ? progress->levelButton(number) : nullptr;
 }
 
 int buttonCount(const engine::Scene& scene) {
@@ -49,8 +49,8 @@ game::ScreenDecision ScreenFlow::ask(Asked asked) {
 void ScreenFlow::logDecision(const game::ScreenDecision& d) const {
     if (d.started()) return;
     const bool waits = d.verdict == game::ScreenDecision::Verdict::queued;
-    engine::log(std::string("screen change \"") + game::requestName(d.request.kind) + (waits ? "\" waits: " : "\" refused: ") +
-                d.reason);
+    engine::log(std::string("screen change \"") + game::requestName(d.request.kind) +
+                (waits ? "\" waits: " : "\" refused: ") + d.reason);
 }
 
 void ScreenFlow::finishChange(game::Screen now) {
@@ -202,9 +202,7 @@ void ScreenFlow::moveStarMapTo(float height) {
     if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
 }
 
-game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) {
-    return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}});
-}
+game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}}); }
 
 void ScreenFlow::nextLevelChange() {
     if (!level) {
@@ -285,6 +283,9 @@ void ScreenFlow::restartChange() {
 }
 
 game::ScreenDecision ScreenFlow::backToStarMap() {
+    // From the intro the way back is the intro's way out, the star map set up as after the launch.
+    if (game().screens().screen() == game::Screen::intro && !game().screens().changing())
+        return ask({{Kind::leaveIntro}, {}, {}, {}});
     // Tutorial levels have no way back of their own: a request made in one leads to the intro.
     const Level* shown = level.get();
     const bool toIntro = shown && shown->isTutorial && intro;

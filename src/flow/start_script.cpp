@@ -1,23 +1,28 @@
 #include "flow/start_script.h"
 
+#include "bridge/game_host.h"
 #include "engine/input/camera.h"
+#include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
-#include "language/language_manager.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
+#include "language/language_manager.h"
 #include "tutorial/tutorial_intro.h"
 
 namespace moonshift {
 
 void StartScript::fields(engine::FieldVisitor& v) {
-    v.field("TutorialScreenIntro", introTemplate);
+    v.formerly("introTemplate", "TutorialScreenIntro");
+    v.field("introTemplate", introTemplate);
     v.field("corners", corners);
+    v.field("startCamera", startCamera);
+    v.field("title", title);
     v.field("mainScene", mainScene);
 }
 
@@ -43,8 +48,12 @@ engine::Routine StartScript::run() {
 }
 
 void StartScript::loadMain() {
+    // The main scene's camera takes the view from its first frame on.
+    if (engine::Camera* cam = startCamera.get()) cam->object().tag.clear();
     if (engine::TemplateLibrary* library = scene().templates()) library->loadScene(mainScene, scene());
     loaded_ = true;
+    engine::log("start: main scene loaded");
+    scene().startRoutine(object(), leaveStartView());
     // Before the languages' first frame, so that they start in it.
     if (startLanguage)
         if (LanguageManager* languages = scene().service<LanguageManager>()) languages->startIn(*startLanguage);
@@ -53,6 +62,27 @@ void StartScript::loadMain() {
         if (engine::Object* cam = rig->camera())
             for (const auto& corner : corners)
                 if (engine::SpriteRenderer* sprite = corner.get()) sprite->object().setParent(cam, false);
+}
+
+// The start's sky stays one frame more, until the main scene's own sky has been laid; the title
+// fades over the star map or the intro's first screen.
+engine::Routine StartScript::leaveStartView() {
+    engine::Ref<StartScript> self(this);
+    constexpr float kTitleFade = 0.3f;
+    co_await engine::nextFrame();
+    if (!self) co_return;
+    engine::log("start: main scene on screen");
+    engine::Object* view = nullptr;
+    if (engine::Camera* cam = startCamera.get())
+        view = cam->object().parent() ? cam->object().parent() : &cam->object();
+    if (engine::TextRenderer* shown = title.get()) {
+        if (view && shown->object().parent() == view) shown->object().setParent(nullptr, true);
+        engine::tween::fade(*shown, 0, kTitleFade);
+    }
+    if (view) view->destroy();
+    co_await engine::wait(kTitleFade);
+    if (!self) co_return;
+    if (engine::TextRenderer* shown = title.get()) shown->object().destroy();
 }
 
 void StartScript::lateUpdate() { placeCorners(); }

@@ -14,8 +14,10 @@
 #include "engine/time/routine.h"
 
 namespace engine {
+class Camera;
 class SpriteRenderer;
-}
+class TextRenderer;
+}  // namespace engine
 
 namespace moonshift {
 
@@ -31,6 +33,10 @@ public:
 
     engine::TemplateRef introTemplate;
     std::vector<engine::Ref<engine::SpriteRenderer>> corners;  // transparent until faded in
+    // The start's own view for its first frames (camera, sky, title), given up once the main
+    // scene's is there; the title fades as it goes.
+    engine::Ref<engine::Camera> startCamera;
+    engine::Ref<engine::TextRenderer> title;
     std::string mainScene = "scenes/main.json";
     // The platform's splash screen; a test holds it.
     std::function<bool()> splashShowing = engine::splashScreenShowing;
@@ -44,6 +50,7 @@ private:
     engine::Routine switchToTutorial();
     engine::Routine switchToMain();
     void loadMain();
+    engine::Routine leaveStartView();
     void placeCorners();
 
     bool loaded_ = false;

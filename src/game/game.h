@@ -87,7 +87,7 @@ private:
     ScreenMachine screens_;
     LanguageChoice language_;
     std::shared_ptr<LevelSession> level_;
-    bool scored_ = false;          // the mode's level in play has scored (a restart scores no more)
+    bool scored_ = false;  // the mode's level in play has scored (a restart scores no more)
     bool toldWriteFailed_ = false;
 };
 

@@ -28,12 +28,12 @@ struct Tallies {
 // What solving a level changed.
 struct SolvedChange {
     int level = -1;
-    Awards before;                              // the record before
-    Awards after;                               // the record now (the better of each award)
-    std::vector<int> unlocked;                  // levels this solve unlocked for the first time
-    std::vector<int> completedConstellations;   // constellations (by index) completed just now
-    bool randomModeOpened = false;              // the random mode opened just now
-    bool saved = false;                         // the store kept the record
+    Awards before;                             // the record before
+    Awards after;                              // the record now (the better of each award)
+    std::vector<int> unlocked;                 // levels this solve unlocked for the first time
+    std::vector<int> completedConstellations;  // constellations (by index) completed just now
+    bool randomModeOpened = false;             // the random mode opened just now
+    bool saved = false;                        // the store kept the record
 };
 
 // A series of the random mode: its score and the levels played.

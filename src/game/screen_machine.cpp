@@ -101,6 +101,15 @@ std::optional<ScreenDecision> ScreenMachine::finish(Screen now) {
     if (!waiting_) return std::nullopt;
     const ScreenRequest next = *waiting_;
     waiting_.reset();
+    // A way out to the screen now shown has nothing left to do.
+    const bool leadsOut = next.kind == Kind::leaveIntro || next.kind == Kind::backToStarMap ||
+                          next.kind == Kind::backToIntro || next.kind == Kind::openIntro;
+    if (leadsOut && destinationOf(next.kind) == now) {
+        ScreenDecision done;
+        done.request = next;
+        done.reason = std::string("already on ") + screenName(now);
+        return done;
+    }
     return request(next);
 }
 

@@ -13,9 +13,9 @@ struct LevelPlan {
 };
 
 struct StarMapPlan {
-    std::vector<LevelPlan> levels;                   // any order; one entry per number
-    std::vector<std::vector<int>> constellations;    // each one's level numbers
-    bool randomModeOpenAtStart = false;              // the random mode needs no constellation
+    std::vector<LevelPlan> levels;                 // any order; one entry per number
+    std::vector<std::vector<int>> constellations;  // each one's level numbers
+    bool randomModeOpenAtStart = false;            // the random mode needs no constellation
 };
 
 }  // namespace game

@@ -7,18 +7,20 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/game.h"
 #include "language/font_material.h"
 #include "language/text_look.h"
-#include "game/game.h"
 #include "language/translated_text.h"
 
 namespace moonshift {
 
 void LanguageManager::fields(engine::FieldVisitor& v) {
     v.field("languageList", languageList);
-    v.field("TextsToChange", textsToChange);
+    v.formerly("textsToChange", "TextsToChange");
+    v.field("textsToChange", textsToChange);
     v.field("fontList", fontList);
-    v.field("FontMats", fontMaterials);
+    v.formerly("fontMaterials", "FontMats");
+    v.field("fontMaterials", fontMaterials);
 }
 
 void LanguageManager::awake() {

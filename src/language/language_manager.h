@@ -37,7 +37,7 @@ public:
     // After every change of language, with the new index.
     engine::Signal<int> changed;
 
-    int current() const;                 // the chosen language's place in the list
+    int current() const;                   // the chosen language's place in the list
     const std::string& currentId() const;  // its identifier
     int count() const { return static_cast<int>(languageList.size()); }
     // Written right to left: its texts are shaped, and set from the right.

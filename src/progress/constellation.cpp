@@ -12,7 +12,8 @@ namespace moonshift {
 void Constellation::fields(engine::FieldVisitor& v) {
     v.field("neededLevels", neededLevels);
     v.field("label", label);
-    v.field("Name", name);
+    v.formerly("name", "Name");
+    v.field("name", name);
     v.field("names", names);
     v.field("hiddenNames", hiddenNames);
     v.field("achievementKey", achievementKey);

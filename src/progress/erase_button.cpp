@@ -1,9 +1,9 @@
 #include "progress/erase_button.h"
 
+#include "bridge/game_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
 
 namespace moonshift {

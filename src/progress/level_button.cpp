@@ -2,14 +2,14 @@
 
 #include "board/level_file.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "progress/level_launcher.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
+#include "progress/level_launcher.h"
 #include "progress/progress_tracker.h"
 
 namespace moonshift {
@@ -20,16 +20,19 @@ void LevelButton::fields(engine::FieldVisitor& v) {
     v.field("levelNumber", levelNumber);
     v.field("customLevelName", customLevelName);
     v.field("unlocked", unlocked);
-    v.field("UnlockOnSuccess", unlockOnSuccess);
+    v.formerly("unlockOnSuccess", "UnlockOnSuccess");
+    v.field("unlockOnSuccess", unlockOnSuccess);
     v.field("counterType", counterType, counterTypeNames());
     v.field("randomize", randomize);
     v.field("dropItems", dropRobots);
     v.field("showAwards", showAwards);
     v.field("timeFactor", timeFactor);
     v.field("stepsFactor", stepsFactor);
-    v.field("AwardPlaces", awardPlaces);
+    v.formerly("awardPlaces", "AwardPlaces");
+    v.field("awardPlaces", awardPlaces);
     v.field("lockedTemplate", lockedTemplate);
-    v.field("PlanetPrefab", planetPrefab);
+    v.formerly("planetPrefab", "PlanetPrefab");
+    v.field("planetPrefab", planetPrefab);
     v.field("isTutorial", isTutorial);
     v.field("backToMenuAfterComplete", backToMenuAfterComplete);
     v.field("customNextLevel", customNextLevel);

@@ -2,11 +2,11 @@
 
 #include "board/level_file.h"
 #include "board/palette.h"
+#include "bridge/game_host.h"
 #include "engine/platform/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "bridge/game_host.h"
 #include "game/game.h"
 #include "progress/level_launcher.h"
 
@@ -14,12 +14,16 @@ namespace moonshift {
 
 void ModeSelect::fields(engine::FieldVisitor& v) {
     Button::fields(v);
-    v.field("RandomMode", randomMode);
-    v.field("RandomLevels", randomLevelFiles);
+    v.formerly("randomMode", "RandomMode");
+    v.field("randomMode", randomMode);
+    v.formerly("randomLevels", "RandomLevels");
+    v.field("randomLevels", randomLevelFiles);
     v.field("counterType", counterType, counterTypeNames());
     v.field("unlocked", unlocked);
-    v.field("QuestionMark", questionMark);
-    v.field("Lock", lock);
+    v.formerly("questionMark", "QuestionMark");
+    v.field("questionMark", questionMark);
+    v.formerly("lock", "Lock");
+    v.field("lock", lock);
 }
 
 void ModeSelect::awake() {

@@ -27,7 +27,7 @@ public:
     std::vector<engine::TemplateRef> randomLevels;
     engine::Ref<Level> curLevel;  // the level of the mode on screen; set by the screen flow
     CounterType counterType = CounterType::None;
-    bool unlocked = false;  // open from the start, whatever the constellations say
+    bool unlocked = false;               // open from the start, whatever the constellations say
     engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
     engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
     engine::Ref<engine::Object> lock;    // shown while the mode is locked

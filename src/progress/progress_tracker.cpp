@@ -14,13 +14,16 @@ namespace moonshift {
 
 void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("levelButtons", levelButtons);
-    v.field("AwardsForLevels", awardsForLevels);
+    v.formerly("awardsForLevels", "AwardsForLevels");
+    v.field("awardsForLevels", awardsForLevels);
     v.field("planetLineTemplate", planetLineTemplate);
-    v.field("PlanetLinesFolder", planetLinesFolder);
+    v.formerly("planetLinesFolder", "PlanetLinesFolder");
+    v.field("planetLinesFolder", planetLinesFolder);
     v.field("numberLabelTemplate", numberLabelTemplate);
     v.field("lastPlanetArrow", lastPlanetArrow);
     v.field("constellations", constellations);
-    v.field("RandomMode", randomMode);
+    v.formerly("randomMode", "RandomMode");
+    v.field("randomMode", randomMode);
 }
 
 void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
@@ -55,9 +58,9 @@ void ProgressTracker::start() {
     scene().startRoutine(object(), restoreStarMap());
 }
 
-LevelButton* ProgressTracker::levelButton(int nr) const {
-    if (nr < 0 || nr >= static_cast<int>(levelButtons.size())) return nullptr;
-    return levelButtons[static_cast<std::size_t>(nr)].get();
+LevelButton* ProgressTracker::levelButton(int number) const {
+    if (number < 0 || number >= static_cast<int>(levelButtons.size())) return nullptr;
+    return levelButtons[static_cast<std::size_t>(number)].get();
 }
 
 engine::Routine ProgressTracker::restoreStarMap() {
@@ -131,8 +134,8 @@ void ProgressTracker::erased() {
     restoreAndTally();
 }
 
-void ProgressTracker::showEarnedAwards(int nr) {
-    if (LevelButton* level = levelButton(nr)) level->showEarnedAwards();
+void ProgressTracker::showEarnedAwards(int number) {
+    if (LevelButton* level = levelButton(number)) level->showEarnedAwards();
 }
 
 void ProgressTracker::setLastPlayed(LevelButton& level) {

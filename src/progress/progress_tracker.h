@@ -55,7 +55,7 @@ public:
     engine::Routine restoreStarMap();
 
     void setLastPlayed(LevelButton& level);
-    void showEarnedAwards(int nr);
+    void showEarnedAwards(int number);
     // Every button, line and constellation as the progress has them (at the start, after an erase).
     void restoreAndTally();
     void checkAchievements();
@@ -70,7 +70,7 @@ public:
     void hidePlanetLines();
 
     // The level button of a level number, or null when there is none.
-    LevelButton* levelButton(int nr) const;
+    LevelButton* levelButton(int number) const;
     // Whether the random mode is open, as the game's progress says.
     bool randomModeOpen() const;
 

@@ -29,7 +29,8 @@ void SmoothFollow::fields(engine::FieldVisitor& v) {
     v.field("smoothTime", smoothTime);
     v.field("active", active);
     v.field("speed", speed);
-    v.field("Borders", borders);
+    v.formerly("borders", "Borders");
+    v.field("borders", borders);
 }
 
 void SmoothFollow::awake() {

@@ -10,7 +10,8 @@ namespace moonshift {
 
 void TextNextButton::fields(engine::FieldVisitor& v) {
     Button::fields(v);
-    v.field("TutorialScreenIntro", intro);
+    v.formerly("introTemplate", "TutorialScreenIntro");
+    v.field("introTemplate", intro);
     v.field("oneUse", oneUse);
 }
 

@@ -10,7 +10,8 @@ namespace moonshift {
 
 void Tutorial::fields(engine::FieldVisitor& v) {
     v.field("sequences", sequences);
-    v.field("lastSeq", lastSeq);
+    v.formerly("closingText", "lastSeq");
+    v.field("closingText", closingText);
     v.field("nextTutorial", nextTutorial);
 }
 
@@ -24,42 +25,42 @@ TextSequence* Tutorial::step(int i) const {
 void Tutorial::startEverything() {
     for (const auto& s : sequences)
         if (TextSequence* text = s.get()) text->disable();
-    cur = 0;
+    current_ = 0;
 }
 
 void Tutorial::startSequence() {
-    if (TextSequence* text = step(cur)) scene().startRoutine(text->object(), text->enable(2));
+    if (TextSequence* text = step(current_)) scene().startRoutine(text->object(), text->enable(2));
 }
 
 void Tutorial::nextSequence() {
     if (doingLastSeq) {
-        if (TextSequence* last = lastSeq.get()) last->doFinish();
+        if (TextSequence* last = closingText.get()) last->doFinish();
         // Whether a tap shortens the closing text's stay is open; the wait under way keeps its length.
         timeToNextTutorial = 4;
         return;
     }
-    TextSequence* now = step(cur);
+    TextSequence* now = step(current_);
     if (!now) return;
     if (!now->finished) {
         now->doFinish();
         return;
     }
     // The list does not wrap: the last text stays until the board is solved.
-    if (static_cast<std::size_t>(cur) + 1 >= sequences.size()) return;
+    if (static_cast<std::size_t>(current_) + 1 >= sequences.size()) return;
     now->disable();
-    ++cur;
-    if (TextSequence* following = step(cur)) scene().startRoutine(following->object(), following->enable(0));
+    ++current_;
+    if (TextSequence* following = step(current_)) scene().startRoutine(following->object(), following->enable(0));
 }
 
 void Tutorial::doLastSequence() {
     doingLastSeq = true;
-    if (TextSequence* last = lastSeq.get()) scene().startRoutine(last->object(), last->enable(0));
+    if (TextSequence* last = closingText.get()) scene().startRoutine(last->object(), last->enable(0));
 }
 
 engine::Routine Tutorial::loadNextTutorial() {
     engine::Ref<Tutorial> self(this);
-    if (lastSeq) {
-        if (TextSequence* now = step(cur)) now->disable();
+    if (closingText) {
+        if (TextSequence* now = step(current_)) now->disable();
         doLastSequence();
         co_await engine::wait(timeToNextTutorial);
         if (!self) co_return;

@@ -22,10 +22,10 @@ public:
     void start() override;  // every text hidden, back to the first
 
     std::vector<engine::Ref<TextSequence>> sequences;  // at least one
-    engine::Ref<TextSequence> lastSeq;                 // optional, once the board is solved
+    engine::Ref<TextSequence> closingText;             // optional, once the board is solved
 
 private:
-    int cur = 0;
+    int current_ = 0;
     float timeToNextTutorial = 5;
     bool doingLastSeq = false;
 
@@ -42,7 +42,7 @@ public:
 
     // The level button named by nextTutorial, or null.
     LevelButton* nextTutorialButton() const;
-    int current() const { return cur; }
+    int current() const { return current_; }
     bool showingLastSequence() const { return doingLastSeq; }
     float closingWait() const { return timeToNextTutorial; }
 

@@ -11,7 +11,8 @@
 namespace moonshift {
 
 void TutorialIntro::fields(engine::FieldVisitor& v) {
-    v.field("sequenceNr", sequenceNr);
+    v.formerly("nextPart", "sequenceNr");
+    v.field("nextPart", nextPart);
     v.field("texts", texts);
     v.field("positions", positions);
 }
@@ -58,9 +59,9 @@ engine::Routine TutorialIntro::nextSequence(bool clickedButton) {
     }
     if (busy_) co_return;
     busy_ = true;
-    const int nr = sequenceNr++;
+    const int part = nextPart++;
     // After the last part busy stays set for good: a tap can still finish the last text, nothing else.
-    switch (nr) {
+    switch (part) {
         case 0: co_await sequence1(); break;
         case 1: co_await sequence2(); break;
         case 2: co_await sequence3(); break;

@@ -24,7 +24,7 @@ public:
     static constexpr float kOpeningX = -150;
     static constexpr float kOpeningY = -40;
 
-    int sequenceNr = 0;                            // the part that starts next, minus one
+    int nextPart = 0;                              // the part that starts next, minus one
     std::vector<engine::Ref<TextSequence>> texts;  // the eight texts
     std::vector<float> positions;                  // camera heights: the tutorial-level part, the last part
 

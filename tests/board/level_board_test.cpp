@@ -55,9 +55,9 @@ TEST(LevelBoard, RandomisingExchangesColoursButKeepsTheBoardsLinks) {
                 level.spots[static_cast<std::size_t>(sorted.levelIndexOf[static_cast<std::size_t>(k)])];
             ASSERT_EQ(b.spots[static_cast<std::size_t>(k)].linesTo.size(), from.linesTo.size());
             for (std::size_t j = 0; j < from.linesTo.size(); ++j)
-                EXPECT_EQ(sorted.levelIndexOf[static_cast<std::size_t>(
-                              b.spots[static_cast<std::size_t>(k)].linesTo[j])],
-                          from.linesTo[j]);
+                EXPECT_EQ(
+                    sorted.levelIndexOf[static_cast<std::size_t>(b.spots[static_cast<std::size_t>(k)].linesTo[j])],
+                    from.linesTo[j]);
         }
     }
     EXPECT_GT(noneMoved, 10);  // the empty home moves to another spot on many seeds
@@ -78,8 +78,8 @@ TEST(LevelBoard, StartUsesTheLayoutOrTheShuffleOnTheSameGenerator) {
     engine::Random random(9);
     const LevelStart fixed = prepareLevelStart(level, false, random);
     EXPECT_TRUE(fixed.start.fromStartLayout);
-    // Sorted: home, b1, b2, r1, r2. Free r2; blue robot 1 on b2, blue robot 2 on b1, red robot 3 on home, red robot 4 on
-    // r1.
+    // Sorted: home, b1, b2, r1, r2. Free r2; blue robot 1 on b2, blue robot 2 on b1, red robot 3 on home, red robot 4
+    // on r1.
     EXPECT_EQ(fixed.colorsOnSpots, (std::vector<std::int32_t>{2, 1, 1, 2, 0}));
 
     engine::Random a(9), b(9);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include "board/rules/board_code.h"
 #include "board/rules/level_board.h"
 #include "board/rules/level_loader.h"
 #include "board/rules/move_rule.h"
@@ -292,6 +293,112 @@ TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
         EXPECT_NE(wrong.err.find("usage: moonshift-levels"), std::string::npos) << usage;
     }
     EXPECT_EQ(run("stats " + (folder_ / "missing").string()).exit, 2);
+}
+
+TEST_F(LevelTool, GenerateMakesALevelThatCheckAcceptsAndItsCodeMakesItAgain) {
+    const ToolRun made = run("generate --seed 11 --spots 10 --colours 3 --min-moves 16 --one-way");
+    ASSERT_EQ(made.exit, 0) << made.err;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(made.err, match,
+                                 std::regex("board code ([A-Za-z0-9_-]{12}): 10 spots, 3 colours, 16 moves, one-way "
+                                            "lines from seed 11\n")))
+        << made.err;
+    const std::string code = match[1];
+    const fs::path file = write("generated.json", made.out);
+    const board::LevelData level = board::loadLevelFile(file);
+    EXPECT_EQ(level.minMoves, 16);
+    EXPECT_TRUE(level.dontRandomize);
+    EXPECT_EQ(level.startLayout.size(), 10u);
+    EXPECT_NE(level.description.find(code), std::string::npos) << level.description;
+    EXPECT_EQ(run("solve " + file.string()).out.substr(0, 13), "min_moves 16 ");
+
+    const fs::path again = folder_ / "levels" / "again.json";
+    const ToolRun fromCode = run("generate --code " + code + " --out " + again.string());
+    ASSERT_EQ(fromCode.exit, 0) << fromCode.err;
+    EXPECT_EQ(fromCode.out, "");
+    EXPECT_EQ(readAll(again), made.out);
+    const ToolRun checked = run("check " + (folder_ / "levels").string());
+    EXPECT_EQ(checked.exit, 0) << checked.out;
+    EXPECT_NE(checked.out.find("checked 2 level files: 0 faults"), std::string::npos) << checked.out;
+}
+
+TEST_F(LevelTool, GenerateNamesWhyItMadeNothing) {
+    const std::string damaged = [] {
+        std::string code = board::encodeBoardCode({5, {8, 3, 10, false, false}});
+        code[3] = code[3] == 'A' ? 'B' : 'A';
+        return code;
+    }();
+    struct Case {
+        std::string arguments;
+        int exit;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"--seed 1 --spots 6 --colours 2 --min-moves 60", 1,
+         "no board for 6 spots, 2 colours, 60 moves from seed 1: no start needs exactly 60 moves"},
+        {"--seed 1 --spots 6 --colours 2 --min-moves 5 --out " + (folder_ / "no" / "such" / "x.json").string(), 1,
+         "cannot write"},
+        {"", 2, "give --seed, --spots, --colours and --min-moves, or --code"},
+        {"--seed 1 --spots 5 --colours 2 --min-moves 5", 2, "spots must be from 6 to 16, found 5"},
+        {"--seed 1 --spots 8 --colours 9 --min-moves 5", 2, "colours must be from 2 to 6, found 9"},
+        {"--seed 1 --spots 8 --colours 3 --min-moves 0", 2, "min-moves must be from 1 to 99, found 0"},
+        {"--seed 1 --spots 99999999999 --colours 3 --min-moves 4", 2, "spots must be from 6 to 16"},
+        {"--seed x --spots 8 --colours 3 --min-moves 4", 2, "--seed needs a whole number"},
+        {"--seed 1 --spots 8 --colours 3", 2, "give --seed, --spots, --colours and --min-moves"},
+        {"--code ABC", 2, "a board code has 12 characters, this one has 3"},
+        {"--code " + damaged, 2, "the board code is damaged"},
+        {"--code " + damaged + " --seed 4", 2, "--code takes the place of"},
+        {"--code", 2, "--code needs a value"},
+        {"--sideways", 2, "unknown option '--sideways'"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run("generate " + c.arguments);
+        EXPECT_EQ(result.exit, c.exit) << c.arguments << "\n" << result.err;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.arguments << "\n" << result.err;
+        EXPECT_EQ(result.out, "") << c.arguments;
+    }
+}
+
+TEST_F(LevelTool, StatsOverGeneratedBandsCountMovesAndFailures) {
+    const ToolRun result = run("stats --generated --boards 4");
+    ASSERT_EQ(result.exit, 0) << result.out << result.err;
+    const std::regex band(
+        "band (\\w+): spots ([0-9]+)-([0-9]+), colours [0-9-]+, min_moves ([0-9]+)-([0-9]+): 4 "
+        "boards, ([0-9]+) failed, 0 off target\n  min_moves([ 0-9:]*)\n");
+    int bands = 0, failed = 0;
+    for (std::sregex_iterator it(result.out.begin(), result.out.end(), band), end; it != end; ++it, ++bands) {
+        const std::smatch& m = *it;
+        const int lowest = std::stoi(m[4]), highest = std::stoi(m[5]);
+        int counted = 0;
+        const std::string histogram = m[7];
+        const std::regex entry(" ([0-9]+):([0-9]+)");
+        for (std::sregex_iterator e(histogram.begin(), histogram.end(), entry), none; e != none; ++e) {
+            const int moves = std::stoi((*e)[1]);
+            EXPECT_GE(moves, lowest) << m[1];
+            EXPECT_LE(moves, highest) << m[1];
+            counted += std::stoi((*e)[2]);
+        }
+        EXPECT_EQ(counted + std::stoi(m[6]), 4) << m[0];
+        failed += std::stoi(m[6]);
+    }
+    EXPECT_EQ(bands, 3) << result.out;
+    EXPECT_NE(result.out.find("3 bands of 4 boards: " + std::to_string(failed) + " failed, 0 off target\n"),
+              std::string::npos)
+        << result.out;
+
+    const ToolRun given = run("stats --generated --boards 3 --spots 8 --colours 3 --min-moves 10-12 --coloured");
+    ASSERT_EQ(given.exit, 0) << given.out << given.err;
+    EXPECT_NE(given.out.find("band given: spots 8, colours 3, min_moves 10-12, coloured: 3 boards"), std::string::npos)
+        << given.out;
+
+    for (const char* usage :
+         {"stats --generated --spots 8", "stats --generated --boards 0",
+          "stats --generated --spots 4-8 --colours 2 --min-moves 5",
+          "stats --generated --spots 9-8 --colours 2 --min-moves 5", "stats --generated --seeds 3"}) {
+        const ToolRun wrong = run(usage);
+        EXPECT_EQ(wrong.exit, 2) << usage;
+        EXPECT_NE(wrong.err.find("usage: moonshift-levels"), std::string::npos) << usage;
+    }
 }
 
 }  // namespace

@@ -108,12 +108,9 @@ TEST(SampleLevels, TogetherTheyUseEveryRule) {
             ++perColor[static_cast<std::size_t>(spot.color)];
             for (std::size_t j = 0; j < spot.linesTo.size(); ++j) {
                 const LevelSpot& other = level.spots[static_cast<std::size_t>(spot.linesTo[j])];
-                const bool back = std::count(other.linesTo.begin(), other.linesTo.end(),
-                                             static_cast<int>(i)) > 0;
+                const bool back = std::count(other.linesTo.begin(), other.linesTo.end(), static_cast<int>(i)) > 0;
                 (back ? twoWay : oneWay) = true;
-                if (std::count(spot.linesTo.begin(), spot.linesTo.end(),
-                               spot.linesTo[j]) > 1)
-                    listedTwice = true;
+                if (std::count(spot.linesTo.begin(), spot.linesTo.end(), spot.linesTo[j]) > 1) listedTwice = true;
                 if (j < spot.lineColors.size() && spot.lineColors[j] != ColorType::NONE) coloured = true;
             }
         }

@@ -60,9 +60,9 @@ TEST(Placement, SolvedPlacementAndColours) {
 
 TEST(Placement, InvalidPlacementsAreRecognised) {
     EXPECT_FALSE(isValidPlacement({kNoRobot, kNoRobot, 2}));  // two free
-    EXPECT_FALSE(isValidPlacement({1, 2, 2}));              // none free, robot twice
-    EXPECT_FALSE(isValidPlacement({kNoRobot, 0, 2}));        // the placeholder robot on the board
-    EXPECT_FALSE(isValidPlacement({kNoRobot, 5, 2}));        // no such robot
+    EXPECT_FALSE(isValidPlacement({1, 2, 2}));                // none free, robot twice
+    EXPECT_FALSE(isValidPlacement({kNoRobot, 0, 2}));         // the placeholder robot on the board
+    EXPECT_FALSE(isValidPlacement({kNoRobot, 5, 2}));         // no such robot
     EXPECT_EQ(freeSpotOf({1, 2}), -1);
 }
 

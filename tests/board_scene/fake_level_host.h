@@ -89,7 +89,6 @@ public:
                                    : std::vector<Call>{};
     }
 
-
     void showCounters(CounterType counters, engine::Color color) override {
         calls.emplace_back(ShowCounters{counters, color});
         countersShown_ = counters != CounterType::None;
@@ -102,7 +101,6 @@ public:
 
     void showAwards(bool timeAward, bool stepsAward) override { calls.emplace_back(ShowAwards{timeAward, stepsAward}); }
     void removeAwards() override { calls.emplace_back(RemoveAwards{}); }
-
 
     engine::Routine shakeCamera(float delay) override {
         calls.emplace_back(ShakeCamera{delay});

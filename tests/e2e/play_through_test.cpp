@@ -167,8 +167,9 @@ TEST(PlayThrough, StarMapLevelAwardsNextLevelBackAndTheNextStartRemembersIt) {
     EXPECT_TRUE(first.awards().inTime);
     EXPECT_TRUE(first.awards().inSteps);
     for (int robot = 0; robot < 3; ++robot)
-        EXPECT_EQ(first.awardPlaces[static_cast<std::size_t>(robot)]->picture,
-                  next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(robot)]);
+        EXPECT_EQ(
+            first.awardPlaces[static_cast<std::size_t>(robot)]->picture,
+            next.h.scene->service<moonshift::ProgressTracker>()->awardsForLevels[static_cast<std::size_t>(robot)]);
     EXPECT_TRUE(next.button(2).isUnlocked());
     EXPECT_FALSE(next.button(3).isUnlocked());
     EXPECT_EQ(next.h.scene->service<moonshift::ProgressTracker>()->planetLines.size(), 1u);

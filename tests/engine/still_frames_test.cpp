@@ -2,13 +2,16 @@
 // is due the loop waits for input until the next routine's wait ends (at most an idle tick).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/frame_loop.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/input/camera.h"
+#include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
@@ -32,6 +35,8 @@ public:
         log.push_back('w');
         waits.push_back(seconds);
     }
+    bool takeLookChanged() override { return std::exchange(lookChanged, false); }
+    bool lookChanged = false;  // a font arrived, say
     std::string log;
     std::vector<double> waits;
 };
@@ -107,6 +112,7 @@ TEST(StillFrames, WhatChangesThePictureIsDrawn) {
          [](Still& s) {
              s.backend.setScreenSize({960, 540});
          }},
+        {"the backend's look (a font arrived)", [](Still& s) { s.backend.lookChanged = true; }},
     };
     for (const Case& c : cases) {
         Still s;
@@ -227,4 +233,36 @@ TEST(RoutinesNextWake, IsTheEarliestTimedWaitOrNowForAFrameWait) {
     scene.startRoutine(o, everyFrame());
     scene.frame(0.1f, {}, {540, 960});
     EXPECT_DOUBLE_EQ(scene.routines().nextWake(), scene.clock().now);
+}
+
+// A motion stepped on a beat: the frames between two poses are kept, and the loop waits exactly
+// until the next pose is due (the beat's routine wakes it), not an idle tick.
+TEST(StillFrames, ASteppedMotionChangesOnItsBeatAndTheLoopWaitsForIt) {
+    AnimatorClip bob;
+    bob.motion = MotionKind::Bob;
+    bob.amplitude = 1;
+    bob.period = 2;
+    Still s;
+    auto& animator = s.sprite.addComponent<Animator>();
+    animator.clips = {bob};
+    animator.step = 0.1f;
+    int changes = 0;
+    float last = s.sprite.localPosition.y;
+    for (int f = 0; f < 12; ++f) {  // 0.2 s: the beats at 0.1 and 0.2 s
+        s.loop.step(kStep);
+        if (f > 0 && s.sprite.localPosition.y != last) ++changes;
+        last = s.sprite.localPosition.y;
+    }
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(std::count(s.backend.log.begin(), s.backend.log.end(), 'P'), 3) << s.backend.log;
+
+    // On real time the kept frame waits until the next beat, sooner than an idle tick.
+    Still real;
+    auto& stepped = real.sprite.addComponent<Animator>();
+    stepped.clips = {bob};
+    stepped.step = 0.04f;
+    real.frames(2);
+    EXPECT_EQ(real.backend.log, "Pkw");
+    ASSERT_EQ(real.backend.waits.size(), 1u);
+    EXPECT_NEAR(real.backend.waits[0], 0.04 - 2 * static_cast<double>(kStep), 1e-4);
 }

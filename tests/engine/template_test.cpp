@@ -24,6 +24,7 @@ struct Holder : Component {
         v.field("piece", piece);
         v.field("target", target);
         v.field("targets", targets);
+        v.formerly("count", "Count");
         v.field("count", count);
     }
     void awake() override {
@@ -109,6 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PositionNotANumber", R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
         ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"}),
     [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
+
+TEST_F(Fixture, AFieldRenamedIsReadUnderEitherNameButNotBoth) {
+    struct Case {
+        json component;
+        int count;
+        std::string fault;  // "" when it loads
+    };
+    const Case cases[] = {
+        {{{"type", "Holder"}, {"count", 4}}, 4, ""},
+        {{{"type", "Holder"}, {"Count", 5}}, 5, ""},
+        {{{"type", "Holder"}}, 1, ""},
+        {{{"type", "Holder"}, {"count", 4}, {"Count", 5}}, 0, "given twice, also under its old name \"Count\""},
+        {{{"type", "Holder"}, {"COUNT", 4}}, 0, "unknown field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component.dump());
+        const json holder = {{"name", "H"}, {"components", {c.component}}};
+        if (!c.fault.empty()) {
+            EXPECT_NE(errorOf(holder).find(c.fault), std::string::npos) << errorOf(holder);
+            continue;
+        }
+        const TemplateRef t = h.templates->fromJson("inline.json", holder);
+        EXPECT_EQ(t.prototype()->getComponent<Holder>()->count, c.count);
+    }
+}
 
 TEST_F(Fixture, MalformedJsonNamesTheLine) {
     try {

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/countdown_button.h"
+#include "flow/menu.h"
 #include "main_scene_fixture.h"
 
 namespace {
@@ -71,19 +72,19 @@ TEST_F(Countdown, ASecondTapWithinATenthOfASecondIsNotCounted) {
         int counted;
     };
     for (const Case c : {Case{2, 1}, Case{4, 1}, Case{6, 1}, Case{7, 2}, Case{30, 2}}) {
-        const int before = button->nr;
+        const int before = button->number;
         tap();
         h.frames(c.framesApart - 2);
         tap();
-        EXPECT_EQ(before - button->nr, c.counted) << c.framesApart << " frames apart";
-        EXPECT_EQ(shown(), std::to_string(button->nr)) << c.framesApart << " frames apart";
+        EXPECT_EQ(before - button->number, c.counted) << c.framesApart << " frames apart";
+        EXPECT_EQ(shown(), std::to_string(button->number)) << c.framesApart << " frames apart";
         h.frames(10);
     }
 }
 
 TEST_F(Countdown, EachNumberSwitchesOnItsEffectsAndTheHandGoes) {
     struct Case {
-        int nr;
+        int number;
         std::set<std::size_t> active;
     };
     const std::vector<Case> cases = {{9, {}},
@@ -95,13 +96,13 @@ TEST_F(Countdown, EachNumberSwitchesOnItsEffectsAndTheHandGoes) {
                                      {3, {0, 1, 2, 3, 4, 5}},
                                      {1, {0, 1, 2, 3, 4, 5}}};
     for (const Case& c : cases) {
-        tapTimes(button->nr - c.nr);
-        ASSERT_EQ(button->nr, c.nr);
-        EXPECT_EQ(activeParticles(), c.active) << "at " << c.nr;
-        if (c.nr == 8) {
+        tapTimes(button->number - c.number);
+        ASSERT_EQ(button->number, c.number);
+        EXPECT_EQ(activeParticles(), c.active) << "at " << c.number;
+        if (c.number == 8) {
             EXPECT_GT(button->hand->color.a, 0.0f) << "the hand fades over 1 s";
-        } else if (c.nr <= 7) {
-            EXPECT_EQ(button->hand->color.a, 0.0f) << "at " << c.nr;
+        } else if (c.number <= 7) {
+            EXPECT_EQ(button->hand->color.a, 0.0f) << "at " << c.number;
         }
     }
     // Each switched-on effect sounds on its own source.
@@ -119,7 +120,7 @@ TEST_F(Countdown, AfterTheLaunchTapsDoNothing) {
     ASSERT_TRUE(button->launched());
     EXPECT_EQ(shown(), "");
     tapTimes(3);
-    EXPECT_EQ(button->nr, 0);
+    EXPECT_EQ(button->number, 0);
     EXPECT_EQ(shown(), "");
     // One climb of 20 units over 7.5 s from the launch, not one per tap.
     h.seconds(7.5);
@@ -170,4 +171,20 @@ TEST_F(Countdown, TheLaunchStoresTheIntroFlagFadesTheRocketAndOpensTheStarMap) {
     h.seconds(6);
     EXPECT_EQ(h.audio().music(), "music-starmap.ogg");
     EXPECT_NEAR(h.audio().musicVolume(), h.scene->service<moonshift::Music>()->musicVolume, 1e-3);
+}
+
+TEST_F(Countdown, TheLaunchsWayOutAskedDuringAChangeStillEndsOnTheStarMapSetUp) {
+    tapTimes(9);
+    tap();
+    h.seconds(6.1);
+    // The player goes back just before the launch's own way out: it waits, and finds the star map.
+    ASSERT_TRUE(flow->backToStarMap().started());
+    h.seconds(0.3);
+    EXPECT_TRUE(log.contains("screen change \"leave the intro\" waits"));
+    stepUntil([&] { return !flow->busy(); }, 5.0);
+    EXPECT_TRUE(log.contains("screen change \"leave the intro\" refused: already on the star map"));
+    EXPECT_EQ(game().screens().screen(), game::Screen::starMap);
+    EXPECT_TRUE(flow->starMapMenu->object().activeInHierarchy());
+    EXPECT_TRUE(rig->followsStarMap());
+    EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
 }

@@ -17,16 +17,16 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     // The opening; its camera rises to the first next button.
     h().seconds(6.6);
     tapIntroNext();
-    EXPECT_EQ(shown->sequenceNr, 1);
+    EXPECT_EQ(shown->nextPart, 1);
     stepUntil([&] { return !shown->busy(); }, 14, "the first part");
     h().seconds(2);
     tapIntroNext();  // the third text may still type: finished, or the next part
-    if (shown->sequenceNr == 1) tapIntroNext();
-    ASSERT_EQ(shown->sequenceNr, 2);
+    if (shown->nextPart == 1) tapIntroNext();
+    ASSERT_EQ(shown->nextPart, 2);
     h().seconds(2);
     tapIntroNext();
-    if (shown->sequenceNr == 2) tapIntroNext();
-    ASSERT_EQ(shown->sequenceNr, 3);
+    if (shown->nextPart == 2) tapIntroNext();
+    ASSERT_EQ(shown->nextPart, 3);
 
     // The chain of tutorial levels, each solved as soon as play begins.
     std::vector<std::string> levelsPlayed;
@@ -51,12 +51,12 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     EXPECT_EQ(flow()->level.get(), nullptr);
     EXPECT_FLOAT_EQ(cameraGroup()->position().x, -150);
     EXPECT_NEAR(cameraGroup()->position().y, shown->position(0), 1e-3);
-    EXPECT_EQ(shown->sequenceNr, 4);
+    EXPECT_EQ(shown->nextPart, 4);
     stepUntil([&] { return !shown->busy(); }, 4, "the part after the levels");
     h().seconds(2);
     tapIntroNext();
-    if (shown->sequenceNr == 4) tapIntroNext();
-    ASSERT_EQ(shown->sequenceNr, 5);
+    if (shown->nextPart == 4) tapIntroNext();
+    ASSERT_EQ(shown->nextPart, 5);
     stepUntil([&] { return !shown->busy(); }, 6, "the last part");
     h().seconds(2);
 

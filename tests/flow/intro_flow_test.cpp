@@ -44,10 +44,10 @@ TEST_F(GameStart, LeavingATutorialLevelForTheMenuLeadsBackToTheIntroAfterTheLeve
     tapIntroNext();
     stepUntil([&] { return !shown->busy(); }, 14, "the first part");
     tapIntroNext();
-    if (shown->sequenceNr == 1) tapIntroNext();
+    if (shown->nextPart == 1) tapIntroNext();
     h().seconds(1);
     tapIntroNext();
-    if (shown->sequenceNr == 2) tapIntroNext();
+    if (shown->nextPart == 2) tapIntroNext();
     stepUntil([&] { return flow()->level && !flow()->busy(); }, 6, "the first tutorial level");
     ASSERT_TRUE(flow()->level->isTutorial);
 
@@ -56,7 +56,7 @@ TEST_F(GameStart, LeavingATutorialLevelForTheMenuLeadsBackToTheIntroAfterTheLeve
     EXPECT_EQ(flow()->level.get(), nullptr);
     EXPECT_FLOAT_EQ(cameraGroup()->position().x, -150);
     EXPECT_NEAR(cameraGroup()->position().y, shown->position(0), 1e-3);
-    EXPECT_EQ(shown->sequenceNr, 4);  // the remaining tutorial levels are skipped
+    EXPECT_EQ(shown->nextPart, 4);  // the remaining tutorial levels are skipped
     stepUntil([&] { return !shown->busy(); }, 4, "the part after the levels");
     EXPECT_EQ(shown->currentText(), 5);
 }

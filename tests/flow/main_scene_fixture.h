@@ -61,7 +61,6 @@ public:
     }
 
 protected:
-
     // Level `nr` from the star map, as its button starts it, until its play has begun.
     moonshift::Level& toLevel(int nr) {
         flow->play(button(nr));

@@ -193,8 +193,8 @@ TEST_P(ContinueTo, LeadsToTheRightLevelOrBackToTheStarMap) {
 INSTANTIATE_TEST_SUITE_P(
     Decisions, ContinueTo,
     ::testing::Values(
-        ContinueCase{"ToTheNextUnlockedLevel", 1,
-                     [](MainScene& m, moonshift::ProgressTracker&) { m.unlock(2); }, 2, "2"},
+        ContinueCase{"ToTheNextUnlockedLevel", 1, [](MainScene& m, moonshift::ProgressTracker&) { m.unlock(2); }, 2,
+                     "2"},
         ContinueCase{"NextLockedGoesBack", 1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"TheHighestLevelGoesBack", -1, [](MainScene&, moonshift::ProgressTracker&) {}, 0, nullptr},
         ContinueCase{"BackToMenuAfterCompleteWinsOverCustomNext", 1,

@@ -26,8 +26,8 @@ LevelSession playing(int steps = 3, float seconds = 10) {
 }
 
 TEST(LevelSession, TheFixturesSolutionIsTheShortest) {
-    const board::SolveResult r = board::solve(gametest::triangle(), board::colorsOnSpots(gametest::triangle(),
-                                                                                         gametest::swappedStart()));
+    const board::SolveResult r =
+        board::solve(gametest::triangle(), board::colorsOnSpots(gametest::triangle(), gametest::swappedStart()));
     ASSERT_EQ(r.status, board::SolveStatus::solved);
     EXPECT_EQ(r.minMoves, static_cast<int>(solution().size()));
 }
@@ -62,10 +62,8 @@ TEST(LevelSession, AwardsFollowTheBudgetsAsTheyStandAtTheSolvingMove) {
         Awards expected;
     };
     const Case cases[] = {
-        {"within both", 3, 10, 9, {true, true, true}},
-        {"exactly at the time budget", 3, 9, 9, {true, true, true}},
-        {"over time", 3, 8, 9, {true, false, true}},
-        {"one step short", 2, 10, 0, {true, true, false}},
+        {"within both", 3, 10, 9, {true, true, true}}, {"exactly at the time budget", 3, 9, 9, {true, true, true}},
+        {"over time", 3, 8, 9, {true, false, true}},   {"one step short", 2, 10, 0, {true, true, false}},
         {"neither", 2, 1, 9, {true, false, false}},
     };
     for (const Case& c : cases) {

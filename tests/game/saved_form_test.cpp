@@ -23,12 +23,16 @@ TEST(SavedForm, ARecordHoldsTheAwardsWhoseDigitIsOne) {
         bool wellFormed;
     };
     const Case cases[] = {
-        {"000", {false, false, false}, true}, {"100", {true, false, false}, true},
-        {"110", {true, true, false}, true},   {"101", {true, false, true}, true},
+        {"000", {false, false, false}, true},
+        {"100", {true, false, false}, true},
+        {"110", {true, true, false}, true},
+        {"101", {true, false, true}, true},
         {"111", {true, true, true}, true},
         // Other characters, and a record cut short or too long, hold what their digits say.
-        {"1x1", {true, false, true}, false},  {"1", {true, false, false}, false},
-        {"", {false, false, false}, false},   {"0111", {false, true, true}, false},
+        {"1x1", {true, false, true}, false},
+        {"1", {true, false, false}, false},
+        {"", {false, false, false}, false},
+        {"0111", {false, true, true}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);

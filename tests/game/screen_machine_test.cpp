@@ -27,16 +27,16 @@ TEST(ScreenMachine, WhichChangeMayStartFromWhichScreen) {
         bool starts;
     };
     const Case cases[] = {
-        {Screen::none, Kind::startUp, true},        {Screen::starMap, Kind::startUp, false},
-        {Screen::starMap, Kind::openLevel, true},   {Screen::level, Kind::openLevel, false},
+        {Screen::none, Kind::startUp, true},           {Screen::starMap, Kind::startUp, false},
+        {Screen::starMap, Kind::openLevel, true},      {Screen::level, Kind::openLevel, false},
         {Screen::starMap, Kind::openRandomMode, true}, {Screen::level, Kind::openRandomMode, true},
-        {Screen::intro, Kind::openRandomMode, false}, {Screen::level, Kind::nextLevel, true},
-        {Screen::starMap, Kind::nextLevel, false},  {Screen::level, Kind::restartLevel, true},
-        {Screen::starMap, Kind::restartLevel, false}, {Screen::level, Kind::backToStarMap, true},
-        {Screen::intro, Kind::backToStarMap, true}, {Screen::starMap, Kind::backToStarMap, false},
-        {Screen::starMap, Kind::openIntro, true},   {Screen::level, Kind::openIntro, false},
-        {Screen::intro, Kind::introToLevel, true},  {Screen::starMap, Kind::introToLevel, false},
-        {Screen::level, Kind::backToIntro, true},   {Screen::intro, Kind::leaveIntro, true},
+        {Screen::intro, Kind::openRandomMode, false},  {Screen::level, Kind::nextLevel, true},
+        {Screen::starMap, Kind::nextLevel, false},     {Screen::level, Kind::restartLevel, true},
+        {Screen::starMap, Kind::restartLevel, false},  {Screen::level, Kind::backToStarMap, true},
+        {Screen::intro, Kind::backToStarMap, true},    {Screen::starMap, Kind::backToStarMap, false},
+        {Screen::starMap, Kind::openIntro, true},      {Screen::level, Kind::openIntro, false},
+        {Screen::intro, Kind::introToLevel, true},     {Screen::starMap, Kind::introToLevel, false},
+        {Screen::level, Kind::backToIntro, true},      {Screen::intro, Kind::leaveIntro, true},
         {Screen::level, Kind::leaveIntro, false},
     };
     for (const Case& c : cases) {
@@ -107,9 +107,9 @@ TEST(ScreenMachine, RefusalsSayWhy) {
 }
 
 TEST(ScreenMachine, EveryScreenHasAWayOn) {
-    const Kind all[] = {Kind::startUp,       Kind::openLevel,  Kind::openRandomMode, Kind::nextLevel,
-                        Kind::restartLevel,  Kind::backToStarMap, Kind::openIntro,   Kind::introToLevel,
-                        Kind::backToIntro,   Kind::leaveIntro};
+    const Kind all[] = {Kind::startUp,      Kind::openLevel,     Kind::openRandomMode, Kind::nextLevel,
+                        Kind::restartLevel, Kind::backToStarMap, Kind::openIntro,      Kind::introToLevel,
+                        Kind::backToIntro,  Kind::leaveIntro};
     for (const Screen s : {Screen::none, Screen::intro, Screen::starMap, Screen::level}) {
         SCOPED_TRACE(game::screenName(s));
         int ways = 0;

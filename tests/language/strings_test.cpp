@@ -113,8 +113,8 @@ private:
             if (translates(c)) translated = true;
             if (c.value("type", "") == "TextRenderer") shownText = c.value("text", "");
             if (c.value("type", "") == "Constellation" && c.contains("names") && c.at("names").size() > 0 &&
-                c.at("names")[0] != c.value("Name", ""))
-                findings.push_back({where, "names[0] differs from Name"});
+                c.at("names")[0] != c.value("name", c.value("Name", "")))
+                findings.push_back({where, "names[0] differs from name"});
             if (c.value("type", "") == "Constellation" && !c.contains("names"))
                 findings.push_back({where, "a constellation without its names in every language"});
         }
@@ -148,7 +148,7 @@ TEST(Strings, TheCheckFindsWhatIsMissing) {
         {"name": "Hole", "components": [{"type": "TranslatedText", "texts": ["A", "", "C"]}]},
         {"name": "Number", "components": [{"type": "TextRenderer", "text": "12"}]},
         {"id": "lbl", "name": "Label", "components": [{"type": "TextRenderer", "text": "?x"}]},
-        {"name": "Group", "components": [{"type": "Constellation", "label": "lbl", "Name": "N", "names": ["M", "b", "c"]}]}
+        {"name": "Group", "components": [{"type": "Constellation", "label": "lbl", "name": "N", "names": ["M", "b", "c"]}]}
     ]})"));
     std::vector<std::string> got;
     for (const Finding& f : walk.findings) got.push_back(f.where + ": " + f.what);
@@ -156,7 +156,7 @@ TEST(Strings, TheCheckFindsWhatIsMissing) {
                        "test.json: /Caption: the text \"TIME\" has no strings for the other languages",
                        "test.json: /Short: texts has 2 strings, not 3",
                        "test.json: /Hole: texts[1] is empty",
-                       "test.json: /Group: names[0] differs from Name",
+                       "test.json: /Group: names[0] differs from name",
                    }));
 }
 

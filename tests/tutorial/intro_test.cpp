@@ -51,7 +51,7 @@ TEST_F(Intro, TheOpeningTypesAfterOneSecondAndTheCameraRisesAfterThree) {
     h.seconds(3.2);
     EXPECT_NEAR(cameraY(), -26.3f, 1e-3);
     EXPECT_FALSE(intro->busy());
-    EXPECT_EQ(intro->sequenceNr, 0);
+    EXPECT_EQ(intro->nextPart, 0);
 }
 
 TEST_F(Intro, ATapOnATypingTextFinishesItAndStartsNothing) {
@@ -59,17 +59,17 @@ TEST_F(Intro, ATapOnATypingTextFinishesItAndStartsNothing) {
     ASSERT_FALSE(texts[7]->finished);
     tap();
     EXPECT_TRUE(texts[7]->finished);
-    EXPECT_EQ(intro->sequenceNr, 0);
+    EXPECT_EQ(intro->nextPart, 0);
     EXPECT_FALSE(intro->busy());
     tap();
-    EXPECT_EQ(intro->sequenceNr, 1);
+    EXPECT_EQ(intro->nextPart, 1);
     EXPECT_TRUE(intro->busy());
 }
 
 TEST_F(Intro, EachPartHoldsTheTapsUntilItsLastStepAndCountsOn) {
     h.seconds(6.5);
     struct Part {
-        int number;       // sequenceNr once started
+        int number;       // nextPart once started
         double busyFor;   // seconds the part holds the taps
         int text;         // the text it ends on
         double cameraAt;  // the camera's height once it has ended
@@ -77,14 +77,14 @@ TEST_F(Intro, EachPartHoldsTheTapsUntilItsLastStepAndCountsOn) {
     const Part parts[] = {{1, 12.0, 3, 0.0}, {2, 0.2, 4, 0.0}, {3, 2.5, 4, 0.0}, {4, 2.0, 5, 0.0}, {5, 4.3, 6, 24.0}};
     for (const Part& p : parts) {
         tap();
-        ASSERT_EQ(intro->sequenceNr, p.number);
+        ASSERT_EQ(intro->nextPart, p.number);
         const double started = h.now();
         // Taps meanwhile only finish a typing text.
         h.seconds(p.busyFor - 0.1);
         EXPECT_TRUE(intro->busy()) << p.number;
         tap();
         tap();
-        EXPECT_EQ(intro->sequenceNr, p.number);
+        EXPECT_EQ(intro->nextPart, p.number);
         stepUntil([&] { return !intro->busy(); }, 1);
         EXPECT_NEAR(h.now() - started, p.busyFor, 2 * kFrame) << p.number;
         EXPECT_EQ(intro->currentText(), p.text) << p.number;
@@ -95,7 +95,7 @@ TEST_F(Intro, EachPartHoldsTheTapsUntilItsLastStepAndCountsOn) {
 }
 
 TEST_F(Intro, AfterTheLastPartATapOnlyFinishesItsTextAndThenNothingHappens) {
-    intro->sequenceNr = 4;  // the intro is back from the tutorial levels' last part
+    intro->nextPart = 4;  // the intro is back from the tutorial levels' last part
     h.seconds(6.5);
     tap();
     stepUntil([&] { return !intro->busy(); }, 6);
@@ -103,7 +103,7 @@ TEST_F(Intro, AfterTheLastPartATapOnlyFinishesItsTextAndThenNothingHappens) {
     tap();  // the last text may still type: only finished
     h.seconds(1);
     tap();
-    EXPECT_EQ(intro->sequenceNr, 6);
+    EXPECT_EQ(intro->nextPart, 6);
     EXPECT_TRUE(intro->busy());  // for good
     h.seconds(2.5);              // the camera has arrived
     const float y = cameraY();
@@ -111,7 +111,7 @@ TEST_F(Intro, AfterTheLastPartATapOnlyFinishesItsTextAndThenNothingHappens) {
         tap();
         h.seconds(1);
     }
-    EXPECT_EQ(intro->sequenceNr, 6);
+    EXPECT_EQ(intro->nextPart, 6);
     EXPECT_FLOAT_EQ(cameraY(), y);
     EXPECT_TRUE(texts[6]->finished);
 }

@@ -27,7 +27,7 @@ protected:
     }
     void withClosingText(const std::string& text) {
         moonshift::TextSequence& last = makeStep({text}, &tutorial->object());
-        tutorial->lastSeq = &last;
+        tutorial->closingText = &last;
     }
     // As the level does when it is built, in the frame before the tutorial's start.
     void build() {
@@ -102,7 +102,7 @@ TEST_P(Closing, TheGameMovesOnAFixedTimeAfterTheClosingTextTapOrNot) {
     if (c.tapAt >= 0) {
         h.seconds(c.tapAt - (h.now() - solved));
         next->onTap();
-        EXPECT_TRUE(tutorial->lastSeq->finished);
+        EXPECT_TRUE(tutorial->closingText->finished);
     }
     stepUntil([&] { return !host->continued.empty(); }, 8);
     ASSERT_EQ(host->continued.size(), 1u);

@@ -5,6 +5,12 @@ import { serve } from './serve.mjs';
 
 export const SITE = process.env.MOONSHIFT_WEB_SITE || new URL('../../build/web/', import.meta.url).pathname;
 const CHROMIUM = process.env.MOONSHIFT_CHROMIUM || '/usr/bin/chromium';
+// A loaded machine (CI) gives every deadline this many times as long; the waits themselves end as soon
+// as the game's state says so.
+const TIME_SCALE = Math.max(1, Number(process.env.MOONSHIFT_TEST_TIME_SCALE) || 1);
+// Chromium's processor slowed this many times (the DevTools protocol's throttling), as on a slow phone.
+const CPU_SLOWDOWN = Math.max(1, Number(process.env.MOONSHIFT_TEST_CPU_SLOWDOWN) || 1);
+export const scaled = (ms) => ms * TIME_SCALE;
 
 export async function startServer() {
   const server = await serve(SITE, 0);
@@ -41,19 +47,46 @@ export class GamePage {
     page.on('pageerror', (e) => this.errors.push(e.message));
   }
 
+  // The page opened, its processor slowed when asked, up to its first frame.
   static async open(context, url) {
-    const game = new GamePage(await context.newPage());
+    const page = await context.newPage();
+    if (CPU_SLOWDOWN > 1) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+    }
+    const game = new GamePage(page);
+    game.requested = [];
+    page.on('request', (r) => game.requested.push(new URL(r.url()).pathname));
     game.openedAt = Date.now();
-    await game.page.goto(url);
-    await game.page.waitForFunction(() => window.moonshiftPageState && window.moonshiftPageState.frames > 0,
-                                    null, { timeout: 30000 });
+    await game.page.goto(url, { timeout: scaled(30000) });
+    await game.firstFrame();
     return game;
   }
 
+  firstFrame() {
+    return this.waitUntil(() => window.moonshiftPageState && window.moonshiftPageState.frames > 0, null, 30000);
+  }
+
   async reload() {
-    await this.page.reload();
-    await this.page.waitForFunction(() => window.moonshiftPageState && window.moonshiftPageState.frames > 0,
-                                    null, { timeout: 30000 });
+    await this.page.reload({ timeout: scaled(30000) });
+    await this.firstFrame();
+  }
+
+  // Until the game has drawn `count` more frames (time passes in the game, not in the test).
+  async frames(count, timeout = 20000) {
+    const from = await this.state(() => window.moonshiftPageState.frames);
+    await this.waitUntil((n) => window.moonshiftPageState.frames >= n, from + count, timeout);
+  }
+
+  // The game's settings store, read and written as the game does (the page's own checks).
+  settings(call, ...args) {
+    return this.state(([c, a]) => {
+      const m = window.moonshiftModule;
+      const types = { moonshiftProbeGet: ['string', ['string']], moonshiftProbeSetString: [null, ['string', 'string']],
+                      moonshiftProbeLastWriteFailed: ['number', []], moonshiftProbeChanged: ['string', []],
+                      moonshiftProbeDamaged: ['string', []] }[c];
+      return m.ccall(c, types[0], types[1], a);
+    }, [call, args]);
   }
 
   state(fn, arg) { return this.page.evaluate(fn, arg); }
@@ -76,34 +109,38 @@ export class GamePage {
     await this.tapAt(d.x, d.y);
   }
 
+  // Deadlines are given as on an idle machine and scaled here.
   async waitUntil(fn, arg, timeout = 20000) {
-    await this.page.waitForFunction(fn, arg, { timeout, polling: 50 });
+    await this.page.waitForFunction(fn, arg, { timeout: scaled(timeout), polling: 50 });
   }
   async waitForDrawn(name, timeout = 20000) {
     await this.waitUntil((n) => window.moonshiftPageState.drawn.some((d) => d.name === n), name, timeout);
   }
-  // Until the named object has stood still on screen for `still` ms (a glide, a drop or a slide has
-  // ended; panels wait off screen before they slide in).
-  async waitForStill(name, still = 600, timeout = 20000) {
-    await this.state(([n, s, t]) => new Promise((ok, fail) => {
+  // Until the named object (the first drawn, or the one nearest `near`) has stood still on screen for
+  // `still` ms (a glide, a drop or a slide has ended; panels wait off screen before they slide in), or
+  // until an object named `orUntil` is drawn. `across` watches only the left-right place (a robot on its
+  // own colour bobs up and down).
+  async waitForStill(name, still = 600, timeout = 20000, { near = null, orUntil = null, across = false } = {}) {
+    await this.state(([n, s, t, p, or, x]) => new Promise((ok, fail) => {
       const page = window.moonshiftPageState;
       let last = null, since = performance.now();
       const begun = performance.now();
       const look = () => {
-        const d = page.drawn.find((item) => item.name === n);
+        const all = page.drawn.filter((item) => item.name === n);
+        const d = p ? all.sort((a, b) => Math.hypot(a.x - p.x, a.y - p.y) - Math.hypot(b.x - p.x, b.y - p.y))[0] : all[0];
         const inside = d && d.x >= 0 && d.y >= 0 && d.x <= page.size.width && d.y <= page.size.height;
-        const at = inside ? `${Math.round(d.x)},${Math.round(d.y)}` : null;
+        const at = inside ? `${Math.round(d.x)},${x ? '' : Math.round(d.y)}` : null;
         if (at !== last) {
           last = at;
           since = performance.now();
         }
         if (at !== null && performance.now() - since >= s) return ok();
+        if (or && page.drawn.some((item) => item.name === or)) return ok();
         if (performance.now() - begun > t) return fail(new Error(`"${n}" did not come to rest`));
         requestAnimationFrame(look);
       };
       look();
-    }), [name, still, timeout]);
+    }), [name, still, scaled(timeout), near, orUntil, across]);
   }
   texts() { return this.state(() => window.moonshiftPageState.drawn.filter((d) => d.kind === 'text')); }
-  pause(ms) { return this.page.waitForTimeout(ms); }
 }

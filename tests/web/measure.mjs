@@ -1,48 +1,70 @@
-// Measures the web build in Debian's chromium (a phone's screen, touch): the page's download, the time
-// to the first frame, and the processor time per frame on the star map and in level 1.
+// Measures the web build in Debian's chromium (a phone's screen, touch), served compressed by the
+// project's own server: the bytes it sent before the first frame and in all (compressed, by kind of
+// file; the service worker's own fetches count too), the time to the first frame and what the start cost, and the processor time
+// per frame and the frames a second on the star map and in level 1, at a device pixel ratio of 2 and 3.
 //   node tests/web/measure.mjs
-import { readdirSync, statSync } from 'node:fs';
-import { join } from 'node:path';
-
-import { GamePage, launch, phoneContext, SITE, startServer } from './game_page.mjs';
-
-function downloadBytes() {
-  const top = readdirSync(SITE).filter((f) => /\.(html|js|wasm|data|webmanifest|svg)$/.test(f));
-  const files = top.map((f) => join(SITE, f))
-    .concat(readdirSync(join(SITE, 'fonts')).map((f) => join(SITE, 'fonts', f)))
-    .concat(readdirSync(join(SITE, 'sound')).map((f) => join(SITE, 'sound', f)));
-  const size = (pattern) => files.filter((f) => pattern.test(f)).reduce((n, f) => n + statSync(f).size, 0);
-  return { total: size(/./), wasm: size(/\.wasm$/), data: size(/\.data$/), fonts: size(/\/fonts\//),
-           music: size(/\/sound\//), page: size(/\.(html|js|webmanifest|svg)$/) };
-}
+import { GamePage, launch, phoneContext, startServer } from './game_page.mjs';
 
 const summary = (costs) => {
   const sorted = [...costs].sort((a, b) => a - b);
   const mean = sorted.reduce((a, b) => a + b, 0) / Math.max(1, sorted.length);
   return `mean ${mean.toFixed(2)} ms, 95th ${sorted[Math.floor(sorted.length * 0.95)]?.toFixed(2)} ms over ${sorted.length} frames`;
 };
-
 const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
-const sizes = downloadBytes();
-console.log(`download: ${kib(sizes.total)} (wasm ${kib(sizes.wasm)}, data ${kib(sizes.data)}, fonts ${kib(sizes.fonts)}, ` +
-            `music ${kib(sizes.music)} after the first frame, page ${kib(sizes.page)})`);
+const kindOf = (path) => (path.endsWith('.wasm') ? 'wasm' : path.endsWith('.data') ? 'data'
+  : path.startsWith('/fonts/') ? 'fonts' : path.startsWith('/sound/') ? 'music' : 'page');
+
+const byKind = (sent) => {
+  const kinds = {};
+  for (const s of sent) kinds[kindOf(s.path)] = (kinds[kindOf(s.path)] || 0) + s.bytes;
+  const total = Object.values(kinds).reduce((a, b) => a + b, 0);
+  return `${kib(total)} (${Object.entries(kinds).map(([k, v]) => `${k} ${kib(v)}`).join(', ')})`;
+};
+
+// Frames a second and the game's own work per frame over `ms` of the page's time.
+async function frameRate(game, ms) {
+  return game.state((span) => new Promise((ok) => {
+    const page = window.moonshiftPageState;
+    page.frameCosts.splice(0);
+    const from = page.frames, begun = performance.now();
+    setTimeout(() => ok({ fps: (page.frames - from) / ((performance.now() - begun) / 1000), costs: page.frameCosts.splice(0) }), span);
+  }), ms);
+}
 
 const { server, url } = await startServer();
 const browser = await launch();
-const context = await phoneContext(browser);
-const game = await GamePage.open(context, url);
-const first = await game.state(() => window.moonshiftPageState.firstFrameAt);
-console.log(`first frame: ${first.toFixed(0)} ms after the page was opened`);
-await game.waitForDrawn('Star Map Menu Button', 30000);
-const costs = () => game.state(() => window.moonshiftPageState.frameCosts.splice(0));
-await costs();
-await game.pause(5000);
-console.log(`star map: ${summary(await costs())}`);
-await game.tap('Planet');
-await game.waitForDrawn('Steps Counter');
-await game.pause(3000);
-await costs();
-await game.pause(5000);
-console.log(`level 1: ${summary(await costs())}`);
+for (const ratio of [2, 3]) {
+  const context = await phoneContext(browser, { ratio });
+  const page = await context.newPage();
+  const game = new GamePage(page);
+  server.sent.length = 0;
+  const sent = server.sent;
+  const opened = Date.now();
+  await page.goto(url);
+  await game.firstFrame();
+  const firstAt = Date.now();
+  if (ratio === 2) {
+    const start = await game.state(() => ({ first: window.moonshiftPageState.firstFrameAt, ...window.moonshiftPageState.startCosts }));
+    console.log(`before the first frame: ${byKind(sent.filter((s) => s.at <= firstAt))}`);
+    console.log(`first frame: ${start.first.toFixed(0)} ms after the page was opened (pictures and fonts ${start.assets.toFixed(0)} ms, ` +
+                `the game's start ${start.main.toFixed(0)} ms); ${firstAt - opened} ms as the test saw it`);
+  }
+  await game.waitForDrawn('Star Map Menu Button', 30000);
+  await game.waitForStill('Planet');
+  const map = await frameRate(game, 5000);
+  console.log(`device pixel ratio ${ratio}, star map: ${map.fps.toFixed(1)} frames a second, ${summary(map.costs)}`);
+  await game.tap('Planet');
+  await game.waitForDrawn('Steps Counter');
+  await game.waitForStill('Body', 800);
+  const level = await frameRate(game, 5000);
+  console.log(`device pixel ratio ${ratio}, level 1: ${level.fps.toFixed(1)} frames a second, ${summary(level.costs)}`);
+  if (ratio === 2) {
+    await game.waitUntil(() => window.moonshiftPageState.sound.state().playing, null, 20000);
+    await game.waitUntil(async () => (await (await caches.open('moonshift-v1')).keys()).some((r) => r.url.includes('/sound/music')),
+                         null, 20000);
+    console.log(`in all, with the music of the star map and the level: ${byKind(sent)}`);
+  }
+  await context.close();
+}
 await browser.close();
 server.close();

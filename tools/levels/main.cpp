@@ -1,9 +1,10 @@
-// moonshift-levels: solves and checks level files with the game's own rules.
+// moonshift-levels: solves, checks and generates level files with the game's own rules.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "check_command.h"
+#include "generate_command.h"
 #include "solve_command.h"
 #include "stats_command.h"
 #include "usage.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (command == "solve") return levels::runSolve(arguments);
     if (command == "check") return levels::runCheck(arguments);
     if (command == "stats") return levels::runStats(arguments);
+    if (command == "generate") return levels::runGenerate(arguments);
     std::fprintf(stderr, "moonshift-levels: unknown command '%s'\n%s", command.c_str(), levels::kUsage);
     return 2;
 }

@@ -10,6 +10,7 @@
 
 #include "board/rules/level_loader.h"
 #include "folder_command.h"
+#include "generated_stats.h"
 #include "level_starts.h"
 #include "usage.h"
 
@@ -71,6 +72,8 @@ void statsOfLevel(const std::filesystem::path& path, const FolderCommand& option
 }  // namespace
 
 int runStats(const std::vector<std::string>& arguments) {
+    if (std::find(arguments.begin(), arguments.end(), "--generated") != arguments.end())
+        return runGeneratedStats(arguments);
     const std::optional<FolderCommand> read = readFolderCommand("stats", arguments, false);
     if (!read) return 2;
     const FolderCommand& options = *read;

@@ -1,4 +1,5 @@
-// `moonshift-levels stats DIR [--seeds N] [--randomize]`.
+// `moonshift-levels stats DIR [--seeds N] [--randomize]`, or with --generated the generator's bands
+// (generated_stats.h).
 #pragma once
 
 #include <string>

@@ -18,13 +18,18 @@ function moonshiftSound() {
                   gain: null, serial: 0 };
   let fs = null, clips = [];
 
+  const isMusic = (path) => path.split('/').pop().startsWith('music');
+  let fetched = () => {};  // told of every file fetched from the site (the page keeps it offline)
+
   // The bytes of a clip: effects from the packed files; music, packed only as a stand-in that
   // tells its length, from the page's sound/ folder.
   function bytesOf(path) {
     const name = path.split('/').pop();
-    if (name.startsWith('music')) {
-      return fetch('sound/' + encodeURIComponent(name)).then((r) => {
+    if (isMusic(path)) {
+      const file = 'sound/' + encodeURIComponent(name);
+      return fetch(file).then((r) => {
         if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        fetched(file);
         return r.arrayBuffer();
       });
     }
@@ -76,9 +81,10 @@ function moonshiftSound() {
 
   return {
     get context() { return ctx; },
-    attach(fileSystem, paths) {
+    attach(fileSystem, paths, onFetched) {
       fs = fileSystem;
       clips = paths;
+      fetched = onFetched;
     },
     unlock() {
       if (!ctx && AudioContextType) {
@@ -86,9 +92,10 @@ function moonshiftSound() {
         music.gain = ctx.createGain();
         music.gain.gain.value = music.volume;
         music.gain.connect(ctx.destination);
-        // Music first, so that it starts soon; the effects decode behind it.
+        // Music first, so that it starts soon; the effects decode behind it. Other music is fetched
+        // only when it is played.
         if (music.playing) startSource();
-        for (const p of clips) buffer(p);
+        for (const p of clips) if (!isMusic(p)) buffer(p);
       } else if (ctx && ctx.state === 'suspended' && !document.hidden) {
         ctx.resume();
       }
@@ -154,6 +161,13 @@ function moonshiftPage(canvas, loading) {
     firstFrameAt: 0,
     frames: 0,
     size: { width: 0, height: 0 },
+    // The fonts of the fonts list, by name: the face, its fallbacks, and its loading once begun.
+    fonts: new Map(),
+    // Fonts arrived, and how many of them the game has been told of (texts drawn in them look different).
+    fontsArrived: 0,
+    fontsTold: 0,
+    fetched: [],  // files fetched from the site after the page itself (fonts, music), for offline use
+    onFetched: null,
     // Set by the page's own checks: each frame then lists where every drawn object stands.
     inspect: !!window.moonshiftInspect,
     frameCosts: [],  // the processor time of the latest frames, in milliseconds
@@ -176,11 +190,27 @@ function moonshiftPage(canvas, loading) {
     if (++page.frames === 1) {
       page.firstFrameAt = performance.now();
       loading.style.display = 'none';
+      if (page.onFirstFrame) page.onFirstFrame();
     }
   };
 
   page.fontFamilies = function (font) {
+    page.wantFont(font);
     return page.families.get(font) || page.families.get('sans') || 'sans-serif';
+  };
+
+  // A font is fetched the first time a text asks for it (a language that needs it was chosen); until
+  // it arrives the text shows in its fallback, and the game is told when it has come.
+  page.wantFont = function (name) {
+    const font = page.fonts.get(name);
+    if (!font || font.loading) return font ? font.loading : Promise.resolve();
+    font.loading = font.face.load().then(() => {
+      page.fetched.push(font.file);
+      if (page.onFetched) page.onFetched(font.file);
+      ++page.fontsArrived;
+    }, () => console.warn('font ' + name + ' (' + font.file + ') did not load'));
+    for (const f of font.fallback) page.wantFont(f);
+    return font.loading;
   };
 
   function at(e) {
@@ -255,19 +285,21 @@ async function moonshiftLoadAssets(page, module) {
     decode.push(image.decode().then(() => page.pictures.set(name, image),
                                     () => console.warn('picture ' + name + ' cannot be decoded (drawn as nothing)')));
   }
-  // Each font of the fonts list is served as fonts/<name>.otf, cut down to the game's letters.
+  // Each font of the fonts list is served as fonts/<name>.otf, cut down to the game's letters. The
+  // faces that others fall back on (the Latin ones) come before the first frame; the rest (Arabic,
+  // Japanese, Chinese) only when a text in them is drawn.
   const fonts = JSON.parse(new TextDecoder().decode(fs.readFile('/data/fonts.json')));
   const loaded = [];
-  page.served = [];
-  for (const name of Object.keys(fonts)) {
+  for (const [name, entry] of Object.entries(fonts)) {
     const file = 'fonts/' + encodeURIComponent(name) + '.otf';
-    page.served.push(file);
     const family = 'moonshift-' + name;
     const face = new FontFace(family, 'url(' + file + ')');
     document.fonts.add(face);
-    loaded.push(face.load().catch(() => console.warn('font ' + name + ' (' + file + ') did not load')));
+    const fallback = (entry.fallback || []).filter((f) => f in fonts);
+    page.fonts.set(name, { face, file, fallback, loading: null });
     page.families.set(name, '"' + family + '"');
   }
+  for (const [name, font] of page.fonts) if (font.fallback.length === 0) loaded.push(page.wantFont(name));
   // A font's fallbacks follow it, and the browser's own fonts come last (for letters none has).
   for (const [name, entry] of Object.entries(fonts)) {
     const chain = [page.families.get(name)];
@@ -282,13 +314,11 @@ async function moonshiftLoadAssets(page, module) {
       for (const name of fs.readdir(dir)) if (name.endsWith('.ogg')) clips.push(dir + '/' + name);
     } catch (e) { /* no such folder */ }
   }
-  page.sound.attach(fs, clips);
-  for (const clip of clips) {
-    const name = clip.split('/').pop();
-    if (name.startsWith('music')) page.served.push('sound/' + encodeURIComponent(name));
-  }
+  page.sound.attach(fs, clips, (file) => {
+    page.fetched.push(file);
+    if (page.onFetched) page.onFetched(file);
+  });
   await Promise.all(decode.concat(loaded));
-  if (page.onAssets) page.onAssets();
 }
 
 function moonshiftStart() {
@@ -323,20 +353,29 @@ function moonshiftStart() {
     onAbort: (what) => fail(String(what)),
   };
   createMoonshift(module).then(async (m) => {
+    window.moonshiftModule = m;  // for the page's own checks
     text.textContent = 'Starting';
     fill.style.width = '100%';
+    const begun = performance.now();
     await moonshiftLoadAssets(page, m);
+    const started = performance.now();
     m.callMain(args);
+    // How long the start took (for measuring): the pictures and fonts, then the game's own start.
+    page.startCosts = { assets: started - begun, main: performance.now() - started };
     // A game that cannot start (broken data, say) logs why and draws nothing: the page says so.
     setTimeout(() => { if (page.frames === 0) fail(lastLine || 'it stopped before its first frame'); }, 5000);
   }).catch((e) => fail(e && e.message ? e.message : String(e)));
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // The worker fetches the page's files for itself when it installs: only after the first frame, so
+  // that it does not compete with the page for them.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') page.onFirstFrame = () => {
     navigator.serviceWorker.register('service_worker.js').catch(() => {});
-    // Offline after the first visit: the fonts and the music are kept as well as the page.
+    // Offline after the first visit: the fonts and the music the page fetched before the worker took
+    // over are kept too (what it fetches later passes through the worker, which keeps it). Nothing
+    // the page has not fetched is fetched for it: music comes only after the player's first touch.
     navigator.serviceWorker.ready.then((registration) => {
-      const keep = () => registration.active && registration.active.postMessage({ keep: page.served || [] });
-      if (page.served) keep();
-      else page.onAssets = keep;
+      const keep = (files) => registration.active && registration.active.postMessage({ keep: files });
+      keep(page.fetched);
+      page.onFetched = (file) => keep([file]);
     });
-  }
+  };
 }

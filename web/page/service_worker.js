@@ -3,8 +3,9 @@
 'use strict';
 
 const CACHE = 'moonshift-v1';
+// What the page needs to start; the fonts and music join as the page fetches them.
 const CORE = ['./', 'index.html', 'moonshift_page.js', 'moonshift.js', 'moonshift.wasm', 'moonshift.data',
-              'manifest.webmanifest', 'icon.svg'];
+              'manifest.webmanifest', 'icon.svg', 'icon-192.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(CORE)).then(() => self.skipWaiting()));

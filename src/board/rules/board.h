@@ -9,9 +9,9 @@ namespace board {
 
 // One spot. Its index in Board::spots is its index.
 struct BoardSpot {
-    ColorType color = ColorType::NONE;    // colour at home here; NONE for the empty home spot
-    std::vector<int> linesTo;  // indices of the spots a robot here may move to
-    std::vector<ColorType> lineColors;    // empty, or the colour of each connection (NONE = open)
+    ColorType color = ColorType::NONE;  // colour at home here; NONE for the empty home spot
+    std::vector<int> linesTo;           // indices of the spots a robot here may move to
+    std::vector<ColorType> lineColors;  // empty, or the colour of each connection (NONE = open)
 };
 
 struct Board {

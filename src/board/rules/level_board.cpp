@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "board/rules/spot_order.h"
 #include "board/rules/placement.h"
+#include "board/rules/spot_order.h"
 
 namespace board {
 
@@ -28,8 +28,7 @@ SortedLevel sortSpots(const LevelData& level, bool randomize, engine::Random& ra
         const LevelSpot& spot = level.spots[from];
         BoardSpot out;
         out.color = colors[from];
-        for (int target : spot.linesTo)
-            out.linesTo.push_back(sorted.index[static_cast<std::size_t>(target)]);
+        for (int target : spot.linesTo) out.linesTo.push_back(sorted.index[static_cast<std::size_t>(target)]);
         out.lineColors = spot.lineColors;
         sorted.board.spots.push_back(std::move(out));
     }

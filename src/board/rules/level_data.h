@@ -16,8 +16,10 @@ struct LevelSpot {
     float x = 0.0f;  // world units, relative to the level's position
     float y = 0.0f;
     ColorType color = ColorType::NONE;
-    std::vector<int> linesTo;  // indices into LevelData::spots (file order)
-    std::vector<ColorType> lineColors;    // empty, or one per connection
+    std::vector<int> linesTo;           // indices into LevelData::spots (file order)
+    std::vector<ColorType> lineColors;  // empty, or one per connection
+
+    friend bool operator==(const LevelSpot&, const LevelSpot&) = default;
 };
 
 // The most positions a level may let the solver keep. A position of the largest boards takes about
@@ -28,7 +30,7 @@ struct LevelData {
     std::string file;         // where it was read from, for messages
     std::string description;  // free text for the level's author
     ColorType normalLineColor = ColorType::NONE;
-    std::vector<LevelSpot> spots;          // file order; the game sorts them by colour
+    std::vector<LevelSpot> spots;           // file order; the game sorts them by colour
     std::vector<std::int32_t> startLayout;  // empty, or a fixed start over the sorted spots
     bool dontRandomize = false;
     bool dontSolve = false;
@@ -41,6 +43,8 @@ struct LevelData {
     std::int32_t minMoves = 0;      // the shortest start the author accepts; 0 sets no floor (checks only)
 
     int indexOf(const std::string& id) const;  // -1 when no spot has it
+
+    friend bool operator==(const LevelData&, const LevelData&) = default;
 };
 
 }  // namespace board

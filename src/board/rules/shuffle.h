@@ -1,8 +1,8 @@
 // The starting position: the fixed layout when the level has a usable one, else the random shuffle.
 #pragma once
 
-#include "board/rules/start_layout.h"
 #include "board/rules/placement.h"
+#include "board/rules/start_layout.h"
 #include "engine/platform/random.h"
 
 namespace board {

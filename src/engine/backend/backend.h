@@ -28,6 +28,9 @@ public:
     // The frame shows exactly what the last presented one showed. A backend that draws for a person
     // may leave the screen as it is; by default it is drawn again, so tests see every frame.
     virtual void presentAgain(const DrawList& list, const Camera* camera) { present(list, camera); }
+    // Something outside the draw list changed how a frame looks (a font the page fetched arrived),
+    // so the next frame is drawn even if it lists what the last one showed. Asked once a frame.
+    virtual bool takeLookChanged() { return false; }
     // Nothing on screen will change for `seconds` unless input comes: a backend on real time may
     // wait that long, returning as soon as input arrives. By default it returns at once.
     virtual void waitForInput(double seconds) { (void)seconds; }

@@ -111,15 +111,16 @@ bool FrameLoop::quiet(const InputFrame& in) const {
 }
 
 void FrameLoop::draw(float dt, const InputFrame& in) {
-    DrawList list = collectDrawList(scene_);
+    collectDrawList(scene_, list_);
     const Camera* camera = scene_.mainCamera();
     const View view = viewOf(camera);
-    const bool still = keepStill_ && shown_ && view == shownView_ && list == shownList_;
+    const bool lookChanged = backend_.takeLookChanged();
+    const bool still = keepStill_ && shown_ && !lookChanged && view == shownView_ && list_ == shownList_;
     if (still) {
-        backend_.presentAgain(list, camera);
+        backend_.presentAgain(list_, camera);
     } else {
-        backend_.present(list, camera);
-        shownList_ = std::move(list);
+        backend_.present(list_, camera);
+        std::swap(shownList_, list_);  // the old one's storage is reused for the next frame
         shownView_ = view;
         shown_ = true;
     }

@@ -81,6 +81,7 @@ private:
     bool keepStill_ = true;
     bool shown_ = false;  // a frame has been presented: shownList_ and shownView_ hold it
     DrawList shownList_;
+    DrawList list_;  // the frame being drawn
     View shownView_;
 };
 

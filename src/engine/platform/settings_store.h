@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,15 @@ public:
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual void deleteAll() = 0;
+
+    // The keys that another copy of the game sharing this store (another tab) changed since the last
+    // call, each once; a read of them already gives the new value. Empty where nothing else writes.
+    virtual std::vector<std::string> takeChangedElsewhere() { return {}; }
+    // True while a value set is not yet stored (the storage is full, say): it is kept for this run,
+    // read back as set, and stored again at the next change.
+    virtual bool lastWriteFailed() const { return false; }
+    // The keys found stored in a form this game never writes; each reads as absent.
+    virtual std::vector<std::string> damagedKeys() const { return {}; }
 };
 
 }  // namespace engine

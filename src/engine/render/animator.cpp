@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Animator::fields(FieldVisitor& v) {
         clips.push_back(c);
     }
     v.field("playing", playing_);
+    v.field("step", step);
 }
 
 bool Animator::getBool(const std::string& flag) const {
@@ -53,6 +55,17 @@ bool Animator::getBool(const std::string& flag) const {
 
 void Animator::start() {
     for (const auto& f : flagNames) flags_.emplace(f, false);
+    if (step > 0) scene().startRoutine(object(), wakeForSteps());
+}
+
+// Nothing but a wait to each step: a frame loop that sleeps through still frames wakes for the next pose.
+Routine Animator::wakeForSteps() {
+    Ref<Animator> self(this);
+    while (self && self->step > 0) {
+        const double now = self->clock().now;
+        const double next = (std::floor(now / self->step) + 1) * self->step;
+        co_await wait(static_cast<float>(next - now));
+    }
 }
 
 void Animator::applyRest() {
@@ -68,6 +81,7 @@ void Animator::setPlaying(bool on) {
     playing_ = on;
     hasRest_ = false;
     phase_ = 0;
+    posedAt_ = -1;
 }
 
 void Animator::update() {
@@ -81,6 +95,14 @@ void Animator::update() {
         hasRest_ = true;
     }
     phase_ += clock().delta;
+    // Steps on the game's clock, not on each animator's phase: every stepped motion of the screen
+    // changes in the same frames.
+    if (step > 0) {
+        const double posed = std::floor(clock().now / step);
+        if (posed == posedAt_) return;
+        posedAt_ = posed;
+    }
+    const float at = phase_;
     Vec3 pos = restPosition_;
     float rot = restRotation_;
     Vec3 scl = restScale_;
@@ -91,7 +113,7 @@ void Animator::update() {
             continue;
         }
         if (!on) continue;
-        const float s = std::sin(phase_ * 2 * 3.14159265f / c.period);
+        const float s = std::sin(at * 2 * 3.14159265f / c.period);
         switch (c.motion) {
             case MotionKind::Bob: pos.y += c.amplitude * s; break;
             case MotionKind::Sway: pos.x += c.amplitude * s; break;

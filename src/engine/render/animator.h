@@ -8,6 +8,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 
@@ -40,9 +41,13 @@ public:
 
     std::vector<AnimatorClip> clips;
     std::vector<std::string> flagNames;  // flags known from scene data, all false at start
+    // Seconds between poses (0: a pose every frame). A small motion stepped this way leaves the
+    // frames in between unchanged, so they cost nothing to show.
+    float step = 0;
 
 private:
     void applyRest();
+    Routine wakeForSteps();
     std::map<std::string, bool> flags_;
     bool playing_ = true;
     bool hasRest_ = false;
@@ -50,6 +55,7 @@ private:
     float restRotation_ = 0;
     Vec3 restScale_{1, 1, 1};
     float phase_ = 0;
+    double posedAt_ = -1;  // the step of the clock whose pose is shown, when stepping
 };
 
 }  // namespace engine

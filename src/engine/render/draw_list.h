@@ -57,5 +57,7 @@ struct DrawList {
 
 // Collects the draw list of the scene; items fully transparent are left out.
 DrawList collectDrawList(const Scene& scene);
+// The same into `out`, reusing its items' storage (a frame loop collects every frame).
+void collectDrawList(const Scene& scene, DrawList& out);
 
 }  // namespace engine

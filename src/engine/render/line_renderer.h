@@ -10,6 +10,7 @@ class LineRenderer : public Component {
 public:
     MOONSHIFT_COMPONENT(LineRenderer)
     void fields(FieldVisitor& v) override;
+    Drawn drawn() const override { return Drawn::Line; }
 
     Vec3 points[2];
     bool useWorldSpace = true;  // otherwise the points are local to the object

@@ -12,6 +12,7 @@ class SpriteRenderer : public Component {
 public:
     MOONSHIFT_COMPONENT(SpriteRenderer)
     void fields(FieldVisitor& v) override;
+    Drawn drawn() const override { return Drawn::Sprite; }
 
     std::string picture;     // path below the art folder, e.g. "robot-blue.svg"
     Color color;             // multiplies the picture

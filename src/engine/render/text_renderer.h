@@ -26,6 +26,7 @@ class TextRenderer : public Component {
 public:
     MOONSHIFT_COMPONENT(TextRenderer)
     void fields(FieldVisitor& v) override;
+    Drawn drawn() const override { return Drawn::Text; }
 
     std::string text;
     std::string font = "sans";  // a font name from the fonts list ("sans", "sans-bold", "arabic", ...)

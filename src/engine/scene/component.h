@@ -14,6 +14,9 @@ struct Clock;
 
 class Component {
 public:
+    // What a component draws, so the draw list needs no type test of every component each frame.
+    enum class Drawn { Nothing, Sprite, Line, Text };
+
     virtual ~Component() = default;
 
     // Once, when the object is first live in the scene (at creation for active objects).
@@ -33,6 +36,7 @@ public:
     virtual void fields(FieldVisitor&) {}
     // The type name used in scene data.
     virtual const char* typeName() const = 0;
+    virtual Drawn drawn() const { return Drawn::Nothing; }
 
     Object& object() const { return *object_; }
     Scene& scene() const;

@@ -19,6 +19,13 @@ class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
 
+    // The field `name`, read next, was called `oldName` in earlier scene data; a reader takes either
+    // spelling (never both), so a file written before the rename still loads.
+    virtual void formerly(const char* name, const char* oldName) {
+        (void)name;
+        (void)oldName;
+    }
+
     virtual void field(const char* name, bool& v) = 0;
     virtual void field(const char* name, int& v) = 0;
     virtual void field(const char* name, float& v) = 0;

@@ -17,10 +17,18 @@ void JsonFieldReader::fail(const std::string& path, const std::string& fault) co
     throw SceneDataError(file_, path, fault);
 }
 
+void JsonFieldReader::formerly(const char* name, const char* oldName) { oldNames_[name] = oldName; }
+
 const json* JsonFieldReader::take(const char* name) {
     taken_.insert(name);
     auto it = object_.find(name);
-    return it == object_.end() ? nullptr : &*it;
+    const auto old = oldNames_.find(name);
+    if (old == oldNames_.end()) return it == object_.end() ? nullptr : &*it;
+    taken_.insert(old->second);
+    auto was = object_.find(old->second);
+    if (was == object_.end()) return it == object_.end() ? nullptr : &*it;
+    if (it != object_.end()) fail(at(name), "given twice, also under its old name \"" + old->second + "\"");
+    return &*was;
 }
 
 void JsonFieldReader::rejectUnknown(const std::set<std::string>& ignored) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -54,6 +55,7 @@ public:
     using FieldVisitor::field;
 
 private:
+    void formerly(const char* name, const char* oldName) override;
     const nlohmann::json* take(const char* name);
     [[noreturn]] void fail(const std::string& path, const std::string& fault) const;
     std::string at(const char* name) const { return path_.empty() ? name : path_ + "." + name; }
@@ -68,6 +70,7 @@ private:
     TemplateLibrary* library_;
     std::vector<PendingReference>& pending_;
     std::set<std::string> taken_;
+    std::map<std::string, std::string> oldNames_;  // field name -> its earlier spelling
 };
 
 }  // namespace engine

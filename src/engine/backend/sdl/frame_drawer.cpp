@@ -11,55 +11,50 @@ namespace engine::sdl {
 
 namespace {
 
-// An unturned, unmirrored copy skips the rotating path (costly in the software renderer).
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect, double angle, const SDL_FPoint& pivot,
-          SDL_RendererFlip flip) {
-    if (std::fmod(angle, 360.0) == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, texture, nullptr, &rect);
-    else SDL_RenderCopyExF(renderer, texture, nullptr, &rect, angle, &pivot, flip);
-}
-
 // Only the inked pieces of a mostly empty picture, each placed and turned as its part of the whole.
-void copyPieces(SDL_Renderer* renderer, const HeldPicture& held, const SDL_FRect& rect, double angle,
-                const SDL_FPoint& pivot, SDL_RendererFlip flip) {
+void copyPieces(CommandList& out, const HeldPicture& held, const SDL_FRect& rect, double angle, const SDL_FPoint& pivot,
+                SDL_RendererFlip flip, SDL_Color tint, SDL_BlendMode blend) {
     const float sx = rect.w / static_cast<float>(held.width), sy = rect.h / static_cast<float>(held.height);
-    const bool plain = std::fmod(angle, 360.0) == 0 && flip == SDL_FLIP_NONE;
     for (const SDL_Rect& piece : held.pieces) {
         float x = static_cast<float>(piece.x) * sx, y = static_cast<float>(piece.y) * sy;
         const float w = static_cast<float>(piece.w) * sx, h = static_cast<float>(piece.h) * sy;
         if (flip & SDL_FLIP_HORIZONTAL) x = rect.w - x - w;
         if (flip & SDL_FLIP_VERTICAL) y = rect.h - y - h;
         const SDL_FRect to{rect.x + x, rect.y + y, w, h};
-        if (plain) {
-            SDL_RenderCopyF(renderer, held.texture.get(), &piece, &to);
-        } else {
-            const SDL_FPoint centre{pivot.x - x, pivot.y - y};
-            SDL_RenderCopyExF(renderer, held.texture.get(), &piece, &to, angle, &centre, flip);
-        }
+        out.copy(held.texture.get(), &piece, to, angle, {pivot.x - x, pivot.y - y}, flip, tint, blend);
     }
 }
 
 }  // namespace
 
-void FrameDrawer::draw(const DrawList& list, const ViewTransform* view) {
-    const SDL_Color bg = toSdl(list.background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+void FrameDrawer::record(const DrawList& list, const ViewTransform* view, const SDL_Rect& screen, CommandList& out) {
+    out.clear();
+    pictures_.beginFrame();
+    texts_.beginFrame();
     // Under an opaque sky that fills the screen the clear would only be painted over.
-    if (!view || !opaqueCover(list, *view)) {
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
+    if (!view || !opaqueCover(list, *view, screen)) {
+        const SDL_Color bg = toSdl(list.background);
+        out.fill(screen, {bg.r, bg.g, bg.b, 255});
     }
     if (!view) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry (lines) blends too
     for (const DrawItem& item : list.items) {
         switch (item.kind) {
-            case DrawItem::Kind::Sprite: drawSprite(item, *view); break;
-            case DrawItem::Kind::Line: drawLine(item, *view); break;
-            case DrawItem::Kind::Text: drawText(item, *view); break;
+            case DrawItem::Kind::Sprite: recordSprite(item, *view, out); break;
+            case DrawItem::Kind::Line: recordLine(item, *view, out); break;
+            case DrawItem::Kind::Text: recordText(item, *view, out); break;
         }
     }
 }
 
-bool FrameDrawer::opaqueCover(const DrawList& list, const ViewTransform& view) {
+void FrameDrawer::draw(const DrawList& list, const ViewTransform* view) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect screen{0, 0, w, h};
+    record(list, view, screen, scratch_);
+    playCommands(renderer_, scratch_, screen);
+}
+
+bool FrameDrawer::opaqueCover(const DrawList& list, const ViewTransform& view, const SDL_Rect& screen) {
     cover_.clear();
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawItem::Kind::Sprite || toSdl(item.color).a != 255) continue;
@@ -70,35 +65,28 @@ bool FrameDrawer::opaqueCover(const DrawList& list, const ViewTransform& view) {
         if (held && held->opaque && turnedBounds(p.rect, p.pivot, p.angle, bounds)) cover_.push_back(bounds);
     }
     if (cover_.empty()) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return coversScreen(cover_, static_cast<float>(w), static_cast<float>(h));
+    return coversScreen(cover_, static_cast<float>(screen.w), static_cast<float>(screen.h));
 }
 
-void FrameDrawer::drawSprite(const DrawItem& item, const ViewTransform& view) {
+void FrameDrawer::recordSprite(const DrawItem& item, const ViewTransform& view, CommandList& out) {
     if (item.color.a <= 0) return;
     const SpritePlacement p = placeSprite(item, view);
     if (!p.visible()) return;
     const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h);
     if (!held) return;
-    SDL_Texture* texture = held->texture.get();
     const SDL_Color c = toSdl(item.color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     // An opaque picture drawn at full strength replaces what is beneath: no blending to pay for.
-    if (held->opaque) SDL_SetTextureBlendMode(texture, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!held->pieces.empty()) copyPieces(renderer_, *held, p.rect, p.angle, p.pivot, p.flip);
-    else copy(renderer_, texture, p.rect, p.angle, p.pivot, p.flip);
+    const SDL_BlendMode blend = held->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!held->pieces.empty()) copyPieces(out, *held, p.rect, p.angle, p.pivot, p.flip, c, blend);
+    else out.copy(held->texture.get(), nullptr, p.rect, p.angle, p.pivot, p.flip, c, blend);
 }
 
-void FrameDrawer::drawLine(const DrawItem& item, const ViewTransform& view) {
+void FrameDrawer::recordLine(const DrawItem& item, const ViewTransform& view, CommandList& out) {
     lineGeometry(item, view, line_);
-    if (!line_.visible()) return;
-    SDL_RenderGeometry(renderer_, nullptr, line_.vertices.data(), static_cast<int>(line_.vertices.size()),
-                       line_.indices.data(), static_cast<int>(line_.indices.size()));
+    if (line_.visible()) out.triangles(line_.vertices, line_.indices);
 }
 
-void FrameDrawer::drawText(const DrawItem& item, const ViewTransform& view) {
+void FrameDrawer::recordText(const DrawItem& item, const ViewTransform& view, CommandList& out) {
     if (item.color.a <= 0 || item.text.empty() || item.scale.x == 0 || item.scale.y == 0) return;
     const float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
     if (!(linePixels >= 1)) return;
@@ -135,14 +123,9 @@ void FrameDrawer::drawText(const DrawItem& item, const ViewTransform& view) {
     if (t->outline) {
         // The rim fades with the text.
         const SDL_Color o = toSdl(item.outlineColor.withAlpha(item.outlineColor.a * item.color.a));
-        SDL_SetTextureColorMod(t->outline.get(), o.r, o.g, o.b);
-        SDL_SetTextureAlphaMod(t->outline.get(), o.a);
-        copy(renderer_, t->outline.get(), rect, angle, pivot, flip);
+        out.copy(t->outline.get(), nullptr, rect, angle, pivot, flip, o, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Color c = toSdl(item.color);
-    SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture.get(), c.a);
-    copy(renderer_, t->texture.get(), rect, angle, pivot, flip);
+    out.copy(t->texture.get(), nullptr, rect, angle, pivot, flip, toSdl(item.color), SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::sdl

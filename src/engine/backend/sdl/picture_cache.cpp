@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -121,7 +122,13 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
                                                 " pixels long; it is rasterised at no more than " +
                                                 std::to_string(kMaxRasterSide) + " and drawn enlarged");
     const int side = sizeBucket(wanted, std::min(maxTextureSize_, kMaxRasterSide));
-    const std::string key = picture + (byWidth ? "\x1fw" : "\x1fh") + std::to_string(side);
+    // Built in a kept buffer: this runs for every sprite of every frame.
+    std::string& key = key_;
+    key.assign(picture);
+    key += byWidth ? "\x1fw" : "\x1fh";
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, side);
+    key.append(digits, written.ptr);
     if (HeldPicture* held = textures_.find(key)) return held;
 
     const RasterStore::Key stored{src->hash, byWidth, side};
@@ -149,7 +156,7 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
     if (!held.pieces.empty()) ++sparse_;
     SDL_SetTextureBlendMode(held.texture.get(), held.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.put(key, std::move(held), bytes);
+    return &textures_.put(std::string(key), std::move(held), bytes);
 }
 
 }  // namespace engine::sdl

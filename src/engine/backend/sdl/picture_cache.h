@@ -49,6 +49,10 @@ public:
         return p ? p->texture.get() : nullptr;
     }
 
+    // What a frame looks up stays held until the next frame begins.
+    void beginFrame() { textures_.beginFrame(); }
+    std::size_t evictions() const { return textures_.evictions(); }
+
     std::size_t texturesHeld() const { return textures_.size(); }
     int rasterisations() const { return rasterisations_; }  // made by the rasteriser, not read from disk
     int sparsePictures() const { return sparse_; }          // held ones drawn by their inked pieces
@@ -71,6 +75,7 @@ private:
     OnceLog problems_;
     int rasterisations_ = 0;
     int sparse_ = 0;
+    std::string key_;  // reused, so a lookup does not allocate every frame
 };
 
 }  // namespace engine::sdl

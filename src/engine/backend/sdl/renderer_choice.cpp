@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/log.h"
@@ -59,7 +60,7 @@ bool softwareRasteriser(std::string_view glRenderer) {
     return false;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, const std::string& wanted) {
+SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, const std::string& wanted, RendererProbe* probe) {
     const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!wanted.empty()) {
         SDL_Renderer* r = SDL_CreateRenderer(window, driverIndex(wanted), sync);
@@ -68,7 +69,20 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, const std::string& 
         return r;
     }
     // The dummy driver has nothing but software, so tests draw exactly what a software window would.
-    if (!dummyVideo()) {
+    const std::optional<std::string> known = probe && !dummyVideo() ? probe->answer() : std::nullopt;
+    if (known && (*known == "none" || softwareRasteriser(*known))) {
+        // Known from the probe: the OpenGL library never loads here.
+        const std::string where = probe->fromCache() ? ", as found at an earlier start" : "";
+        if (*known == "none") {
+            log("video: no accelerated renderer" + where + "; drawing in software");
+        } else {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (SDL_Renderer* s = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync)) {
+                log("video: renderer software (the only OpenGL is " + *known + where + ", which draws on the CPU too)");
+                return s;
+            }
+        }
+    } else if (!dummyVideo()) {
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) {
             const std::string gl = glRendererOf(r);
             if (!softwareRasteriser(gl)) {

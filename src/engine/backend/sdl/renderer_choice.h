@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/sdl/renderer_probe.h"
+
 namespace engine::sdl {
 
 // True for the names Mesa and others give their CPU rasterisers (llvmpipe, softpipe, swrast, ...).
 bool softwareRasteriser(std::string_view glRenderer);
 
 // Creates the renderer: `wanted` is an SDL render driver name ("software", "opengl", ...) or empty
-// for the automatic choice. Logs which renderer it chose and why. Null (with SDL's error) on failure;
-// throws std::runtime_error for a name no driver has.
-SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, const std::string& wanted);
+// for the automatic choice, which takes the probe's answer where it has one. Logs which renderer it
+// chose and why. Null (with SDL's error) on failure; throws std::runtime_error for a name no driver has.
+SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, const std::string& wanted, RendererProbe* probe = nullptr);
 
 }  // namespace engine::sdl

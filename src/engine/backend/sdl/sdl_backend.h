@@ -19,6 +19,9 @@ struct SdlOptions {
     bool vsync = true;
     std::string renderer;         // an SDL render driver name; empty: chosen by what the machine has
     std::string pictureCacheDir;  // rasterised pictures kept between runs; empty: none kept
+    // Every frame drawn whole, also where only part of it (or nothing) changed: what a measure of
+    // the drawing itself wants.
+    bool drawWhole = false;
 };
 
 // Opens the window and the sound device; throws std::runtime_error with a clear message on failure

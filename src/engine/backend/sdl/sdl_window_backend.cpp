@@ -40,25 +40,31 @@ int largestTexture(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const SdlOptions& options) : timer_(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()) {
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : probe_(options.pictureCacheDir, options.renderer.empty()),
+      timer_(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options.width), std::max(1, options.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    renderer_.reset(createRenderer(window_.get(), options.vsync, options.renderer));
+    renderer_.reset(createRenderer(window_.get(), options.vsync, options.renderer, &probe_));
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     if (!options.fontsFile.empty()) fonts_ = FontSet(readFontList(options.fontsFile));
     const int maxTexture = largestTexture(renderer_.get());
     pictures_ = std::make_unique<PictureCache>(renderer_.get(), options.artDir, maxTexture, options.pictureCacheDir);
     texts_ = std::make_unique<TextCache>(renderer_.get(), fonts_, maxTexture);
     drawer_ = std::make_unique<FrameDrawer>(renderer_.get(), *pictures_, *texts_);
+    drawWhole_ = options.drawWhole;
     audio_ = std::make_unique<SdlAudio>(options.soundDirs);
     updateScreenScale();
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
+    keeper_ = info.name && std::strcmp(info.name, "software") == 0 ? Keeper::Framebuffer
+              : (info.flags & SDL_RENDERER_TARGETTEXTURE)          ? Keeper::Canvas
+                                                                   : Keeper::None;
     const Vec2 size = screenSize();
     log(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") + ", " +
         std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " px");
@@ -79,8 +85,8 @@ int SdlBackend::refreshRate() const {
 // The benchmarks read these two lines: when the first frame shows, and how much a frame draws.
 SdlBackend::~SdlBackend() {
     if (framesPresented_ > 0)
-        log("video: " + std::to_string(framesPresented_) + " frames presented, " +
-            std::to_string(lastList_.items.size()) + " draw items in the last");
+        log("video: " + std::to_string(framesPresented_) + " frames presented, " + std::to_string(lastItems_) +
+            " draw items in the last");
 }
 
 Vec2 SdlBackend::screenSize() const {
@@ -127,10 +133,24 @@ void SdlBackend::toggleFullscreen() {
     updateScreenScale();
 }
 
+SDL_Rect SdlBackend::screenRect() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {0, 0, w, h};
+}
+
 void SdlBackend::present(const DrawList& list, const Camera* camera) {
-    if (camera) lastView_ = ViewTransform::of(*camera);
-    else lastView_.reset();
-    lastList_ = list;
+    const std::optional<ViewTransform> view =
+        camera ? std::optional<ViewTransform>(ViewTransform::of(*camera)) : std::nullopt;
+    const SDL_Rect screen = screenRect();
+    drawer_->record(list, view ? &*view : nullptr, screen, next_);
+    lastItems_ = list.items.size();
+    // A picture or text pushed out of its cache may come back at the same address as another.
+    const std::size_t evictions = pictures_->evictions() + texts_->evictions();
+    const bool whole = drawWhole_ || redrawNeeded_ || !presented_ || evictions != evictionsSeen_ ||
+                       (keeper_ == Keeper::Canvas && !targetCanvas(screen));
+    evictionsSeen_ = evictions;
+    std::swap(shown_, next_);
     presented_ = true;
     // Nobody sees a minimised or hidden window: its frames are only kept, and drawn once it shows.
     if (windowHidden()) {
@@ -138,12 +158,51 @@ void SdlBackend::present(const DrawList& list, const Camera* camera) {
         sleepUnlessInput(pacing_->afterKeptFrame(secondsNow()));
         return;
     }
+    std::vector<SDL_Rect> area = whole ? std::vector<SDL_Rect>{screen} : changedArea(next_, shown_, screen);
     redrawNeeded_ = false;
-    drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
-    SDL_RenderPresent(renderer_.get());
+    if (!area.empty() && keeper_ == Keeper::None) area = {screen};  // the back buffer keeps nothing
+    if (area.empty()) {
+        // The window shows these pixels already: no drawing, no present, only the wait a present would have made.
+        sleepUnlessInput(pacing_->afterKeptFrame(secondsNow()));
+        return;
+    }
+    drawArea(area);
     if (framesPresented_++ == 0) log("video: first frame presented");
     if (const double sleep = pacing_->afterPresent(secondsNow(), windowHidden()); sleep > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
+
+bool SdlBackend::targetCanvas(const SDL_Rect& screen) {
+    int w = 0, h = 0;
+    if (canvas_ && SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &w, &h) == 0 && w == screen.w && h == screen.h)
+        return true;
+    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(1, screen.w), std::max(1, screen.h)));
+    if (!canvas_) {
+        log(std::string("video: no canvas to keep frames in (") + SDL_GetError() + "); every frame is drawn whole");
+        keeper_ = Keeper::None;
+    }
+    return false;  // a new canvas holds nothing yet
+}
+
+void SdlBackend::drawArea(const std::vector<SDL_Rect>& area) {
+    for (const SDL_Rect& r : area) pixelsDrawn_ += static_cast<long long>(r.w) * r.h;
+    if (keeper_ == Keeper::Canvas) {
+        SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+        for (const SDL_Rect& r : area) playCommands(renderer_.get(), shown_, r);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    for (const SDL_Rect& r : area) playCommands(renderer_.get(), shown_, r);
+    if (keeper_ == Keeper::Framebuffer) {
+        // Only the changed parts go to the window system.
+        SDL_RenderFlush(renderer_.get());
+        if (SDL_UpdateWindowSurfaceRects(window_.get(), area.data(), static_cast<int>(area.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer_.get());
 }
 
 void SdlBackend::presentAgain(const DrawList& list, const Camera* camera) {
@@ -170,14 +229,24 @@ bool SdlBackend::windowHidden() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-// After a present the back buffer holds nothing reliable, so the kept frame is drawn again (same
-// list, same view, same cached textures: the same pixels) and read back before the next present.
+// The framebuffer and the canvas hold the frame last presented; elsewhere the back buffer holds
+// nothing reliable after a present, so the kept calls are made again (the same pixels) and read
+// back before the next present.
 bool SdlBackend::saveScreenshot(const std::string& path) {
     if (!presented_) {
         log("screenshot " + path + ": no frame has been drawn yet");
         return false;
     }
-    drawer_->draw(lastList_, lastView_ ? &*lastView_ : nullptr);
+    const SDL_Rect screen = screenRect();
+    const bool kept = keeper_ != Keeper::None && !redrawNeeded_;
+    if (keeper_ == Keeper::Canvas && canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+    if (!kept) playCommands(renderer_.get(), shown_, screen);
+    struct TargetBack {
+        SDL_Renderer* renderer;
+        ~TargetBack() {
+            if (renderer) SDL_SetRenderTarget(renderer, nullptr);
+        }
+    } back{keeper_ == Keeper::Canvas ? renderer_.get() : nullptr};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/picture_cache.h"
 #include "engine/backend/sdl/pointer_translator.h"
 #include "engine/backend/sdl/present_pacing.h"
+#include "engine/backend/sdl/renderer_probe.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sdl/sdl_handles.h"
@@ -38,6 +39,9 @@ public:
     void toggleFullscreen();
     const PictureCache& pictures() const { return *pictures_; }
     const TextCache& texts() const { return *texts_; }
+    // Pixels drawn again in all presents so far (a frame drawn whole counts every pixel).
+    long long pixelsDrawn() const { return pixelsDrawn_; }
+    long long framesPresented() const { return framesPresented_; }
 
 private:
     void updateScreenScale();
@@ -45,9 +49,17 @@ private:
     bool windowHidden() const;
     // Sleeps up to `seconds`, less when an event comes (which stays queued for poll).
     void sleepUnlessInput(double seconds);
+    SDL_Rect screenRect() const;
+    // Where the frames are drawn: the window's own framebuffer keeps its pixels from one present to
+    // the next (the software renderer); a canvas texture does for others, copied whole to the window
+    // each present; without either every changed frame is drawn whole.
+    enum class Keeper { Framebuffer, Canvas, None };
+    bool targetCanvas(const SDL_Rect& screen);
+    void drawArea(const std::vector<SDL_Rect>& area);
 
     // Members go in reverse order: sound, caches (textures, fonts), renderer, window, then the
-    // libraries they belong to.
+    // libraries they belong to. The probe's child starts before SDL does here.
+    RendererProbe probe_;
     SdlLibraries libraries_;
     WindowPtr window_;
     RendererPtr renderer_;
@@ -59,10 +71,15 @@ private:
     PointerTranslator translator_;
     FrameTimer timer_;
     std::optional<PresentPacing> pacing_;  // set once the renderer is known
-    // The frame last presented, kept to draw it again for a screenshot.
-    DrawList lastList_;
-    std::optional<ViewTransform> lastView_;
+    Keeper keeper_ = Keeper::None;
+    TexturePtr canvas_;
+    bool drawWhole_ = false;
+    // The calls of the frame last presented (drawn, unless redrawNeeded_), and the ones being made.
+    CommandList shown_, next_;
+    std::size_t lastItems_ = 0;
+    std::size_t evictionsSeen_ = 0;
     bool presented_ = false;
+    long long pixelsDrawn_ = 0;
     // The window's pixels may be gone (exposed, resized, a lost device): the next frame is drawn.
     bool redrawNeeded_ = false;
     long long framesPresented_ = 0;

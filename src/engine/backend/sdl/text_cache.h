@@ -44,6 +44,10 @@ public:
     // Null when the font is unknown (logged once) or nothing shows.
     const TextTexture* texture(const TextRequest& request);
 
+    // What a frame looks up stays held until the next frame begins.
+    void beginFrame() { textures_.beginFrame(); }
+    std::size_t evictions() const { return textures_.evictions(); }
+
     // How many times a text was painted (a block shrunk to its limit is painted twice).
     int paints() const { return paints_; }
 

@@ -16,8 +16,12 @@ void moonshiftDrawLine(float x1, float y1, float x2, float y2, float width, floa
                        float r2, float g2, float b2, float a2);
 // One line of text in a font of the fonts list at a size (pixels per em), left to right as given.
 float moonshiftTextWidth(const char* font, float emPixels, const char* text);
-void moonshiftDrawText(const char* font, float emPixels, const char* text, float r, float g, float b, float alpha, float outlinePixels, float outlineR, float outlineG, float outlineB, float outlineAlpha,
+void moonshiftDrawText(const char* font, float emPixels, const char* text, float r, float g, float b, float alpha,
+                       float outlinePixels, float outlineR, float outlineG, float outlineB, float outlineAlpha,
                        float ma, float mb, float mc, float md, float me, float mf);
+
+// 1 once after a font the page fetched on demand has arrived (texts in it now look different).
+int moonshiftTakeFontArrived();
 
 // When the page asks (its own checks and the browser tests do), each frame tells it where every
 // drawn object stands on screen (kind 0 sprite, 1 line, 2 text) and what a text says or a sprite shows.

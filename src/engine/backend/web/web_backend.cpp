@@ -41,6 +41,8 @@ public:
     }
 
     void present(const DrawList& list, const Camera* camera) override {
+        drawnSize_ = screenSize();
+        drawn_ = true;
         if (camera) {
             const sdl::ViewTransform view = sdl::ViewTransform::of(*camera);
             web::drawFrame(list, &view);
@@ -49,6 +51,15 @@ public:
             web::drawFrame(list, nullptr);
         }
     }
+
+    // The canvas keeps its pixels from one animation frame to the next: a frame that shows what the
+    // last one showed makes no canvas call, unless the canvas took a new size (which clears it).
+    void presentAgain(const DrawList& list, const Camera* camera) override {
+        if (!drawn_ || screenSize() != drawnSize_) present(list, camera);
+    }
+
+    // A language's font comes after the first frame; the texts it draws change when it arrives.
+    bool takeLookChanged() override { return moonshiftTakeFontArrived() != 0; }
 
     AudioDevice& audio() override { return audio_; }
 
@@ -78,6 +89,8 @@ private:
 
     web::WebAudio audio_;
     double last_;
+    bool drawn_ = false;
+    Vec2 drawnSize_;
 };
 
 void animationFrame(void* arg) {

@@ -1,11 +1,13 @@
-// The settings store in the browser's local storage: every write is stored before the call
-// returns, so a reload or a closed tab loses nothing already saved.
+// The settings store in the browser's local storage. Every read goes to the storage, so a value
+// another tab wrote is seen at once; every write is stored before the call returns, so a reload or
+// a closed tab loses nothing already saved.
 #pragma once
 
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/platform/settings_store.h"
 
@@ -13,8 +15,8 @@ namespace engine {
 
 class BrowserSettingsStore final : public SettingsStore {
 public:
-    // Reads every key kept under the prefix ("moonshift/" for the game). A value stored in a form
-    // this store does not write is logged and left out.
+    // Keeps its keys under the prefix ("moonshift/" for the game). A value stored in a form this
+    // store does not write is logged, reads as absent and is listed by damagedKeys().
     explicit BrowserSettingsStore(std::string prefix);
 
     bool hasKey(const std::string& key) const override;
@@ -24,12 +26,24 @@ public:
     void setString(const std::string& key, const std::string& value) override;
     void deleteAll() override;
 
+    std::vector<std::string> takeChangedElsewhere() override;
+    bool lastWriteFailed() const override { return !unsaved_.empty(); }
+    std::vector<std::string> damagedKeys() const override;
+
 private:
-    void store(const std::string& key, const std::string& encoded);
+    using Value = std::variant<int, std::string>;
+    // The value under the key as this run sees it: one set but not yet stored wins over the storage.
+    bool read(const std::string& key, Value& out) const;
+    void write(const std::string& key, const Value& value);
+    bool store(const std::string& key, const Value& value);
 
     std::string prefix_;
-    std::map<std::string, std::variant<int, std::string>> values_;
-    bool warned_ = false;
+    bool storageWorks_ = true;
+    // Set but not stored (the storage refused, or it cannot be read at all): kept for this run.
+    std::map<std::string, Value> unsaved_;
+    mutable std::set<std::string> damaged_;
+    mutable std::set<std::string> known_;  // every key read or written, for a clear made elsewhere
+    bool warnedWrite_ = false;
 };
 
 }  // namespace engine
