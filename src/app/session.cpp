@@ -18,6 +18,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/user_settings.h"
+#include "game/game.h"
 
 #ifndef MOONSHIFT_GENERATED_DATA
 #define MOONSHIFT_GENERATED_DATA ""
@@ -124,6 +125,8 @@ int Session::run() {
             break;
         }
     }
+    // The window closed: the game leaves the level in play. Whatever it earned is kept already.
+    if (game::Game* played = scene->service<game::Game>()) played->quit();
     int status = 0;
     if (shotFailed) {
         engine::log("could not write the screenshot " + options.screenshot);

@@ -103,7 +103,7 @@ TEST_P(LargeLevel, StartsWithoutTheFrameThreadSearchingMoreThanASliceAFrame) {
     h.seconds(3.4);
     EXPECT_TRUE(level.session()->tapsAct());
     EXPECT_EQ(level.session()->fewestMoves().has_value(), c.solvable);
-    EXPECT_EQ(manager().countersHidden, c.solvable ? 0 : 1);
+    EXPECT_EQ(countersHidden(), c.solvable ? 0 : 1);
     if (!c.solvable) {
         EXPECT_TRUE(log.contains("Solver: stopped at the state limit of " + std::to_string(c.limit)));
     }

@@ -123,7 +123,7 @@ TEST_F(LevelHelp, NoHintFromAnUnsolvablePositionIsSaidAndNothingPulses) {
     answerSearches();
     h.frames(1);
     EXPECT_FALSE(level.hintMarker().shown());
-    EXPECT_EQ(manager().noHints, std::vector<bool>{false});
+    EXPECT_EQ(noHints(), std::vector<bool>{false});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace engine {

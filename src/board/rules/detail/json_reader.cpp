@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 
 namespace board::detail {
 
