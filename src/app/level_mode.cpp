@@ -93,11 +93,15 @@ int runLevelMode(const Options& options) {
     level.setValues(playParameters(*session, data));
     level.buildLevel();
     engine::log("level " + data.file + ": " + std::to_string(data.spots.size()) + " spots, stepsRequired " +
-                std::to_string(level.stepsRequired));
+                (level.searchingFewestMoves() ? std::string("searched for") : std::to_string(level.stepsRequired)));
 
+    // R restarts the level; Ctrl+Z or U takes a move back, H asks for a hint, as in the game.
     session->onKey = [flow](const std::string& key) {
-        if (key != "R") return;
-        if (moonshift::Level* current = flow->level.get()) current->restart();
+        moonshift::Level* current = flow->level.get();
+        if (!current) return;
+        if (key == "R") current->restart();
+        else if (key == "U" || key == "Ctrl+Z") current->undo();
+        else if (key == "H") current->askHint();
     };
     return session->run();
 }

@@ -8,6 +8,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/level_session.h"
 
 namespace moonshift {
 
@@ -28,12 +29,14 @@ void LevelStatusText::update() {
     engine::Color c{1, 1, 1, 1};
     const Palette* palette = scene().service<Palette>();
     if (level && palette) palette->readableColorOf(level->normalLineColor, c);
+    // The budgets follow from the fewest moves, still being searched for.
+    const bool searching = level && level->searchingFewestMoves();
     if (auto* t = timeText.get()) {
-        t->text = level ? "Time " + seconds(level->currentTime()) : "";
+        t->text = level ? "Time " + (searching ? std::string("\u2013") : seconds(level->currentTime())) : "";
         t->color = c.withAlpha(level && level->currentTime() < 0 ? spentAlpha : 1);
     }
     if (auto* s = stepsText.get()) {
-        s->text = level ? "Steps " + std::to_string(level->currentSteps()) : "";
+        s->text = level ? "Steps " + (searching ? std::string("\u2013") : std::to_string(level->currentSteps())) : "";
         s->color = c.withAlpha(level && level->currentSteps() < 0 ? spentAlpha : 1);
     }
     if (auto* e = endText.get()) {
@@ -42,6 +45,7 @@ void LevelStatusText::update() {
             line = "Solved!";
             if (level->timeAwardEarned()) line += "  In time.";
             if (level->stepsAwardEarned()) line += "  In steps.";
+            else if (level->session() && level->session()->solvedWithHint()) line += "  A hint helped.";
             line += "\nR: play again";
         }
         e->text = line;
