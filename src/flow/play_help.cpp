@@ -66,6 +66,13 @@ bool PlayHelp::keysAct() const {
 
 void PlayHelp::update() {
     show(wanted(), 0.3f);
+    // In the colour of the menu's own button (the level's), each with its own fade.
+    const Menu* levelMenu = menu.get();
+    if (const engine::SpriteRenderer* opener =
+            levelMenu && !levelMenu->buttons.empty() ? levelMenu->buttons[0].get() : nullptr)
+        for (const auto& ref : buttons)
+            if (engine::SpriteRenderer* sprite = ref.get())
+                sprite->color = {opener->color.r, opener->color.g, opener->color.b, sprite->color.a};
     for (const std::string& key : scene().keys()) {
         const bool undo = std::find(undoKeys.begin(), undoKeys.end(), key) != undoKeys.end();
         const bool hint = std::find(hintKeys.begin(), hintKeys.end(), key) != hintKeys.end();

@@ -30,9 +30,9 @@ public:
     void onTap() override;
 };
 
-// Shows the buttons where the level has play, with the menu's own fades: beside the menu's button
-// while the menu is closed, and hidden (no tap area) before play begins, during a tutorial's texts,
-// once the level is solved and while the menu is open.
+// Shows the buttons where the level has play, with the menu's own fades and in its colour: beside the
+// menu's button while the menu is closed, and hidden (no tap area) before play begins, during a
+// tutorial's texts, once the level is solved and while the menu is open.
 class PlayHelp : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(PlayHelp)

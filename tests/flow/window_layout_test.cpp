@@ -25,7 +25,8 @@ namespace {
 
 constexpr Corner kBottomRight{1, -1}, kBottomLeft{-1, -1}, kTopLeft{-1, 1}, kTopRight{1, 1};
 constexpr float kButton = 0.6f;                 // a button's radius
-constexpr engine::Vec2 kPanelHalf{3.5f, 2.4f};  // a menu page's panel
+constexpr engine::Vec2 kPanelHalf{3.5f, 2.4f};          // a menu page's panel
+constexpr engine::Vec2 kSettingsPanelHalf{3.5f, 4.7f};  // the settings page's
 
 struct WindowCase {
     const char* name;
@@ -57,6 +58,12 @@ protected:
     engine::Object& opener(moonshift::Menu& m) { return m.buttons[0]->object(); }
     engine::Object& closer(moonshift::Menu& m) { return m.buttons[1]->object(); }
     engine::Object& starPagePart(const char* name) { return *starMenu().menuPos->findChild(name); }
+    engine::Object& levelPart(const char* name) { return *levelMenu().object().findChild(name); }
+    engine::Object& settingsPage() {
+        for (engine::Component* c : h.scene->components())
+            if (auto* menu = dynamic_cast<moonshift::Menu*>(c); menu && menu->parentMenu) return *menu->menuPos;
+        throw std::runtime_error("no settings page");
+    }
 
     void resize(engine::Vec2 s) {
         h.backend.setScreenSize(s);
@@ -81,6 +88,8 @@ protected:
         // The menu's page waits outside the window until the menu opens.
         EXPECT_TRUE(v.misses(starPagePart("Star Map Menu Panel").position(), kPanelHalf));
         EXPECT_TRUE(v.misses(starPagePart("Star Map Mute Button").position(), {kButton, kButton}));
+        // So does the settings page, opened from that page.
+        EXPECT_TRUE(v.misses(settingsPage().position(), kSettingsPanelHalf));
         EXPECT_EQ(skyGap(), "");
         // Empty sky anywhere in the window starts a drag.
         for (const engine::Vec2 s : {engine::Vec2{1, 1}, h.backend.screenSize() - engine::Vec2{1, 1}}) {
@@ -108,6 +117,19 @@ protected:
         SCOPED_TRACE(where);
         const ViewRect v = view();
         EXPECT_TRUE(inCorner(v, opener(levelMenu()).position(), kBottomRight, kButton));
+        // The undo and hint buttons in the same row, to the menu button's left, clear of it, of each
+        // other and of the counters' button.
+        const engine::Vec3 menuAt = opener(levelMenu()).position();
+        const engine::Vec3 plusAt = hud->counterPair->objects.back()->position();
+        float lastX = menuAt.x;
+        for (const char* name : {"Undo Button", "Hint Button"}) {
+            const engine::Vec3 at = levelPart(name).position();
+            EXPECT_TRUE(inCorner(v, at, kBottomRight, kButton, 5.0f)) << name;
+            EXPECT_NEAR(at.y, menuAt.y, 1e-4) << name;
+            EXPECT_LE(at.x, lastX - 2 * kButton - 0.2f) << name;
+            EXPECT_GE(engine::distance(at, plusAt), 2 * kButton + 0.2f) << name;
+            lastX = at.x;
+        }
         const moonshift::CounterPair& counters = *hud->counterPair;
         ASSERT_EQ(counters.objects.size(), 3u);
         for (const auto& o : counters.objects) EXPECT_TRUE(v.holds(o->position(), kButton)) << o->name;
