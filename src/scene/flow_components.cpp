@@ -12,6 +12,7 @@
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
+#include "flow/save_notice.h"
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
 #include "flow/screen_shape_position.h"
@@ -36,4 +37,5 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::AwardsPanel>();
     registry.add<moonshift::StartScript>();
     registry.add<moonshift::CountdownButton>();
+    registry.add<moonshift::SaveNotice>();
 }
