@@ -1,6 +1,8 @@
 // The page's own checks (the browser tests) read and write the game's settings store through the
-// functions of settings_probe_web.cpp, exactly as the game does; the session names the store here.
+// functions of settings_probe_web.cpp, exactly as the game does; the session hands the store here.
 #pragma once
+
+#include <memory>
 
 namespace engine {
 class SettingsStore;
@@ -8,6 +10,8 @@ class SettingsStore;
 
 namespace app {
 
-void probeSettings(engine::SettingsStore* store);
+// The store the game is to use. In the browser it passes every call on to `store` and lets the
+// checks hear, as the game hears them, the keys another tab changed; elsewhere it is `store` itself.
+std::unique_ptr<engine::SettingsStore> probeSettings(std::unique_ptr<engine::SettingsStore> store);
 
 }  // namespace app
