@@ -166,9 +166,9 @@ mergeInto(LibraryManager.library, {
   moonshiftInspectBegin__deps: ['$MS'],
   moonshiftInspectBegin: function () { MS.page().drawn = []; },
   moonshiftInspectItem__deps: ['$MS'],
-  moonshiftInspectItem: function (name, kind, x, y, text, alpha) {
+  moonshiftInspectItem: function (name, kind, x, y, text) {
     MS.page().drawn.push({ name: UTF8ToString(name), kind: ['sprite', 'line', 'text'][kind], x, y,
-                           text: UTF8ToString(text), alpha });
+                           text: UTF8ToString(text) });
   },
 
   moonshiftNextPointer__deps: ['$MS'],

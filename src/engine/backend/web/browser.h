@@ -24,11 +24,10 @@ void moonshiftDrawText(const char* font, float emPixels, const char* text, float
 int moonshiftTakeFontArrived();
 
 // When the page asks (its own checks and the browser tests do), each frame tells it where every
-// drawn object stands on screen (kind 0 sprite, 1 line, 2 text), what a text says or a sprite shows,
-// and how opaque it is.
+// drawn object stands on screen (kind 0 sprite, 1 line, 2 text) and what a text says or a sprite shows.
 int moonshiftInspecting();
 void moonshiftInspectBegin();
-void moonshiftInspectItem(const char* name, int kind, float x, float y, const char* text, float alpha);
+void moonshiftInspectItem(const char* name, int kind, float x, float y, const char* text);
 
 // Pointer events since the last call, one at a time: 0 down, 1 move, 2 up, -1 none left.
 int moonshiftNextPointer(float* x, float* y);

@@ -83,8 +83,7 @@ private:
         for (const DrawItem& item : list.items) {
             const Vec2 at = view.toScreen(item.kind == DrawItem::Kind::Line ? item.from : item.position);
             moonshiftInspectItem(item.objectName.c_str(), static_cast<int>(item.kind), at.x, at.y,
-                                 item.kind == DrawItem::Kind::Sprite ? item.picture.c_str() : item.text.c_str(),
-                                 item.color.a);
+                                 item.kind == DrawItem::Kind::Sprite ? item.picture.c_str() : item.text.c_str());
         }
     }
 
