@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/game_host.h"
+#include "engine/scene/scene.h"
+#include "game/game.h"
+
 namespace {
 
 // Every change another tab made reaches both the game and the checks, each once.
@@ -50,6 +54,7 @@ private:
 };
 
 ProbedStore* probed = nullptr;
+engine::Scene* probedScene = nullptr;
 std::string answer;  // the last answer, alive until the next call
 
 const char* joined(const std::vector<std::string>& keys) {
@@ -66,6 +71,7 @@ std::unique_ptr<engine::SettingsStore> probeSettings(std::unique_ptr<engine::Set
     probed = made.get();
     return made;
 }
+void probeScene(engine::Scene* scene) { probedScene = scene; }
 }  // namespace app
 
 extern "C" {
@@ -91,9 +97,19 @@ EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeChanged() {
 EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeDamaged() {
     return joined(probed ? probed->damagedKeys() : std::vector<std::string>{});
 }
+
+// The screen the game shows ("the star map", "a level", ...), with " (changing)" while a change of
+// screen runs: what a test waits on before it taps.
+EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeScreen() {
+    if (!probedScene) return "no scene";
+    const game::ScreenMachine& screens = moonshift::gameOf(*probedScene).screens();
+    answer = std::string(game::screenName(screens.screen())) + (screens.changing() ? " (changing)" : "");
+    return answer.c_str();
+}
 }
 #else
 namespace app {
 std::unique_ptr<engine::SettingsStore> probeSettings(std::unique_ptr<engine::SettingsStore> store) { return store; }
+void probeScene(engine::Scene*) {}
 }  // namespace app
 #endif
