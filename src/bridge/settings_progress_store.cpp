@@ -26,7 +26,7 @@ std::optional<int> SettingsProgressStore::number(const std::string& key) const {
 
 std::optional<std::string> SettingsProgressStore::found(const std::string& key) const {
     if (!settings_) return std::nullopt;
-    if (const std::optional<std::string> damaged = settings_->damagedValue(key)) return damaged;
+    if (std::optional<std::string> damaged = settings_->damagedValue(key)) return damaged;
     if (const std::optional<int> n = number(key)) return std::to_string(*n);
     return text(key);
 }

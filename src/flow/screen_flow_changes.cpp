@@ -43,7 +43,7 @@ game::ScreenDecision ScreenFlow::preview(const game::ScreenRequest& request) con
 }
 
 game::ScreenDecision ScreenFlow::ask(Asked asked) {
-    const game::ScreenDecision d = game().screens().request(asked.request);
+    game::ScreenDecision d = game().screens().request(asked.request);
     if (d.started()) run(asked);
     else if (d.verdict == game::ScreenDecision::Verdict::queued) waiting_ = std::move(asked);
     logDecision(d);

@@ -93,7 +93,7 @@ ScreenDecision ScreenMachine::preview(const ScreenRequest& request) const {
 }
 
 ScreenDecision ScreenMachine::request(const ScreenRequest& request) {
-    const ScreenDecision d = preview(request);
+    ScreenDecision d = preview(request);
     if (d.started()) underWay_ = request;
     else if (d.verdict == Verdict::queued) waiting_ = request;
     return d;
