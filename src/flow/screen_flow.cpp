@@ -31,7 +31,7 @@ namespace moonshift {
 
 namespace {
 
-// Closer than this (world units, a hundredth of a pixel at any window size) the camera stands where
+// Closer than this (world units, well under a pixel at any window size) the camera stands where
 // the start-up would glide it.
 constexpr float kAlreadyThere = 1e-3f;
 

@@ -505,46 +505,49 @@ describe('the game keeps every win in the browser', () => {
     // Planet 2 played last: the start glides up from planet 1 to it.
     await seedStorage(context, { lA1: 's:100', lA2: 's:000', LastPlayed: 'i:2' });
     const game = await GamePage.open(context, served.url);
-    const labelY = (number) => game.state((n) => window.moonshiftPageState.drawn
-      .find((d) => d.name === 'Planet Number' && d.text === n)?.y, String(number));
-    await game.waitForDrawn('Planet Number');
-    const before = await labelY(3);
-    await game.waitUntil((y) => {
-      const label = window.moonshiftPageState.drawn.find((d) => d.name === 'Planet Number' && d.text === '3');
-      return label && Math.abs(label.y - y) > 4;
-    }, before, 30000);
-    // Planet 3 is never tapped: it stands for where the camera is. A planet that sinks moves against it.
-    const against = async (number) => (await labelY(number)) - (await labelY(3));
-    const rest1 = await against(1);
-    const planet1 = nearestTo(await game.drawn(), 1, 'Planet');
-    await game.tapAt(planet1.x, planet1.y);
-    const atTap = await labelY(3);
-    await game.waitUntil((rest) => {
-      const at = (n) => window.moonshiftPageState.drawn.find((d) => d.name === 'Planet Number' && d.text === n).y;
-      return at('1') - at('3') - rest > 6;
-    }, rest1, 5000);
-    assert.notEqual(await labelY(3), atTap, 'the camera was still gliding after the tap');
-    assert.equal(await game.state(() => window.moonshiftPageState.drawn.some((d) => d.name === 'Steps Counter')), false,
-                 'the level waits for the glide');
-
-    const rest2 = await against(2);
-    const planet2 = nearestTo(await game.drawn(), 2, 'Planet');
-    await game.tapAt(planet2.x, planet2.y);
-    const moved = await game.state(([rest, ms]) => new Promise((ok) => {
-      const at = (n) => window.moonshiftPageState.drawn.find((d) => d.name === 'Planet Number' && d.text === n).y;
-      let most = 0;
-      const begun = performance.now();
+    // Every frame from now on: which screen the game shows, and where planets 1 and 2 stand against
+    // planet 3, which is never tapped (it moves only with the camera, so a planet that sinks moves
+    // against it).
+    await game.state(() => {
+      const watch = window.glideWatch = { frames: [], taps: [] };
+      const y = (n) => window.moonshiftPageState.drawn.find((d) => d.name === 'Planet Number' && d.text === n)?.y;
       const look = () => {
-        most = Math.max(most, Math.abs(at('2') - at('3') - rest));
-        if (performance.now() - begun > ms) return ok(most);
-        requestAnimationFrame(look);
+        const [one, two, three] = [y('1'), y('2'), y('3')];
+        if (three !== undefined && one !== undefined && two !== undefined) {
+          watch.frames.push({ t: performance.now(), one: one - three, two: two - three, three,
+                              screen: window.moonshiftModule.ccall('moonshiftProbeScreen', 'string', [], []) });
+        }
+        if (!watch.stop) requestAnimationFrame(look);
       };
       look();
-    }), [rest2, scaled(800)]);
-    assert.ok(moved < 3, `planet 2 did not sink (moved ${moved.toFixed(1)} px against planet 3)`);
-
-    // No second tap: planet 1's level opens once the glide is over.
+    });
+    // The glide has begun once planet 3 moves.
+    await game.waitUntil(() => {
+      const f = window.glideWatch.frames;
+      return f.length > 1 && Math.abs(f[f.length - 1].three - f[0].three) > 4;
+    }, null, 30000);
+    // Planet 1, then at once planet 2, each where it stands now.
+    for (const number of [1, 2]) {
+      const planet = nearestTo(await game.drawn(), number, 'Planet');
+      await game.state(() => window.glideWatch.taps.push(performance.now()));
+      await game.tapAt(planet.x, planet.y);
+    }
+    // No other tap: planet 1's level opens once the glide is over.
     await game.waitForDrawn('Steps Counter', 20000);
+    const { frames, taps } = await game.state(() => {
+      window.glideWatch.stop = true;
+      return window.glideWatch;
+    });
+    const glideEnd = frames.find((f) => f.t > taps[0] && f.screen !== 'nothing (changing)');
+    assert.ok(glideEnd && taps[1] < glideEnd.t, 'both taps came during the glide');
+    const during = frames.filter((f) => f.t > taps[1] && f.t < glideEnd.t);
+    const lastBefore = (t) => frames.filter((f) => f.t < t).pop();
+    assert.ok(during.some((f) => Math.abs(f.three - lastBefore(taps[1]).three) > 2), 'the camera glided on after the taps');
+    const sunk1 = during[during.length - 1].one - lastBefore(taps[0]).one;
+    assert.ok(sunk1 > 6, `planet 1 stays down until the glide ends (${sunk1.toFixed(1)} px)`);
+    const moved2 = Math.max(...during.map((f) => Math.abs(f.two - lastBefore(taps[1]).two)));
+    assert.ok(moved2 < 3, `planet 2 shows no press (moved ${moved2.toFixed(1)} px against planet 3)`);
+
     await game.waitForStill('Body', 800);
     const bases = (await game.drawn()).filter((d) => d.kind === 'sprite' && d.name.startsWith('Base ')).length;
     assert.equal(bases, loadLevel(levelFileOf(1)).bases.length, "planet 1's level, not planet 2's");
