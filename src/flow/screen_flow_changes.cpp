@@ -146,6 +146,7 @@ game::ScreenDecision ScreenFlow::play(LevelButton& button) {
     return ask(std::move(asked));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a routine needs its own copy; a reference would dangle
 engine::Routine ScreenFlow::levelChange(engine::Ref<LevelButton> chosen) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     Change c;

@@ -34,6 +34,11 @@ public:
         (void)key;
         return std::nullopt;
     }
+    // Another program held the store when it was opened, so nothing of it could be read yet: reads
+    // give their fallbacks. The game waits (tryOpenAgain each frame or so) before it reads anything.
+    virtual bool locked() const { return false; }
+    // Tries once more, without waiting, to open a locked store; true once it is no longer locked.
+    virtual bool tryOpenAgain() { return !locked(); }
 };
 
 }  // namespace engine
