@@ -22,7 +22,12 @@ void GameHost::applyVolumes() {
     levels_.effects = static_cast<float>(settings.effectsVolume()) / game::Settings::kFullVolume;
 }
 
-void GameHost::update() { game_->frame(); }
+void GameHost::update() {
+    const std::vector<std::string> changed = store_->takeChangedElsewhere();
+    if (!changed.empty()) game_->progress().storeChanged(changed);
+    game_->frame();
+}
+
 
 game::Game& gameOf(engine::Scene& scene) {
     if (game::Game* made = scene.service<game::Game>()) return *made;

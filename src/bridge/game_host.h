@@ -21,7 +21,8 @@ class GameHost : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(GameHost)
     void awake() override;   // makes the game and serves it
-    void update() override;  // hands the game's searches their frame
+    // What another tab changed in the store, read again; the answers of the game's searches.
+    void update() override;
     game::Game& game() { return *game_; }
 
 private:

@@ -14,6 +14,7 @@
 #include "flow/menu.h"
 #include "flow/menu_button.h"
 #include "flow/play_help.h"
+#include "flow/save_notice.h"
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
 #include "flow/screen_shape_position.h"
@@ -52,6 +53,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<Slider>();
     registry.add<VolumeSlider>();
     registry.add<SettingChoice>();
+    registry.add<SaveNotice>();
 }
 
 }  // namespace moonshift
