@@ -253,6 +253,40 @@ TemplateLibrary::File& TemplateLibrary::open(const std::string& file) {
     return stored;
 }
 
+namespace {
+// Every "file#name" reference in the JSON, by file.
+void referencedFilesOf(const json& value, std::vector<std::string>& out) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        const auto hash = text.find('#');
+        if (hash != std::string::npos && hash > 5 && text.compare(hash - 5, 5, ".json") == 0) {
+            const std::string file = text.substr(0, hash);
+            if (std::find(out.begin(), out.end(), file) == out.end()) out.push_back(file);
+        }
+        return;
+    }
+    if (value.is_structured())
+        for (const json& inner : value) referencedFilesOf(inner, out);
+}
+}  // namespace
+
+std::vector<std::string> TemplateLibrary::preparationOrder(const std::string& file) {
+    std::vector<std::string> order, visiting;
+    const auto visit = [&](const auto& self, const std::string& at) -> void {
+        if (files_.count(at) || std::find(order.begin(), order.end(), at) != order.end() ||
+            std::find(visiting.begin(), visiting.end(), at) != visiting.end())
+            return;
+        visiting.push_back(at);
+        std::vector<std::string> referenced;
+        referencedFilesOf(readJson(at), referenced);
+        for (const std::string& other : referenced) self(self, other);
+        visiting.pop_back();
+        order.push_back(at);
+    };
+    visit(visit, file);
+    return order;
+}
+
 void TemplateLibrary::check(const std::string& file) {
     File& f = open(file);
     auto objects = f.json.find("objects");

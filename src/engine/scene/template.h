@@ -77,6 +77,13 @@ public:
     // is thrown away), so that broken data is found before it is used.
     void check(const std::string& file);
 
+    // Reads a file and builds its templates now, as its first use would: a later load of it only
+    // builds its objects. Its files are `preparationOrder`'s, one at a time (each its own step of work).
+    void prepare(const std::string& file) { open(file); }
+    // The files a first use of `file` reads (those its "file#template" references name, and theirs),
+    // each after the files it refers to, `file` last; those read already are left out.
+    std::vector<std::string> preparationOrder(const std::string& file);
+
     // The templates whose copies are being built, outermost first: one met again is a cycle.
     std::vector<const Template*>& building() { return building_; }
 
