@@ -75,6 +75,8 @@ std::unique_ptr<Session> openSession(const Options& options,
     // Building the main scene a first time before the first frame would only hold the page up: the
     // first file (the start scene) is checked, the others as they load (the page says when one fails).
     if (!sceneFiles.empty()) s->templates->check(sceneFiles.front());
+    // The files read ahead are parsed only: each template is built when it is first used.
+    s->templates->checkFilesWhenRead(false);
     preparation() = {s->templates.get(), {}, {}, false};
     if (sceneFiles.size() > 1) preparation().later.assign(sceneFiles.begin() + 1, sceneFiles.end());
 #else

@@ -156,7 +156,8 @@ TEST_F(Fixture, MissingFilesAndPathsOutsideTheDataFolderAreRefused) {
 // refers to, the ones already read left out, and a scene loaded after them is the same.
 TEST_F(Fixture, FilesAreReadAheadEachAfterTheFilesItRefersTo) {
     EXPECT_EQ(h.templates->preparationOrder("scenes/ahead-main.json"),
-              (std::vector<std::string>{"scenes/ahead-leaf.json", "scenes/ahead-parts.json", "scenes/ahead-main.json"}));
+              (std::vector<std::string>{"scenes/ahead-leaf.json", "scenes/ahead-parts.json",
+                                        "scenes/ahead-main.json"}));
     h.templates->prepare("scenes/ahead-leaf.json");
     EXPECT_EQ(h.templates->preparationOrder("scenes/ahead-main.json"),
               (std::vector<std::string>{"scenes/ahead-parts.json", "scenes/ahead-main.json"}));
@@ -174,5 +175,25 @@ TEST_F(Fixture, FilesAreReadAheadEachAfterTheFilesItRefersTo) {
         ADD_FAILURE() << "a missing file was read ahead";
     } catch (const SceneDataError& e) {
         EXPECT_NE(std::string(e.what()).find("scenes/missing.json"), std::string::npos) << e.what();
+    }
+}
+
+// Without checking files as they are read, reading one builds nothing: a broken template is found
+// when it is first used (its prototype asked for, or a copy built), and the others still work.
+TEST_F(Fixture, UncheckedFilesBuildATemplateWhenItIsFirstUsed) {
+    h.templates->checkFilesWhenRead(false);
+    h.templates->prepare("scenes/ahead-parts.json");
+    const TemplateRef part = h.templates->get("scenes/ahead-parts.json", "part");
+    ASSERT_NE(part.prototype(), nullptr);
+    EXPECT_NE(part.prototype()->findChild("Leaf"), nullptr);
+    Object& copy = instantiate(*h.scene, part);
+    EXPECT_NE(copy.findChild("Leaf"), nullptr);
+    // A file with an unknown component reads without complaint, and is refused when built.
+    const TemplateRef bad = h.templates->get("scenes/ahead-bad.json", "bad");
+    try {
+        bad.prototype();
+        ADD_FAILURE() << "a template with an unknown component was built";
+    } catch (const SceneDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("NoSuchComponent"), std::string::npos) << e.what();
     }
 }

@@ -22,6 +22,11 @@ const std::string& TemplateRef::name() const {
 
 Object* TemplateRef::prototype() const { return template_ ? template_->prototype() : nullptr; }
 
+Object* Template::prototype() const {
+    if (!prototype_ && library_) library_->buildPrototypeOf(*this);
+    return prototype_;
+}
+
 namespace {
 
 const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "active",   "position", "rotation",
@@ -206,7 +211,7 @@ std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const s
 }
 
 namespace {
-void buildPrototype(Template& t, Scene& prototypes, TemplateLibrary& library, Object*& out) {
+void buildPrototype(const Template& t, Scene& prototypes, TemplateLibrary& library, Object*& out) {
     BuildingTemplate entered(library.building(), t);
     Builder b(prototypes, library, t.file());
     Object& o = b.build(t.description(), t.path(), nullptr);
@@ -244,8 +249,10 @@ TemplateLibrary::File& TemplateLibrary::open(const std::string& file) {
             stored.whole = make(file, file, "", stored.json);
         }
         // Building every prototype once checks the whole file.
-        for (auto& [name, t] : stored.templates) buildPrototype(*t, *prototypes_, *this, t->prototype_);
-        if (stored.whole) buildPrototype(*stored.whole, *prototypes_, *this, stored.whole->prototype_);
+        if (checkWhenRead_) {
+            for (auto& [name, t] : stored.templates) buildPrototype(*t, *prototypes_, *this, t->prototype_);
+            if (stored.whole) buildPrototype(*stored.whole, *prototypes_, *this, stored.whole->prototype_);
+        }
     } catch (...) {
         files_.erase(file);
         throw;
@@ -286,6 +293,8 @@ std::vector<std::string> TemplateLibrary::preparationOrder(const std::string& fi
     visit(visit, file);
     return order;
 }
+
+void TemplateLibrary::buildPrototypeOf(const Template& t) { buildPrototype(t, *prototypes_, *this, t.prototype_); }
 
 void TemplateLibrary::check(const std::string& file) {
     File& f = open(file);

@@ -43,14 +43,16 @@ public:
     const nlohmann::json& description() const { return description_; }
     TemplateLibrary& library() const { return *library_; }
 
-    Object* prototype() const { return prototype_; }
+    // A copy built once into the library's own scene, that never runs (for reading a template's
+    // shape); built when the file is read, or when first asked for where files are not checked then.
+    Object* prototype() const;
 
 private:
     friend class TemplateLibrary;
     std::string name_, file_, path_;
     nlohmann::json description_;
     TemplateLibrary* library_;
-    Object* prototype_ = nullptr;
+    mutable Object* prototype_ = nullptr;
 };
 
 class TemplateLibrary {
@@ -77,6 +79,11 @@ public:
     // is thrown away), so that broken data is found before it is used.
     void check(const std::string& file);
 
+    // Reading a file builds each of its templates once, which checks the whole file before any of it
+    // is used (the default). Off, a template is built when it is first used: reading a file ahead
+    // then costs its parsing alone (the browser, whose data the desktop build checks).
+    void checkFilesWhenRead(bool on) { checkWhenRead_ = on; }
+
     // Reads a file and builds its templates now, as its first use would: a later load of it only
     // builds its objects. Its files are `preparationOrder`'s, one at a time (each its own step of work).
     void prepare(const std::string& file) { open(file); }
@@ -88,6 +95,8 @@ public:
     std::vector<const Template*>& building() { return building_; }
 
 private:
+    friend class Template;
+    void buildPrototypeOf(const Template& t);
     // clang-tidy flags File's implicit moves as throwing; the static_assert below shows they do not.
     struct File {  // NOLINT(bugprone-exception-escape)
         nlohmann::json json;
@@ -106,6 +115,7 @@ private:
     std::unique_ptr<Scene> prototypes_;  // never runs a frame
     std::vector<std::string> loading_;   // guards against files that load themselves
     std::vector<const Template*> building_;
+    bool checkWhenRead_ = true;
 };
 
 // Objects nested deeper than this (counting through templates) are refused; no scene needs it.
