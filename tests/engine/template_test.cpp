@@ -188,12 +188,17 @@ TEST_F(Fixture, UncheckedFilesBuildATemplateWhenItIsFirstUsed) {
     EXPECT_NE(part.prototype()->findChild("Leaf"), nullptr);
     Object& copy = instantiate(*h.scene, part);
     EXPECT_NE(copy.findChild("Leaf"), nullptr);
-    // A file with an unknown component reads without complaint, and is refused when built.
-    const TemplateRef bad = h.templates->get("scenes/ahead-bad.json", "bad");
-    try {
-        bad.prototype();
-        ADD_FAILURE() << "a template with an unknown component was built";
-    } catch (const SceneDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("NoSuchComponent"), std::string::npos) << e.what();
+    // A file or a template in memory with an unknown component reads without complaint, and is
+    // refused when built.
+    const TemplateRef bad[] = {
+        h.templates->get("scenes/ahead-bad.json", "bad"),
+        h.templates->fromJson("inline.json", json{{"name", "Bad"}, {"components", {{{"type", "NoSuchComponent"}}}}})};
+    for (const TemplateRef& t : bad) {
+        try {
+            t.prototype();
+            ADD_FAILURE() << "a template with an unknown component was built";
+        } catch (const SceneDataError& e) {
+            EXPECT_NE(std::string(e.what()).find("NoSuchComponent"), std::string::npos) << e.what();
+        }
     }
 }

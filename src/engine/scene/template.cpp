@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/platform/log.h"
 #include "engine/scene/json_document.h"
@@ -198,11 +197,16 @@ json TemplateLibrary::readJson(const std::string& file) const {
     if (file.find("..") != std::string::npos || (!file.empty() && file[0] == '/'))
         throw SceneDataError(file, "", "data files are named relative to the data folder");
     const std::string full = dataDir_ + "/" + file;
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) throw SceneDataError(file, "", "cannot open " + full);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseDataJson(ss.str(), file);
+    // In one read: a stream copied through its buffer goes a character at a time, which in the
+    // browser's build costs more than parsing the text.
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw SceneDataError(file, "", "cannot read " + full);
+    return parseDataJson(text, file);
 }
 
 std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const std::string& file,
@@ -323,7 +327,7 @@ TemplateRef TemplateLibrary::get(const std::string& file, const std::string& nam
 
 TemplateRef TemplateLibrary::fromJson(const std::string& label, const json& object) {
     auto t = make(label, label, "", object);
-    buildPrototype(*t, *prototypes_, *this, t->prototype_);
+    if (checkWhenRead_) buildPrototype(*t, *prototypes_, *this, t->prototype_);
     loose_.push_back(t);
     return TemplateRef(t);
 }

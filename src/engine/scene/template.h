@@ -66,7 +66,7 @@ public:
     // The template of a file (the whole file as one object) or of a name inside a file.
     // Throws SceneDataError when the file is missing or malformed.
     TemplateRef get(const std::string& file, const std::string& name = "");
-    // A template from JSON held in memory (tests, generated content).
+    // A template from JSON held in memory (tests, generated content); checked as files are.
     TemplateRef fromJson(const std::string& label, const nlohmann::json& object);
 
     // Builds the "objects" of a file into `scene`; returns the roots.

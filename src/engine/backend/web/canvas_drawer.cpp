@@ -130,10 +130,34 @@ void drawLine(const DrawItem& item, const sdl::ViewTransform& view, std::vector<
                            std::fmax(a.y, b.y) + half);
 }
 
-void drawText(const DrawItem& item, const sdl::ViewTransform& view, std::vector<CanvasCall>& out) {
+// Whether a text may reach the screen, before it is measured (measuring costs a call to the page
+// per line): no letter is wider than two ems, and no block reaches farther from its anchor than
+// its longest line and all its lines, stretched, turned any way.
+bool mayShow(const DrawItem& item, const sdl::ViewTransform& view, float linePixels, const PixelRect& screen) {
+    std::size_t longest = 0, lineCount = 1, length = 0;
+    for (const char c : item.text) {
+        if (c == '\n') {
+            ++lineCount;
+            length = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {  // one letter, however many bytes
+            longest = std::max(longest, ++length);
+        }
+    }
+    const float stretch = std::fmax(1.0f, std::fabs(item.scale.x) / std::fabs(item.scale.y));
+    const float reach = (static_cast<float>(longest) * 2 * linePixels * stretch +
+                         static_cast<float>(lineCount) * linePixels * std::fmax(1.0f, item.lineSpacing)) *
+                            (1 + item.outlineWidth) +
+                        4;
+    const Vec2 at = view.toScreen(item.position);
+    return at.x + reach > static_cast<float>(screen.x) && at.x - reach < static_cast<float>(screen.x + screen.w) &&
+           at.y + reach > static_cast<float>(screen.y) && at.y - reach < static_cast<float>(screen.y + screen.h);
+}
+
+void drawText(const DrawItem& item, const sdl::ViewTransform& view, const PixelRect& screen,
+              std::vector<CanvasCall>& out) {
     if (item.color.a <= 0 || item.text.empty() || item.scale.x == 0 || item.scale.y == 0) return;
     float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
-    if (!(linePixels >= 1)) return;
+    if (!(linePixels >= 1) || !mayShow(item, view, linePixels, screen)) return;
     const std::vector<std::string> lines = sdl::splitLines(item.text);
     const auto measure = [&](float em) {
         std::vector<float> widths;
@@ -252,22 +276,22 @@ std::vector<PixelRect> changedParts(const std::vector<CanvasCall>& before, const
     return parts;
 }
 
-void CanvasDrawer::record(const DrawList& list, const sdl::ViewTransform& view) {
+void CanvasDrawer::record(const DrawList& list, const sdl::ViewTransform& view, const PixelRect& screen) {
     next_.clear();
     for (const DrawItem& item : list.items) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite: drawSprite(item, view, next_); break;
             case DrawItem::Kind::Line: drawLine(item, view, next_); break;
-            case DrawItem::Kind::Text: drawText(item, view, next_); break;
+            case DrawItem::Kind::Text: drawText(item, view, screen, next_); break;
         }
     }
 }
 
 void CanvasDrawer::draw(const DrawList& list, const sdl::ViewTransform* view, bool whole) {
     const int width = static_cast<int>(moonshiftScreenWidth()), height = static_cast<int>(moonshiftScreenHeight());
-    if (view) record(list, *view);
-    else next_.clear();
     const PixelRect screen{0, 0, width, height};
+    if (view) record(list, *view, screen);
+    else next_.clear();
     const Color& bg = list.background;
     whole = whole || !drawn_ || width != width_ || height != height_ || !view || bg.r != background_.r ||
             bg.g != background_.g || bg.b != background_.b;

@@ -58,7 +58,7 @@ public:
     void draw(const DrawList& list, const sdl::ViewTransform* view, bool whole);
 
 private:
-    void record(const DrawList& list, const sdl::ViewTransform& view);
+    void record(const DrawList& list, const sdl::ViewTransform& view, const PixelRect& screen);
     std::vector<CanvasCall> shown_, next_;
     Color background_;
     int width_ = 0, height_ = 0;
