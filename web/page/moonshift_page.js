@@ -301,7 +301,13 @@ async function moonshiftLoadAssets(page, module) {
   // (the main scene follows half a second later; they are there by then).
   const startScene = new TextDecoder().decode(fs.readFile('/data/scenes/start.json'));
   const first = new Set(names.filter((name) => startScene.includes('"' + name + '"')));
-  const decode = [...first].map(decodeOne);
+  // One after another, each in a task of its own: the skies are large pictures.
+  const decode = [(async () => {
+    for (const name of first) {
+      await decodeOne(name);
+      await new Promise((next) => setTimeout(next, 0));
+    }
+  })()];
   page.decodeRest = async () => {
     const rest = names.filter((name) => !first.has(name));
     while (rest.length > 0) {
