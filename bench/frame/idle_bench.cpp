@@ -122,8 +122,8 @@ void idleCost(benchmark::State& state, const std::vector<std::string>& screen, c
     state.counters["items"] = items;
 }
 
-// The goal for the star map's resident memory at 540x960 on the software path.
-constexpr double kResidentGoalMiB = 45;
+// The goal for the star map's resident memory at 540x960 on the software path: 45 MB.
+constexpr double kResidentGoalMiB = 45e6 / (1024.0 * 1024.0);
 
 // Resident memory 8 s in, on the idle star map, against the goal and beside the bare loop's.
 void residentOnStarMap(benchmark::State& state, const std::string& renderer) {

@@ -163,12 +163,11 @@ function moonshiftPage(canvas, loading) {
     size: { width: 0, height: 0 },
     // The fonts of the fonts list, by name: the face, its fallbacks, and its loading once begun.
     fonts: new Map(),
-    // Fonts arrived, and how many of them the game has been told of (texts drawn in them look different).
     // Fonts and pictures arrived after the game asked for them, and how many of them the game has been
     // told of (what it drew in them looks different now).
     looksArrived: 0,
     looksTold: 0,
-    fontsArrived: 0,
+    fontsArrived: 0,  // fonts alone
     picturesPending: new Set(),  // pictures still being decoded
     picturesAsked: new Set(),  // pictures the game asked for while they were pending
     fetched: [],  // files fetched from the site after the page itself (fonts, music), for offline use
@@ -296,12 +295,11 @@ async function moonshiftLoadAssets(page, module) {
   };
   const names = fs.readdir(art).filter((name) => name.endsWith('.svg'));
   for (const name of names) page.picturesPending.add(name);
-  // The start screen's pictures come before the first frame; the others are decoded behind it, one
-  // at a time and each in a task of its own, so that no long task holds the page while it starts
-  // (the main scene follows half a second later; they are there by then).
+  // The start screen's pictures come before the first frame; the others are decoded behind it. All
+  // of them one at a time, each in a task of its own, so that no long task holds the page while it
+  // starts (the main scene follows half a second later; its pictures are there by then).
   const startScene = new TextDecoder().decode(fs.readFile('/data/scenes/start.json'));
   const first = new Set(names.filter((name) => startScene.includes('"' + name + '"')));
-  // One after another, each in a task of its own: the skies are large pictures.
   const decode = [(async () => {
     for (const name of first) {
       await decodeOne(name);
