@@ -1,8 +1,10 @@
 #include "engine/scene/json_document.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace engine {
@@ -18,6 +20,25 @@ std::string lineAt(std::string_view text, std::size_t byte) {
 }
 
 }  // namespace
+
+std::string readDataFile(const std::string& path, const std::string& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > kMaxDataFileBytes)
+        throw SceneDataError(file, "",
+                             "is " + std::to_string(bytes) + " bytes; a data file is at most " +
+                                 std::to_string(kMaxDataFileBytes) + " bytes");
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw SceneDataError(file, "", "cannot open " + path);
+    // In one read: a stream copied through its buffer goes a character at a time, which in the
+    // browser's build costs more than parsing the text.
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw SceneDataError(file, "", "cannot read " + path);
+    return text;
+}
 
 json parseDataJson(std::string_view text, const std::string& file) {
     JsonPathChecks checks;
