@@ -151,6 +151,9 @@ mergeInto(LibraryManager.library, {
     c.stroke();
   },
 
+  moonshiftWantFont__deps: ['$MS'],
+  moonshiftWantFont: function (font) { MS.page().wantFont(UTF8ToString(font)); },
+
   moonshiftTextWidth__deps: ['$MS'],
   moonshiftTextWidth: function (font, em, text) {
     const c = MS.context();

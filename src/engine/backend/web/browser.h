@@ -19,6 +19,8 @@ void moonshiftDrawPicture(const char* name, int w, int h, float r, float g, floa
                           float mc, float md, float me, float mf);
 void moonshiftDrawLine(float x1, float y1, float x2, float y2, float width, float r1, float g1, float b1, float a1,
                        float r2, float g2, float b2, float a2);
+// The page fetches a font of the fonts list (once; later calls do nothing), before any text in it is measured.
+void moonshiftWantFont(const char* font);
 // One line of text in a font of the fonts list at a size (pixels per em), left to right as given.
 float moonshiftTextWidth(const char* font, float emPixels, const char* text);
 void moonshiftDrawText(const char* font, float emPixels, const char* text, float r, float g, float b, float alpha,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "engine/backend/sdl/size_bucket.h"
@@ -154,10 +155,15 @@ bool mayShow(const DrawItem& item, const sdl::ViewTransform& view, float linePix
 }
 
 void drawText(const DrawItem& item, const sdl::ViewTransform& view, const PixelRect& screen,
-              std::vector<CanvasCall>& out) {
+              std::set<std::string>& fontsWanted, std::vector<CanvasCall>& out) {
     if (item.color.a <= 0 || item.text.empty() || item.scale.x == 0 || item.scale.y == 0) return;
     float linePixels = item.textSize * std::fabs(item.scale.y) * view.pixelsPerUnit;
-    if (!(linePixels >= 1) || !mayShow(item, view, linePixels, screen)) return;
+    if (!(linePixels >= 1)) return;
+    if (!mayShow(item, view, linePixels, screen)) {
+        // Its font is fetched all the same, so that it is there when the text comes into view.
+        if (fontsWanted.insert(item.font).second) moonshiftWantFont(item.font.c_str());
+        return;
+    }
     const std::vector<std::string> lines = sdl::splitLines(item.text);
     const auto measure = [&](float em) {
         std::vector<float> widths;
@@ -282,7 +288,7 @@ void CanvasDrawer::record(const DrawList& list, const sdl::ViewTransform& view, 
         switch (item.kind) {
             case DrawItem::Kind::Sprite: drawSprite(item, view, next_); break;
             case DrawItem::Kind::Line: drawLine(item, view, next_); break;
-            case DrawItem::Kind::Text: drawText(item, view, screen, next_); break;
+            case DrawItem::Kind::Text: drawText(item, view, screen, fontsWanted_, next_); break;
         }
     }
 }

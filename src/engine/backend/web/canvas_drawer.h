@@ -4,6 +4,7 @@
 // rest), each clipped to its part.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ public:
 private:
     void record(const DrawList& list, const sdl::ViewTransform& view, const PixelRect& screen);
     std::vector<CanvasCall> shown_, next_;
+    std::set<std::string> fontsWanted_;  // of texts not measured, told to the page once each
     Color background_;
     int width_ = 0, height_ = 0;
     bool drawn_ = false;
