@@ -84,8 +84,7 @@ std::unique_ptr<Session> openSession(const Options& options,
 #else
     for (const std::string& file : sceneFiles) s->templates->check(file);
 #endif
-    s->settings = engine::openUserSettings("moonshift");
-    probeSettings(s->settings.get());
+    s->settings = probeSettings(engine::openUserSettings("moonshift"));
 
 #ifdef __EMSCRIPTEN__
     engine::WebOptions wo;
