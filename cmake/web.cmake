@@ -59,7 +59,7 @@ function(moonshift_web_page target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createMoonshift
     -sEXPORTED_RUNTIME_METHODS=[callMain,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS]
-    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free] -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
+    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_moonshiftPrepareNext] -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
     "--preload-file=${MOONSHIFT_DATA_DIR}@/data" "--preload-file=${packed_sounds}@/generated/sound"
     "--js-library=${PROJECT_SOURCE_DIR}/web/moonshift_library.js"
     "--js-library=${PROJECT_SOURCE_DIR}/web/moonshift_storage.js")

@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
         return made;
       }
       const image = MS.page().pictures.get(name);
+      if (!image && MS.page().picturesPending.has(name)) {
+        MS.page().picturesAsked.add(name);  // drawn once it has come
+        return null;
+      }
       if (!image) {
         if (!MS.missing.has(name)) {
           MS.missing.add(name);
@@ -87,6 +91,29 @@ mergeInto(LibraryManager.library, {
     page.framePresented();
   },
 
+  moonshiftBeginPartialFrame__deps: ['$MS'],
+  moonshiftBeginPartialFrame: function () {
+    MS.page().fitCanvas();
+    MS.context();
+    MS.page().framePresented();
+  },
+
+  moonshiftClipBegin__deps: ['$MS'],
+  moonshiftClipBegin: function (x, y, w, h, r, g, b) {
+    const c = MS.context();
+    c.save();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+    c.globalAlpha = 1;
+    c.fillStyle = MS.rgba(r, g, b, 1);
+    c.fillRect(x, y, w, h);
+  },
+
+  moonshiftClipEnd__deps: ['$MS'],
+  moonshiftClipEnd: function () { MS.context().restore(); },
+
   moonshiftScreenWidth__deps: ['$MS'],
   moonshiftScreenWidth: function () { return MS.page().fitCanvas().width; },
   moonshiftScreenHeight__deps: ['$MS'],
@@ -124,6 +151,9 @@ mergeInto(LibraryManager.library, {
     c.stroke();
   },
 
+  moonshiftWantFont__deps: ['$MS'],
+  moonshiftWantFont: function (font) { MS.page().wantFont(UTF8ToString(font)); },
+
   moonshiftTextWidth__deps: ['$MS'],
   moonshiftTextWidth: function (font, em, text) {
     const c = MS.context();
@@ -153,11 +183,11 @@ mergeInto(LibraryManager.library, {
     c.fillText(shown, 0, 0);
   },
 
-  moonshiftTakeFontArrived__deps: ['$MS'],
-  moonshiftTakeFontArrived: function () {
+  moonshiftTakeLookArrived__deps: ['$MS'],
+  moonshiftTakeLookArrived: function () {
     const page = MS.page();
-    const arrived = page.fontsArrived !== page.fontsTold;
-    page.fontsTold = page.fontsArrived;
+    const arrived = page.looksArrived !== page.looksTold;
+    page.looksTold = page.looksArrived;
     return arrived ? 1 : 0;
   },
 
@@ -166,9 +196,9 @@ mergeInto(LibraryManager.library, {
   moonshiftInspectBegin__deps: ['$MS'],
   moonshiftInspectBegin: function () { MS.page().drawn = []; },
   moonshiftInspectItem__deps: ['$MS'],
-  moonshiftInspectItem: function (name, kind, x, y, text) {
+  moonshiftInspectItem: function (name, kind, x, y, text, scaleX, scaleY, rotation, alpha) {
     MS.page().drawn.push({ name: UTF8ToString(name), kind: ['sprite', 'line', 'text'][kind], x, y,
-                           text: UTF8ToString(text) });
+                           text: UTF8ToString(text), look: [scaleX, scaleY, rotation, alpha] });
   },
 
   moonshiftNextPointer__deps: ['$MS'],

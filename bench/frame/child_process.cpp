@@ -1,20 +1,54 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace bench {
 
-ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+namespace {
+
+// From /proc: the process's CPU time (all its threads, in the system's clock ticks) and resident
+// memory.
+ChildSample sample(pid_t pid, double at) {
+    ChildSample out{at};
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (std::getline(stat, line) && line.rfind(')') != std::string::npos) {
+        // The fields after the program's name in parentheses (which may hold spaces): utime and
+        // stime are the 12th and 13th of them.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string field;
+        double utime = 0, stime = 0;
+        for (int i = 1; i <= 13 && rest >> field; ++i) {
+            if (i == 12) utime = std::stod(field);
+            if (i == 13) stime = std::stod(field);
+        }
+        out.cpuSeconds = (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) out.residentMiB = std::stod(line.substr(6)) / 1024;
+    return out;
+}
+
+}  // namespace
+
+ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                  const std::vector<double>& sampleAt) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -50,9 +84,25 @@ ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::s
     }
     std::string pending;
     char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
-        const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    std::size_t nextSample = 0;
+    for (;;) {
+        int timeout = -1;
+        if (nextSample < sampleAt.size()) {
+            const double wait = sampleAt[nextSample] - since();
+            if (wait <= 0) {
+                run.samples.push_back(sample(pid, since()));
+                ++nextSample;
+                continue;
+            }
+            timeout = static_cast<int>(wait * 1000) + 1;
+        }
+        pollfd fd{pipeFds[0], POLLIN, 0};
+        const int ready = poll(&fd, 1, timeout);
+        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;  // a sample is due, or a signal came
+        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        const double at = since();
         pending.append(buffer, static_cast<std::size_t>(got));
         for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
             run.lines.push_back(pending.substr(0, nl));

@@ -1,4 +1,5 @@
-// Frame cost of the game (the idle star map, a level, a drag on the star map) on SDL's dummy video
+// Frame cost of the game (the idle star map, a level, a level whose robots move, a drag on the star
+// map) on SDL's dummy video
 // driver with the software renderer, against a bare SDL loop drawing as many 64 px quads and one
 // text. Both run as child processes for a short and a long stretch of fixed 1/60 s frames; the
 // difference of their CPU times over the difference of frames is the cost of a frame without start
@@ -29,9 +30,13 @@ const char* otherGame() {
 constexpr int kShort = 60, kLong = 360;  // frames
 // The star map takes the finger once the camera has glided to the last planet played (about 6 s in).
 constexpr int kDragFrom = 7 * 60;
+// A level's robots have dropped in by then.
+constexpr int kMovesFrom = 4 * 60;
+// Frames from one tap to the next: a robot's move is over well before.
+constexpr int kMoveEvery = 36;
 
 struct Folders {
-    std::string data, cache, drag;
+    std::string data, cache, drag, moves;
     Folders() {
         const auto base =
             std::filesystem::temp_directory_path() / ("moonshift-frame-bench-" + std::to_string(getpid()));
@@ -41,6 +46,8 @@ struct Folders {
         std::filesystem::create_directories(cache);
         drag = (base / "drag.replay").string();
         writeDrag(drag);
+        moves = (base / "moves.replay").string();
+        writeMoves(moves);
     }
 
     // A finger that goes down on an empty part of the star map once it can be dragged and drags it
@@ -55,6 +62,26 @@ struct Folders {
             else out << step << " m 400 " << 700 + 150 * std::sin((f - kDragFrom) * 2 * 3.14159265 / 60) << '\n';
         }
         if (!out) throw std::runtime_error("cannot write the drag's replay " + path);
+    }
+
+    // Level 02 at 540x960: the robot at the top spot and the free spot beside it, tapped in turn, so
+    // one robot moves there and back again until the run ends (the level never ends on its budget).
+    static void writeMoves(const std::string& path) {
+        std::ofstream out(path);
+        out << "moonshift-replay 1\n";
+        const char* const step = "0.0166666675";
+        const int spots[2][2] = {{269, 335}, {410, 415}};
+        for (int f = 0; f < kMovesFrom + kLong; ++f) {
+            out << step;
+            const int since = f - kMovesFrom;
+            if (since >= 0 && since % kMoveEvery < 3) {
+                const int* at = spots[(since / kMoveEvery) % 2];
+                if (since % kMoveEvery == 0) out << " d " << at[0] << ' ' << at[1];
+                if (since % kMoveEvery == 2) out << " u " << at[0] << ' ' << at[1];
+            }
+            out << '\n';
+        }
+        if (!out) throw std::runtime_error("cannot write the moves' replay " + path);
     }
 };
 
@@ -72,12 +99,13 @@ const std::vector<std::string>& environment() {
 
 struct Screen {
     std::string level;  // empty: the star map
-    bool drag = false;
+    enum class Play { Idle, Drag, Moves } play = Play::Idle;
 };
 
 // Runs `frames` frames of the screen (after the frames a drag waits for).
 bench::ChildRun game(const Screen& screen, int frames) {
-    if (screen.drag) frames += kDragFrom;
+    if (screen.play == Screen::Play::Drag) frames += kDragFrom;
+    if (screen.play == Screen::Play::Moves) frames += kMovesFrom;
     std::vector<std::string> argv = {otherGame() ? otherGame() : MOONSHIFT_GAME,
                                      "--fixed-step",
                                      "--seed",
@@ -87,7 +115,8 @@ bench::ChildRun game(const Screen& screen, int frames) {
     if (!otherGame()) argv.push_back("--every-frame");
     if (!screen.level.empty())
         argv.insert(argv.end(), {"--level", std::string(MOONSHIFT_DATA) + "/levels/" + screen.level});
-    if (screen.drag) argv.insert(argv.end(), {"--replay", folders().drag});
+    if (screen.play == Screen::Play::Drag) argv.insert(argv.end(), {"--replay", folders().drag});
+    if (screen.play == Screen::Play::Moves) argv.insert(argv.end(), {"--replay", folders().moves});
     bench::ChildRun run = bench::runChild(argv, environment());
     if (run.exitCode != 0) throw std::runtime_error("the game failed");
     return run;
@@ -134,12 +163,14 @@ void frameCost(benchmark::State& state, const Screen& screen) {
 
 void BM_StarMapIdle(benchmark::State& state) { frameCost(state, {}); }
 void BM_Level(benchmark::State& state) { frameCost(state, {"02-twins.json"}); }
-void BM_StarMapDrag(benchmark::State& state) { frameCost(state, {"", true}); }
+void BM_LevelMoves(benchmark::State& state) { frameCost(state, {"02-twins.json", Screen::Play::Moves}); }
+void BM_StarMapDrag(benchmark::State& state) { frameCost(state, {"", Screen::Play::Drag}); }
 
 }  // namespace
 
 BENCHMARK(BM_StarMapIdle)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelMoves)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StarMapDrag)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "bench_boards.h"
+#include "board/rules/board_generator.h"
+#include "board/rules/placement.h"
 #include "board/rules/solve.h"
 #include "board_kinds.h"
 #include "engine/platform/log.h"
@@ -178,12 +180,12 @@ void BM_SolverAtLimit(benchmark::State& state) {
         static_cast<double>(result.peakBytes) / static_cast<double>(result.statesKept);
 }
 
-// One row of the table of board kinds: the yardstick once, the solver as often as the library
-// likes, side by side in this process.
-void BM_BoardKind(benchmark::State& state, const bench::BoardKind& kind) {
-    const bench::KindBoard made = bench::makeKindBoard(kind);
+// The solver as often as the library likes against one run of the yardstick, side by side in this
+// process, on one board and start.
+void versusYardstick(benchmark::State& state, const std::string& name, const board::Board& board,
+                     const std::vector<std::int32_t>& start) {
     const auto begin = std::chrono::steady_clock::now();
-    const bench::YardstickResult yardstick = bench::yardstickSearch(made.board, bench::asText(made.start));
+    const bench::YardstickResult yardstick = bench::yardstickSearch(board, bench::asText(start));
     const double yardstickSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::vector<char> settle(1 << 16);  // as in prepare()
     benchmark::DoNotOptimize(settle.data());
@@ -191,7 +193,7 @@ void BM_BoardKind(benchmark::State& state, const bench::BoardKind& kind) {
     double seconds = 0;
     for (auto _ : state) {
         const auto at = std::chrono::steady_clock::now();
-        result = board::solve(made.board, made.start, board::SolveOptions{board::kMaxStateLimit, false});
+        result = board::solve(board, start, board::SolveOptions{board::kMaxStateLimit, false});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
         benchmark::DoNotOptimize(result.minMoves);
     }
@@ -200,11 +202,42 @@ void BM_BoardKind(benchmark::State& state, const bench::BoardKind& kind) {
         return;
     }
     const double perRun = seconds / static_cast<double>(state.iterations());
-    state.SetLabel(made.name);
+    state.SetLabel(name);
     state.counters["positions"] = static_cast<double>(result.statesKept);
     state.counters["moves"] = result.minMoves;
     state.counters["ns_per_position"] = perRun * 1e9 / static_cast<double>(result.statesKept);
     state.counters["times_faster"] = yardstickSeconds / perRun;
+}
+
+// One row of the table of board kinds.
+void BM_BoardKind(benchmark::State& state, const bench::BoardKind& kind) {
+    const bench::KindBoard made = bench::makeKindBoard(kind);
+    versusYardstick(state, made.name, made.board, made.start);
+}
+
+// A board as the game's generator makes it for a seed and target: its layout, lines and a start
+// whose shortest solution takes exactly the moves asked for.
+struct GeneratedCase {
+    std::uint64_t seed;
+    board::BoardTarget target;
+};
+
+void BM_GeneratedBoard(benchmark::State& state, const GeneratedCase& wanted) {
+    const board::GenerationResult made = board::generateBoard(wanted.seed, wanted.target);
+    if (!made.ok()) {
+        state.SkipWithError(("no board: " + made.failure).c_str());
+        return;
+    }
+    const board::GeneratedBoard& b = *made.board;
+    versusYardstick(state, "seed " + std::to_string(wanted.seed) + ": " + board::describeTarget(wanted.target), b.board,
+                    board::colorsOnSpots(b.board, b.start));
+}
+
+// 12 spots, 5 colours and 25 moves in each kind of line, on the seeds among the first 120 whose
+// search keeps the most positions; and the largest boards the generator makes.
+std::vector<GeneratedCase> generatedCases() {
+    return {{3, {12, 5, 25, false, false}}, {3, {12, 5, 25, true, false}},  {26, {12, 5, 25, false, true}},
+            {20, {12, 5, 25, true, true}},  {1, {16, 6, 30, false, false}}, {1, {16, 6, 30, true, true}}};
 }
 
 // One search and nothing else, for BM_WholeProcess: `--search solver|yardstick BOARD`.
@@ -269,6 +302,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--search") == 0) return searchOnce(argv[2], std::atoi(argv[3]));
     for (const bench::BoardKind& kind : bench::boardKinds())
         benchmark::RegisterBenchmark("BM_BoardKind", BM_BoardKind, kind)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    for (const GeneratedCase& wanted : generatedCases())
+        benchmark::RegisterBenchmark("BM_GeneratedBoard", BM_GeneratedBoard, wanted)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

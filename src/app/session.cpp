@@ -1,11 +1,14 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "engine/backend/frame_loop.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "engine/backend/web/web_backend.h"
 #else
 #include "engine/backend/sdl/font_list.h"
@@ -29,6 +32,26 @@
 
 namespace app {
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The scene files the mode loads later, read ahead by the page between frames (each file its own
+// task), so that loading one later only builds its objects.
+struct Preparation {
+    engine::TemplateLibrary* templates = nullptr;
+    std::vector<std::string> later;  // as the mode named them
+    std::vector<std::string> files;  // in the order to read them, once known
+    bool ordered = false;
+};
+
+Preparation& preparation() {
+    static Preparation p;
+    return p;
+}
+
+}  // namespace
+#endif
+
 std::unique_ptr<Session> openSession(const Options& options,
                                      const std::function<void(engine::ComponentRegistry&)>& registerComponents,
                                      const std::vector<std::string>& sceneFiles) {
@@ -49,7 +72,18 @@ std::unique_ptr<Session> openSession(const Options& options,
     s->registry.addEngineComponents();
     if (registerComponents) registerComponents(s->registry);
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
+#ifdef __EMSCRIPTEN__
+    // The page's data is packed with it at build time, and the desktop build checks the same files.
+    // Building the main scene a first time before the first frame would only hold the page up: the
+    // first file (the start scene) is checked, the others as they load (the page says when one fails).
+    if (!sceneFiles.empty()) s->templates->check(sceneFiles.front());
+    // The files read ahead are parsed only: each template is built when it is first used.
+    s->templates->checkFilesWhenRead(false);
+    preparation() = {s->templates.get(), {}, {}, false};
+    if (sceneFiles.size() > 1) preparation().later.assign(sceneFiles.begin() + 1, sceneFiles.end());
+#else
     for (const std::string& file : sceneFiles) s->templates->check(file);
+#endif
     s->settings = probeSettings(engine::openUserSettings("moonshift"));
 
 #ifdef __EMSCRIPTEN__
@@ -76,6 +110,33 @@ std::unique_ptr<Session> openSession(const Options& options,
     probeScene(s->scene.get());
     return s;
 }
+
+#ifdef __EMSCRIPTEN__
+// One step of reading ahead; 1 while steps are left. A file that cannot be read is left to its
+// load, which reports it.
+extern "C" EMSCRIPTEN_KEEPALIVE int moonshiftPrepareNext() {
+    Preparation& p = preparation();
+    if (!p.templates) return 0;
+    try {
+        if (!p.ordered) {
+            p.ordered = true;
+            for (const std::string& file : p.later)
+                for (std::string& step : p.templates->preparationOrder(file))
+                    if (std::find(p.files.begin(), p.files.end(), step) == p.files.end()) p.files.push_back(step);
+            std::reverse(p.files.begin(), p.files.end());  // taken from the back
+            return p.files.empty() ? 0 : 1;
+        }
+        if (p.files.empty()) return 0;
+        const std::string file = p.files.back();
+        p.files.pop_back();
+        p.templates->prepare(file);
+    } catch (const std::exception&) {
+        p.files.clear();
+        return 0;
+    }
+    return p.files.empty() ? 0 : 1;
+}
+#endif
 
 int Session::run() {
 #ifdef __EMSCRIPTEN__

@@ -266,3 +266,34 @@ TEST(StillFrames, ASteppedMotionChangesOnItsBeatAndTheLoopWaitsForIt) {
     ASSERT_EQ(real.backend.waits.size(), 1u);
     EXPECT_NEAR(real.backend.waits[0], 0.04 - 2 * static_cast<double>(kStep), 1e-4);
 }
+
+// Between two beats a stepped animator still answers its flags at once: a child shown by a flag
+// shows in the same frame, and a motion that stops puts the object back at its rest.
+TEST(StillFrames, ASteppedAnimatorAnswersItsFlagsBetweenBeats) {
+    Still s;
+    Object& happyEyes = s.scene.create("Happy", &s.sprite);
+    happyEyes.setActive(false);
+    AnimatorClip show;
+    show.flag = "happy";
+    show.motion = MotionKind::Show;
+    show.target = "Happy";
+    AnimatorClip bob;
+    bob.flag = "happy";
+    bob.motion = MotionKind::Bob;
+    bob.amplitude = 1;
+    bob.period = 2;
+    auto& animator = s.sprite.addComponent<Animator>();
+    animator.clips = {show, bob};
+    animator.step = 0.5f;
+    s.loop.step(kStep);
+    const float rest = s.sprite.localPosition.y;
+    for (int f = 0; f < 40; ++f) s.loop.step(kStep);  // past the beat at 0.5 s, short of the next
+    animator.setBool("happy", true);
+    s.loop.step(kStep);
+    EXPECT_TRUE(happyEyes.activeSelf());
+    EXPECT_NE(s.sprite.localPosition.y, rest) << "the bob starts in the frame the flag was set";
+    animator.setBool("happy", false);
+    s.loop.step(kStep);
+    EXPECT_FALSE(happyEyes.activeSelf());
+    EXPECT_EQ(s.sprite.localPosition.y, rest);
+}

@@ -182,3 +182,54 @@ TEST_F(Fixture, MissingFilesAndPathsOutsideTheDataFolderAreRefused) {
     EXPECT_THROW(h.templates->get("/etc/passwd"), SceneDataError);
     EXPECT_THROW(h.templates->get("scenes/board.json", "nothing"), SceneDataError);
 }
+
+// Files read ahead (the browser does it between frames, a file a task): each after the files it
+// refers to, the ones already read left out, and a scene loaded after them is the same.
+TEST_F(Fixture, FilesAreReadAheadEachAfterTheFilesItRefersTo) {
+    EXPECT_EQ(h.templates->preparationOrder("scenes/ahead-main.json"),
+              (std::vector<std::string>{"scenes/ahead-leaf.json", "scenes/ahead-parts.json",
+                                        "scenes/ahead-main.json"}));
+    h.templates->prepare("scenes/ahead-leaf.json");
+    EXPECT_EQ(h.templates->preparationOrder("scenes/ahead-main.json"),
+              (std::vector<std::string>{"scenes/ahead-parts.json", "scenes/ahead-main.json"}));
+    for (const std::string& file : h.templates->preparationOrder("scenes/ahead-main.json")) h.templates->prepare(file);
+    EXPECT_TRUE(h.templates->preparationOrder("scenes/ahead-main.json").empty());
+    h.templates->loadScene("scenes/ahead-main.json", *h.scene);
+    const Object* part = h.scene->find("Ahead Part");
+    ASSERT_NE(part, nullptr);
+    const Object* leaf = part->findChild("Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_NE(leaf->getComponent<SpriteRenderer>(), nullptr);
+    // A file that names a missing one is refused with the missing file's name.
+    try {
+        h.templates->preparationOrder("scenes/missing.json");
+        ADD_FAILURE() << "a missing file was read ahead";
+    } catch (const SceneDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("scenes/missing.json"), std::string::npos) << e.what();
+    }
+}
+
+// Without checking files as they are read, reading one builds nothing: a broken template is found
+// when it is first used (its prototype asked for, or a copy built), and the others still work.
+TEST_F(Fixture, UncheckedFilesBuildATemplateWhenItIsFirstUsed) {
+    h.templates->checkFilesWhenRead(false);
+    h.templates->prepare("scenes/ahead-parts.json");
+    const TemplateRef part = h.templates->get("scenes/ahead-parts.json", "part");
+    ASSERT_NE(part.prototype(), nullptr);
+    EXPECT_NE(part.prototype()->findChild("Leaf"), nullptr);
+    Object& copy = instantiate(*h.scene, part);
+    EXPECT_NE(copy.findChild("Leaf"), nullptr);
+    // A file or a template in memory with an unknown component reads without complaint, and is
+    // refused when built.
+    const TemplateRef bad[] = {
+        h.templates->get("scenes/ahead-bad.json", "bad"),
+        h.templates->fromJson("inline.json", json{{"name", "Bad"}, {"components", {{{"type", "NoSuchComponent"}}}}})};
+    for (const TemplateRef& t : bad) {
+        try {
+            t.prototype();
+            ADD_FAILURE() << "a template with an unknown component was built";
+        } catch (const SceneDataError& e) {
+            EXPECT_NE(std::string(e.what()).find("NoSuchComponent"), std::string::npos) << e.what();
+        }
+    }
+}

@@ -123,4 +123,28 @@ TEST(ChangedArea, TheBoundsOfEveryDifferingCallInBothFramesAreDrawn) {
     EXPECT_TRUE(engine::sdl::changedArea(now, now, screen).empty());
 }
 
+// A change at each end of the frame (the sky's first star, a robot drawn last) leaves the calls
+// between them alone when they are as they were.
+TEST(ChangedArea, CallsAlikeBetweenTwoChangesAreNotDrawn) {
+    const SDL_Rect screen{0, 0, 500, 500};
+    engine::sdl::CommandList before, now;
+    auto copyAt = [](engine::sdl::CommandList& l, float x, float y) {
+        l.copy(reinterpret_cast<SDL_Texture*>(0x10), nullptr, {x, y, 20, 20}, 0, {}, SDL_FLIP_NONE,
+               {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+    };
+    copyAt(before, 10, 10), copyAt(now, 14, 10);
+    copyAt(before, 200, 200), copyAt(now, 200, 200);
+    copyAt(before, 400, 400), copyAt(now, 400, 404);
+    const std::vector<SDL_Rect> area = engine::sdl::changedArea(before, now, screen);
+    auto covered = [&](int x, int y) {
+        const SDL_Point p{x, y};
+        for (const SDL_Rect& r : area)
+            if (SDL_PointInRect(&p, &r)) return true;
+        return false;
+    };
+    EXPECT_TRUE(covered(12, 12));
+    EXPECT_TRUE(covered(410, 420));
+    EXPECT_FALSE(covered(210, 210));
+}
+
 }  // namespace

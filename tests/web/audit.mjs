@@ -2,6 +2,9 @@
 // served by the project's own server, in Debian's chromium: prints the four scores and the total
 // blocking time, and fails when one misses its goal. MOONSHIFT_AUDIT_HOLD names the goals that fail
 // the run (comma-separated: performance, accessibility, best-practices, seo, blocking; all by default).
+// The page is audited MOONSHIFT_AUDIT_RUNS times (3 by default) and the run of the median performance
+// score is the one judged, as the audit's own makers advise for its timings, which vary from run to
+// run on a shared machine; each run's score and blocking time is printed too.
 //   node tests/web/audit.mjs            (./dev.sh web --build-only first; ./dev.sh audit does both)
 import { launch as launchChrome } from 'chrome-launcher';
 import lighthouse from 'lighthouse';
@@ -11,6 +14,7 @@ import { SITE, startServer } from './game_page.mjs';
 const GOALS = { performance: 90, accessibility: 90, 'best-practices': 100, seo: 100 };
 const MOST_BLOCKING_MS = 300;
 const CHROMIUM = process.env.MOONSHIFT_CHROMIUM || '/usr/bin/chromium';
+const RUNS = Math.max(1, Number(process.env.MOONSHIFT_AUDIT_RUNS || 3));
 const HELD = new Set((process.env.MOONSHIFT_AUDIT_HOLD || 'performance,accessibility,best-practices,seo,blocking').split(','));
 
 const { server, url } = await startServer();
@@ -20,9 +24,17 @@ const flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-b
 const chrome = await launchChrome({ chromePath: CHROMIUM, chromeFlags: flags });
 let failed = false;
 try {
-  const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' });
-  const lhr = result.lhr;
-  console.log(`audit of ${url} (${SITE}), Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor}`);
+  const runs = [];
+  for (let run = 1; run <= RUNS; run += 1) {
+    const { lhr: one } = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' });
+    runs.push(one);
+    console.log(`run ${run}: performance ${Math.round(one.categories.performance.score * 100)}, ` +
+                `total blocking time ${Math.round(one.audits['total-blocking-time'].numericValue)} ms`);
+  }
+  runs.sort((a, b) => a.categories.performance.score - b.categories.performance.score);
+  const lhr = runs[Math.floor((runs.length - 1) / 2)];
+  console.log(`audit of ${url} (${SITE}), Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor}, ` +
+              `the median of ${runs.length} runs`);
   for (const [id, goal] of Object.entries(GOALS)) {
     const score = Math.round(lhr.categories[id].score * 100);
     const ok = score >= goal;

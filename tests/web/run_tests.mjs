@@ -322,7 +322,8 @@ describe('a phone plays the web build', () => {
     await game.waitUntil(() => window.moonshiftPageState.drawn.length > 10, null, 30000);
     const calls = () => game.state(() => window.moonshiftCanvasCalls);
     const frames = () => game.state(() => window.moonshiftPageState.frames);
-    // Once the page is drawn and its pictures made, half a second without a single call.
+    // Once the page is drawn and its pictures decoded and made, half a second without a single call.
+    await game.waitUntil(() => window.moonshiftPageState.picturesPending.size === 0, null, 30000);
     await game.waitUntil(() => new Promise((ok) => {
       const before = window.moonshiftCanvasCalls;
       setTimeout(() => ok(window.moonshiftCanvasCalls === before), 500);
@@ -336,6 +337,58 @@ describe('a phone plays the web build', () => {
     // The next page shows other pictures: drawn at once.
     await game.page.keyboard.press('ArrowRight');
     await game.waitUntil((n) => window.moonshiftCanvasCalls > n, still, 5000);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test('a frame drawn only where it changed shows what the same frame drawn whole shows', async () => {
+    context = await phoneContext(browser);
+    // Parts drawn again are clipped to: the count tells that a frame was drawn in parts.
+    await context.addInitScript(() => {
+      window.moonshiftClips = 0;
+      const clip = CanvasRenderingContext2D.prototype.clip;
+      CanvasRenderingContext2D.prototype.clip = function (...args) {
+        window.moonshiftClips += 1;
+        return clip.apply(this, args);
+      };
+    });
+    // A level on its own: its small stars twinkle and its happy robots bob on a beat; between beats
+    // the screen is still, and each beat draws a few small parts of it again.
+    game = await GamePage.open(context, served.url + '?level=/data/levels/02-twins.json');
+    await game.waitForDrawn('Steps');
+    await game.waitUntil(() => window.moonshiftPageState.picturesPending.size === 0, null, 30000);
+    // The frame as drawn in parts, then (the page telling the game that its pictures look new) the
+    // same frame drawn whole at the next animation frame, and how far their pixels lie apart.
+    const compare = () => game.state(() => new Promise((ok) => {
+      const page = window.moonshiftPageState;
+      const canvas = page.canvas;
+      const grab = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const before = { pixels: grab(), drawn: JSON.stringify(page.drawn), frames: page.frames, clips: window.moonshiftClips };
+      page.looksArrived += 1;
+      const wait = () => requestAnimationFrame(() => {
+        if (page.frames === before.frames) return wait();
+        const pixels = grab();
+        let farthest = 0;
+        for (let i = 0; i < pixels.length; i += 1) farthest = Math.max(farthest, Math.abs(pixels[i] - before.pixels[i]));
+        ok({ alike: JSON.stringify(page.drawn) === before.drawn && page.frames === before.frames + 1,
+             wholeInParts: window.moonshiftClips !== before.clips, farthest });
+      });
+      wait();
+    }));
+    let compared = 0;
+    for (let attempt = 0; attempt < 20 && compared < 3; ++attempt) {
+      const clipsBefore = await game.state(() => window.moonshiftClips);
+      await game.waitUntil((n) => window.moonshiftClips > n, clipsBefore, 5000);
+      const result = await compare();
+      // A beat between the two frames changed what is drawn: try again.
+      if (!result.alike) continue;
+      assert.equal(result.wholeInParts, false, 'the frame drawn whole was drawn in parts');
+      // Lines crossing the edge of a part are smoothed a little differently there (a few steps of
+      // 255); a part left unpainted or painted stale shows the sky against a robot or a star.
+      assert.ok(result.farthest <= 48, `a frame drawn in parts is ${result.farthest} steps off the same frame drawn whole`);
+      compared += 1;
+    }
+    assert.ok(compared > 0, 'no frame drawn in parts could be compared with the same frame drawn whole');
     assert.deepEqual(game.errors, []);
     await context.close();
   });
@@ -386,7 +439,7 @@ describe('a phone plays the web build', () => {
     assert.ok(!game.requested.some((p) => /arabic|cjk-sc/.test(p)), 'and no other language\'s font');
     // The game has been told of every font that came (the two Latin ones and the Japanese one).
     await game.waitUntil(() => window.moonshiftPageState.fontsArrived >= 3 &&
-                               window.moonshiftPageState.fontsTold === window.moonshiftPageState.fontsArrived);
+                               window.moonshiftPageState.looksTold === window.moonshiftPageState.looksArrived);
     assert.deepEqual(game.errors, []);
     await context.close();
   });

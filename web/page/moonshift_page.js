@@ -163,9 +163,13 @@ function moonshiftPage(canvas, loading) {
     size: { width: 0, height: 0 },
     // The fonts of the fonts list, by name: the face, its fallbacks, and its loading once begun.
     fonts: new Map(),
-    // Fonts arrived, and how many of them the game has been told of (texts drawn in them look different).
-    fontsArrived: 0,
-    fontsTold: 0,
+    // Fonts and pictures arrived after the game asked for them, and how many of them the game has been
+    // told of (what it drew in them looks different now).
+    looksArrived: 0,
+    looksTold: 0,
+    fontsArrived: 0,  // fonts alone
+    picturesPending: new Set(),  // pictures still being decoded
+    picturesAsked: new Set(),  // pictures the game asked for while they were pending
     fetched: [],  // files fetched from the site after the page itself (fonts, music), for offline use
     onFetched: null,
     // Set by the page's own checks: each frame then lists where every drawn object stands.
@@ -208,6 +212,7 @@ function moonshiftPage(canvas, loading) {
       page.fetched.push(font.file);
       if (page.onFetched) page.onFetched(font.file);
       ++page.fontsArrived;
+      ++page.looksArrived;
     }, () => console.warn('font ' + name + ' (' + font.file + ') did not load'));
     for (const f of font.fallback) page.wantFont(f);
     return font.loading;
@@ -277,15 +282,41 @@ function moonshiftPage(canvas, loading) {
 async function moonshiftLoadAssets(page, module) {
   const fs = module.FS;
   const art = '/data/art';
-  const decode = [];
-  for (const name of fs.readdir(art)) {
-    if (!name.endsWith('.svg')) continue;
+  const decodeOne = (name) => {
     const blob = new Blob([fs.readFile(art + '/' + name)], { type: 'image/svg+xml' });
     const image = new Image();
     image.src = URL.createObjectURL(blob);
-    decode.push(image.decode().then(() => page.pictures.set(name, image),
-                                    () => console.warn('picture ' + name + ' cannot be decoded (drawn as nothing)')));
-  }
+    return image.decode().then(() => page.pictures.set(name, image),
+                                () => console.warn('picture ' + name + ' cannot be decoded (drawn as nothing)'))
+      .finally(() => {
+        page.picturesPending.delete(name);
+        // A picture the game asked for before it came: its texts and pictures are drawn again.
+        if (page.picturesAsked.has(name)) ++page.looksArrived;
+      });
+  };
+  const names = fs.readdir(art).filter((name) => name.endsWith('.svg'));
+  for (const name of names) page.picturesPending.add(name);
+  // The start screen's pictures come before the first frame; the others are decoded behind it. All
+  // of them one at a time, each in a task of its own, so that no long task holds the page while it
+  // starts (the main scene follows half a second later; its pictures are there by then).
+  const startScene = new TextDecoder().decode(fs.readFile('/data/scenes/start.json'));
+  const first = new Set(names.filter((name) => startScene.includes('"' + name + '"')));
+  const decode = [(async () => {
+    for (const name of first) {
+      await decodeOne(name);
+      await new Promise((next) => setTimeout(next, 0));
+    }
+  })()];
+  page.decodeRest = async () => {
+    const rest = names.filter((name) => !first.has(name));
+    while (rest.length > 0) {
+      // Those the game has asked for already come first.
+      const asked = rest.findIndex((name) => page.picturesAsked.has(name));
+      const [name] = rest.splice(asked >= 0 ? asked : 0, 1);
+      await decodeOne(name);
+      await new Promise((next) => setTimeout(next, 0));
+    }
+  };
   // Each font of the fonts list is served as fonts/<name>.otf, cut down to the game's letters. The
   // faces that others fall back on (the Latin ones) come before the first frame; the rest (Arabic,
   // Japanese, Chinese) only when a text in them is drawn.
@@ -346,6 +377,8 @@ function moonshiftStart() {
     printErr: (line) => {
       lastLine = line;
       console.log(line);
+      // The game stopped on an error after its first frame (broken data met as it loads a scene).
+      if (page.frames > 0 && line.startsWith('moonshift: ')) fail(line.slice('moonshift: '.length));
     },
     setStatus: (status) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
@@ -361,6 +394,10 @@ function moonshiftStart() {
     await moonshiftLoadAssets(page, m);
     const started = performance.now();
     m.callMain(args);
+    // The scenes the game loads half a second in are read ahead between frames, a file a task.
+    const prepare = () => { if (m._moonshiftPrepareNext()) setTimeout(prepare, 0); };
+    setTimeout(prepare, 0);
+    page.decodeRest();
     // How long the start took (for measuring): the pictures and fonts, then the game's own start.
     page.startCosts = { assets: started - begun, main: performance.now() - started };
     // A game that cannot start (broken data, say) logs why and draws nothing: the page says so.

@@ -1,6 +1,7 @@
 #include "engine/render/animator.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -95,24 +96,34 @@ void Animator::update() {
         hasRest_ = true;
     }
     phase_ += clock().delta;
+    // Which clips play: Show clips take effect at once; a motion that starts or stops is posed at
+    // once too, so a stepped motion never lags behind what made it start.
+    std::uint64_t playingClips = 0;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const AnimatorClip& c = clips[i];
+        const bool on = c.flag.empty() || getBool(c.flag) == c.when;
+        if (c.motion == MotionKind::Show) {
+            if (Object* child = o.findChild(c.target)) child->setActive(on);
+        } else if (on && i < 64) {
+            playingClips |= std::uint64_t{1} << i;
+        }
+    }
+    const bool clipsChanged = playingClips != playingClips_;
+    playingClips_ = playingClips;
     // Steps on the game's clock, not on each animator's phase: every stepped motion of the screen
     // changes in the same frames.
     if (step > 0) {
         const double posed = std::floor(clock().now / step);
-        if (posed == posedAt_) return;
+        if (posed == posedAt_ && !clipsChanged) return;
         posedAt_ = posed;
     }
     const float at = phase_;
     Vec3 pos = restPosition_;
     float rot = restRotation_;
     Vec3 scl = restScale_;
-    for (const auto& c : clips) {
-        const bool on = c.flag.empty() || getBool(c.flag) == c.when;
-        if (c.motion == MotionKind::Show) {
-            if (Object* child = o.findChild(c.target)) child->setActive(on);
-            continue;
-        }
-        if (!on) continue;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const AnimatorClip& c = clips[i];
+        if (c.motion == MotionKind::Show || !(c.flag.empty() || getBool(c.flag) == c.when)) continue;
         const float s = std::sin(at * 2 * 3.14159265f / c.period);
         switch (c.motion) {
             case MotionKind::Bob: pos.y += c.amplitude * s; break;

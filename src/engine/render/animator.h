@@ -2,6 +2,7 @@
 // transform (bob, sway, rock, pulse, ...), played around where the object rests.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ private:
     float restRotation_ = 0;
     Vec3 restScale_{1, 1, 1};
     float phase_ = 0;
-    double posedAt_ = -1;  // the step of the clock whose pose is shown, when stepping
+    double posedAt_ = -1;             // the step of the clock whose pose is shown, when stepping
+    std::uint64_t playingClips_ = 0;  // one bit per motion clip playing at the last update
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/platform/json_path_parser.h"
 #include "engine/scene/scene_data_error.h"
@@ -29,11 +28,16 @@ std::string readDataFile(const std::string& path, const std::string& file) {
         throw SceneDataError(file, "",
                              "is " + std::to_string(bytes) + " bytes; a data file is at most " +
                                  std::to_string(kMaxDataFileBytes) + " bytes");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw SceneDataError(file, "", "cannot open " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // In one read: a stream copied through its buffer goes a character at a time, which in the
+    // browser's build costs more than parsing the text.
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw SceneDataError(file, "", "cannot read " + path);
+    return text;
 }
 
 json parseDataJson(std::string_view text, const std::string& file) {

@@ -21,6 +21,11 @@ const std::string& TemplateRef::name() const {
 
 Object* TemplateRef::prototype() const { return template_ ? template_->prototype() : nullptr; }
 
+Object* Template::prototype() const {
+    if (!prototype_ && library_) library_->buildPrototypeOf(*this);
+    return prototype_;
+}
+
 namespace {
 
 const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "active",   "position", "rotation",
@@ -211,7 +216,7 @@ std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const s
 }
 
 namespace {
-void buildPrototype(Template& t, Scene& prototypes, TemplateLibrary& library, Object*& out) {
+void buildPrototype(const Template& t, Scene& prototypes, TemplateLibrary& library, Object*& out) {
     BuildingTemplate entered(library.building(), t);
     Builder b(prototypes, library, t.file());
     Object& o = b.build(t.description(), t.path(), nullptr);
@@ -249,14 +254,52 @@ TemplateLibrary::File& TemplateLibrary::open(const std::string& file) {
             stored.whole = make(file, file, "", stored.json);
         }
         // Building every prototype once checks the whole file.
-        for (auto& [name, t] : stored.templates) buildPrototype(*t, *prototypes_, *this, t->prototype_);
-        if (stored.whole) buildPrototype(*stored.whole, *prototypes_, *this, stored.whole->prototype_);
+        if (checkWhenRead_) {
+            for (auto& [name, t] : stored.templates) buildPrototype(*t, *prototypes_, *this, t->prototype_);
+            if (stored.whole) buildPrototype(*stored.whole, *prototypes_, *this, stored.whole->prototype_);
+        }
     } catch (...) {
         files_.erase(file);
         throw;
     }
     return stored;
 }
+
+namespace {
+// Every "file#name" reference in the JSON, by file.
+void referencedFilesOf(const json& value, std::vector<std::string>& out) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        const auto hash = text.find('#');
+        if (hash != std::string::npos && hash > 5 && text.compare(hash - 5, 5, ".json") == 0) {
+            const std::string file = text.substr(0, hash);
+            if (std::find(out.begin(), out.end(), file) == out.end()) out.push_back(file);
+        }
+        return;
+    }
+    if (value.is_structured())
+        for (const json& inner : value) referencedFilesOf(inner, out);
+}
+}  // namespace
+
+std::vector<std::string> TemplateLibrary::preparationOrder(const std::string& file) {
+    std::vector<std::string> order, visiting;
+    const auto visit = [&](const auto& self, const std::string& at) -> void {
+        if (files_.count(at) || std::find(order.begin(), order.end(), at) != order.end() ||
+            std::find(visiting.begin(), visiting.end(), at) != visiting.end())
+            return;
+        visiting.push_back(at);
+        std::vector<std::string> referenced;
+        referencedFilesOf(readJson(at), referenced);
+        for (const std::string& other : referenced) self(self, other);
+        visiting.pop_back();
+        order.push_back(at);
+    };
+    visit(visit, file);
+    return order;
+}
+
+void TemplateLibrary::buildPrototypeOf(const Template& t) { buildPrototype(t, *prototypes_, *this, t.prototype_); }
 
 void TemplateLibrary::check(const std::string& file) {
     File& f = open(file);
@@ -289,7 +332,7 @@ TemplateRef TemplateLibrary::get(const std::string& file, const std::string& nam
 
 TemplateRef TemplateLibrary::fromJson(const std::string& label, const json& object) {
     auto t = make(label, label, "", object);
-    buildPrototype(*t, *prototypes_, *this, t->prototype_);
+    if (checkWhenRead_) buildPrototype(*t, *prototypes_, *this, t->prototype_);
     loose_.push_back(t);
     return TemplateRef(t);
 }

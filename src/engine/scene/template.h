@@ -43,14 +43,16 @@ public:
     const nlohmann::json& description() const { return description_; }
     TemplateLibrary& library() const { return *library_; }
 
-    Object* prototype() const { return prototype_; }
+    // A copy built once into the library's own scene, that never runs (for reading a template's
+    // shape); built when the file is read, or when first asked for where files are not checked then.
+    Object* prototype() const;
 
 private:
     friend class TemplateLibrary;
     std::string name_, file_, path_;
     nlohmann::json description_;
     TemplateLibrary* library_;
-    Object* prototype_ = nullptr;
+    mutable Object* prototype_ = nullptr;
 };
 
 class TemplateLibrary {
@@ -64,7 +66,7 @@ public:
     // The template of a file (the whole file as one object) or of a name inside a file.
     // Throws SceneDataError when the file is missing or malformed.
     TemplateRef get(const std::string& file, const std::string& name = "");
-    // A template from JSON held in memory (tests, generated content).
+    // A template from JSON held in memory (tests, generated content); checked as files are.
     TemplateRef fromJson(const std::string& label, const nlohmann::json& object);
 
     // Builds the "objects" of a file into `scene`; returns the roots.
@@ -78,10 +80,24 @@ public:
     // found before it is used.
     void check(const std::string& file);
 
+    // Reading a file builds each of its templates once, which checks the whole file before any of it
+    // is used (the default). Off, a template is built when it is first used: reading a file ahead
+    // then costs its parsing alone (the browser, whose data the desktop build checks).
+    void checkFilesWhenRead(bool on) { checkWhenRead_ = on; }
+
+    // Reads a file and builds its templates now, as its first use would: a later load of it only
+    // builds its objects. Its files are `preparationOrder`'s, one at a time (each its own step of work).
+    void prepare(const std::string& file) { open(file); }
+    // The files a first use of `file` reads (those its "file#template" references name, and theirs),
+    // each after the files it refers to, `file` last; those read already are left out.
+    std::vector<std::string> preparationOrder(const std::string& file);
+
     // The templates whose copies are being built, outermost first: one met again is a cycle.
     std::vector<const Template*>& building() { return building_; }
 
 private:
+    friend class Template;
+    void buildPrototypeOf(const Template& t);
     // clang-tidy flags File's implicit moves as throwing; the static_assert below shows they do not.
     struct File {  // NOLINT(bugprone-exception-escape)
         nlohmann::json json;
@@ -100,6 +116,7 @@ private:
     std::unique_ptr<Scene> prototypes_;  // never runs a frame
     std::vector<std::string> loading_;   // guards against files that load themselves
     std::vector<const Template*> building_;
+    bool checkWhenRead_ = true;
 };
 
 // Objects nested deeper than this (counting through templates) are refused; no scene needs it.

@@ -187,8 +187,15 @@ std::vector<SDL_Rect> changedArea(const CommandList& before, const CommandList& 
         SDL_Rect inside;
         if (SDL_IntersectRect(&c.bounds, &screen, &inside)) rects.push_back(inside);
     };
-    for (std::size_t i = head; i + tail < was.size(); ++i) add(was[i]);
-    for (std::size_t i = head; i + tail < is.size(); ++i) add(is[i]);
+    if (was.size() == is.size()) {
+        // As many calls in both: those alike in the same place between the changes stay as they are
+        // (a clock's digits and a robot's bob far apart draw two small parts, not all between them).
+        for (std::size_t i = head; i + tail < is.size(); ++i)
+            if (!sameLook(was[i], before, is[i], now)) add(was[i]), add(is[i]);
+    } else {
+        for (std::size_t i = head; i + tail < was.size(); ++i) add(was[i]);
+        for (std::size_t i = head; i + tail < is.size(); ++i) add(is[i]);
+    }
     if (rects.empty()) return {};
     return merged(std::move(rects), screen);
 }

@@ -45,11 +45,12 @@ public:
         drawn_ = true;
         if (camera) {
             const sdl::ViewTransform view = sdl::ViewTransform::of(*camera);
-            web::drawFrame(list, &view);
+            drawer_.draw(list, &view, lookChanged_);
             if (moonshiftInspecting()) inspect(list, view);
         } else {
-            web::drawFrame(list, nullptr);
+            drawer_.draw(list, nullptr, lookChanged_);
         }
+        lookChanged_ = false;
     }
 
     // The canvas keeps its pixels from one animation frame to the next: a frame that shows what the
@@ -58,8 +59,14 @@ public:
         if (!drawn_ || screenSize() != drawnSize_) present(list, camera);
     }
 
-    // A language's font comes after the first frame; the texts it draws change when it arrives.
-    bool takeLookChanged() override { return moonshiftTakeFontArrived() != 0; }
+    // A language's font comes after the first frame, and most pictures just after it; what is drawn in
+    // them changes when they arrive.
+    bool takeLookChanged() override {
+        const bool changed = moonshiftTakeLookArrived() != 0;
+        // The same calls draw other pixels now: the next frame is drawn whole.
+        lookChanged_ = lookChanged_ || changed;
+        return changed;
+    }
 
     AudioDevice& audio() override { return audio_; }
 
@@ -83,11 +90,14 @@ private:
         for (const DrawItem& item : list.items) {
             const Vec2 at = view.toScreen(item.kind == DrawItem::Kind::Line ? item.from : item.position);
             moonshiftInspectItem(item.objectName.c_str(), static_cast<int>(item.kind), at.x, at.y,
-                                 item.kind == DrawItem::Kind::Sprite ? item.picture.c_str() : item.text.c_str());
+                                 item.kind == DrawItem::Kind::Sprite ? item.picture.c_str() : item.text.c_str(),
+                                 item.scale.x, item.scale.y, item.rotation, item.color.a);
         }
     }
 
     web::WebAudio audio_;
+    web::CanvasDrawer drawer_;
+    bool lookChanged_ = false;
     double last_;
     bool drawn_ = false;
     Vec2 drawnSize_;
