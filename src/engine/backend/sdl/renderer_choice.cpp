@@ -29,17 +29,6 @@ std::string nameOf(SDL_Renderer* r) {
     return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "?";
 }
 
-// The OpenGL implementation behind a GL renderer (its context is current once it is made).
-std::string glRendererOf(SDL_Renderer* r) {
-    const std::string name = nameOf(r);
-    if (name.rfind("opengl", 0) != 0) return {};
-    using GetString = const unsigned char* (*)(unsigned);
-    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const unsigned char* s = get ? get(kGlRenderer) : nullptr;
-    return s ? reinterpret_cast<const char*>(s) : std::string();
-}
-
 int driverIndex(const std::string& wanted) {
     std::string known;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -52,6 +41,16 @@ int driverIndex(const std::string& wanted) {
 }
 
 }  // namespace
+
+std::string glRendererOf(SDL_Renderer* r) {
+    const std::string name = nameOf(r);
+    if (name.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* s = get ? get(kGlRenderer) : nullptr;
+    return s ? reinterpret_cast<const char*>(s) : std::string();
+}
 
 bool softwareRasteriser(std::string_view glRenderer) {
     const std::string s = lower(glRenderer);

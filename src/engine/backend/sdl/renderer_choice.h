@@ -14,6 +14,9 @@ namespace engine::sdl {
 // True for the names Mesa and others give their CPU rasterisers (llvmpipe, softpipe, swrast, ...).
 bool softwareRasteriser(std::string_view glRenderer);
 
+// The OpenGL implementation behind a GL renderer ("" for any other); its context is current once it is made.
+std::string glRendererOf(SDL_Renderer* renderer);
+
 // Creates the renderer: `wanted` is an SDL render driver name ("software", "opengl", ...) or empty
 // for the automatic choice, which takes the probe's answer where it has one. Logs which renderer it
 // chose and why. Null (with SDL's error) on failure; throws std::runtime_error for a name no driver has.

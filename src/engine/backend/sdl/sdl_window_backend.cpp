@@ -65,6 +65,13 @@ SdlBackend::SdlBackend(const SdlOptions& options)
     keeper_ = info.name && std::strcmp(info.name, "software") == 0 ? Keeper::Framebuffer
               : (info.flags & SDL_RENDERER_TARGETTEXTURE)          ? Keeper::Canvas
                                                                    : Keeper::None;
+    if (keeper_ == Keeper::Canvas && softwareRasteriser(glRendererOf(renderer_.get()))) {
+        partPresent_ = GlxPartPresent::create(window_.get());
+        if (partPresent_) {
+            keeper_ = Keeper::BackBuffer;
+            log("video: only the changed parts of a frame are copied to the window");
+        }
+    }
     const Vec2 size = screenSize();
     log(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") + ", " +
         std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " px");
@@ -197,6 +204,11 @@ void SdlBackend::drawArea(const std::vector<SDL_Rect>& area) {
         return;
     }
     for (const SDL_Rect& r : area) playCommands(renderer_.get(), shown_, r);
+    if (keeper_ == Keeper::BackBuffer) {
+        SDL_RenderFlush(renderer_.get());
+        partPresent_->show(area, screenRect().h);
+        return;
+    }
     if (keeper_ == Keeper::Framebuffer) {
         // Only the changed parts go to the window system.
         SDL_RenderFlush(renderer_.get());

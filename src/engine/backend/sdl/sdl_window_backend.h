@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/font_set.h"
 #include "engine/backend/sdl/frame_drawer.h"
 #include "engine/backend/sdl/frame_timer.h"
+#include "engine/backend/sdl/glx_part_present.h"
 #include "engine/backend/sdl/picture_cache.h"
 #include "engine/backend/sdl/pointer_translator.h"
 #include "engine/backend/sdl/present_pacing.h"
@@ -51,9 +52,10 @@ private:
     void sleepUnlessInput(double seconds);
     SDL_Rect screenRect() const;
     // Where the frames are drawn: the window's own framebuffer keeps its pixels from one present to
-    // the next (the software renderer); a canvas texture does for others, copied whole to the window
-    // each present; without either every changed frame is drawn whole.
-    enum class Keeper { Framebuffer, Canvas, None };
+    // the next (the software renderer); so does an OpenGL back buffer that is never swapped, only
+    // copied to the window in parts (GLX on a CPU rasteriser); a canvas texture does for others,
+    // copied whole to the window each present; without any every changed frame is drawn whole.
+    enum class Keeper { Framebuffer, BackBuffer, Canvas, None };
     bool targetCanvas(const SDL_Rect& screen);
     void drawArea(const std::vector<SDL_Rect>& area);
 
@@ -73,6 +75,7 @@ private:
     std::optional<PresentPacing> pacing_;  // set once the renderer is known
     Keeper keeper_ = Keeper::None;
     TexturePtr canvas_;
+    std::unique_ptr<GlxPartPresent> partPresent_;  // for Keeper::BackBuffer
     bool drawWhole_ = false;
     // The calls of the frame last presented (drawn, unless redrawNeeded_), and the ones being made.
     CommandList shown_, next_;
