@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,5 +52,30 @@ struct GenerationResult {
 // of its own seeded with `seed`, and every decision is made in whole numbers. Never throws for a bad
 // target; it fails with targetProblem's sentence instead.
 GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits = {});
+
+// The same generation a piece at a time, so that a frame loop can spread it over its frames: each
+// advance searches about as many positions as it is allowed, and the generation ends with the board
+// (or the failure) generateBoard gives for the seed and target, whatever the pieces were.
+class BoardGeneration {
+public:
+    BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits = {});
+    BoardGeneration(BoardGeneration&&) noexcept;
+    BoardGeneration& operator=(BoardGeneration&&) noexcept;
+    ~BoardGeneration();
+
+    // Works on for about `positions` more positions of its searches (at least one step); true once
+    // the generation has ended.
+    bool advance(std::size_t positions);
+    bool done() const;
+    // Positions its searches have expanded so far.
+    std::size_t expanded() const;
+    // Once done: the board, or why there is none.
+    const GenerationResult& result() const;
+    GenerationResult takeResult();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace board

@@ -42,25 +42,64 @@ int checkedFreeSpot(const Board& board, const std::vector<std::int32_t>& start) 
     return freeSpot;
 }
 
+}  // namespace
+
+// The search of one key width behind one face.
+struct SolveSearch::Stepper {
+    virtual ~Stepper() = default;
+    virtual bool advance(std::size_t positions) = 0;
+    virtual bool done() const = 0;
+    virtual std::size_t taken() const = 0;
+    virtual const SolveResult& result() const = 0;
+    virtual SolveResult takeResult() = 0;
+};
+
+namespace {
+
 template <typename Word, std::size_t W>
-SolveResult run(const detail::PositionCode& code, const std::vector<std::int32_t>& start, int freeSpot,
-                const std::vector<std::int32_t>& finished, const SolveOptions& options) {
-    std::optional<detail::ArrangementRank> rank;
-    if (W == 1) {
-        std::vector<int> codes;
-        codes.reserve(start.size());
-        for (std::int32_t color : start) codes.push_back(code.codeOfColor[static_cast<std::size_t>(color)]);
-        rank = detail::ArrangementRank::make(codes, static_cast<int>(code.colorOfCode.size()), code.bits);
+class SearchOf final : public SolveSearch::Stepper {
+public:
+    SearchOf(detail::PositionCode code, const std::vector<std::int32_t>& start, int freeSpot,
+             const std::vector<std::int32_t>& finished, const SolveOptions& options)
+        : search_(makeSearch(std::move(code), start, freeSpot, finished, options)) {}
+    bool advance(std::size_t positions) override { return search_.advance(positions); }
+    bool done() const override { return search_.done(); }
+    std::size_t taken() const override { return search_.taken(); }
+    const SolveResult& result() const override { return search_.result(); }
+    SolveResult takeResult() override { return search_.takeResult(); }
+
+private:
+    static detail::BreadthFirstSearch<Word, W> makeSearch(detail::PositionCode code,
+                                                           const std::vector<std::int32_t>& start, int freeSpot,
+                                                           const std::vector<std::int32_t>& finished,
+                                                           const SolveOptions& options) {
+        std::optional<detail::ArrangementRank> rank;
+        if (W == 1) {
+            std::vector<int> codes;
+            codes.reserve(start.size());
+            for (std::int32_t color : start) codes.push_back(code.codeOfColor[static_cast<std::size_t>(color)]);
+            rank = detail::ArrangementRank::make(codes, static_cast<int>(code.colorOfCode.size()), code.bits);
+        }
+        const std::vector<std::uint64_t> startWords = code.pack(start), finishedWords = code.pack(finished);
+        return detail::BreadthFirstSearch<Word, W>(std::move(code), startWords, freeSpot, finishedWords,
+                                                   std::move(rank), options);
     }
-    return detail::breadthFirstSearch<Word, W>(code, code.pack(start), freeSpot, code.pack(finished), std::move(rank),
-                                               options);
+
+    detail::BreadthFirstSearch<Word, W> search_;
+};
+
+template <typename Word, std::size_t W>
+std::unique_ptr<SolveSearch::Stepper> stepperOf(detail::PositionCode code, const std::vector<std::int32_t>& start,
+                                                int freeSpot, const std::vector<std::int32_t>& finished,
+                                                const SolveOptions& options) {
+    return std::make_unique<SearchOf<Word, W>>(std::move(code), start, freeSpot, finished, options);
 }
 
 }  // namespace
 
-SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options) {
+SolveSearch::SolveSearch(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options) {
     const int freeSpot = checkedFreeSpot(board, start);
-    const detail::PositionCode code = detail::makePositionCode(board, start);
+    detail::PositionCode code = detail::makePositionCode(board, start);
     std::vector<std::int32_t> finished;
     finished.reserve(board.spots.size());
     for (const BoardSpot& spot : board.spots) finished.push_back(static_cast<std::int32_t>(spot.color));
@@ -69,18 +108,36 @@ SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, co
         if (!isColorValue(color)) throw std::invalid_argument("solve: a base has no valid colour");
 
     // Positions of up to 32 bits take half the memory and half the cache lines.
-    if (code.words == 1 && board.size() * code.bits <= 32)
-        return run<std::uint32_t, 1>(code, start, freeSpot, finished, options);
-    switch (code.words) {
-        case 1: return run<std::uint64_t, 1>(code, start, freeSpot, finished, options);
-        case 2: return run<std::uint64_t, 2>(code, start, freeSpot, finished, options);
-        case 3: return run<std::uint64_t, 3>(code, start, freeSpot, finished, options);
-        case 4: return run<std::uint64_t, 4>(code, start, freeSpot, finished, options);
-        case 5: return run<std::uint64_t, 5>(code, start, freeSpot, finished, options);
-        case 6: return run<std::uint64_t, 6>(code, start, freeSpot, finished, options);
-        case 7: return run<std::uint64_t, 7>(code, start, freeSpot, finished, options);
-        default: return run<std::uint64_t, 8>(code, start, freeSpot, finished, options);
+    if (code.words == 1 && board.size() * code.bits <= 32) {
+        stepper_ = stepperOf<std::uint32_t, 1>(std::move(code), start, freeSpot, finished, options);
+        return;
     }
+    switch (code.words) {
+        case 1: stepper_ = stepperOf<std::uint64_t, 1>(std::move(code), start, freeSpot, finished, options); break;
+        case 2: stepper_ = stepperOf<std::uint64_t, 2>(std::move(code), start, freeSpot, finished, options); break;
+        case 3: stepper_ = stepperOf<std::uint64_t, 3>(std::move(code), start, freeSpot, finished, options); break;
+        case 4: stepper_ = stepperOf<std::uint64_t, 4>(std::move(code), start, freeSpot, finished, options); break;
+        case 5: stepper_ = stepperOf<std::uint64_t, 5>(std::move(code), start, freeSpot, finished, options); break;
+        case 6: stepper_ = stepperOf<std::uint64_t, 6>(std::move(code), start, freeSpot, finished, options); break;
+        case 7: stepper_ = stepperOf<std::uint64_t, 7>(std::move(code), start, freeSpot, finished, options); break;
+        default: stepper_ = stepperOf<std::uint64_t, 8>(std::move(code), start, freeSpot, finished, options); break;
+    }
+}
+
+SolveSearch::SolveSearch(SolveSearch&&) noexcept = default;
+SolveSearch& SolveSearch::operator=(SolveSearch&&) noexcept = default;
+SolveSearch::~SolveSearch() = default;
+
+bool SolveSearch::advance(std::size_t positions) { return stepper_->advance(positions); }
+bool SolveSearch::done() const { return stepper_->done(); }
+std::size_t SolveSearch::taken() const { return stepper_->taken(); }
+const SolveResult& SolveSearch::result() const { return stepper_->result(); }
+SolveResult SolveSearch::takeResult() { return stepper_->takeResult(); }
+
+SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options) {
+    SolveSearch search(board, start, options);
+    search.advance(static_cast<std::size_t>(-1));
+    return search.takeResult();
 }
 
 }  // namespace board

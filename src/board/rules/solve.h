@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board/rules/board.h"
@@ -38,5 +39,31 @@ struct SolveResult {
 // the board has more than kMaxSolverSpots spots or `start` is not a position of this board's size
 // with exactly one free spot and colours 0..7.
 SolveResult solve(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options = {});
+
+// The same search a piece at a time, so that a frame loop can spread it over its frames: each
+// advance takes about as many positions from the search's queue as it is allowed (a batch may pass
+// it), and the search ends with the answer solve gives, whatever the pieces were.
+class SolveSearch {
+public:
+    // Throws as solve does.
+    SolveSearch(const Board& board, const std::vector<std::int32_t>& start, const SolveOptions& options = {});
+    SolveSearch(SolveSearch&&) noexcept;
+    SolveSearch& operator=(SolveSearch&&) noexcept;
+    ~SolveSearch();
+
+    // True once the search has ended.
+    bool advance(std::size_t positions);
+    bool done() const;
+    // Positions taken from the queue so far.
+    std::size_t taken() const;
+    // The answer, once done.
+    const SolveResult& result() const;
+    SolveResult takeResult();
+
+    struct Stepper;
+
+private:
+    std::unique_ptr<Stepper> stepper_;
+};
 
 }  // namespace board

@@ -3,6 +3,7 @@
 // positions seen answers membership only, so nothing depends on how it is laid out.
 #include "board/rules/starts_at_distance.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -103,7 +104,32 @@ int freeSpotIn(std::uint64_t packed, int spotCount) {
 
 }  // namespace
 
-StartsAtDistance startsAtDistance(const Board& board, int moves, std::size_t positionLimit) {
+struct DistanceSearch::State {
+    int spotCount = 0;
+    int moves = 0;
+    std::size_t positionLimit = 0;
+    BackwardMoves backward;
+    PositionSet seen;
+    std::vector<std::uint64_t> layer, next;
+    std::size_t expanded = 0;  // positions of `layer` expanded so far
+    std::size_t expandedInAll = 0;
+    int depth = 1;             // the layer `next` is filling
+    bool done = false;
+    StartsAtDistance result;
+
+    void finish(DistanceSearchStatus status) {
+        result.status = status;
+        result.positionsKept = seen.size();
+        if (status == DistanceSearchStatus::found) result.starts = std::move(layer);
+        layer = {};
+        next = {};
+        seen = {};
+        done = true;
+    }
+};
+
+DistanceSearch::DistanceSearch(const Board& board, int moves, std::size_t positionLimit)
+    : state_(std::make_unique<State>()) {
     const int n = board.size();
     if (n > kMostSpotsForDistanceSearch)
         throw std::invalid_argument("startsAtDistance: the board has " + std::to_string(n) + " spots; at most " +
@@ -118,45 +144,73 @@ StartsAtDistance startsAtDistance(const Board& board, int moves, std::size_t pos
     }
     if (noneSpots != 1) throw std::invalid_argument("startsAtDistance: the board needs exactly one NONE spot");
 
-    const BackwardMoves backward = backwardMoves(board);
-    StartsAtDistance result;
+    State& s = *state_;
+    s.spotCount = n;
+    s.moves = moves;
+    s.positionLimit = positionLimit;
+    s.backward = backwardMoves(board);
     if (positionLimit == 0) {
-        result.status = DistanceSearchStatus::limit;
-        return result;
+        s.finish(DistanceSearchStatus::limit);
+        return;
     }
-    PositionSet seen;
-    seen.insert(solved, positionLimit);
-    std::vector<std::uint64_t> layer{solved}, next;
-    for (int depth = 1; depth <= moves; ++depth) {
-        next.clear();
-        for (std::uint64_t position : layer) {
-            const int free = freeSpotIn(position, n);
-            for (const BackwardMoves::Entry& entry : backward.into[static_cast<std::size_t>(free)]) {
-                const int color = colorAt(position, entry.from);
-                if ((entry.colors & (1u << color)) == 0) continue;
-                const std::uint64_t before = withColor(withColor(position, free, color), entry.from, 0);
-                const PositionSet::Added added = seen.insert(before, positionLimit);
-                if (added == PositionSet::Added::known) continue;
-                if (added == PositionSet::Added::full) {
-                    result.status = DistanceSearchStatus::limit;
-                    result.positionsKept = seen.size();
-                    return result;
-                }
-                next.push_back(before);
+    s.seen.insert(solved, positionLimit);
+    s.layer.push_back(solved);
+    if (moves < 1) s.finish(DistanceSearchStatus::found);
+}
+
+DistanceSearch::DistanceSearch(DistanceSearch&&) noexcept = default;
+DistanceSearch& DistanceSearch::operator=(DistanceSearch&&) noexcept = default;
+DistanceSearch::~DistanceSearch() = default;
+
+bool DistanceSearch::done() const { return state_->done; }
+std::size_t DistanceSearch::expanded() const { return state_->expandedInAll; }
+const StartsAtDistance& DistanceSearch::result() const { return state_->result; }
+StartsAtDistance DistanceSearch::takeResult() { return std::move(state_->result); }
+
+bool DistanceSearch::advance(std::size_t positions) {
+    State& s = *state_;
+    for (std::size_t left = std::max<std::size_t>(positions, 1); !s.done && left > 0;) {
+        if (s.expanded == s.layer.size()) {
+            // The layer is done: the next one is the start of the following, or there is none.
+            if (s.next.empty()) {
+                s.finish(DistanceSearchStatus::tooShallow);
+                break;
             }
+            s.result.deepest = s.depth;
+            s.layer.swap(s.next);
+            s.next.clear();
+            s.expanded = 0;
+            if (s.depth == s.moves) {
+                s.finish(DistanceSearchStatus::found);
+                break;
+            }
+            ++s.depth;
+            continue;
         }
-        if (next.empty()) {
-            result.status = DistanceSearchStatus::tooShallow;
-            result.positionsKept = seen.size();
-            return result;
+        const std::uint64_t position = s.layer[s.expanded++];
+        ++s.expandedInAll;
+        --left;
+        const int free = freeSpotIn(position, s.spotCount);
+        for (const BackwardMoves::Entry& entry : s.backward.into[static_cast<std::size_t>(free)]) {
+            const int color = colorAt(position, entry.from);
+            if ((entry.colors & (1u << color)) == 0) continue;
+            const std::uint64_t before = withColor(withColor(position, free, color), entry.from, 0);
+            const PositionSet::Added added = s.seen.insert(before, s.positionLimit);
+            if (added == PositionSet::Added::known) continue;
+            if (added == PositionSet::Added::full) {
+                s.finish(DistanceSearchStatus::limit);
+                break;
+            }
+            s.next.push_back(before);
         }
-        result.deepest = depth;
-        layer.swap(next);
     }
-    result.status = DistanceSearchStatus::found;
-    result.positionsKept = seen.size();
-    result.starts = std::move(layer);
-    return result;
+    return s.done;
+}
+
+StartsAtDistance startsAtDistance(const Board& board, int moves, std::size_t positionLimit) {
+    DistanceSearch search(board, moves, positionLimit);
+    search.advance(static_cast<std::size_t>(-1));
+    return search.takeResult();
 }
 
 std::vector<std::int32_t> unpackPosition(std::uint64_t packed, int spotCount) {

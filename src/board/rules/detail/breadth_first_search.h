@@ -31,11 +31,173 @@ PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
 // place in the set fetched as soon as it is made, and the successors are then looked up in order,
 // so hundreds of fetches from far memory are under way at once.
 // `rank` numbers the arrangements of the start's colours, when they can be numbered.
+// The search runs a piece at a time: each advance takes about as many states from the queue as it
+// is allowed, and carries on from there at the next.
 template <typename Word, std::size_t W>
-SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::uint64_t>& startWords, int startFree,
-                               const std::vector<std::uint64_t>& finishedWords, std::optional<ArrangementRank> rank,
-                               const SolveOptions& options) {
+class BreadthFirstSearch {
+public:
     using Key = PositionKey<Word, W>;
+
+    BreadthFirstSearch(PositionCode code, const std::vector<std::uint64_t>& startWords, int startFree,
+                       const std::vector<std::uint64_t>& finishedWords, std::optional<ArrangementRank> rank,
+                       const SolveOptions& options)
+        : code_(std::move(code)),
+          wantPath_(options.wantPath),
+          fieldMask_(static_cast<Word>((Word{1} << code_.bits) - 1)),
+          finished_(toKey<Word, W>(finishedWords)),
+          limit_(std::max<std::size_t>(options.stateLimit, 1)),
+          seen_(std::move(rank)),
+          queue_(options.wantPath) {
+        for (const auto& movers : code_.moversInto) mostMovers_ = std::max(mostMovers_, movers.size());
+        const Key start = toKey<Word, W>(startWords);
+        seen_.insert(start, seen_.probeOf(start));
+        queue_.push(start, startFree, startFree, 0);
+        if (wantPath_) parents_.push_back(0);
+    }
+
+    bool done() const { return done_; }
+    std::size_t taken() const { return queue_.head(); }
+    const SolveResult& result() const { return result_; }
+    SolveResult takeResult() { return std::move(result_); }
+
+    // Takes up to about `states` more states from the queue (a batch may pass it); true once the
+    // search has ended.
+    bool advance(std::size_t states) {
+        if (done_) return true;
+        // The hot loop works on locals; they go back to the search when it pauses.
+        const PositionCode& code = code_;
+        VisitedPositions<Word, W>& seen = seen_;
+        StateQueue<Word, W>& queue = queue_;
+        std::vector<std::uint32_t>& parents = parents_;
+        std::vector<Successor>& batch = batch_;
+        const bool wantPath = wantPath_;
+        const Word fieldMask = fieldMask_;
+        const Key finished = finished_;
+        const std::size_t limit = limit_;
+        std::size_t layerEnd = layerEnd_;
+        int step = step_;
+        bool solved = false;
+        const std::size_t stopAt =
+            states > static_cast<std::size_t>(-1) - queue.head() ? static_cast<std::size_t>(-1) : queue.head() + states;
+
+        while (!queue.empty() && !solved && queue.head() < stopAt) {
+            if (queue.head() == layerEnd) {
+                ++step;
+                layerEnd = queue.pushed();
+            }
+            const bool dense = seen.dense();
+            if (seen.denseAndNear() && !wantPath) {
+                // The bitset is small and near: look each successor up at once, no batch needed.
+                const std::size_t index = queue.head();
+                const Key key = queue.key(index);
+                if (sameKey<Word, W>(key, finished)) {
+                    solved = true;
+                    solvedIndex_ = index;
+                    break;
+                }
+                const std::uint64_t number = queue.number(index);
+                const int freeSpot = queue.freeSpot(index);
+                const int lastSpot = queue.lastSpot(index);
+                queue.pop();
+                const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
+                const auto freeWord = static_cast<std::size_t>(freePlace.word);
+                const int freeShift = freePlace.shift;
+                for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
+                    if (mover.spot == lastSpot) continue;
+                    const Word color =
+                        static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
+                    if (!((mover.allowedCodes >> color) & 1u)) continue;
+                    const std::uint64_t next =
+                        seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color));
+                    // Written to the queue whether new or not: no branch on a coin toss.
+                    const bool added = seen.insertNumber(next);
+                    if (seen.size() > limit) return stopAtLimit();
+                    Key moved = key;
+                    moved[freeWord] ^= static_cast<Word>(color << freeShift);
+                    moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
+                    queue.pushIf(added, moved, mover.spot, freeSpot, next);
+                }
+                if ((queue.head() & 1023) == 0) notePeak();
+                continue;
+            }
+            // Expand up to a batch of states of this step.
+            std::size_t count = 0;
+            const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
+            if (batch.size() < take * mostMovers_) batch.resize(take * mostMovers_);
+            for (std::size_t t = 0; t < take; ++t) {
+                const std::size_t index = queue.head();
+                const Key& key = queue.key(index);
+                if (sameKey<Word, W>(key, finished)) {
+                    solved = true;
+                    solvedIndex_ = index;
+                    break;
+                }
+                const std::uint64_t number = dense ? queue.number(index) : 0;
+                const int freeSpot = queue.freeSpot(index);
+                const int lastSpot = queue.lastSpot(index);
+                const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
+                const auto freeWord = static_cast<std::size_t>(freePlace.word);
+                const int freeShift = freePlace.shift;
+                for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
+                    if (mover.spot == lastSpot) continue;
+                    const Word color =
+                        static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
+                    if (!((mover.allowedCodes >> color) & 1u)) continue;
+                    Successor& next = batch[count++];
+                    next.key = key;
+                    next.key[freeWord] ^= static_cast<Word>(color << freeShift);
+                    next.key[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
+                    next.parent = static_cast<std::uint32_t>(index);
+                    next.freeSpot = static_cast<std::uint8_t>(mover.spot);
+                    next.lastSpot = static_cast<std::uint8_t>(freeSpot);
+                    next.probe =
+                        dense ? seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color))
+                              : seen.probeOf(next.key);
+                    seen.prefetch(next.probe);
+                }
+                queue.pop();
+            }
+            // Keep the new ones, in the order found. Into the bitset without a branch on the answer,
+            // while the limit cannot be passed within the batch.
+            if (seen.dense() && !wantPath && seen.size() + count <= limit) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    const Successor& next = batch[i];
+                    queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeSpot, next.lastSpot, next.probe);
+                }
+                count = 0;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const Successor& next = batch[i];
+                if (!seen.insert(next.key, next.probe)) continue;
+                if (seen.size() > limit) return stopAtLimit();
+                queue.push(next.key, next.freeSpot, next.lastSpot, next.probe);
+                if (wantPath) parents.push_back(next.parent);
+            }
+            if (seen.compactIfWorthIt()) queue.keepNumbers([&](const Key& queued) { return seen.probeOf(queued); });
+            notePeak();
+        }
+        layerEnd_ = layerEnd;
+        step_ = step;
+        if (!solved && !queue.empty()) return false;
+
+        done_ = true;
+        result_.statesKept = seen.size();
+        notePeak();
+        if (!solved) {
+            result_.status = SolveStatus::unsolvable;
+            return true;
+        }
+        result_.status = SolveStatus::solved;
+        result_.minMoves = step;
+        if (wantPath) {
+            // Each state's free spot is the spot whose robot moved to reach it.
+            for (std::size_t at = solvedIndex_; at != 0; at = parents[at]) result_.path.push_back(queue.freeSpot(at));
+            std::reverse(result_.path.begin(), result_.path.end());
+        }
+        return true;
+    }
+
+private:
     struct Successor {
         Key key;
         std::uint32_t parent;
@@ -43,159 +205,42 @@ SolveResult breadthFirstSearch(const PositionCode& code, const std::vector<std::
         std::uint8_t lastSpot;
         std::uint64_t probe;  // hash or arrangement number
     };
-    constexpr std::size_t kBatchStates = 256;
-    const Word fieldMask = static_cast<Word>((Word{1} << code.bits) - 1);
-
-    SolveResult result;
-    const Key start = toKey<Word, W>(startWords);
-    const Key finished = toKey<Word, W>(finishedWords);
-    const std::size_t limit = std::max<std::size_t>(options.stateLimit, 1);
-
-    VisitedPositions<Word, W> seen(std::move(rank));
-    StateQueue<Word, W> queue(options.wantPath);
-    std::vector<std::uint32_t> parents;  // only for the solution path
-    std::size_t mostMovers = 1;
-    for (const auto& movers : code.moversInto) mostMovers = std::max(mostMovers, movers.size());
-    std::vector<Successor> batch;  // grows with the layers, so that small searches keep it small
-
-    seen.insert(start, seen.probeOf(start));
-    queue.push(start, startFree, startFree, 0);
-    if (options.wantPath) parents.push_back(0);
+    static constexpr std::size_t kBatchStates = 256;
 
     // The queue and the buffers at their largest, plus the set at its largest: a bound on the peak.
-    std::size_t otherPeak = 0;
-    auto notePeak = [&] {
-        otherPeak = std::max(otherPeak, queue.bytes() + parents.capacity() * sizeof(std::uint32_t) +
-                                            batch.capacity() * sizeof(Successor));
-        result.peakBytes = seen.peakBytes() + otherPeak;
-    };
+    void notePeak() {
+        otherPeak_ = std::max(otherPeak_, queue_.bytes() + parents_.capacity() * sizeof(std::uint32_t) +
+                                              batch_.capacity() * sizeof(Successor));
+        result_.peakBytes = seen_.peakBytes() + otherPeak_;
+    }
 
     // One position more than the limit was found: it is not kept, and the search ends.
-    auto stoppedAtLimit = [&] {
-        engine::log("Solver: stopped at the state limit of " + std::to_string(limit) +
+    bool stopAtLimit() {
+        engine::log("Solver: stopped at the state limit of " + std::to_string(limit_) +
                     " positions; the board counts as unsolvable");
-        result.status = SolveStatus::limit;
-        result.statesKept = limit;
+        result_.status = SolveStatus::limit;
+        result_.statesKept = limit_;
         notePeak();
-        return result;
-    };
-
-    std::size_t layerEnd = 1;  // number of the first state one step further
-    int step = 0;
-    bool solved = false;
-    std::size_t solvedIndex = 0;
-
-    while (!queue.empty() && !solved) {
-        if (queue.head() == layerEnd) {
-            ++step;
-            layerEnd = queue.pushed();
-        }
-        const bool dense = seen.dense();
-        if (seen.denseAndNear() && !options.wantPath) {
-            // The bitset is small and near: look each successor up at once, no batch needed.
-            const std::size_t index = queue.head();
-            const Key key = queue.key(index);
-            if (sameKey<Word, W>(key, finished)) {
-                solved = true;
-                solvedIndex = index;
-                break;
-            }
-            const std::uint64_t number = queue.number(index);
-            const int freeSpot = queue.freeSpot(index);
-            const int lastSpot = queue.lastSpot(index);
-            queue.pop();
-            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
-            const auto freeWord = static_cast<std::size_t>(freePlace.word);
-            const int freeShift = freePlace.shift;
-            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
-                if (mover.spot == lastSpot) continue;
-                const Word color =
-                    static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
-                if (!((mover.allowedCodes >> color) & 1u)) continue;
-                const std::uint64_t next =
-                    seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color));
-                // Written to the queue whether new or not: no branch on a coin toss.
-                const bool added = seen.insertNumber(next);
-                if (seen.size() > limit) return stoppedAtLimit();
-                Key moved = key;
-                moved[freeWord] ^= static_cast<Word>(color << freeShift);
-                moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
-                queue.pushIf(added, moved, mover.spot, freeSpot, next);
-            }
-            if ((queue.head() & 1023) == 0) notePeak();
-            continue;
-        }
-        // Expand up to a batch of states of this step.
-        std::size_t count = 0;
-        const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
-        if (batch.size() < take * mostMovers) batch.resize(take * mostMovers);
-        for (std::size_t t = 0; t < take; ++t) {
-            const std::size_t index = queue.head();
-            const Key& key = queue.key(index);
-            if (sameKey<Word, W>(key, finished)) {
-                solved = true;
-                solvedIndex = index;
-                break;
-            }
-            const std::uint64_t number = dense ? queue.number(index) : 0;
-            const int freeSpot = queue.freeSpot(index);
-            const int lastSpot = queue.lastSpot(index);
-            const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
-            const auto freeWord = static_cast<std::size_t>(freePlace.word);
-            const int freeShift = freePlace.shift;
-            for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
-                if (mover.spot == lastSpot) continue;
-                const Word color =
-                    static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
-                if (!((mover.allowedCodes >> color) & 1u)) continue;
-                Successor& next = batch[count++];
-                next.key = key;
-                next.key[freeWord] ^= static_cast<Word>(color << freeShift);
-                next.key[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
-                next.parent = static_cast<std::uint32_t>(index);
-                next.freeSpot = static_cast<std::uint8_t>(mover.spot);
-                next.lastSpot = static_cast<std::uint8_t>(freeSpot);
-                next.probe = dense
-                                 ? seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color))
-                                 : seen.probeOf(next.key);
-                seen.prefetch(next.probe);
-            }
-            queue.pop();
-        }
-        // Keep the new ones, in the order found. Into the bitset without a branch on the answer,
-        // while the limit cannot be passed within the batch.
-        if (seen.dense() && !options.wantPath && seen.size() + count <= limit) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const Successor& next = batch[i];
-                queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeSpot, next.lastSpot, next.probe);
-            }
-            count = 0;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            const Successor& next = batch[i];
-            if (!seen.insert(next.key, next.probe)) continue;
-            if (seen.size() > limit) return stoppedAtLimit();
-            queue.push(next.key, next.freeSpot, next.lastSpot, next.probe);
-            if (options.wantPath) parents.push_back(next.parent);
-        }
-        if (seen.compactIfWorthIt()) queue.keepNumbers([&](const Key& queued) { return seen.probeOf(queued); });
-        notePeak();
+        done_ = true;
+        return true;
     }
 
-    result.statesKept = seen.size();
-    notePeak();
-    if (!solved) {
-        result.status = SolveStatus::unsolvable;
-        return result;
-    }
-    result.status = SolveStatus::solved;
-    result.minMoves = step;
-    if (options.wantPath) {
-        // Each state's free spot is the spot whose robot moved to reach it.
-        for (std::size_t at = solvedIndex; at != 0; at = parents[at]) result.path.push_back(queue.freeSpot(at));
-        std::reverse(result.path.begin(), result.path.end());
-    }
-    return result;
-}
+    PositionCode code_;
+    bool wantPath_ = false;
+    Word fieldMask_;
+    Key finished_;
+    std::size_t limit_;
+    VisitedPositions<Word, W> seen_;
+    StateQueue<Word, W> queue_;
+    std::vector<std::uint32_t> parents_;  // only for the solution path
+    std::size_t mostMovers_ = 1;
+    std::vector<Successor> batch_;  // grows with the layers, so that small searches keep it small
+    std::size_t otherPeak_ = 0;
+    std::size_t layerEnd_ = 1;  // number of the first state one step further
+    int step_ = 0;
+    std::size_t solvedIndex_ = 0;
+    bool done_ = false;
+    SolveResult result_;
+};
 
 }  // namespace board::detail
