@@ -13,6 +13,9 @@
 #include "board/rules/placement.h"
 #include "board/rules/play_budget.h"
 #include "board/rules/play_state.h"
+#include "game/board_maker.h"
+#include "game/calendar.h"
+#include "game/fresh_boards.h"
 #include "game/language_choice.h"
 #include "game/level_origin.h"
 #include "game/level_session.h"
@@ -46,6 +49,16 @@ public:
     const ScreenMachine& screens() const { return screens_; }
     LanguageChoice& language() { return language_; }
     const LanguageChoice& language() const { return language_; }
+    // The generated boards: asked for, made a piece at a time, kept a while.
+    BoardMaker& boards() { return boards_; }
+    const BoardMaker& boards() const { return boards_; }
+
+    // What day it is, as the clock the game was handed says (the system's, unless a test sets one).
+    Date today() const { return today_(); }
+    void setToday(Today today) { today_ = std::move(today); }
+    // The board of `date` (today's for the daily board): its first attempt, or the next one where
+    // the maker could not make the attempt before. Nothing once every attempt has failed.
+    std::optional<board::BoardRequest> dailyBoard(const Date& date) const;
 
     // A new level in play (the one before is left). Throws std::invalid_argument for a board or
     // start that cannot be played (see board::PlayState). The view that shows it keeps the session
@@ -86,6 +99,8 @@ private:
     Progress progress_;
     ScreenMachine screens_;
     LanguageChoice language_;
+    BoardMaker boards_;
+    Today today_ = systemToday;
     std::shared_ptr<LevelSession> level_;
     bool scored_ = false;  // the mode's level in play has scored (a restart scores no more)
     bool toldWriteFailed_ = false;

@@ -19,4 +19,9 @@ inline constexpr const char* kFirstTimeTutorial = "FirstTimeTutorial";
 // The language chosen last, by its place in the game's list (0 is the first).
 inline constexpr const char* kLanguage = "language";
 
+// "Daily" and the date ("Daily2025-03-14"): the record of that day's board, three characters as a
+// level's record has them ("1" first: only a solved board has a record).
+inline constexpr const char* kDailyKeyPrefix = "Daily";
+inline std::string dailyKey(const std::string& date) { return kDailyKeyPrefix + date; }
+
 }  // namespace game::saved
