@@ -1,10 +1,16 @@
 // The awards panel of a solved level: the badges earned, then the ways on.
 #pragma once
 
+#include <string>
+
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+
+namespace engine {
+class TextRenderer;
+}
 
 namespace moonshift {
 
@@ -39,6 +45,12 @@ private:
 
 public:
     float xPosMenuButton = 0;
+
+    // The line that names a generated board's code, so that a player can hand the board on; hidden
+    // for a designed level (an empty code).
+    engine::Ref<engine::Object> boardCode;
+    engine::Ref<engine::TextRenderer> boardCodeText;
+    void showBoardCode(const std::string& code);
 
     void reset();
     engine::Routine showAwards(bool time, bool steps);

@@ -21,6 +21,7 @@
 #include "flow/curtain.h"
 #include "flow/hud.h"
 #include "flow/menu.h"
+#include "game/game.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
@@ -52,6 +53,11 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("levelName", levelName);
     v.formerly("introTemplate", "TutorialScreenPrefab");
     v.field("introTemplate", introTemplate);
+    v.field("generationPerFrame", generationPerFrame);
+    v.field("generationPerFrameWaiting", generationPerFrameWaiting);
+    v.field("dailyPlanet", dailyPlanet);
+    v.field("sharedPlanet", sharedPlanet);
+    v.field("boardCodeNotice", boardCodeNotice);
 }
 
 void ScreenFlow::awake() {
@@ -143,6 +149,7 @@ engine::Routine ScreenFlow::showStarMap() {
     if (CameraRig* camera = rig()) camera->followStarMap(true);
     if (starMapMenu) starMapMenu->onGameStart(1, false);
     if (randomModeUnlocked()) showRandomButton();
+    if (untoldFault_) tellBoardFault(*untoldFault_);
 }
 
 bool ScreenFlow::lastPlayedHeight(float& y) const {
@@ -200,8 +207,7 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
     else showLevelMenu(true);
 }
 
-void ScreenFlow::spawnModeLevel(ModeSelect& from) {
-    const engine::TemplateRef drawn = from.getLevel();
+void ScreenFlow::spawnModeLevel(ModeSelect& from, const engine::TemplateRef& drawn) {
     if (!drawn) {
         engine::log("the random mode \"" + from.object().name + "\" has no level to draw");
         return;
@@ -265,8 +271,12 @@ void ScreenFlow::showAwards(bool timeAward, bool stepsAward) {
     Hud* h = hud();
     // The show belongs to the panel, which sits under the level: it ends when a restart takes the
     // panel away as well as when the player leaves the level.
-    if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr)
+    if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr) {
+        // A generated board's code goes with its awards, for the player to hand on.
+        const game::LevelSession* session = level ? level->session() : nullptr;
+        panel->showBoardCode(session ? session->origin().boardCode : std::string());
         scene().startRoutine(panel->object(), panel->showAwards(timeAward, stepsAward));
+    }
 }
 
 void ScreenFlow::removeAwards() {

@@ -79,6 +79,8 @@ void ScreenFlow::run(const Asked& asked) {
             if (asked.mode) modeChange(*asked.mode);
             else finishChange(game().screens().screen());
             return;
+        case Kind::openDaily: dailyChange(); return;
+        case Kind::openBoard: boardChange(asked.code); return;
         case Kind::nextLevel: nextLevelChange(); return;
         case Kind::restartLevel: restartChange(); return;
         case Kind::backToStarMap:
@@ -122,6 +124,10 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
                                        : closeCurtain(curtainColour(0), curtainColour(1), c.label);
     co_await engine::wait(closing ? closing->slideTime : 0.0f);
     if (!self) co_return;
+    while (c.ready && !c.ready()) {
+        co_await engine::nextFrame();
+        if (!self) co_return;
+    }
     if (c.change(arrives)) {
         co_await engine::wait(c.settle);
         if (!self) co_return;
@@ -138,7 +144,7 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
 }
 
 game::ScreenDecision ScreenFlow::play(LevelButton& button) {
-    Asked asked{{Kind::openLevel, button.levelNumber}, &button, {}, {}};
+    Asked asked{{Kind::openLevel, button.levelNumber}, &button, {}, {}, {}};
     return ask(std::move(asked));
 }
 
@@ -171,7 +177,7 @@ game::ScreenDecision ScreenFlow::playMode(ModeSelect& chosen) {
         none.reason = "the random mode has no level to draw";
         return none;
     }
-    Asked asked{{Kind::openRandomMode}, {}, &chosen, {}};
+    Asked asked{{Kind::openRandomMode}, {}, &chosen, {}, {}};
     return ask(std::move(asked));
 }
 
@@ -181,14 +187,39 @@ void ScreenFlow::modeChange(ModeSelect& chosen) {
     // A series starts on the star map; from one of its levels it goes on with its score.
     if (fromStarMap) chosen.startSeries();
     engine::Ref<ModeSelect> from(&chosen);
+    // A fresh board is made while the curtain closes, if it was not made ahead; one the generator
+    // cannot make gives way to the series' next draw.
+    auto drawn = std::make_shared<ModeDraw>(chosen.drawLevel());
+    if (drawn->fresh) game().boards().want(*drawn->fresh, true);
     Change c;
-    c.change = [this, from, fromStarMap](game::Screen& arrives) {
+    c.ready = [this, from, drawn] {
+        for (int redraws = 0; drawn->fresh && from; ++redraws) {
+            if (!boardReady(*drawn->fresh)) return false;
+            const board::GenerationResult* made = game().boards().made(*drawn->fresh);
+            if (made->ok() || redraws >= kFreshBoardRedraws) return true;
+            engine::log("the random mode's fresh board could not be made: " + made->failure);
+            *drawn = from->drawLevel();
+        }
+        return true;
+    };
+    c.change = [this, from, fromStarMap, drawn](game::Screen& arrives) {
         if (!from) return false;
         const engine::Object* at = levelSpot.get();
         if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
         destroyLevel();
         if (Music* music = scene().service<Music>(); music && fromStarMap) music->startLevelMusic(false);
-        spawnModeLevel(*from);
+        if (drawn->fresh) {
+            const board::GenerationResult* made = game().boards().made(*drawn->fresh);
+            if (made && made->ok()) {
+                const board::GeneratedBoard board = *made->board;
+                spawnGeneratedLevel(board, game::LevelOrigin::modeLevel(board.code), *from);
+            }
+        } else {
+            spawnModeLevel(*from, drawn->pool);
+        }
+        // The series' next fresh board is made while this one is played.
+        if (const std::optional<board::BoardRequest>& next = game().progress().randomRun().upcoming)
+            game().boards().want(*next);
         arrives = level ? game::Screen::level : game::Screen::starMap;
         return true;
     };
@@ -201,7 +232,7 @@ void ScreenFlow::moveStarMapTo(float height) {
     if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
 }
 
-game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}, {}}); }
 
 void ScreenFlow::nextLevelChange() {
     if (!level) {
@@ -256,7 +287,7 @@ void ScreenFlow::continueTo(const engine::Ref<LevelButton>& next, std::string la
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::restartLevel() { return ask({{Kind::restartLevel}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::restartLevel() { return ask({{Kind::restartLevel}, {}, {}, {}, {}}); }
 
 void ScreenFlow::restartChange() {
     engine::Ref<Level> again = level;
@@ -284,11 +315,11 @@ void ScreenFlow::restartChange() {
 game::ScreenDecision ScreenFlow::backToStarMap() {
     // From the intro the way back is the intro's way out, the star map set up as after the launch.
     if (game().screens().screen() == game::Screen::intro && !game().screens().changing())
-        return ask({{Kind::leaveIntro}, {}, {}, {}});
+        return ask({{Kind::leaveIntro}, {}, {}, {}, {}});
     // Tutorial levels have no way back of their own: a request made in one leads to the intro.
     const Level* shown = level.get();
     const bool toIntro = shown && shown->isTutorial && intro;
-    return ask({{toIntro ? Kind::backToIntro : Kind::backToStarMap}, {}, {}, {}});
+    return ask({{toIntro ? Kind::backToIntro : Kind::backToStarMap}, {}, {}, {}, {}});
 }
 
 void ScreenFlow::backToStarMapChange() {
@@ -319,7 +350,7 @@ void ScreenFlow::backToStarMapChange() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::backToStarMapFromIntro() { return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::backToStarMapFromIntro() { return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}, {}}); }
 
 void ScreenFlow::leaveIntroChange() {
     // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.

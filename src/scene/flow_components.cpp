@@ -2,6 +2,7 @@
 
 #include "flow/awards_panel.h"
 #include "flow/back_key.h"
+#include "flow/board_code_notice.h"
 #include "flow/camera_resize.h"
 #include "flow/camera_rig.h"
 #include "flow/countdown_button.h"
@@ -34,6 +35,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::CounterPair>();
     registry.add<moonshift::CounterToggleButton>();
     registry.add<moonshift::AwardsPanel>();
+    registry.add<moonshift::BoardCodeNotice>();
     registry.add<moonshift::StartScript>();
     registry.add<moonshift::CountdownButton>();
 }

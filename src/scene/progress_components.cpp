@@ -4,6 +4,7 @@
 #include "audio/mute_button.h"
 #include "progress/comets.h"
 #include "progress/constellation.h"
+#include "progress/daily_board_button.h"
 #include "progress/erase_button.h"
 #include "progress/level_button.h"
 #include "progress/link_buttons.h"
@@ -16,6 +17,7 @@ void registerProgressComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::LevelButton>();
     registry.add<moonshift::ModeSelect>();
     registry.add<moonshift::GoToRandomModeButton>();
+    registry.add<moonshift::DailyBoardButton>();
     registry.add<moonshift::ProgressTracker>();
     registry.add<moonshift::Constellation>();
     registry.add<moonshift::SmoothFollow>();

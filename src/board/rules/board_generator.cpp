@@ -309,6 +309,32 @@ std::string limitReached(const GeneratorLimits& limits, const GenerationReport& 
 
 }  // namespace
 
+std::string boardFingerprint(const GeneratedBoard& generated) {
+    // FNV-1a over whole numbers only, so that every platform counts the same.
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto add = [&hash](long long value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xFFu;
+            hash *= 0x100000001B3ull;
+        }
+    };
+    add(static_cast<long long>(generated.board.spots.size()));
+    for (std::size_t k = 0; k < generated.board.spots.size(); ++k) {
+        const BoardSpot& spot = generated.board.spots[k];
+        add(k < generated.points.size() ? generated.points[k].x : 0);
+        add(k < generated.points.size() ? generated.points[k].y : 0);
+        add(static_cast<long long>(spot.color));
+        add(static_cast<long long>(spot.linesTo.size()));
+        for (const int to : spot.linesTo) add(to);
+        for (const ColorType color : spot.lineColors) add(static_cast<long long>(color));
+        add(k < generated.start.size() ? generated.start[k] : -1);
+    }
+    static const char* kDigits = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kDigits[hash & 15u];
+    return text;
+}
+
 struct BoardGeneration::State {
     State(std::uint64_t s, const BoardTarget& t, const GeneratorLimits& l) : seed(s), target(t), limits(l), random(s) {}
 

@@ -48,6 +48,10 @@ struct GenerationResult {
     bool ok() const { return board.has_value(); }
 };
 
+// Sixteen hexadecimal digits that stand for the whole board: its spots' places, colours and lines and
+// its start. Two builds that make the same board from a code show the same fingerprint.
+std::string boardFingerprint(const GeneratedBoard& generated);
+
 // The board for this seed and target, the same on every platform: every draw comes from a generator
 // of its own seeded with `seed`, and every decision is made in whole numbers. Never throws for a bad
 // target; it fails with targetProblem's sentence instead.
