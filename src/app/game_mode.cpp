@@ -8,7 +8,7 @@ namespace app {
 
 int runGameMode(const Options& options) {
     auto session = openSession(options, registerGameComponents, {moonshift::kStartScene, moonshift::kMainScene});
-    moonshift::startGame(*session->scene, *session->templates, options.language);
+    moonshift::startGame(*session->scene, *session->templates, options.language, options.board);
     return session->run();
 }
 

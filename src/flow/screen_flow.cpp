@@ -88,12 +88,14 @@ void ScreenFlow::start() {
         o.localPosition = local;
     }
     if (starMapMenu) starMapMenu->disableAll(0);
-    // The random mode's shortcut stands on the screen the same way, over the map.
-    if (engine::Object* shortcut = randomModeButton.get(); shortcut && group && shortcut->parent() != group) {
-        const engine::Vec3 local = shortcut->localPosition;
-        shortcut->setParent(group, false);
-        shortcut->localPosition = local;
-    }
+    // The random mode's shortcut and the board code's notice stand on the screen the same way, over the map.
+    engine::Object* notice = boardCodeNotice ? &boardCodeNotice->object() : nullptr;
+    for (engine::Object* onScreen : {randomModeButton.get(), notice})
+        if (onScreen && group && onScreen->parent() != group) {
+            const engine::Vec3 local = onScreen->localPosition;
+            onScreen->setParent(group, false);
+            onScreen->localPosition = local;
+        }
 }
 
 game::Game& ScreenFlow::game() const { return gameOf(scene()); }
@@ -149,7 +151,6 @@ engine::Routine ScreenFlow::showStarMap() {
     if (CameraRig* camera = rig()) camera->followStarMap(true);
     if (starMapMenu) starMapMenu->onGameStart(1, false);
     if (randomModeUnlocked()) showRandomButton();
-    if (untoldFault_) tellBoardFault(*untoldFault_);
 }
 
 bool ScreenFlow::lastPlayedHeight(float& y) const {

@@ -72,14 +72,15 @@ bool ScreenFlow::boardReady(const board::BoardRequest& request) {
 }
 
 void ScreenFlow::tellBoardFault(BoardCodeFault fault) {
-    // Told on the star map: a fault found while another screen shows waits for it.
-    if (game().screens().screen() != game::Screen::starMap || !boardCodeNotice) {
+    // Told on the star map: a fault found while another screen shows, or while a change runs, waits
+    // for the star map (finishChange tells it).
+    const game::ScreenMachine& screens = game().screens();
+    if (screens.screen() != game::Screen::starMap || screens.changing()) {
         untoldFault_ = fault;
-        if (!boardCodeNotice) untoldFault_.reset();
         return;
     }
     untoldFault_.reset();
-    boardCodeNotice->show(fault);
+    if (boardCodeNotice) boardCodeNotice->show(fault);
 }
 
 Level* ScreenFlow::makeGeneratedLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin) {
@@ -164,9 +165,6 @@ void ScreenFlow::dailyChange() {
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this] {
-        if (untoldFault_) tellBoardFault(*untoldFault_);
-    };
     startRoutine(changeScreen(std::move(c)));
 }
 
@@ -215,9 +213,6 @@ void ScreenFlow::boardChange(const std::string& code) {
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this] {
-        if (untoldFault_) tellBoardFault(*untoldFault_);
-    };
     startRoutine(changeScreen(std::move(c)));
 }
 

@@ -55,6 +55,8 @@ void ScreenFlow::logDecision(const game::ScreenDecision& d) const {
 
 void ScreenFlow::finishChange(game::Screen now) {
     std::optional<game::ScreenDecision> next = game().screens().finish(now);
+    // What kept a board from opening is told as soon as the star map shows.
+    if (untoldFault_ && now == game::Screen::starMap) tellBoardFault(*untoldFault_);
     if (!next) return;
     logDecision(*next);
     std::optional<Asked> asked = std::move(waiting_);
