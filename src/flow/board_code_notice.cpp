@@ -11,12 +11,14 @@ void BoardCodeNotice::fields(engine::FieldVisitor& v) {
     v.field("damaged", damaged);
     v.field("otherVersion", otherVersion);
     v.field("noBoard", noBoard);
+    v.field("backdrop", backdrop);
     v.field("seconds", seconds);
 }
 
 void BoardCodeNotice::start() {
-    for (engine::Object* text : {damaged.get(), otherVersion.get(), noBoard.get()})
-        if (text && showing_ == 0) text->setActive(false);
+    if (showing_ != 0) return;
+    for (engine::Object* part : {damaged.get(), otherVersion.get(), noBoard.get(), backdrop.get()})
+        if (part) part->setActive(false);
 }
 
 void BoardCodeNotice::show(BoardCodeFault fault) {
@@ -25,6 +27,7 @@ void BoardCodeNotice::show(BoardCodeFault fault) {
                                                                      : noBoard.get();
     for (engine::Object* text : {damaged.get(), otherVersion.get(), noBoard.get()})
         if (text) text->setActive(text == chosen);
+    if (engine::Object* behind = backdrop.get()) behind->setActive(chosen != nullptr);
     if (!chosen) return;
     if (auto* text = chosen->getComponent<engine::TextRenderer>()) {
         text->color.a = 0;
@@ -43,8 +46,8 @@ engine::Routine BoardCodeNotice::hideLater(int showing) {
     engine::Ref<BoardCodeNotice> self(this);
     co_await engine::wait(seconds);
     if (!self || showing != showing_) co_return;
-    for (engine::Object* text : {damaged.get(), otherVersion.get(), noBoard.get()})
-        if (text) text->setActive(false);
+    for (engine::Object* part : {damaged.get(), otherVersion.get(), noBoard.get(), backdrop.get()})
+        if (part) part->setActive(false);
 }
 
 }  // namespace moonshift

@@ -20,7 +20,8 @@ public:
     engine::Ref<engine::Object> damaged;
     engine::Ref<engine::Object> otherVersion;
     engine::Ref<engine::Object> noBoard;
-    float seconds = 6;  // how long a notice stays
+    engine::Ref<engine::Object> backdrop;  // behind whichever text shows, so that it reads over the map
+    float seconds = 6;                     // how long a notice stays
 
     // Shows the fault's text for `seconds`, in place of any shown before.
     void show(BoardCodeFault fault);
