@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "audio/level_presence.h"
+#include "board/level_host.h"
 #include "board/level_parameters.h"
 #include "board/rules/board_code.h"
 #include "board/rules/board_generator.h"
-#include "board/level_host.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -83,8 +83,8 @@ public:
     // a frame, and the larger number while the closed curtain waits for the board it hides.
     int generationPerFrame = 10000;
     int generationPerFrameWaiting = 40000;
-    engine::TemplateRef dailyPlanet;             // the picture at the planet's place for today's board
-    engine::TemplateRef sharedPlanet;            // the same for a board opened by its code
+    engine::TemplateRef dailyPlanet;               // the picture at the planet's place for today's board
+    engine::TemplateRef sharedPlanet;              // the same for a board opened by its code
     engine::Ref<BoardCodeNotice> boardCodeNotice;  // says why a board's code opened nothing
 
     // The start-up: 1 s, the 4 s glide to the level played last (or the first), then the star map;

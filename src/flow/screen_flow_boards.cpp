@@ -57,7 +57,8 @@ void ScreenFlow::update() {
         waitingForBoard_ = false;
         return;
     }
-    boards.work(static_cast<std::size_t>(std::max(1, waitingForBoard_ ? generationPerFrameWaiting : generationPerFrame)));
+    boards.work(
+        static_cast<std::size_t>(std::max(1, waitingForBoard_ ? generationPerFrameWaiting : generationPerFrame)));
 }
 
 bool ScreenFlow::boardReady(const board::BoardRequest& request) {
@@ -148,8 +149,8 @@ void ScreenFlow::dailyChange() {
         const std::optional<board::BoardRequest> today = game().dailyBoard(day);
         const board::GenerationResult* made = today ? game().boards().made(*today) : nullptr;
         if (!made || !made->ok()) {
-            engine::log("today's board (" + day.text() + ") could not be made: " +
-                        (made ? made->failure : std::string("every attempt failed")));
+            engine::log("today's board (" + day.text() +
+                        ") could not be made: " + (made ? made->failure : std::string("every attempt failed")));
             if (CameraRig* camera = rig()) camera->followStarMap(true);
             untoldFault_ = BoardCodeFault::noBoard;
             return false;

@@ -234,7 +234,9 @@ void ScreenFlow::moveStarMapTo(float height) {
     if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
 }
 
-game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) {
+    return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}, {}});
+}
 
 void ScreenFlow::nextLevelChange() {
     if (!level) {
@@ -352,7 +354,9 @@ void ScreenFlow::backToStarMapChange() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::backToStarMapFromIntro() { return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::backToStarMapFromIntro() {
+    return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}, {}});
+}
 
 void ScreenFlow::leaveIntroChange() {
     // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.

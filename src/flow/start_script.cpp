@@ -36,8 +36,7 @@ engine::Routine StartScript::run() {
     // The flag is written only at the end of the intro. A stored 0 (never written by the game) counts
     // as no flag: a player must never be left on an empty screen.
     // A board handed over by its code is what the player came for: the intro waits for the next start.
-    if (gameOf(scene()).progress().introSeen() || !startBoard.empty())
-        scene().startRoutine(object(), switchToMain());
+    if (gameOf(scene()).progress().introSeen() || !startBoard.empty()) scene().startRoutine(object(), switchToMain());
     else scene().startRoutine(object(), switchToTutorial());
 
     // The screen's own shape: the camera of the scene just loaded learns it only at the next frame.

@@ -33,8 +33,7 @@ long long Date::dayNumber() const {
 }
 
 std::optional<Date> dateOf(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysIn(year, month))
-        return std::nullopt;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysIn(year, month)) return std::nullopt;
     return Date{year, month, day};
 }
 

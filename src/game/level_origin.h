@@ -27,7 +27,9 @@ struct LevelOrigin {
     static LevelOrigin planet(int number) { return {Kind::starMap, number, {}, {}}; }
     static LevelOrigin tutorialLevel(int number) { return {Kind::tutorial, number, {}, {}}; }
     static LevelOrigin modeLevel(std::string code = {}) { return {Kind::mode, -1, std::move(code), {}}; }
-    static LevelOrigin dailyBoard(const Date& date, std::string code) { return {Kind::daily, -1, std::move(code), date}; }
+    static LevelOrigin dailyBoard(const Date& date, std::string code) {
+        return {Kind::daily, -1, std::move(code), date};
+    }
     static LevelOrigin sharedBoard(std::string code) { return {Kind::shared, -1, std::move(code), {}}; }
 };
 

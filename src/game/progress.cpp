@@ -191,7 +191,9 @@ RandomDraw Progress::drawRandomLevel(int poolSize, const Draw& draw) {
     RandomDraw next;
     const auto size = static_cast<std::size_t>(std::max(poolSize, 0));
     if (run_.poolShown.size() != size) run_.poolShown.assign(size, false);
-    const auto allShown = [&] { return std::all_of(run_.poolShown.begin(), run_.poolShown.end(), [](bool b) { return b; }); };
+    const auto allShown = [&] {
+        return std::all_of(run_.poolShown.begin(), run_.poolShown.end(), [](bool b) { return b; });
+    };
     if (size > 0 && !allShown()) {
         next.poolIndex = draw(poolSize);
         run_.poolShown[static_cast<std::size_t>(next.poolIndex)] = true;
@@ -199,8 +201,8 @@ RandomDraw Progress::drawRandomLevel(int poolSize, const Draw& draw) {
         if (allShown()) run_.upcoming = board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
         return next;
     }
-    next.fresh = run_.upcoming ? *run_.upcoming
-                               : board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
+    next.fresh =
+        run_.upcoming ? *run_.upcoming : board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
     ++run_.freshDrawn;
     run_.upcoming = board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
     return next;

@@ -153,7 +153,7 @@ private:
     bool randomModeOpened_ = false;
     RandomRun run_;
     bool lastWriteFailed_ = false;
-    std::vector<int> unsaved_;  // levels whose record the store refused
+    std::vector<int> unsaved_;                         // levels whose record the store refused
     std::map<std::string, std::string> unsavedDaily_;  // daily records the store refused, by key
 };
 

@@ -65,8 +65,9 @@ engine::TemplateRef ModeSelect::getLevel() const {
 ModeDraw ModeSelect::drawLevel() const {
     ModeDraw drawn;
     if (randomLevels.empty()) return drawn;
-    const game::RandomDraw next = gameOf(scene()).progress().drawRandomLevel(
-        static_cast<int>(randomLevels.size()), [](int n) { return engine::random().range(n); });
+    const game::RandomDraw next =
+        gameOf(scene()).progress().drawRandomLevel(static_cast<int>(randomLevels.size()),
+                                                   [](int n) { return engine::random().range(n); });
     if (next.fresh) drawn.fresh = next.fresh;
     else drawn.pool = randomLevels[static_cast<std::size_t>(next.poolIndex)];
     return drawn;

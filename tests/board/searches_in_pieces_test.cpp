@@ -93,9 +93,9 @@ TEST(SearchesInPieces, TheGeneratorMakesTheSameBoardOrTheSameFailure) {
         {3, {9, 3, 14, true, false}, {}},
         {4, {12, 4, 20, false, true}, {}},
         {2, {14, 5, 24, true, true}, {}},
-        {3, {6, 2, 40, false, false}, {2'000'000, 12}},   // no board that deep: fails after its boards
-        {5, {16, 6, 60, false, false}, {30'000, 64}},     // gives up at its work limit
-        {1, {5, 2, 5, false, false}, {}},                 // refused at once
+        {3, {6, 2, 40, false, false}, {2'000'000, 12}},  // no board that deep: fails after its boards
+        {5, {16, 6, 60, false, false}, {30'000, 64}},    // gives up at its work limit
+        {1, {5, 2, 5, false, false}, {}},                // refused at once
     };
     for (const Case& c : cases) {
         const board::GenerationResult whole = board::generateBoard(c.seed, c.target, c.limits);

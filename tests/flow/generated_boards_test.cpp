@@ -164,9 +164,10 @@ TEST_F(GeneratedBoards, ACodeThatOpensNothingSaysWhyOnTheStarMap) {
         flow->openBoard(c.code);
         stepUntil([&] { return !flow->busy(); }, 8.0);
         h.frames(1);
-        const engine::Object* expected = c.fault == moonshift::BoardCodeFault::damaged        ? notice.damaged.get()
-                                         : c.fault == moonshift::BoardCodeFault::otherVersion ? notice.otherVersion.get()
-                                                                                              : notice.noBoard.get();
+        const engine::Object* expected = c.fault == moonshift::BoardCodeFault::damaged ? notice.damaged.get()
+                                         : c.fault == moonshift::BoardCodeFault::otherVersion
+                                             ? notice.otherVersion.get()
+                                             : notice.noBoard.get();
         EXPECT_EQ(notice.shown(), expected);
         EXPECT_FALSE(flow->level);
         EXPECT_EQ(game().screens().screen(), game::Screen::starMap);
@@ -217,9 +218,8 @@ TEST_F(GeneratedBoards, TheRandomModeGoesOnPastItsPoolWithFreshBoardsMadeAheadAn
     // A fresh board scores as any board of the mode, by its fewest moves, and names its code.
     moonshift::Level& last = *flow->level;
     solve(last);
-    EXPECT_EQ(mode().score(),
-              score + game::Progress::randomScore(last.stepsRequired,
-                                                  {true, last.timeAwardEarned(), last.stepsAwardEarned()}));
+    EXPECT_EQ(mode().score(), score + game::Progress::randomScore(last.stepsRequired, {true, last.timeAwardEarned(),
+                                                                                       last.stepsAwardEarned()}));
     EXPECT_EQ(codeShown(), last.session()->origin().boardCode);
 }
 

@@ -14,9 +14,9 @@ TEST(Calendar, DayNumbersCountFromTheFirstOfJanuary1970) {
         long long number;
     };
     const Case cases[] = {
-        {{1970, 1, 1}, 0},        {{1970, 1, 2}, 1},        {{1969, 12, 31}, -1},     {{1972, 2, 29}, 789},
-        {{1972, 3, 1}, 790},      {{2000, 2, 29}, 11016},   {{2000, 3, 1}, 11017},    {{2024, 2, 29}, 19782},
-        {{2100, 3, 1}, 47541},    {{1900, 3, 1}, -25508},   {{1600, 1, 1}, -135140},  {{9999, 12, 31}, 2932896},
+        {{1970, 1, 1}, 0},     {{1970, 1, 2}, 1},      {{1969, 12, 31}, -1},    {{1972, 2, 29}, 789},
+        {{1972, 3, 1}, 790},   {{2000, 2, 29}, 11016}, {{2000, 3, 1}, 11017},   {{2024, 2, 29}, 19782},
+        {{2100, 3, 1}, 47541}, {{1900, 3, 1}, -25508}, {{1600, 1, 1}, -135140}, {{9999, 12, 31}, 2932896},
     };
     for (const Case& c : cases) EXPECT_EQ(c.date.dayNumber(), c.number) << c.date.text();
 }
@@ -43,8 +43,8 @@ TEST(Calendar, OnlyRealDatesAreDates) {
         bool real;
     };
     const Case cases[] = {
-        {2024, 2, 29, true}, {2023, 2, 29, false}, {2000, 2, 29, true}, {1900, 2, 29, false}, {2025, 4, 31, false},
-        {2025, 12, 31, true}, {2025, 13, 1, false}, {2025, 0, 1, false}, {2025, 1, 0, false}, {0, 1, 1, false},
+        {2024, 2, 29, true},  {2023, 2, 29, false}, {2000, 2, 29, true}, {1900, 2, 29, false}, {2025, 4, 31, false},
+        {2025, 12, 31, true}, {2025, 13, 1, false}, {2025, 0, 1, false}, {2025, 1, 0, false},  {0, 1, 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(game::dateOf(c.year, c.month, c.day).has_value(), c.real) << c.year << "-" << c.month << "-" << c.day;

@@ -113,8 +113,8 @@ TEST_F(GameTest, ADailyBoardKeepsItsRecordUnderItsDateAndRecordsOnlyImprove) {
     const game::Date day{2025, 3, 14};
     const std::string key = game::saved::dailyKey(day.text());
     std::vector<std::string> heard;
-    game::Subscription watching =
-        game.progress().dailyRecorded.add([&](const game::Date& d) { heard.push_back(d.text() + " " + store.text(key).value_or("")); });
+    game::Subscription watching = game.progress().dailyRecorded.add(
+        [&](const game::Date& d) { heard.push_back(d.text() + " " + store.text(key).value_or("")); });
     struct Case {
         int steps;          // the step budget: 3 earns the steps award
         float late;         // seconds gone before the first move: past 10 loses the time award
@@ -129,7 +129,8 @@ TEST_F(GameTest, ADailyBoardKeepsItsRecordUnderItsDateAndRecordsOnlyImprove) {
         EXPECT_EQ(store.text(key), c.after);
         EXPECT_EQ(game.progress().dailyAwards(day), game::awardsOf(c.after));
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"2025-03-14 100", "2025-03-14 101", "2025-03-14 111", "2025-03-14 111"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"2025-03-14 100", "2025-03-14 101", "2025-03-14 111", "2025-03-14 111"}));
     EXPECT_FALSE(game.progress().dailyAwards({2025, 3, 15}));
     // No planet's record was written on the way.
     EXPECT_FALSE(store.text(game::saved::levelKey(1)));

@@ -70,9 +70,9 @@ public:
 
 private:
     static detail::BreadthFirstSearch<Word, W> makeSearch(detail::PositionCode code,
-                                                           const std::vector<std::int32_t>& start, int freeSpot,
-                                                           const std::vector<std::int32_t>& finished,
-                                                           const SolveOptions& options) {
+                                                          const std::vector<std::int32_t>& start, int freeSpot,
+                                                          const std::vector<std::int32_t>& finished,
+                                                          const SolveOptions& options) {
         std::optional<detail::ArrangementRank> rank;
         if (W == 1) {
             std::vector<int> codes;

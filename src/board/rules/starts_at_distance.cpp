@@ -113,7 +113,7 @@ struct DistanceSearch::State {
     std::vector<std::uint64_t> layer, next;
     std::size_t expanded = 0;  // positions of `layer` expanded so far
     std::size_t expandedInAll = 0;
-    int depth = 1;             // the layer `next` is filling
+    int depth = 1;  // the layer `next` is filling
     bool done = false;
     StartsAtDistance result;
 
