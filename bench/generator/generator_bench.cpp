@@ -79,13 +79,13 @@ void piece(benchmark::State& state) {
 }
 
 // Spots, colours, moves, line kinds, positions a piece: the random mode's hardest fresh boards and
-// today's, at the game's 10,000 a frame and the 40,000 of a frame behind the closed curtain.
+// today's, at the game's 5,000 a frame and the 40,000 of a frame behind the closed curtain.
 BENCHMARK(piece)
     ->ArgNames({"spots", "colours", "moves", "kinds", "positions"})
-    ->Args({16, 5, 40, 0, 10000})
-    ->Args({16, 5, 35, 1, 10000})
-    ->Args({16, 5, 34, 2, 10000})
-    ->Args({12, 4, 22, 1, 10000})
+    ->Args({16, 5, 40, 0, 5000})
+    ->Args({16, 5, 35, 1, 5000})
+    ->Args({16, 5, 34, 2, 5000})
+    ->Args({12, 4, 22, 1, 5000})
     ->Args({16, 5, 40, 0, 40000})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

@@ -81,7 +81,7 @@ public:
     engine::Ref<TutorialIntro> intro;   // the intro now in the scene, if any
     // Generated boards are made a piece at a time: this many positions of the generator's searches
     // a frame, and the larger number while the closed curtain waits for the board it hides.
-    int generationPerFrame = 10000;
+    int generationPerFrame = 5000;
     int generationPerFrameWaiting = 40000;
     engine::TemplateRef dailyPlanet;               // the picture at the planet's place for today's board
     engine::TemplateRef sharedPlanet;              // the same for a board opened by its code

@@ -210,14 +210,13 @@ void ScreenFlow::modeChange(ModeSelect& chosen) {
         if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
         destroyLevel();
         if (Music* music = scene().service<Music>(); music && fromStarMap) music->startLevelMusic(false);
-        if (drawn->fresh) {
-            const board::GenerationResult* made = game().boards().made(*drawn->fresh);
-            if (made && made->ok()) {
-                const board::GeneratedBoard board = *made->board;
-                spawnGeneratedLevel(board, game::LevelOrigin::modeLevel(board.code), *from);
-            }
+        const board::GenerationResult* made = drawn->fresh ? game().boards().made(*drawn->fresh) : nullptr;
+        if (made && made->ok()) {
+            const board::GeneratedBoard board = *made->board;
+            spawnGeneratedLevel(board, game::LevelOrigin::modeLevel(board.code), *from);
         } else {
-            spawnModeLevel(*from, drawn->pool);
+            // A fresh board the generator could not make, again and again: a board of the pool instead.
+            spawnModeLevel(*from, drawn->fresh ? from->getLevel() : drawn->pool);
         }
         // The series' next fresh board is made while this one is played.
         if (const std::optional<board::BoardRequest>& next = game().progress().randomRun().upcoming)

@@ -336,11 +336,13 @@ std::string boardFingerprint(const GeneratedBoard& generated) {
 }
 
 struct BoardGeneration::State {
-    State(std::uint64_t s, const BoardTarget& t, const GeneratorLimits& l) : seed(s), target(t), limits(l), random(s) {}
+    State(std::uint64_t s, const BoardTarget& t, const GeneratorLimits& l, bool p)
+        : seed(s), target(t), limits(l), inPieces(p), random(s) {}
 
     std::uint64_t seed;
     BoardTarget target;
     GeneratorLimits limits;
+    bool inPieces;
     engine::Random random;  // every draw of the generation, in the order generateBoard makes them
     int attempt = 0;
     std::size_t expanded = 0;
@@ -370,8 +372,8 @@ void BoardGeneration::State::drawNext() {
         ++attempt;
         // One board may take a quarter of the work; one that needs more makes way for a sparser one.
         const std::size_t left = limits.positionLimit - report.positionsKept;
-        starts.emplace(drawn.board, target.minMoves,
-                       std::min(left, std::max<std::size_t>(1, limits.positionLimit / 4)));
+        starts.emplace(drawn.board, target.minMoves, std::min(left, std::max<std::size_t>(1, limits.positionLimit / 4)),
+                       inPieces);
         return;
     }
     fail("no start needs exactly " + std::to_string(target.minMoves) + " moves on the " +
@@ -402,7 +404,8 @@ void BoardGeneration::State::searched() {
         fail(limitReached(limits, report));
         return;
     }
-    judge.emplace(drawn.board, colors, SolveOptions{rest, false});
+    // In pieces, no bitset: moving to it would take one piece far longer than the others.
+    judge.emplace(drawn.board, colors, SolveOptions{rest, false, !inPieces});
 }
 
 void BoardGeneration::State::judged() {
@@ -433,8 +436,9 @@ void BoardGeneration::State::judged() {
     done = true;
 }
 
-BoardGeneration::BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits)
-    : state_(std::make_unique<State>(seed, target, limits)) {
+BoardGeneration::BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits,
+                                 bool inPieces)
+    : state_(std::make_unique<State>(seed, target, limits, inPieces)) {
     if (std::string problem = targetProblem(seed, target); !problem.empty()) {
         state_->fail(std::move(problem));
         return;
@@ -476,7 +480,7 @@ bool BoardGeneration::advance(std::size_t positions) {
 }
 
 GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits) {
-    BoardGeneration generation(seed, target, limits);
+    BoardGeneration generation(seed, target, limits, false);
     generation.advance(static_cast<std::size_t>(-1));
     return generation.takeResult();
 }

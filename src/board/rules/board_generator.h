@@ -62,7 +62,10 @@ GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, co
 // (or the failure) generateBoard gives for the seed and target, whatever the pieces were.
 class BoardGeneration {
 public:
-    BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits = {});
+    // `inPieces`: each advance stays short (see DistanceSearch and SolveOptions::bitset); a
+    // generation run whole takes the quicker ways, with the same outcome.
+    BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits = {},
+                    bool inPieces = true);
     BoardGeneration(BoardGeneration&&) noexcept;
     BoardGeneration& operator=(BoardGeneration&&) noexcept;
     ~BoardGeneration();

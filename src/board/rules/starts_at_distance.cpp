@@ -4,6 +4,9 @@
 #include "board/rules/starts_at_distance.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,10 +27,39 @@ std::uint64_t withColor(std::uint64_t packed, int spot, int color) {
     return (packed & ~(kField << shift)) | (static_cast<std::uint64_t>(color) << shift);
 }
 
+// Zero-filled slots from calloc: the system's fresh pages are zero already, and unlike the solver's
+// tables these ask for no large pages, whose first touch may stop the search while the system makes
+// room for them.
+class ZeroedSlots {
+public:
+    ZeroedSlots() = default;
+    explicit ZeroedSlots(std::size_t count)
+        : slots_(static_cast<std::uint64_t*>(std::calloc(count, sizeof(std::uint64_t)))), count_(count) {
+        if (!slots_) throw std::bad_alloc();
+    }
+    std::size_t size() const { return count_; }
+    std::uint64_t& operator[](std::size_t i) { return slots_.get()[i]; }
+    std::uint64_t operator[](std::size_t i) const { return slots_.get()[i]; }
+
+private:
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint64_t, Free> slots_;
+    std::size_t count_ = 0;
+};
+
 // Open addressing over 64-bit keys; 0 marks an empty slot (no position packs to 0: robots are never NONE).
+// The table grows into one twice its size without a stop: once it is a quarter full the next one is
+// made and its pages are touched a few at a time, so the system hands them over one by one rather
+// than all at the first inserts; once it is half full each insert moves a few keys over, and the old
+// table answers for the keys not yet moved until it is empty. No insert pays for a whole table, and
+// a search run a piece a frame keeps its pieces short.
 class PositionSet {
 public:
-    PositionSet() : slots_(1024, 0) {}
+    // `inSteps`: grow a little at each insert, as above; otherwise all at once, which is quicker in
+    // all (one lookup an insert) for a search run whole.
+    explicit PositionSet(bool inSteps = false) : slots_(1024), inSteps_(inSteps) {}
 
     std::size_t size() const { return size_; }
 
@@ -35,7 +67,9 @@ public:
 
     // Adds the key unless it is known or the set already holds `most` keys.
     Added insert(std::uint64_t key, std::size_t most) {
+        if (inSteps_) prepare();
         if ((size_ + 1) * 2 > slots_.size()) grow();
+        if (old_.size() > 0 && holds(old_, key)) return Added::known;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(mix(key)) & mask;; at = (at + 1) & mask) {
             if (slots_[at] == key) return Added::known;
@@ -49,6 +83,14 @@ public:
     }
 
 private:
+    // Four slots of the old table an insert: it is empty after a quarter as many inserts as it has
+    // slots, long before the new one fills.
+    static constexpr std::size_t kMovesPerInsert = 4;
+    static constexpr std::size_t kSlotsPerPage = 4096 / sizeof(std::uint64_t);
+    // From a quarter full to half full the table takes a quarter as many inserts as it has slots,
+    // and the next table has a page for every 256 of them: a page every 32 inserts is done in time.
+    static constexpr unsigned kInsertsPerPage = 32;
+
     static std::uint64_t mix(std::uint64_t x) {
         x ^= x >> 33;
         x *= 0xFF51AFD7ED558CCDull;
@@ -57,20 +99,59 @@ private:
         return x ^ (x >> 33);
     }
 
-    void grow() {
-        std::vector<std::uint64_t> larger(slots_.size() * 2, 0);
-        const std::size_t mask = larger.size() - 1;
-        for (std::uint64_t key : slots_) {
-            if (key == 0) continue;
-            std::size_t at = static_cast<std::size_t>(mix(key)) & mask;
-            while (larger[at] != 0) at = (at + 1) & mask;
-            larger[at] = key;
-        }
-        slots_ = std::move(larger);
+    static bool holds(const ZeroedSlots& slots, std::uint64_t key) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(mix(key)) & mask; slots[at] != 0; at = (at + 1) & mask)
+            if (slots[at] == key) return true;
+        return false;
     }
 
-    std::vector<std::uint64_t> slots_;
+    // A key known to be in neither table goes into the new one.
+    void place(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = static_cast<std::size_t>(mix(key)) & mask;
+        while (slots_[at] != 0) at = (at + 1) & mask;
+        slots_[at] = key;
+    }
+
+    // The growth's work of one insert: keys moved over from the old table, or a page of the next
+    // table touched.
+    void prepare() {
+        if (old_.size() > 0) {
+            for (const std::size_t end = std::min(old_.size(), moved_ + kMovesPerInsert); moved_ < end; ++moved_)
+                if (old_[moved_] != 0) place(old_[moved_]);
+            if (moved_ == old_.size()) old_ = ZeroedSlots();
+            return;
+        }
+        if (next_.size() == 0 && size_ * 4 >= slots_.size()) {
+            next_ = ZeroedSlots(slots_.size() * 2);
+            touched_ = 0;
+        }
+        if (touched_ < next_.size() && ++sinceTouch_ >= kInsertsPerPage) {
+            sinceTouch_ = 0;
+            next_[touched_] = 0;
+            touched_ += kSlotsPerPage;
+        }
+    }
+
+    void grow() {
+        while (old_.size() > 0) prepare();  // a growth under way ends first
+        old_ = std::move(slots_);
+        slots_ = next_.size() > 0 ? std::move(next_) : ZeroedSlots(old_.size() * 2);
+        next_ = ZeroedSlots();
+        moved_ = 0;
+        if (!inSteps_)
+            while (old_.size() > 0) prepare();
+    }
+
+    ZeroedSlots slots_;
+    ZeroedSlots old_;          // the table before the last growth, until every key has moved
+    ZeroedSlots next_;         // the table of the next growth, its pages touched ahead
+    std::size_t moved_ = 0;    // slots of old_ moved over
+    std::size_t touched_ = 0;  // slots of next_ whose page has been touched
+    unsigned sinceTouch_ = 0;
     std::size_t size_ = 0;
+    bool inSteps_ = false;
 };
 
 // For each free spot q, the spots f whose robot may have come from q in the last move, with the
@@ -123,12 +204,12 @@ struct DistanceSearch::State {
         if (status == DistanceSearchStatus::found) result.starts = std::move(layer);
         layer = {};
         next = {};
-        seen = {};
+        seen = PositionSet();
         done = true;
     }
 };
 
-DistanceSearch::DistanceSearch(const Board& board, int moves, std::size_t positionLimit)
+DistanceSearch::DistanceSearch(const Board& board, int moves, std::size_t positionLimit, bool inPieces)
     : state_(std::make_unique<State>()) {
     const int n = board.size();
     if (n > kMostSpotsForDistanceSearch)
@@ -149,6 +230,7 @@ DistanceSearch::DistanceSearch(const Board& board, int moves, std::size_t positi
     s.moves = moves;
     s.positionLimit = positionLimit;
     s.backward = backwardMoves(board);
+    s.seen = PositionSet(inPieces);
     if (positionLimit == 0) {
         s.finish(DistanceSearchStatus::limit);
         return;
@@ -208,7 +290,7 @@ bool DistanceSearch::advance(std::size_t positions) {
 }
 
 StartsAtDistance startsAtDistance(const Board& board, int moves, std::size_t positionLimit) {
-    DistanceSearch search(board, moves, positionLimit);
+    DistanceSearch search(board, moves, positionLimit, false);
     search.advance(static_cast<std::size_t>(-1));
     return search.takeResult();
 }

@@ -38,8 +38,10 @@ StartsAtDistance startsAtDistance(const Board& board, int moves, std::size_t pos
 // startsAtDistance gives, whatever the pieces were.
 class DistanceSearch {
 public:
-    // Throws as startsAtDistance does.
-    DistanceSearch(const Board& board, int moves, std::size_t positionLimit);
+    // Throws as startsAtDistance does. `inPieces` keeps each advance short also where the set of
+    // positions grows (a little at each insert); a search run whole grows it at once, which is
+    // quicker in all.
+    DistanceSearch(const Board& board, int moves, std::size_t positionLimit, bool inPieces = true);
     DistanceSearch(DistanceSearch&&) noexcept;
     DistanceSearch& operator=(DistanceSearch&&) noexcept;
     ~DistanceSearch();
