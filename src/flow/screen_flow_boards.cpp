@@ -1,7 +1,8 @@
 // The screen flow's generated boards: today's board, a board by its code and the random mode's fresh
 // boards, each made a piece at a time across the frames (ahead of time where it can be, behind the
 // closed curtain where it cannot) and built as a level like any other.
-#include <deque>
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "audio/music.h"
