@@ -39,7 +39,7 @@ int buttonCount(const engine::Scene& scene) {
 }  // namespace
 
 game::ScreenDecision ScreenFlow::ask(Asked asked) {
-    const game::ScreenDecision d = game().screens().request(asked.request);
+    game::ScreenDecision d = game().screens().request(asked.request);
     if (d.started()) run(asked);
     else if (d.verdict == game::ScreenDecision::Verdict::queued) waiting_ = std::move(asked);
     logDecision(d);
@@ -150,6 +150,7 @@ game::ScreenDecision ScreenFlow::play(LevelButton& button) {
     return ask(std::move(asked));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a routine needs its own copy; a reference would dangle
 engine::Routine ScreenFlow::levelChange(engine::Ref<LevelButton> chosen) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     Change c;
