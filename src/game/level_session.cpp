@@ -16,7 +16,7 @@ const char* phaseName(Phase phase) {
 }
 
 LevelSession::LevelSession(board::Board board, board::RobotOnSpot start, LevelOrigin origin)
-    : play_(std::move(board), std::move(start)), origin_(origin) {}
+    : play_(std::move(board), std::move(start)), origin_(std::move(origin)) {}
 
 board::MoveResult LevelSession::checkTap(int spot) const {
     if (tapsAct()) return play_.checkMove(spot);
