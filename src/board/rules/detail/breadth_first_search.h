@@ -64,12 +64,19 @@ public:
     // search has ended.
     bool advance(std::size_t states) {
         if (done_) return true;
-        // The hot loop works on locals; they go back to the search when it pauses.
+        // The hot loop works on locals, which nothing else can reach, so that their counters stay in
+        // registers across the stores of keys; they go back to the search when it pauses or ends.
         const PositionCode& code = code_;
-        VisitedPositions<Word, W>& seen = seen_;
-        StateQueue<Word, W>& queue = queue_;
-        std::vector<std::uint32_t>& parents = parents_;
-        std::vector<Successor>& batch = batch_;
+        VisitedPositions<Word, W> seen = std::move(seen_);
+        StateQueue<Word, W> queue = std::move(queue_);
+        std::vector<std::uint32_t> parents = std::move(parents_);
+        std::vector<Successor> batch = std::move(batch_);
+        const auto putBack = [&] {
+            seen_ = std::move(seen);
+            queue_ = std::move(queue);
+            parents_ = std::move(parents);
+            batch_ = std::move(batch);
+        };
         const bool wantPath = wantPath_;
         const Word fieldMask = fieldMask_;
         const Key finished = finished_;
@@ -111,13 +118,16 @@ public:
                         seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color));
                     // Written to the queue whether new or not: no branch on a coin toss.
                     const bool added = seen.insertNumber(next);
-                    if (seen.size() > limit) return stopAtLimit();
+                    if (seen.size() > limit) {
+                        putBack();
+                        return stopAtLimit();
+                    }
                     Key moved = key;
                     moved[freeWord] ^= static_cast<Word>(color << freeShift);
                     moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
                     queue.pushIf(added, moved, mover.spot, freeSpot, next);
                 }
-                if ((queue.head() & 1023) == 0) notePeak();
+                if ((queue.head() & 1023) == 0) notePeak(seen, queue, parents, batch);
                 continue;
             }
             // Expand up to a batch of states of this step.
@@ -169,19 +179,23 @@ public:
             for (std::size_t i = 0; i < count; ++i) {
                 const Successor& next = batch[i];
                 if (!seen.insert(next.key, next.probe)) continue;
-                if (seen.size() > limit) return stopAtLimit();
+                if (seen.size() > limit) {
+                    putBack();
+                    return stopAtLimit();
+                }
                 queue.push(next.key, next.freeSpot, next.lastSpot, next.probe);
                 if (wantPath) parents.push_back(next.parent);
             }
             if (seen.compactIfWorthIt()) queue.keepNumbers([&](const Key& queued) { return seen.probeOf(queued); });
-            notePeak();
+            notePeak(seen, queue, parents, batch);
         }
         layerEnd_ = layerEnd;
         step_ = step;
-        if (!solved && !queue.empty()) return false;
+        putBack();
+        if (!solved && !queue_.empty()) return false;
 
         done_ = true;
-        result_.statesKept = seen.size();
+        result_.statesKept = seen_.size();
         notePeak();
         if (!solved) {
             result_.status = SolveStatus::unsolvable;
@@ -191,7 +205,7 @@ public:
         result_.minMoves = step;
         if (wantPath) {
             // Each state's free spot is the spot whose robot moved to reach it.
-            for (std::size_t at = solvedIndex_; at != 0; at = parents[at]) result_.path.push_back(queue.freeSpot(at));
+            for (std::size_t at = solvedIndex_; at != 0; at = parents_[at]) result_.path.push_back(queue_.freeSpot(at));
             std::reverse(result_.path.begin(), result_.path.end());
         }
         return true;
@@ -208,11 +222,13 @@ private:
     static constexpr std::size_t kBatchStates = 256;
 
     // The queue and the buffers at their largest, plus the set at its largest: a bound on the peak.
-    void notePeak() {
-        otherPeak_ = std::max(otherPeak_, queue_.bytes() + parents_.capacity() * sizeof(std::uint32_t) +
-                                              batch_.capacity() * sizeof(Successor));
-        result_.peakBytes = seen_.peakBytes() + otherPeak_;
+    void notePeak(const VisitedPositions<Word, W>& seen, const StateQueue<Word, W>& queue,
+                  const std::vector<std::uint32_t>& parents, const std::vector<Successor>& batch) {
+        otherPeak_ = std::max(otherPeak_, queue.bytes() + parents.capacity() * sizeof(std::uint32_t) +
+                                              batch.capacity() * sizeof(Successor));
+        result_.peakBytes = seen.peakBytes() + otherPeak_;
     }
+    void notePeak() { notePeak(seen_, queue_, parents_, batch_); }
 
     // One position more than the limit was found: it is not kept, and the search ends.
     bool stopAtLimit() {
