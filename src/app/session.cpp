@@ -50,8 +50,7 @@ std::unique_ptr<Session> openSession(const Options& options,
     if (registerComponents) registerComponents(s->registry);
     s->templates = std::make_unique<engine::TemplateLibrary>(s->dataDir, s->registry);
     for (const std::string& file : sceneFiles) s->templates->check(file);
-    s->settings = engine::openUserSettings("moonshift");
-    probeSettings(s->settings.get());
+    s->settings = probeSettings(engine::openUserSettings("moonshift"));
 
 #ifdef __EMSCRIPTEN__
     engine::WebOptions wo;

@@ -1,19 +1,59 @@
 #include "app/settings_probe_web.h"
 
+#include "engine/platform/settings_store.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/game_host.h"
-#include "engine/platform/settings_store.h"
 #include "engine/scene/scene.h"
 #include "game/game.h"
 
 namespace {
 
-engine::SettingsStore* probed = nullptr;
+// Every change another tab made reaches both the game and the checks, each once.
+class ProbedStore final : public engine::SettingsStore {
+public:
+    explicit ProbedStore(std::unique_ptr<engine::SettingsStore> inner) : inner_(std::move(inner)) {}
+
+    bool hasKey(const std::string& key) const override { return inner_->hasKey(key); }
+    int getInt(const std::string& key, int fallback) const override { return inner_->getInt(key, fallback); }
+    std::string getString(const std::string& key, const std::string& fallback) const override {
+        return inner_->getString(key, fallback);
+    }
+    void setInt(const std::string& key, int value) override { inner_->setInt(key, value); }
+    void setString(const std::string& key, const std::string& value) override { inner_->setString(key, value); }
+    void deleteAll() override { inner_->deleteAll(); }
+    bool lastWriteFailed() const override { return inner_->lastWriteFailed(); }
+    std::vector<std::string> damagedKeys() const override { return inner_->damagedKeys(); }
+    std::optional<std::string> damagedValue(const std::string& key) const override { return inner_->damagedValue(key); }
+
+    std::vector<std::string> takeChangedElsewhere() override {
+        pull();
+        return std::exchange(forGame_, {});
+    }
+    std::vector<std::string> takeChangedForChecks() {
+        pull();
+        return std::exchange(forChecks_, {});
+    }
+
+private:
+    void pull() {
+        for (const std::string& key : inner_->takeChangedElsewhere()) {
+            forGame_.push_back(key);
+            forChecks_.push_back(key);
+        }
+    }
+
+    std::unique_ptr<engine::SettingsStore> inner_;
+    std::vector<std::string> forGame_, forChecks_;
+};
+
+ProbedStore* probed = nullptr;
 engine::Scene* probedScene = nullptr;
 std::string answer;  // the last answer, alive until the next call
 
@@ -26,7 +66,11 @@ const char* joined(const std::vector<std::string>& keys) {
 }  // namespace
 
 namespace app {
-void probeSettings(engine::SettingsStore* store) { probed = store; }
+std::unique_ptr<engine::SettingsStore> probeSettings(std::unique_ptr<engine::SettingsStore> store) {
+    auto made = std::make_unique<ProbedStore>(std::move(store));
+    probed = made.get();
+    return made;
+}
 void probeScene(engine::Scene* scene) { probedScene = scene; }
 }  // namespace app
 
@@ -36,7 +80,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeGet(const char* key) {
     if (!probed || !probed->hasKey(key)) return "absent";
     const std::string text = probed->getString(key, "\x01");
-    answer = text != "\x01" ? "s:" + text : "i:" + std::to_string(probed->getInt(key));
+    answer = text != "\x01" ? "s:" + text : "i:" + std::to_string(probed->getInt(key, 0));
     return answer.c_str();
 }
 
@@ -47,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE void moonshiftProbeSetString(const char* key, const char* v
 EMSCRIPTEN_KEEPALIVE int moonshiftProbeLastWriteFailed() { return probed && probed->lastWriteFailed() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeChanged() {
-    return joined(probed ? probed->takeChangedElsewhere() : std::vector<std::string>{});
+    return joined(probed ? probed->takeChangedForChecks() : std::vector<std::string>{});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeDamaged() {
@@ -65,7 +109,7 @@ EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeScreen() {
 }
 #else
 namespace app {
-void probeSettings(engine::SettingsStore*) {}
+std::unique_ptr<engine::SettingsStore> probeSettings(std::unique_ptr<engine::SettingsStore> store) { return store; }
 void probeScene(engine::Scene*) {}
 }  // namespace app
 #endif

@@ -13,6 +13,11 @@ void GameHost::awake() {
     scene().services().provide<game::Game>(*game_, object());
 }
 
+void GameHost::update() {
+    const std::vector<std::string> changed = store_->takeChangedElsewhere();
+    if (!changed.empty()) game_->progress().storeChanged(changed);
+}
+
 game::Game& gameOf(engine::Scene& scene) {
     if (game::Game* made = scene.service<game::Game>()) return *made;
     return scene.create("Game").addComponent<GameHost>().game();

@@ -17,7 +17,8 @@ namespace moonshift {
 class GameHost : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(GameHost)
-    void awake() override;  // makes the game and serves it
+    void awake() override;   // makes the game and serves it
+    void update() override;  // what another tab changed in the store, read again
     game::Game& game() { return *game_; }
 
 private:

@@ -24,22 +24,35 @@ std::optional<int> SettingsProgressStore::number(const std::string& key) const {
     return a;
 }
 
+std::optional<std::string> SettingsProgressStore::found(const std::string& key) const {
+    if (!settings_) return std::nullopt;
+    if (std::optional<std::string> damaged = settings_->damagedValue(key)) return damaged;
+    if (const std::optional<int> n = number(key)) return std::to_string(*n);
+    return text(key);
+}
+
+// A value the settings store could not store yet (the browser's storage is full) is kept for the
+// run and stored at its next write; until then the write counts as not kept.
 bool SettingsProgressStore::setText(const std::string& key, const std::string& value) {
     if (!settings_) return false;
     settings_->setString(key, value);
-    return true;
+    return !settings_->lastWriteFailed();
 }
 
 bool SettingsProgressStore::setNumber(const std::string& key, int value) {
     if (!settings_) return false;
     settings_->setInt(key, value);
-    return true;
+    return !settings_->lastWriteFailed();
 }
 
 bool SettingsProgressStore::eraseAll() {
     if (!settings_) return false;
     settings_->deleteAll();
-    return true;
+    return !settings_->lastWriteFailed();
+}
+
+std::vector<std::string> SettingsProgressStore::takeChangedElsewhere() {
+    return settings_ ? settings_->takeChangedElsewhere() : std::vector<std::string>{};
 }
 
 }  // namespace moonshift

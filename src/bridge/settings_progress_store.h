@@ -2,6 +2,9 @@
 // browser's storage on the web, a memory in tests.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/progress_store.h"
 
 namespace engine {
@@ -18,9 +21,13 @@ public:
 
     std::optional<std::string> text(const std::string& key) const override;
     std::optional<int> number(const std::string& key) const override;
+    std::optional<std::string> found(const std::string& key) const override;
     bool setText(const std::string& key, const std::string& value) override;
     bool setNumber(const std::string& key, int value) override;
     bool eraseAll() override;
+
+    // The keys another copy of the game (another tab) changed since the last call.
+    std::vector<std::string> takeChangedElsewhere();
 
 private:
     engine::SettingsStore* settings_;

@@ -14,6 +14,7 @@
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "flow/menu_button.h"
+#include "flow/save_notice.h"
 #include "flow/screen_change_buttons.h"
 #include "flow/screen_flow.h"
 #include "flow/screen_shape_position.h"
@@ -43,6 +44,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<CountdownButton>();
     registry.add<FaultNotice>();
     registry.add<FaultNoticeButton>();
+    registry.add<SaveNotice>();
 }
 
 }  // namespace moonshift

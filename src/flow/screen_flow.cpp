@@ -32,6 +32,10 @@ namespace moonshift {
 
 namespace {
 
+// Closer than this (world units, well under a pixel at any window size) the camera stands where
+// the start-up would glide it.
+constexpr float kAlreadyThere = 1e-3f;
+
 std::string written(engine::Vec3 p) {
     char text[96];
     std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(p.x), static_cast<double>(p.y),
@@ -134,9 +138,16 @@ engine::Routine ScreenFlow::startToStarMap() {
         target.y = second ? second->object().position().y : 0;
         if (camera && camera->group()) engine::log("no level played yet: the camera glides to " + written(target));
     }
-    if (camera) camera->glideGroupTo(target, 4.0f);
-    co_await engine::wait(4.0f);
-    if (!self) co_return;
+    // A camera that already stands there has nothing to glide to: the map is set up at once, and a
+    // planet tapped meanwhile opens without the 4 s wait.
+    const engine::Object* group = camera ? camera->group() : nullptr;
+    if (group && engine::distance(group->position(), target) < kAlreadyThere) {
+        engine::log("the camera already stands at " + written(target) + ": no glide");
+    } else {
+        if (camera) camera->glideGroupTo(target, 4.0f);
+        co_await engine::wait(4.0f);
+        if (!self) co_return;
+    }
     co_await showStarMap();
     if (!self) co_return;
     finishChange(game::Screen::starMap);

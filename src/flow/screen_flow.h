@@ -118,12 +118,15 @@ public:
     game::ScreenDecision openBoard(const std::string& code);
     // From a tutorial level the way back leads to the intro.
     game::ScreenDecision backToStarMap();
+    // What the way back asks for from the screen shown now.
+    game::ScreenRequest backRequest() const;
     // The end of the intro's launch: the star map as a first start finds it, the intro's music
     // fading back to the player's volume rather than the star-map piece cutting in; the intro goes.
     game::ScreenDecision backToStarMapFromIntro();
     game::ScreenDecision nextLevel(bool byPlayer = true);
     game::ScreenDecision restartLevel();
     bool changingScreen() const override { return busy(); }
+    game::ScreenDecision preview(const game::ScreenRequest& request) const override;
     bool levelShown() const override { return static_cast<bool>(level); }
     // Taps on the level's robots act now.
     bool canPlay() const;

@@ -38,6 +38,10 @@ int buttonCount(const engine::Scene& scene) {
 
 }  // namespace
 
+game::ScreenDecision ScreenFlow::preview(const game::ScreenRequest& request) const {
+    return game().screens().preview(request);
+}
+
 game::ScreenDecision ScreenFlow::ask(Asked asked) {
     game::ScreenDecision d = game().screens().request(asked.request);
     if (d.started()) run(asked);
@@ -316,14 +320,15 @@ void ScreenFlow::restartChange() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::backToStarMap() {
+game::ScreenDecision ScreenFlow::backToStarMap() { return ask({backRequest(), {}, {}, {}, {}}); }
+
+game::ScreenRequest ScreenFlow::backRequest() const {
     // From the intro the way back is the intro's way out, the star map set up as after the launch.
-    if (game().screens().screen() == game::Screen::intro && !game().screens().changing())
-        return ask({{Kind::leaveIntro}, {}, {}, {}, {}});
+    if (game().screens().screen() == game::Screen::intro && !game().screens().changing()) return {Kind::leaveIntro};
     // Tutorial levels have no way back of their own: a request made in one leads to the intro.
     const Level* shown = level.get();
     const bool toIntro = shown && shown->isTutorial && intro;
-    return ask({{toIntro ? Kind::backToIntro : Kind::backToStarMap}, {}, {}, {}, {}});
+    return {toIntro ? Kind::backToIntro : Kind::backToStarMap};
 }
 
 void ScreenFlow::backToStarMapChange() {

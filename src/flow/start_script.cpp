@@ -46,9 +46,11 @@ engine::Routine StartScript::run() {
     if (engine::Object* note = storeNote.get()) note->destroy();
     loadMain();
     // The flag is written only at the end of the intro. A stored 0 (never written by the game) counts
-    // as no flag: a player must never be left on an empty screen.
-    // A board handed over by its code is what the player came for: the intro waits for the next start.
-    if (gameOf(scene()).progress().introSeen() || !startBoard.empty()) scene().startRoutine(object(), switchToMain());
+    // as no flag: a player must never be left on an empty screen. A flag that cannot be read leaves
+    // it to the records (the main scene has just handed the game its map). A board handed over by its
+    // code is what the player came for: the intro waits for the next start.
+    if (!gameOf(scene()).progress().opensOnIntro() || !startBoard.empty())
+        scene().startRoutine(object(), switchToMain());
     else scene().startRoutine(object(), switchToTutorial());
 
     // The screen's own shape: the camera of the scene just loaded learns it only at the next frame.

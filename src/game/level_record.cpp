@@ -14,6 +14,14 @@ Awards awardsOf(const std::string& record) {
     return a;
 }
 
+std::string salvagedRecord(const std::string& found) {
+    const std::size_t from = found.find_first_of("01");
+    if (from == std::string::npos) return {};
+    const std::size_t to = found.find_first_not_of("01", from);
+    const std::size_t length = (to == std::string::npos ? found.size() : to) - from;
+    return found.substr(from, length < 3 ? length : 3);
+}
+
 bool isWellFormedRecord(const std::string& record) {
     if (record.size() != 3) return false;
     for (const char c : record)

@@ -51,17 +51,33 @@ void Progress::readRecords() {
     for (const LevelPlan& p : plan_.levels) {
         Level& l = levels_[p.number];
         l.openAtStart = l.openAtStart || p.openAtStart;
-        const std::string key = saved::levelKey(p.number);
-        const std::optional<std::string> record = store_.text(key);
-        if (!record) continue;
+        readRecord(p.number, l);
+    }
+    // A map of no levels (not handed over yet) has no constellation to complete.
+    if (plan_.randomModeOpenAtStart || (!plan_.levels.empty() && allConstellationsComplete())) randomModeOpened_ = true;
+}
+
+void Progress::readRecord(int number, Level& l) const {
+    const std::string key = saved::levelKey(number);
+    l.hasRecord = false;
+    l.awards = {};
+    if (const std::optional<std::string> record = store_.text(key)) {
         l.hasRecord = true;
         // The game writes three characters only; anything else came from elsewhere and is read as
         // far as it goes.
         if (!isWellFormedRecord(*record))
             log(key + ": the stored record \"" + *record + "\" is not three characters long");
         l.awards = awardsOf(*record);
+        return;
     }
-    if (plan_.randomModeOpenAtStart || allConstellationsComplete()) randomModeOpened_ = true;
+    const std::optional<std::string> damaged = store_.found(key);
+    if (!damaged) return;
+    // The key is there, so the level was unlocked; its awards are what can still be read of it.
+    l.hasRecord = true;
+    const std::string kept = salvagedRecord(*damaged);
+    l.awards = awardsOf(kept);
+    log(key + ": the stored record \"" + *damaged + "\" is damaged; read as \"" + kept +
+        "\" (the level stays unlocked)");
 }
 
 bool Progress::isUnlocked(int level) const {
@@ -120,10 +136,10 @@ SolvedChange Progress::levelSolved(int level, Awards earned) {
     Level& l = it->second;
     change.before = l.awards;
     earned.completed = true;
-    const std::string key = saved::levelKey(level);
     // Records only improve: what another window wrote since this one read it counts too.
-    const std::optional<std::string> stored = store_.text(key);
-    change.after = l.awards | earned | (stored ? awardsOf(*stored) : Awards{});
+    Level stored = l;
+    readRecord(level, stored);
+    change.after = l.awards | earned | stored.awards;
     l.awards = change.after;
     l.hasRecord = true;
     writeUnsaved();
@@ -173,6 +189,55 @@ void Progress::setLastPlayed(int level) {
 bool Progress::introSeen() const {
     const std::optional<int> seen = store_.number(saved::kFirstTimeTutorial);
     return seen && *seen != 0;
+}
+
+bool Progress::hasPlayedStarMap() const {
+    for (const auto& [number, level] : levels_)
+        if (number >= 1 && level.hasRecord) return true;
+    const std::optional<int> last = store_.number(saved::kLastPlayed);
+    return last && *last >= 1;
+}
+
+bool Progress::opensOnIntro() const {
+    if (const std::optional<int> seen = store_.number(saved::kFirstTimeTutorial)) return *seen == 0;
+    const std::optional<std::string> unreadable = store_.found(saved::kFirstTimeTutorial);
+    if (!unreadable) return true;
+    const bool played = hasPlayedStarMap();
+    log(std::string(saved::kFirstTimeTutorial) + ": the stored value \"" + *unreadable + "\" cannot be read; " +
+        (played ? "the player has played the star map, so the intro is not shown again"
+                : "the player has no progress yet, so the intro is shown"));
+    return !played;
+}
+
+std::vector<int> Progress::storeChanged(const std::vector<std::string>& keys) {
+    std::vector<int> changed;
+    bool lost = false;
+    for (const std::string& key : keys) {
+        const std::optional<int> number = saved::levelOfKey(key);
+        const auto it = number ? levels_.find(*number) : levels_.end();
+        if (it == levels_.end()) continue;
+        Level& held = it->second;
+        Level now = held;
+        readRecord(*number, now);
+        if (std::find(unsaved_.begin(), unsaved_.end(), *number) != unsaved_.end()) {
+            // Not stored here yet: the better of each award stays, to be written at the next change.
+            const Awards stored = now.awards;
+            now.awards = now.awards | held.awards;
+            now.hasRecord = true;
+            if (now.awards == stored && store_.text(key)) std::erase(unsaved_, *number);
+        }
+        if (held.hasRecord && !now.hasRecord) lost = true;
+        if (now.hasRecord != held.hasRecord || !(now.awards == held.awards)) changed.push_back(*number);
+        held = now;
+    }
+    if (lost) randomModeOpened_ = plan_.randomModeOpenAtStart;
+    if (allConstellationsComplete()) randomModeOpened_ = true;
+    if (changed.empty()) return changed;
+    std::string levels;
+    for (const int n : changed) levels += (levels.empty() ? "" : ", ") + std::to_string(n);
+    log("another window of the game changed the records of levels " + levels + "; read again");
+    changedElsewhere(changed);
+    return changed;
 }
 
 void Progress::markIntroSeen() { note(store_.setNumber(saved::kFirstTimeTutorial, 1)); }

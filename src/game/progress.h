@@ -97,6 +97,19 @@ public:
     // The intro has been played to its end (a stored 0 does not count).
     bool introSeen() const;
     void markIntroSeen();
+    // Whether a start opens on the intro: without the flag (a new player) or with a stored 0. A flag
+    // that cannot be read says nothing either way; then a player who has played the star map (a
+    // record of a level numbered 1 or more, or a planet played last) goes to the star map, and only
+    // a player with no such trace sees the intro. Needs the plan.
+    bool opensOnIntro() const;
+    // A record of a star-map level, or a planet played last, is stored.
+    bool hasPlayedStarMap() const;
+
+    // Another copy of the game sharing the store (another tab) changed these keys: the records among
+    // them are read again. A record this copy holds but could not store keeps the better of the two;
+    // a record gone from the store (erased there) is gone here too. Tells `changedElsewhere` which
+    // levels' records changed, if any, and returns them.
+    std::vector<int> storeChanged(const std::vector<std::string>& keys);
 
     // Forgets everything the store holds (progress, last played, the intro, language, mute) and
     // starts again from the plan, as a new player.
@@ -127,6 +140,7 @@ public:
     // After a daily board's record is kept (or refused), with its date.
     Listeners<const Date&> dailyRecorded;
     Listeners<> erased;
+    Listeners<const std::vector<int>&> changedElsewhere;
 
     // The last write the store refused; cleared by the next write it keeps. A record the store
     // refused is written again with the next change.
@@ -139,6 +153,9 @@ private:
         Awards awards;
     };
     void readRecords();
+    // The level's record as the store holds it now; a record the game did not write is kept as far
+    // as it can be read, and logged.
+    void readRecord(int number, Level& level) const;
     void note(bool written);
     bool writeRecord(int level);  // the record as this progress holds it; false when refused
     void writeUnsaved();

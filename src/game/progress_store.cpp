@@ -14,9 +14,23 @@ std::optional<int> MemoryProgressStore::number(const std::string& key) const {
     return std::get<int>(it->second);
 }
 
+std::optional<std::string> MemoryProgressStore::found(const std::string& key) const {
+    if (const auto d = damaged_.find(key); d != damaged_.end()) return d->second;
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    if (const int* n = std::get_if<int>(&it->second)) return std::to_string(*n);
+    return std::get<std::string>(it->second);
+}
+
+void MemoryProgressStore::damage(const std::string& key, const std::string& found) {
+    entries_.erase(key);
+    damaged_[key] = found;
+}
+
 bool MemoryProgressStore::setText(const std::string& key, const std::string& value) {
     ++writes;
     if (failWrites) return false;
+    damaged_.erase(key);
     entries_[key] = value;
     return true;
 }
@@ -24,6 +38,7 @@ bool MemoryProgressStore::setText(const std::string& key, const std::string& val
 bool MemoryProgressStore::setNumber(const std::string& key, int value) {
     ++writes;
     if (failWrites) return false;
+    damaged_.erase(key);
     entries_[key] = value;
     return true;
 }
@@ -32,6 +47,7 @@ bool MemoryProgressStore::eraseAll() {
     ++writes;
     if (failWrites) return false;
     entries_.clear();
+    damaged_.clear();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Every key the game keeps in its store, with the format of its value: the one place that knows them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace game::saved {
@@ -11,6 +12,8 @@ namespace game::saved {
 inline constexpr const char* kLevelKeyPrefix = "lA";
 inline std::string levelKey(int levelNumber) { return kLevelKeyPrefix + std::to_string(levelNumber); }
 inline constexpr const char* kUnlockedRecord = "000";
+// The level number of a record's key, if `key` is one (digits as levelKey writes them).
+std::optional<int> levelOfKey(const std::string& key);
 
 // The number of the planet played last (never 0, the first tutorial level).
 inline constexpr const char* kLastPlayed = "LastPlayed";

@@ -75,14 +75,12 @@ void ScreenMachine::begin(Screen first) {
     if (screen_ == Screen::none && !underWay_) screen_ = first;
 }
 
-ScreenDecision ScreenMachine::request(const ScreenRequest& request) {
+ScreenDecision ScreenMachine::preview(const ScreenRequest& request) const {
     ScreenDecision d;
     d.request = request;
     if (!underWay_) {
         d.reason = refusalFrom(screen_, request.kind);
-        if (!d.reason.empty()) return d;
-        underWay_ = request;
-        d.verdict = Verdict::started;
+        if (d.reason.empty()) d.verdict = Verdict::started;
         return d;
     }
     if (*underWay_ == request) {
@@ -97,7 +95,13 @@ ScreenDecision ScreenMachine::request(const ScreenRequest& request) {
     d.reason = std::string("waits for the change under way: ") + requestName(underWay_->kind);
     // A request of the game's own replaces a player's that waits: the game's must not be lost.
     if (waiting_) d.reason += std::string(" (in place of the player's: ") + requestName(waiting_->kind) + ")";
-    waiting_ = request;
+    return d;
+}
+
+ScreenDecision ScreenMachine::request(const ScreenRequest& request) {
+    ScreenDecision d = preview(request);
+    if (d.started()) underWay_ = request;
+    else if (d.verdict == Verdict::queued) waiting_ = request;
     return d;
 }
 

@@ -61,6 +61,8 @@ public:
     // Started (the caller runs the change and calls finish), queued behind the change under way,
     // or refused with the reason.
     ScreenDecision request(const ScreenRequest& request);
+    // What `request` would be told now, changing nothing: a button shows its press by it.
+    ScreenDecision preview(const ScreenRequest& request) const;
     // The change under way has ended with `now` on screen. A waiting request is decided again for
     // the new screen: the decision is returned (started: the caller runs it; refused: why).
     std::optional<ScreenDecision> finish(Screen now);

@@ -101,6 +101,17 @@ void LevelButton::onTap() {
     if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->play(*this);
 }
 
+game::ScreenDecision LevelButton::previewOf(const game::ScreenRequest& request) const {
+    const LevelLauncher* launcher = scene().service<LevelLauncher>();
+    return launcher ? launcher->preview(request) : Button::previewOf(request);
+}
+
+std::optional<game::ScreenRequest> LevelButton::requestOfTap() const {
+    // As the screen flow asks it; a locked planet asks for nothing (its press is only the press).
+    if (!isUnlocked() || !scene().service<LevelLauncher>()) return std::nullopt;
+    return game::ScreenRequest{game::ScreenRequest::Kind::openLevel, levelNumber};
+}
+
 void LevelButton::showEarnedAwards() {
     spawnPlanet();
     const ProgressTracker* tracker = progress();

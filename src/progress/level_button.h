@@ -30,6 +30,8 @@ public:
     // planet, and the editing placeholder switched off.
     void start() override;
     void onTap() override;
+    std::optional<game::ScreenRequest> requestOfTap() const override;                   // its level, when unlocked
+    game::ScreenDecision previewOf(const game::ScreenRequest& request) const override;  // the launcher's
 
     engine::TemplateRef levelTemplate;  // the board built when the level starts
     int levelNumber = 0;

@@ -29,6 +29,11 @@ public:
     virtual void moveStarMapTo(float height) { (void)height; }
     // True while a change of screen runs; the star map's drag holds still meanwhile.
     virtual bool changingScreen() const = 0;
+    // What a request would be told now, changing nothing; a launcher without a screen machine takes
+    // every one.
+    virtual game::ScreenDecision preview(const game::ScreenRequest& request) const {
+        return {game::ScreenDecision::Verdict::started, request, {}};
+    }
 };
 
 }  // namespace moonshift

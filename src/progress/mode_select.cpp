@@ -61,6 +61,16 @@ void ModeSelect::onTap() {
     if (LevelLauncher* launcher = scene().service<LevelLauncher>()) launcher->playMode(*this);
 }
 
+game::ScreenDecision ModeSelect::previewOf(const game::ScreenRequest& request) const {
+    const LevelLauncher* launcher = scene().service<LevelLauncher>();
+    return launcher ? launcher->preview(request) : Button::previewOf(request);
+}
+
+std::optional<game::ScreenRequest> ModeSelect::requestOfTap() const {
+    if (!isOpen() || randomLevels.empty() || !scene().service<LevelLauncher>()) return std::nullopt;
+    return game::ScreenRequest{game::ScreenRequest::Kind::openRandomMode};
+}
+
 engine::TemplateRef ModeSelect::getLevel() const {
     if (randomLevels.empty()) return {};
     return randomLevels[static_cast<std::size_t>(engine::random().range(static_cast<int>(randomLevels.size())))];

@@ -31,6 +31,8 @@ public:
     void checkFiles() override;  // reads and checks the pool's files before the game starts
     void start() override;       // the emblem (hidden) and the lock, as the locked mode shows them
     void onTap() override;       // starts the series if the mode is open; a locked tap is only the press
+    std::optional<game::ScreenRequest> requestOfTap() const override;
+    game::ScreenDecision previewOf(const game::ScreenRequest& request) const override;  // the launcher's
 
     bool randomMode = false;                    // the mode's levels show the awards and offer the restart
     std::vector<std::string> randomLevelFiles;  // the pool, as level files below the data folder

@@ -37,11 +37,13 @@ void ProgressTracker::removePlanetLines() {
 }
 
 void ProgressTracker::hidePlanetLines() {
+    linesShown_ = false;
     for (const auto& ref : planetLines)
         if (Line* line = ref.get()) line->fadeInstant();
 }
 
 void ProgressTracker::showPlanetLines() {
+    linesShown_ = true;
     for (const auto& ref : planetLines)
         if (Line* line = ref.get()) line->fadeIn();
 }

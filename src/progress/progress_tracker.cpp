@@ -26,7 +26,10 @@ void ProgressTracker::fields(engine::FieldVisitor& v) {
     v.field("randomMode", randomMode);
 }
 
-void ProgressTracker::awake() { scene().services().provide<ProgressTracker>(*this); }
+void ProgressTracker::awake() {
+    scene().services().provide<ProgressTracker>(*this);
+    gameOf(scene()).progress().setPlan(plan());
+}
 
 game::StarMapPlan ProgressTracker::plan() const {
     game::StarMapPlan p;
@@ -52,9 +55,11 @@ game::StarMapPlan ProgressTracker::plan() const {
 
 void ProgressTracker::start() {
     game::Game& g = gameOf(scene());
+    // Again, for buttons joined to the tracker after it woke (a map made in code).
     g.progress().setPlan(plan());
     solved_ = g.progress().recorded.add([this](const game::SolvedChange& change) { levelSolved(change); });
     erased_ = g.progress().erased.add([this] { erased(); });
+    changedElsewhere_ = g.progress().changedElsewhere.add([this](const std::vector<int>&) { changedElsewhere(); });
     scene().startRoutine(object(), restoreStarMap());
 }
 
@@ -74,6 +79,7 @@ engine::Routine ProgressTracker::restoreStarMap() {
     // The level buttons make their planets at their own start-up in the meantime.
     co_await engine::wait(1.0f);
     restoreAndTally();
+    restored_ = true;
     // The screen flow fades the restored lines in when it sets up the star map.
     hidePlanetLines();
     for (const auto& formation : constellations)
@@ -132,6 +138,15 @@ void ProgressTracker::erased() {
     lastPlanet = first;
     placeArrow();
     restoreAndTally();
+}
+
+void ProgressTracker::changedElsewhere() {
+    if (!restored_) return;  // the start's restore shows them
+    // Drawn anew from the records as they are now: another window may have erased them too.
+    const bool shown = linesShown_;
+    removePlanetLines();
+    restoreAndTally();
+    if (!shown) hidePlanetLines();
 }
 
 void ProgressTracker::showEarnedAwards(int number) {

@@ -32,8 +32,10 @@ class ProgressTracker : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(ProgressTracker)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // serves the scene as its progress tracker
-    void start() override;  // gives the game the map's plan and starts the restore
+    // Serves the scene as its progress tracker and gives the game the map's plan, so that the start
+    // can decide between the intro and the star map by the records.
+    void awake() override;
+    void start() override;  // the plan again, and the restore
     // Indexed by level number: entry k has levelNumber k. Entry 0 is the first tutorial level and is
     // left out of the tallies; an entry may be missing.
     std::vector<engine::Ref<LevelButton>> levelButtons;
@@ -78,10 +80,15 @@ private:
     // What the game told: a level was solved (its record is kept), everything was erased.
     void levelSolved(const game::SolvedChange& change);
     void erased();
+    // Another window of the game changed records.
+    void changedElsewhere();
     void removePlanetLines();
 
     game::Subscription solved_;
     game::Subscription erased_;
+    game::Subscription changedElsewhere_;
+    bool restored_ = false;    // the start's restore has shown the records
+    bool linesShown_ = false;  // the planet lines are faded in (the star map is set up)
     std::set<std::pair<std::pair<float, float>, std::pair<float, float>>> drawnLines_;
 };
 

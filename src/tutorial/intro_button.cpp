@@ -5,6 +5,11 @@
 
 namespace moonshift {
 
+std::optional<game::ScreenRequest> TutorialIntroButton::requestOfTap() const {
+    if (!scene().service<TutorialHost>()) return std::nullopt;
+    return game::ScreenRequest{game::ScreenRequest::Kind::openIntro};
+}
+
 void TutorialIntroButton::onTap() {
     if (TutorialHost* host = scene().service<TutorialHost>()) host->openIntro();
 }

@@ -9,6 +9,7 @@ class TutorialIntroButton : public Button {
 public:
     MOONSHIFT_COMPONENT(TutorialIntroButton)
     void onTap() override;
+    std::optional<game::ScreenRequest> requestOfTap() const override;
 };
 
 }  // namespace moonshift

@@ -1,10 +1,13 @@
 #include "ui/button.h"
 
+#include "bridge/game_host.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
+#include "engine/platform/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
+#include "game/game.h"
 #include "ui/button_sound.h"
 
 namespace moonshift {
@@ -17,7 +20,32 @@ void Button::fields(engine::FieldVisitor& v) {
 
 void Button::start() { restPosition = object().localPosition; }
 
-void Button::update() { checkPointer(); }
+void Button::update() {
+    watchWaitingChange();
+    checkPointer();
+}
+
+game::ScreenDecision Button::previewOf(const game::ScreenRequest& request) const {
+    return gameOf(scene()).screens().preview(request);
+}
+
+bool Button::takesPress() const {
+    const std::optional<game::ScreenRequest> asks = requestOfTap();
+    if (!asks) return true;
+    const game::ScreenDecision d = previewOf(*asks);
+    if (d.verdict != game::ScreenDecision::Verdict::refused) return true;
+    engine::log("button \"" + object().name + "\": the press is not taken: " + d.reason);
+    return false;
+}
+
+void Button::watchWaitingChange() {
+    if (!waiting_) return;
+    const std::optional<game::ScreenRequest>& queued = gameOf(scene()).screens().waiting();
+    if (queued && *queued == *waiting_) return;
+    // Its change has begun (or was refused when its turn came): the button comes back up.
+    waiting_.reset();
+    if (doAnimation) rise();
+}
 
 bool Button::hitsMe() const {
     engine::Camera* cam = scene().mainCamera();
@@ -33,15 +61,21 @@ void Button::click() {
 void Button::checkPointer() {
     const auto& pointer = scene().pointer();
     if (pointer.down && !pressed_) {
-        if (!hitsMe()) return;
+        if (!hitsMe() || !takesPress()) return;
         pressed_ = true;
         if (doAnimation) sink();
         else if (doSound) click();
     } else if (pointer.up && pressed_) {
-        // The release counts only over the button; the animation returns either way.
-        if (hitsMe()) onTap();
+        // The release counts only over the button; the animation returns either way, once the
+        // change the tap asked for has begun if it waits for another.
+        const bool tapped = hitsMe();
+        if (tapped) onTap();
         pressed_ = false;
-        if (doAnimation) rise();
+        if (const std::optional<game::ScreenRequest> asked = tapped ? requestOfTap() : std::nullopt) {
+            const std::optional<game::ScreenRequest>& queued = gameOf(scene()).screens().waiting();
+            if (queued && *queued == *asked) waiting_ = asked;
+        }
+        if (doAnimation && !waiting_) rise();
     }
 }
 

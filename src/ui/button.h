@@ -2,9 +2,12 @@
 // button's own shape make one call of its action, with a sink-and-return animation and a click.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/screen_machine.h"
 
 namespace moonshift {
 
@@ -16,6 +19,13 @@ public:
 
     // The button's action, on a completed tap.
     virtual void onTap() = 0;
+    // The change of screen a tap asks for, if the button's action is one. A press the game would
+    // refuse now is not taken at all (no sink, no click, no action); one that would wait for the
+    // change under way is taken, and the button stays down until its change begins.
+    virtual std::optional<game::ScreenRequest> requestOfTap() const { return std::nullopt; }
+    // What that request would be told now: by the game's screen machine, unless the button goes
+    // through another that decides.
+    virtual game::ScreenDecision previewOf(const game::ScreenRequest& request) const;
 
     // The layout moved the button (the window changed shape): it stands there now, and a press or
     // return under way ends there rather than where the button used to be.
@@ -28,7 +38,8 @@ private:
     bool pressed_ = false;
     engine::TweenRef pressTween;
     engine::TweenRef returnTween;
-    double pressedAt = 0;  // a press began on this button and is not released yet
+    double pressedAt = 0;                         // a press began on this button and is not released yet
+    std::optional<game::ScreenRequest> waiting_;  // the tap's change waits: the button stays down
 
 public:
     bool doAnimation = true;
@@ -36,6 +47,8 @@ public:
     float pressDepth = -0.1f;  // how far the press sinks the button (scaled by 1.35)
 
     bool isPressed() const { return pressed_; }
+    // Released, but down until the change its tap asked for begins.
+    bool isHeldForItsChange() const { return waiting_.has_value(); }
 
 private:
     void checkPointer();
@@ -43,6 +56,9 @@ private:
     void rise();
     bool hitsMe() const;
     void click();
+    // Whether a press is taken now; a refused one is logged with the reason.
+    bool takesPress() const;
+    void watchWaitingChange();
 };
 
 }  // namespace moonshift

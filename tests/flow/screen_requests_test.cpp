@@ -11,7 +11,15 @@ namespace {
 
 using Verdict = game::ScreenDecision::Verdict;
 
+int buttonClicks(engine::HeadlessHarness& h) {
+    int n = 0;
+    for (const auto& e : h.audio().effects())
+        if (e.clip.rfind("button-", 0) == 0) ++n;
+    return n;
+}
+
 TEST_F(MainScene, APlanetTappedDuringTheOpeningGlideOpensWhenTheGlideEnds) {
+    store.setInt("LastPlayed", 5);
     h.seconds(2.0);  // the camera glides to the planet played last
     ASSERT_TRUE(flow->busy());
     ASSERT_EQ(flow->level.get(), nullptr);
@@ -22,6 +30,53 @@ TEST_F(MainScene, APlanetTappedDuringTheOpeningGlideOpensWhenTheGlideEnds) {
     stepUntil([&] { return flow->canPlay() && !flow->busy(); }, 8.0);
     ASSERT_NE(flow->level.get(), nullptr);
     EXPECT_EQ(flow->levelButton.get(), &button(1));
+}
+
+TEST_F(MainScene, AWaitingTapKeepsItsPlanetDownAndATapThatWouldBeRefusedShowsNoPress) {
+    store.setInt("LastPlayed", 5);
+    unlock(2);
+    h.seconds(2.0);
+    ASSERT_TRUE(flow->busy());
+    moonshift::LevelButton& first = button(1);
+    moonshift::LevelButton& second = button(2);
+    const float rest = first.object().localPosition.y;
+    h.tapWorld(first.object().position());
+    h.seconds(0.5);
+    EXPECT_EQ(buttonClicks(h), 1);
+    EXPECT_TRUE(first.isHeldForItsChange());
+    EXPECT_NEAR(first.object().localPosition.y, rest - 0.135f, 1e-4) << "down while its level waits";
+
+    // Planet 2, and planet 1 again: the machine would refuse both (a change already waits), so
+    // neither press is taken.
+    const float secondRest = second.object().localPosition.y;
+    for (moonshift::LevelButton* b : {&second, &first}) {
+        h.tapWorld(b->object().position());
+        h.seconds(0.4);
+    }
+    EXPECT_EQ(buttonClicks(h), 1);
+    EXPECT_FLOAT_EQ(second.object().localPosition.y, secondRest);
+    EXPECT_TRUE(log.contains("button \"" + second.object().name + "\": the press is not taken: another change"));
+
+    // The glide ends, planet 1's change begins: it comes back up as the curtain closes.
+    stepUntil([&] { return !first.isHeldForItsChange(); }, 4.0);
+    EXPECT_TRUE(flow->busy());
+    EXPECT_EQ(game().screens().underWay()->kind, game::ScreenRequest::Kind::openLevel);
+    h.seconds(0.35);
+    EXPECT_NEAR(first.object().localPosition.y, rest, 1e-4);
+    stepUntil([&] { return flow->canPlay() && !flow->busy(); }, 6.0);
+    EXPECT_EQ(flow->levelButton.get(), &first);
+}
+
+TEST_F(MainScene, ACameraAlreadyWhereTheStartGlidesTakesATapOnAPlanetAtOnce) {
+    // No planet played yet: the start goes to planet 1, where the camera stands from the start.
+    h.seconds(1.2);
+    EXPECT_FALSE(flow->busy());
+    EXPECT_TRUE(log.contains("no glide"));
+    EXPECT_TRUE(rig->followsStarMap());
+    h.tapWorld(button(1).object().position());
+    h.frames(2);
+    EXPECT_TRUE(flow->busy());
+    EXPECT_EQ(game().screens().underWay()->kind, game::ScreenRequest::Kind::openLevel);
 }
 
 TEST_F(MainScene, TheGamesNextLevelAskedDuringARestartRunsWhenTheRestartEnds) {

@@ -1,5 +1,6 @@
 // The start-up: the main scene half a second in, the intro on a first start (and for a stored 0),
-// the star map otherwise, the wait for the splash screen on that way only, and the corner frames.
+// the star map otherwise (also for an unreadable flag of a player with records), the wait for the
+// splash screen on that way only, and the corner frames.
 #include "game/saved_keys.h"
 #include "game_start_fixture.h"
 
@@ -7,7 +8,10 @@ namespace {
 
 struct FlagCase {
     const char* name;
-    int stored;  // -1: no flag stored
+    int stored;               // -1: no flag stored as the game stores it
+    const char* found;        // the flag found in a form the game never writes; null for none
+    const char* levelRecord;  // planet 3's record; null for none
+    int lastPlayed;           // 0 for none
     bool intro;
 };
 
@@ -16,6 +20,9 @@ class StartedWith : public GameStart, public ::testing::WithParamInterface<FlagC
 TEST_P(StartedWith, TheFlagDecidesBetweenTheIntroAndTheStarMap) {
     const FlagCase& c = GetParam();
     if (c.stored >= 0) store.setInt(game::saved::kFirstTimeTutorial, c.stored);
+    if (c.found) store.damage(game::saved::kFirstTimeTutorial, c.found);
+    if (c.levelRecord) store.setString(game::saved::levelKey(3), c.levelRecord);
+    if (c.lastPlayed > 0) store.setInt(game::saved::kLastPlayed, c.lastPlayed);
     launch();
     h().seconds(0.45);
     EXPECT_EQ(flow(), nullptr);  // the main scene comes half a second in
@@ -33,19 +40,43 @@ TEST_P(StartedWith, TheFlagDecidesBetweenTheIntroAndTheStarMap) {
         EXPECT_NEAR(cameraGroup()->position().y, -26.3f, 1e-3);
         EXPECT_FALSE(flow()->busy());
     } else {
-        // 1 s, then the 4 s glide with every request dropped, then the star map.
+        // 1 s, then the 4 s glide to the planet played last with every request waiting, then the
+        // star map; with none played the camera already stands at planet 1 and nothing glides.
         h().seconds(1.1);
-        EXPECT_TRUE(flow()->busy());
+        EXPECT_EQ(flow()->busy(), c.lastPlayed > 0);
         EXPECT_NE(cameraGroup()->position().x, -150);
         h().seconds(4.2);
         EXPECT_FALSE(flow()->busy());
     }
+    if (c.found) {
+        EXPECT_TRUE(
+            log.contains(std::string("FirstTimeTutorial: the stored value \"") + c.found + "\" cannot be read"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartedWith,
-                         ::testing::Values(FlagCase{"NoFlag", -1, true}, FlagCase{"StoredZero", 0, true},
-                                           FlagCase{"StoredOne", 1, false}, FlagCase{"StoredOther", 5, false}),
+                         ::testing::Values(FlagCase{"NoFlag", -1, nullptr, nullptr, 0, true},
+                                           FlagCase{"StoredZero", 0, nullptr, nullptr, 0, true},
+                                           FlagCase{"StoredOne", 1, nullptr, nullptr, 5, false},
+                                           FlagCase{"StoredOther", 5, nullptr, nullptr, 5, false},
+                                           FlagCase{"StoredOneNothingPlayed", 1, nullptr, nullptr, 0, false},
+                                           // An unreadable flag: the records decide.
+                                           FlagCase{"DamagedWithARecord", -1, "yes", "110", 0, false},
+                                           FlagCase{"DamagedWithAnUnlockedRecord", -1, "i:1x", "000", 0, false},
+                                           FlagCase{"DamagedWithAPlanetPlayedLast", -1, "", nullptr, 5, false},
+                                           FlagCase{"DamagedForANewPlayer", -1, "yes", nullptr, 0, true}),
                          [](const ::testing::TestParamInfo<FlagCase>& param) { return std::string(param.param.name); });
+
+TEST_F(GameStart, AFlagOfTheOtherKindCountsAsUnreadable) {
+    for (const bool played : {false, true}) {
+        store.deleteAll();
+        store.setString(game::saved::kFirstTimeTutorial, "1");
+        if (played) store.setString(game::saved::levelKey(2), "100");
+        launch();
+        h().seconds(0.6);
+        EXPECT_EQ(intro() == nullptr, played) << played;
+    }
+}
 
 TEST_F(GameStart, ALongerSplashScreenDelaysTheGlideByTheSameTime) {
     for (const double splashFor : {0.0, 2.0}) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,140 @@ TEST(Progress, LastPlayedIntroAndErase) {
     EXPECT_FALSE(p.isUnlocked(2));
     EXPECT_TRUE(p.isUnlocked(1));
     EXPECT_FALSE(p.introSeen());
+}
+
+TEST(Progress, ADamagedRecordKeepsTheLevelUnlockedWithTheAwardsItStillShows) {
+    struct Case {
+        const char* found;
+        Awards awards;
+        const char* afterASlowSolve;
+    };
+    const Case cases[] = {
+        {"111", {true, true, true}, "111"},
+        {"i:1x", {true, false, false}, "100"},
+        {"s:011", {false, true, true}, "111"},
+        {"000", {}, "100"},
+        {"yes", {}, "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        MemoryProgressStore store;
+        store.damage(game::saved::levelKey(2), c.found);
+        std::vector<std::string> log;
+        Progress p(store, [&](const std::string& line) { log.push_back(line); });
+        p.setPlan(smallMap());
+        EXPECT_TRUE(p.isUnlocked(2));
+        EXPECT_EQ(p.awards(2), c.awards);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].rfind(std::string("lA2: the stored record \"") + c.found + "\" is damaged", 0), 0u) << log[0];
+        // The next solve writes what was kept and what was earned, in the game's own form.
+        p.levelSolved(2, {true, false, false});
+        EXPECT_EQ(stored(store, 2), c.afterASlowSolve);
+    }
+}
+
+TEST(Progress, AnUnreadableIntroFlagLeavesTheChoiceToTheRecords) {
+    struct Case {
+        const char* name;
+        std::function<void(MemoryProgressStore&)> stored;
+        bool intro;
+    };
+    const auto damagedFlag = [](MemoryProgressStore& s) { s.damage(game::saved::kFirstTimeTutorial, "yes"); };
+    const Case cases[] = {
+        {"nothing stored: a new player", [](MemoryProgressStore&) {}, true},
+        {"the flag", [](MemoryProgressStore& s) { s.setNumber(game::saved::kFirstTimeTutorial, 1); }, false},
+        {"a stored 0", [](MemoryProgressStore& s) { s.setNumber(game::saved::kFirstTimeTutorial, 0); }, true},
+        {"a record but no flag", [](MemoryProgressStore& s) { s.setText(game::saved::levelKey(1), "100"); }, true},
+        {"damaged, nothing else", damagedFlag, true},
+        {"damaged, a record",
+         [&](MemoryProgressStore& s) {
+             damagedFlag(s);
+             s.setText(game::saved::levelKey(2), "000");
+         },
+         false},
+        {"damaged, a damaged record",
+         [&](MemoryProgressStore& s) {
+             damagedFlag(s);
+             s.damage(game::saved::levelKey(3), "?");
+         },
+         false},
+        {"damaged, a planet played last",
+         [&](MemoryProgressStore& s) {
+             damagedFlag(s);
+             s.setNumber(game::saved::kLastPlayed, 4);
+         },
+         false},
+        {"damaged, only the tutorial's record",
+         [&](MemoryProgressStore& s) {
+             damagedFlag(s);
+             s.setText(game::saved::levelKey(0), "111");
+         },
+         true},
+        {"a text where the number belongs, a record",
+         [](MemoryProgressStore& s) {
+             s.setText(game::saved::kFirstTimeTutorial, "1");
+             s.setText(game::saved::levelKey(1), "110");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryProgressStore store;
+        c.stored(store);
+        Progress p(store);
+        p.setPlan(smallMap());
+        EXPECT_EQ(p.opensOnIntro(), c.intro);
+    }
+}
+
+TEST(Progress, ARecordAnotherWindowChangedIsReadAgainAndListenersHearWhich) {
+    MemoryProgressStore store;
+    Progress p(store);
+    p.setPlan(smallMap());
+    std::vector<std::vector<int>> heard;
+    const game::Subscription listening = p.changedElsewhere.add([&](const std::vector<int>& l) { heard.push_back(l); });
+
+    // The other window solved planet 1 with every award, which unlocked 2 and 3.
+    store.setText(game::saved::levelKey(1), "111");
+    store.setText(game::saved::levelKey(2), "000");
+    store.setText(game::saved::levelKey(3), "000");
+    const std::vector<std::string> keys{"lA1", "lA2", "lA3", "LastPlayed", "language", "lA99", "lA"};
+    EXPECT_EQ(p.storeChanged(keys), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(p.awards(1), (Awards{true, true, true}));
+    EXPECT_TRUE(p.isUnlocked(3));
+    EXPECT_EQ(heard, (std::vector<std::vector<int>>{{1, 2, 3}}));
+    // Told again of keys that hold what this window already has: nothing changed, nobody is told.
+    EXPECT_TRUE(p.storeChanged({"lA1"}).empty());
+    EXPECT_EQ(heard.size(), 1u);
+
+    // This window then solves planet 1 slowly: the store keeps the other window's awards.
+    p.levelSolved(1, {true, false, false});
+    EXPECT_EQ(stored(store, 1), "111");
+
+    // Erased there: gone here too, the random mode shut again.
+    p.openRandomMode();
+    store.eraseAll();
+    EXPECT_EQ(p.storeChanged({"lA1", "lA2", "lA3"}), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(p.isFinished(1));
+    EXPECT_FALSE(p.isUnlocked(2));
+    EXPECT_TRUE(p.isUnlocked(1));
+    EXPECT_FALSE(p.randomModeOpen());
+}
+
+TEST(Progress, ARecordNotYetStoredKeepsTheBetterOfItAndAnotherWindowsAndIsWrittenLater) {
+    MemoryProgressStore store;
+    Progress p(store);
+    p.setPlan(smallMap());
+    store.failWrites = true;
+    p.levelSolved(1, {true, true, false});  // refused: kept in this window only
+    store.failWrites = false;
+    // Meanwhile the other window stored a slower solve of its own.
+    store.setText(game::saved::levelKey(1), "101");
+    EXPECT_EQ(p.storeChanged({"lA1"}), (std::vector<int>{1}));
+    EXPECT_EQ(p.awards(1), (Awards{true, true, true}));
+    // The next change writes the better of both.
+    p.levelSolved(2, {true, false, false});
+    EXPECT_EQ(stored(store, 1), "111");
 }
 
 TEST(Progress, TheRandomScoreIsTheFewestMovesAndABonusPerAward) {

@@ -2,6 +2,8 @@
 // saved files have always held them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/calendar.h"
 #include "game/level_record.h"
 #include "game/saved_keys.h"
@@ -20,6 +22,44 @@ TEST(SavedForm, LevelKeysAreTheLevelNumberInPlainDecimal) {
 TEST(SavedForm, DailyKeysAreTheDateAsYearMonthDay) {
     EXPECT_EQ(game::saved::dailyKey(game::Date{2025, 3, 14}.text()), "Daily2025-03-14");
     EXPECT_EQ(game::saved::dailyKey(game::Date{987, 11, 2}.text()), "Daily0987-11-02");
+}
+
+TEST(SavedForm, AKeyNamesALevelOnlyAsLevelKeyWritesIt) {
+    struct Case {
+        const char* key;
+        std::optional<int> level;
+    };
+    const Case cases[] = {
+        {"lA0", 0},
+        {"lA7", 7},
+        {"lA105", 105},
+        {"lA", std::nullopt},
+        {"lA07", std::nullopt},
+        {"lA-1", std::nullopt},
+        {"lA7x", std::nullopt},
+        {"LastPlayed", std::nullopt},
+        {"la7", std::nullopt},
+        {"lA99999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(game::saved::levelOfKey(c.key), c.level);
+    }
+}
+
+TEST(SavedForm, ADamagedRecordKeepsItsFirstDigits) {
+    struct Case {
+        const char* found;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"111", "111"},  // the bare value, its kind lost
+        {"i:1x", "1"},  {"s:110", "110"}, {"10", "10"}, {"1111", "111"}, {"yes", ""}, {"", ""}, {"x01y1", "01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        EXPECT_EQ(game::salvagedRecord(c.found), c.kept);
+    }
 }
 
 TEST(SavedForm, ARecordHoldsTheAwardsWhoseDigitIsOne) {

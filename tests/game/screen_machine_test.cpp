@@ -65,6 +65,28 @@ TEST(ScreenMachine, APlanetTappedDuringTheOpeningGlideOpensWhenItEnds) {
     EXPECT_EQ(m.underWay()->kind, Kind::openLevel);
 }
 
+TEST(ScreenMachine, APreviewTellsWhatARequestWouldBeToldAndChangesNothing) {
+    ScreenMachine m;
+    ASSERT_TRUE(m.request({Kind::startUp}).started());
+    const ScreenRequest planet{Kind::openLevel, 4};
+    const ScreenRequest other{Kind::openLevel, 5};
+    // Each preview, then the request itself: the same verdict and reason.
+    for (const auto& [asked, verdict] : {std::pair{planet, Verdict::queued}, std::pair{planet, Verdict::refused},
+                                         std::pair{other, Verdict::refused}}) {
+        const std::optional<ScreenRequest> waitingBefore = m.waiting();
+        const game::ScreenDecision seen = m.preview(asked);
+        EXPECT_EQ(m.waiting(), waitingBefore);
+        const game::ScreenDecision told = m.request(asked);
+        EXPECT_EQ(seen.verdict, verdict);
+        EXPECT_EQ(told.verdict, verdict);
+        EXPECT_EQ(seen.reason, told.reason);
+    }
+    EXPECT_EQ(m.waiting(), planet);
+    const ScreenMachine idle = on(Screen::starMap);
+    EXPECT_TRUE(idle.preview(other).started());
+    EXPECT_FALSE(idle.changing());
+}
+
 TEST(ScreenMachine, TheGamesOwnRequestsAreNeverLostToAChangeUnderWay) {
     // The tutorial chain asks for its next level while a restart runs and a player's tap waits.
     ScreenMachine chain = on(Screen::level);

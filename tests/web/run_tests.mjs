@@ -1,8 +1,10 @@
 // The web build in a real browser (Debian's chromium, touch, a phone's viewport): the star map, a level
 // solved by taps, the awards, the next level, progress across a reload, a refused move, sound, the
-// hidden tab, the settings store across tabs, full and damaged, what the page downloads and when, and
-// screenshots at two screen sizes. Every wait ends on the game's state, with a deadline scaled by
-// MOONSHIFT_TEST_TIME_SCALE; MOONSHIFT_TEST_CPU_SLOWDOWN slows chromium's processor (CI: 4).
+// hidden tab, the settings store across tabs, full and damaged, and what the game makes of those (a
+// tap during the opening glide, two tabs' records, a full storage, damaged entries), what the page
+// downloads and when, a board opened by its code as the desktop opens it, and screenshots at two screen sizes. Every wait ends on the game's state, with
+// a deadline scaled by MOONSHIFT_TEST_TIME_SCALE; MOONSHIFT_TEST_CPU_SLOWDOWN slows chromium's
+// processor (CI: 4).
 //   node --test tests/web/run_tests.mjs     (./dev.sh test web builds the page first)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -40,15 +42,58 @@ async function openStarMap(context) {
   return game;
 }
 
+// Planet `number`'s label as drawn, and what is drawn nearest it by name.
+function labelOf(drawn, number) {
+  const labels = drawn.filter((d) => d.name === 'Planet Number' && d.text === String(number));
+  assert.equal(labels.length, 1, `planet ${number}'s label is drawn once`);
+  return labels[0];
+}
+function nearest(drawn, at, names) {
+  return drawn.filter((d) => names.includes(d.name)).reduce((best, p) => (!best || Math.hypot(p.x - at.x, p.y - at.y) <
+                                                           Math.hypot(best.x - at.x, best.y - at.y) ? p : best), null);
+}
+function nearestTo(drawn, number, name) { return nearest(drawn, labelOf(drawn, number), [name]); }
+// The planet (or the locked placeholder) drawn for planet `number`.
+function planetOf(drawn, number) { return nearest(drawn, labelOf(drawn, number), ['Planet', 'Locked Planet']); }
+function isLocked(drawn, number) { return planetOf(drawn, number)?.name === 'Locked Planet'; }
+// The pictures planet `number`'s three award places show: completion, time, steps. They sit around
+// the planet, closer to it than to any other.
+function awardPictures(drawn, number) {
+  const planet = planetOf(drawn, number);
+  return ['Award Complete', 'Award Time', 'Award Steps'].map((name) => nearest(drawn, planet, [name])?.text);
+}
+const ALL_AWARDS = ['award-complete.svg', 'award-time.svg', 'award-steps.svg'];
+const NO_AWARDS = ['award-empty.svg', 'award-empty.svg', 'award-empty.svg'];
+
+// Entries in the page's storage before the game reads it, on the first visit of each tab only.
+async function seedStorage(context, entries) {
+  await context.addInitScript((seeded) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    for (const [key, value] of Object.entries(seeded)) localStorage.setItem(`moonshift/${key}`, value);
+  }, entries);
+}
+
+// Fills the page's storage to the last character with keys of another site's; returns how many.
+function fillStorage(game) {
+  return game.state(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1;) {
+      try {
+        localStorage.setItem(`filler-${n}`, 'x'.repeat(size));
+        ++n;
+      } catch (e) {
+        size >>= 1;
+      }
+    }
+    return n;
+  });
+}
+
 // Taps planet `number` (its planet sprite is the one drawn nearest its label) and waits for the robots
 // to land. Returns the level with its bases' places on screen.
 async function openLevel(game, number) {
-  const drawn = await game.drawn();
-  const labels = drawn.filter((d) => d.name === 'Planet Number' && d.text === String(number));
-  assert.equal(labels.length, 1, `planet ${number}'s label is drawn once`);
-  const planets = drawn.filter((d) => d.name === 'Planet');
-  const nearest = planets.reduce((best, p) => (!best || Math.hypot(p.x - labels[0].x, p.y - labels[0].y) <
-                                                Math.hypot(best.x - labels[0].x, best.y - labels[0].y) ? p : best), null);
+  const nearest = nearestTo(await game.drawn(), number, 'Planet');
   assert.ok(nearest, `planet ${number} is unlocked`);
   await game.tapAt(nearest.x, nearest.y);
   await game.waitForDrawn('Steps Counter');
@@ -432,6 +477,196 @@ describe('a phone plays the web build', () => {
       const size = await game.state(() => window.moonshiftPageState.size);
       assert.deepEqual(size, { width: width * 2, height: height * 2 }, 'the canvas fills the screen in device pixels');
       assert.ok(menuOpen, 'the in-level menu was drawn');
+      assert.deepEqual(game.errors, []);
+      await context.close();
+    });
+  }
+});
+
+// Solves the level on screen with the solver's moves, after `wasted` moves there and back again.
+// The solving move is only tapped: past its budget the steps counter stands at 0.
+async function solveLevel(game, level, at, wasted = 0) {
+  for (let i = 0; i < wasted; ++i) {
+    const free = await emptyBase(game, at);
+    const mover = level.bases.map((b) => b.id).find((id) => id !== free && joined(level, id, free));
+    await move(game, at, mover);
+    await move(game, at, free);  // the robot goes back: the board is as it was
+  }
+  const moves = shortestSolution(level.file);
+  for (const base of moves.slice(0, -1)) await move(game, at, base);
+  await game.tapAt(at[moves[moves.length - 1]].x, at[moves[moves.length - 1]].y);
+  await game.waitForDrawn('Continue Button');
+  await game.waitForStill('Continue Button');
+}
+
+// What the game does with the browser's storage: a tap during the opening glide, records shared by
+// two tabs, a storage that is full, and entries that cannot be read.
+describe('the game keeps every win in the browser', () => {
+  test('a planet tapped during the opening glide stays down and opens when the glide ends; another tapped meanwhile shows no press',
+       async () => {
+    const context = await phoneContext(browser);
+    // Planet 2 played last: the start glides up from planet 1 to it.
+    await seedStorage(context, { lA1: 's:100', lA2: 's:000', LastPlayed: 'i:2' });
+    const game = await GamePage.open(context, served.url);
+    // Every frame from now on: which screen the game shows, and where planets 1 and 2 stand against
+    // planet 3, which is never tapped (it moves only with the camera, so a planet that sinks moves
+    // against it).
+    await game.state(() => {
+      const watch = window.glideWatch = { frames: [], taps: [] };
+      const y = (n) => window.moonshiftPageState.drawn.find((d) => d.name === 'Planet Number' && d.text === n)?.y;
+      const look = () => {
+        const [one, two, three] = [y('1'), y('2'), y('3')];
+        if (three !== undefined && one !== undefined && two !== undefined) {
+          watch.frames.push({ t: performance.now(), one: one - three, two: two - three, three,
+                              screen: window.moonshiftModule.ccall('moonshiftProbeScreen', 'string', [], []) });
+        }
+        if (!watch.stop) requestAnimationFrame(look);
+      };
+      look();
+    });
+    // The glide has begun once planet 3 moves.
+    await game.waitUntil(() => {
+      const f = window.glideWatch.frames;
+      return f.length > 1 && Math.abs(f[f.length - 1].three - f[0].three) > 4;
+    }, null, 30000);
+    // Planet 1, then at once planet 2, each where it stands now.
+    for (const number of [1, 2]) {
+      const planet = nearestTo(await game.drawn(), number, 'Planet');
+      await game.state(() => window.glideWatch.taps.push(performance.now()));
+      await game.tapAt(planet.x, planet.y);
+    }
+    // No other tap: planet 1's level opens once the glide is over.
+    await game.waitForDrawn('Steps Counter', 20000);
+    const { frames, taps } = await game.state(() => {
+      window.glideWatch.stop = true;
+      return window.glideWatch;
+    });
+    const glideEnd = frames.find((f) => f.t > taps[0] && f.screen !== 'nothing (changing)');
+    assert.ok(glideEnd && taps[1] < glideEnd.t, 'both taps came during the glide');
+    const during = frames.filter((f) => f.t > taps[1] && f.t < glideEnd.t);
+    const lastBefore = (t) => frames.filter((f) => f.t < t).pop();
+    assert.ok(during.some((f) => Math.abs(f.three - lastBefore(taps[1]).three) > 2), 'the camera glided on after the taps');
+    const sunk1 = during[during.length - 1].one - lastBefore(taps[0]).one;
+    assert.ok(sunk1 > 6, `planet 1 stays down until the glide ends (${sunk1.toFixed(1)} px)`);
+    const moved2 = Math.max(...during.map((f) => Math.abs(f.two - lastBefore(taps[1]).two)));
+    assert.ok(moved2 < 3, `planet 2 shows no press (moved ${moved2.toFixed(1)} px against planet 3)`);
+
+    await game.waitForStill('Body', 800);
+    const bases = (await game.drawn()).filter((d) => d.kind === 'sprite' && d.name.startsWith('Base ')).length;
+    assert.equal(bases, loadLevel(levelFileOf(1)).bases.length, "planet 1's level, not planet 2's");
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test("two tabs: a slower solve in one keeps the other's awards, and a tab's star map shows the other's solve",
+       async () => {
+    const context = await phoneContext(browser);
+    const fast = await openStarMap(context);
+    const slow = await openStarMap(context);
+    assert.deepEqual(awardPictures(await slow.drawn(), 1), NO_AWARDS);
+
+    const first = await openLevel(fast, 1);
+    await solveLevel(fast, first.level, first.at);
+    assert.equal(await fast.state(() => localStorage.getItem('moonshift/lA1')), 's:111', 'the fast tab earned every award');
+
+    // The other tab's star map shows it without a reload: the awards, and planet 2 open.
+    await slow.waitUntil(() => window.moonshiftPageState.drawn.some((d) => d.name === 'Award Steps' &&
+                                                                         d.text === 'award-steps.svg'));
+    assert.deepEqual(awardPictures(await slow.drawn(), 1), ALL_AWARDS);
+    assert.equal(isLocked(await slow.drawn(), 2), false, 'planet 2 is open in the other tab');
+
+    // The second tab solves planet 1 with steps to spare spent: no steps award of its own.
+    const again = await openLevel(slow, 1);
+    await solveLevel(slow, again.level, again.at, 2);
+    assert.equal(await slow.state(() => localStorage.getItem('moonshift/lA1')), 's:111', 'the store keeps every award');
+    // The panel's way back (the level menu has a back button of its own).
+    const drawnEnd = await slow.drawn();
+    const cont = drawnEnd.find((d) => d.name === 'Continue Button');
+    const back = nearest(drawnEnd, cont, ['Back Button']);
+    await slow.tapAt(back.x, back.y);
+    await slow.waitUntil(() => !window.moonshiftPageState.drawn.some((d) => d.name === 'Continue Button'));
+    await starMapReady(slow);
+    assert.deepEqual(awardPictures(await slow.drawn(), 1), ALL_AWARDS);
+    assert.deepEqual([...fast.errors, ...slow.errors], []);
+    await context.close();
+  });
+
+  test('a full storage: the win is said once on screen, the game goes on, and the next change stores it', async () => {
+    const context = await phoneContext(browser);
+    const game = await openStarMap(context);
+    await game.state(() => {
+      window.noticesShown = 0;
+      let shown = false;
+      const look = () => {
+        const now = window.moonshiftPageState.drawn.some((d) => d.name === 'Save Notice Text');
+        if (now && !shown) window.noticesShown += 1;
+        shown = now;
+        requestAnimationFrame(look);
+      };
+      look();
+    });
+    const filler = await fillStorage(game);
+    assert.ok(filler > 0);
+    const first = await openLevel(game, 1);
+    await solveLevel(game, first.level, first.at);
+    const notice = (await game.drawn()).find((d) => d.name === 'Save Notice Text');
+    assert.equal(notice?.text, 'Your progress could not be saved.\nThe game tries again at the next level.');
+    assert.equal(await game.state(() => localStorage.getItem('moonshift/lA1')), null, 'nothing was stored');
+    // On to level 2 while the storage is still full: the game plays on and says nothing more.
+    await game.tap('Continue Button');
+    const secondLevel = loadLevel(levelFileOf(2));
+    await game.waitUntil((n) => window.moonshiftPageState.drawn.filter((d) => d.name.startsWith('Base ')).length === n,
+                         secondLevel.bases.length);
+    await game.waitForStill('Body', 800);
+    await playStarted(game);
+    // Room again: solving level 2 stores it, and level 1's win with it.
+    await game.state((n) => { for (let i = 0; i < n; ++i) localStorage.removeItem(`filler-${i}`); }, filler);
+    const at = baseScreenPositions(secondLevel, await game.drawn());
+    await solveLevel(game, secondLevel, at);
+    const stored = await game.state(() => [localStorage.getItem('moonshift/lA1'), localStorage.getItem('moonshift/lA2')]);
+    assert.ok(stored.every((v) => v && v.startsWith('s:1')), `both wins stored: ${stored}`);
+    assert.equal(await game.state(() => window.noticesShown), 1, 'said once');
+    await game.reload();
+    await starMapReady(game);
+    const drawn = await game.drawn();
+    assert.equal(awardPictures(drawn, 1)[0], 'award-complete.svg');
+    assert.equal(awardPictures(drawn, 2)[0], 'award-complete.svg');
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  const damagedCases = [
+    { name: 'an unreadable intro flag of a player with records opens the star map',
+      entries: { FirstTimeTutorial: 'yes', lA1: 's:110', lA2: 's:000' }, starMap: true, awards: ['award-complete.svg', 'award-time.svg', 'award-empty.svg'],
+      logged: 'FirstTimeTutorial: the stored value "yes" cannot be read' },
+    { name: 'an unreadable intro flag of a new player opens the intro',
+      entries: { FirstTimeTutorial: 'i:1x' }, newPlayer: true, starMap: false,
+      logged: 'FirstTimeTutorial: the stored value "i:1x" cannot be read' },
+    { name: 'a record stored without its kind keeps its awards',
+      entries: { lA1: '111', lA2: 's:000' }, starMap: true, awards: ALL_AWARDS, logged: 'lA1: the stored record "111" is damaged' },
+    { name: 'a record cut short keeps what it still shows',
+      entries: { lA1: 'i:1x' }, starMap: true, awards: ['award-complete.svg', 'award-empty.svg', 'award-empty.svg'],
+      logged: 'lA1: the stored record "i:1x" is damaged' },
+    { name: 'an unreadable planet played last: the map opens at planet 1',
+      entries: { LastPlayed: 'i:' }, starMap: true, awards: NO_AWARDS, logged: '"LastPlayed" is not one this game writes' },
+    { name: 'an unreadable language: the game speaks English',
+      entries: { language: 'i:ja' }, starMap: true, awards: NO_AWARDS, logged: '"language" is not one this game writes' },
+  ];
+  for (const c of damagedCases) {
+    test(`damaged entries: ${c.name}`, async () => {
+      const context = await phoneContext(browser, { returning: !c.newPlayer });
+      await seedStorage(context, c.entries);
+      const game = await GamePage.open(context, served.url);
+      if (c.starMap) {
+        await starMapReady(game);
+        const drawn = await game.drawn();
+        assert.ok(!drawn.some((d) => d.name === 'Moon'), 'no intro');
+        assert.deepEqual(awardPictures(drawn, 1), c.awards);
+      } else {
+        await game.waitUntil(() => window.moonshiftPageState.drawn.some((d) => /^Typed intro-/.test(d.name) && d.text.length > 3),
+                             null, 20000);
+      }
+      assert.ok(game.log.some((l) => l.includes(c.logged)), `the log says so:\n${game.log.join('\n')}`);
       assert.deepEqual(game.errors, []);
       await context.close();
     });

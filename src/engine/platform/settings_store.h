@@ -1,6 +1,7 @@
 // The game's persistent key-value store of ints and strings (progress, language, flags).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     virtual bool lastWriteFailed() const { return false; }
     // The keys found stored in a form this game never writes; each reads as absent.
     virtual std::vector<std::string> damagedKeys() const { return {}; }
+    // What such a key holds, exactly as found, so that the game can keep what it can of it; nothing
+    // for a key that is not damaged.
+    virtual std::optional<std::string> damagedValue(const std::string& key) const {
+        (void)key;
+        return std::nullopt;
+    }
     // Another program held the store when it was opened, so nothing of it could be read yet: reads
     // give their fallbacks. The game waits (tryOpenAgain each frame or so) before it reads anything.
     virtual bool locked() const { return false; }

@@ -84,7 +84,7 @@ bool BrowserSettingsStore::read(const std::string& key, Value& out) const {
         damaged_.erase(key);  // rewritten since (here or in another tab)
         return true;
     }
-    if (damaged_.insert(key).second)
+    if (damaged_.insert_or_assign(key, stored.str()).second)
         log("settings: stored value of " + quotedForLog(key) + " is not one this game writes; read as absent");
     return false;
 }
@@ -169,6 +169,19 @@ std::vector<std::string> BrowserSettingsStore::takeChangedElsewhere() {
     return keys;
 }
 
-std::vector<std::string> BrowserSettingsStore::damagedKeys() const { return {damaged_.begin(), damaged_.end()}; }
+std::vector<std::string> BrowserSettingsStore::damagedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, found] : damaged_) keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::string> BrowserSettingsStore::damagedValue(const std::string& key) const {
+    // Read again first: this run or another tab may have mended it since.
+    Value ignored;
+    if (read(key, ignored)) return std::nullopt;
+    const auto it = damaged_.find(key);
+    if (it == damaged_.end()) return std::nullopt;
+    return it->second;
+}
 
 }  // namespace engine

@@ -29,6 +29,7 @@ public:
     std::vector<std::string> takeChangedElsewhere() override;
     bool lastWriteFailed() const override { return !unsaved_.empty(); }
     std::vector<std::string> damagedKeys() const override;
+    std::optional<std::string> damagedValue(const std::string& key) const override;
 
 private:
     using Value = std::variant<int, std::string>;
@@ -41,8 +42,8 @@ private:
     bool storageWorks_ = true;
     // Set but not stored (the storage refused, or it cannot be read at all): kept for this run.
     std::map<std::string, Value> unsaved_;
-    mutable std::set<std::string> damaged_;
-    mutable std::set<std::string> known_;  // every key read or written, for a clear made elsewhere
+    mutable std::map<std::string, std::string> damaged_;  // key -> the value as found
+    mutable std::set<std::string> known_;                 // every key read or written, for a clear made elsewhere
     bool warnedWrite_ = false;
 };
 
