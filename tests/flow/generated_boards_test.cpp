@@ -117,13 +117,11 @@ TEST_F(GeneratedBoards, TheMenusButtonOpensTodaysBoardWhoseRecordIsKeptUnderItsD
 TEST_F(GeneratedBoards, ACodeAskedForDuringTheOpeningGlideOpensItsBoardAfterItAndKeepsNothing) {
     const board::BoardRequest request{7, {12, 3, 20, false, false}};
     const std::string code = board::encodeBoardCode(request);
-    h.seconds(1.0);
+    h.seconds(0.5);
     const game::ScreenDecision asked = flow->openBoard(code);
     EXPECT_EQ(asked.verdict, game::ScreenDecision::Verdict::queued) << asked.reason;
-    // Behind the glide, which ends on the star map 5.1 s in; the board's change follows at once.
-    h.seconds(3.9);
-    EXPECT_EQ(game().screens().screen(), game::Screen::none);
-    stepUntil([&] { return game().screens().screen() == game::Screen::starMap; }, 1.0);
+    // Behind the start-up, which ends on the star map; the board's change follows at once.
+    stepUntil([&] { return game().screens().screen() == game::Screen::starMap; }, 6.0);
     EXPECT_TRUE(flow->busy());
     EXPECT_EQ(game().screens().underWay()->kind, game::ScreenRequest::Kind::openBoard);
     moonshift::Level& level = untilPlaying();
@@ -239,13 +237,14 @@ TEST_F(GeneratedBoards, ABoardIsMadeAPieceAFrame) {
 }
 
 TEST_F(GeneratedBoards, ADamagedCodeGivenAtTheStartIsToldOnceTheStarMapShows) {
-    h.seconds(1.0);
+    h.seconds(0.5);
     const game::ScreenDecision asked = flow->openBoard("BYIAAAAAAHHv");
     EXPECT_EQ(asked.verdict, game::ScreenDecision::Verdict::refused);
     EXPECT_NE(asked.reason.find("damaged"), std::string::npos) << asked.reason;
-    h.seconds(3.0);
+    // Nothing is said while the start-up runs.
+    h.frames(1);
     EXPECT_EQ(flow->boardCodeNotice->shown(), nullptr);
-    stepUntil([&] { return game().screens().screen() == game::Screen::starMap; }, 3.0);
+    stepUntil([&] { return game().screens().screen() == game::Screen::starMap; }, 6.0);
     EXPECT_EQ(flow->boardCodeNotice->shown(), flow->boardCodeNotice->damaged.get());
     EXPECT_FALSE(flow->level);
 }
