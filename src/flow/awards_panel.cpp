@@ -1,6 +1,7 @@
 #include "flow/awards_panel.h"
 
 #include "audio/sound_effects.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
@@ -17,6 +18,8 @@ void AwardsPanel::fields(engine::FieldVisitor& v) {
     v.field("starMapButton", starMapButton);
     v.field("xPosMenuButton", xPosMenuButton);
     v.field("hintNote", hintNote);
+    v.field("boardCode", boardCode);
+    v.field("boardCodeText", boardCodeText);
 }
 
 void AwardsPanel::awake() {
@@ -24,6 +27,11 @@ void AwardsPanel::awake() {
     if (nextButton) orgPosNextButton = nextButton->localPosition;
     if (starMapButton) orgPosMenuButton = starMapButton->localPosition;
     reset();
+}
+
+void AwardsPanel::showBoardCode(const std::string& code) {
+    if (engine::TextRenderer* text = boardCodeText.get()) text->text = code;
+    if (engine::Object* line = boardCode.get()) line->setActive(!code.empty());
 }
 
 void AwardsPanel::reset() {

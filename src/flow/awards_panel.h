@@ -1,10 +1,16 @@
 // The awards panel of a solved level: the badges earned, then the ways on.
 #pragma once
 
+#include <string>
+
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+
+namespace engine {
+class TextRenderer;
+}
 
 namespace moonshift {
 
@@ -43,6 +49,11 @@ public:
     // Says why the steps award is missing when a hint helped the play (hidden otherwise); the panel
     // shows it with the badges.
     engine::Ref<engine::Object> hintNote;
+    // The line that names a generated board's code, so that a player can hand the board on; hidden
+    // for a designed level (an empty code).
+    engine::Ref<engine::Object> boardCode;
+    engine::Ref<engine::TextRenderer> boardCodeText;
+    void showBoardCode(const std::string& code);
 
     void reset();
     void noteHint(bool shown);

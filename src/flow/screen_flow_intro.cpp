@@ -15,10 +15,10 @@ namespace moonshift {
 using Kind = game::ScreenRequest::Kind;
 
 void ScreenFlow::playFromIntro(TutorialIntro& shown, LevelButton& first) {
-    ask({{Kind::introToLevel, first.levelNumber, false}, &first, {}, &shown});
+    ask({{Kind::introToLevel, first.levelNumber, false}, &first, {}, &shown, {}});
 }
 
-void ScreenFlow::openIntro() { ask({{Kind::openIntro}, {}, {}, {}}); }
+void ScreenFlow::openIntro() { ask({{Kind::openIntro}, {}, {}, {}, {}}); }
 
 void ScreenFlow::introChange() {
     if (!intro && introTemplate) {

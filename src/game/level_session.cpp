@@ -26,7 +26,7 @@ const char* undoOutcomeName(UndoOutcome outcome) {
 }
 
 LevelSession::LevelSession(board::Board board, board::RobotOnSpot start, LevelOrigin origin)
-    : play_(std::move(board), std::move(start)), origin_(origin) {}
+    : play_(std::move(board), std::move(start)), origin_(std::move(origin)) {}
 
 void LevelSession::setPlay(board::PlayState play) {
     play_ = std::move(play);

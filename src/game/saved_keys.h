@@ -29,5 +29,9 @@ inline constexpr const char* kEffectsVolume = "EffectsVolume";
 inline constexpr const char* kTypingSpeed = "TypingSpeed";
 // 1 while camera glides and shakes give way to cuts and fades, 0 once they are back.
 inline constexpr const char* kReducedMotion = "ReducedMotion";
+// "Daily" and the date ("Daily2025-03-14"): the record of that day's board, three characters as a
+// level's record has them ("1" first: only a solved board has a record).
+inline constexpr const char* kDailyKeyPrefix = "Daily";
+inline std::string dailyKey(const std::string& date) { return kDailyKeyPrefix + date; }
 
 }  // namespace game::saved

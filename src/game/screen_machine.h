@@ -16,6 +16,8 @@ struct ScreenRequest {
         startUp,         // nothing yet -> the star map (the opening glide)
         openLevel,       // the star map -> a planet's level
         openRandomMode,  // the star map, or a level of the mode -> the mode's next level
+        openDaily,       // the star map -> today's board
+        openBoard,       // the star map -> a board by its code
         nextLevel,       // a level -> the next one (or the star map, or the intro, as the level says)
         restartLevel,    // a level -> the same level from its start
         backToStarMap,   // a level -> the star map

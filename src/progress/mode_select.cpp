@@ -76,6 +76,17 @@ engine::TemplateRef ModeSelect::getLevel() const {
     return randomLevels[static_cast<std::size_t>(engine::random().range(static_cast<int>(randomLevels.size())))];
 }
 
+ModeDraw ModeSelect::drawLevel() const {
+    ModeDraw drawn;
+    if (randomLevels.empty()) return drawn;
+    const game::RandomDraw next =
+        gameOf(scene()).progress().drawRandomLevel(static_cast<int>(randomLevels.size()),
+                                                   [](int n) { return engine::random().range(n); });
+    if (next.fresh) drawn.fresh = next.fresh;
+    else drawn.pool = randomLevels[static_cast<std::size_t>(next.poolIndex)];
+    return drawn;
+}
+
 void ModeSelect::countLevel() { gameOf(scene()).progress().countRandomLevel(); }
 
 void ModeSelect::startSeries() { gameOf(scene()).progress().startRandomRun(); }

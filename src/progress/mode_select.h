@@ -1,11 +1,14 @@
 // The random mode's button on the star map: locked until every constellation is complete, then an
-// endless series of levels drawn from its pool. The series' score is the game's progress.
+// endless series of levels drawn from its pool, and fresh boards once the pool has all been shown.
+// The series (its score, what it has shown) is the game's progress.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/level_parameters.h"
+#include "board/rules/board_code.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 #include "ui/button.h"
@@ -13,6 +16,12 @@
 namespace moonshift {
 
 class Level;
+
+// The next level of a series: a board of the pool, or a fresh board to be made.
+struct ModeDraw {
+    engine::TemplateRef pool;
+    std::optional<board::BoardRequest> fresh;
+};
 
 class ModeSelect : public Button {
 public:
@@ -38,6 +47,9 @@ public:
     // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
     // Empty when the pool is.
     engine::TemplateRef getLevel() const;
+    // The series' next level, as the game's progress draws it: boards of the pool until every one
+    // has been shown in this series, then fresh boards (an empty draw when the pool is empty).
+    ModeDraw drawLevel() const;
     // Whether the mode is open, as the game's progress says.
     bool isOpen() const;
     // The emblem or the lock, as the mode is open or not.

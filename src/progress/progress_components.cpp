@@ -2,6 +2,7 @@
 
 #include "progress/comets.h"
 #include "progress/constellation.h"
+#include "progress/daily_board_button.h"
 #include "progress/erase_button.h"
 #include "progress/level_button.h"
 #include "progress/link_buttons.h"
@@ -16,6 +17,7 @@ void registerProgressComponents(engine::ComponentRegistry& registry) {
     registry.add<LevelButton>();
     registry.add<ModeSelect>();
     registry.add<GoToRandomModeButton>();
+    registry.add<DailyBoardButton>();
     registry.add<ProgressTracker>();
     registry.add<Constellation>();
     registry.add<SmoothFollow>();
