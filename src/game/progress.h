@@ -36,10 +36,13 @@ struct SolvedChange {
     bool saved = false;                        // the store kept the record
 };
 
-// A series of the random mode: its score and the levels played.
+// A series of the random mode: its score, the levels played, and the best score of every series
+// before this one (what a new best is measured against).
 struct RandomRun {
     int score = 0;
     int levelsPlayed = 0;
+    int bestBefore = 0;
+    bool isNewBest() const { return score > bestBefore; }
 };
 
 class Progress {
@@ -77,6 +80,9 @@ public:
 
     // The planet played last, if the store names a level of the plan numbered 1 or more.
     std::optional<int> lastPlayed() const;
+    // The level a player would play next: the lowest-numbered level (1 and up) that is unlocked and
+    // not finished; nothing once every unlocked level is finished.
+    std::optional<int> nextNewLevel() const;
     // A stored number is checked at start: one that names no level is replaced by `fallback`.
     void checkLastPlayed(int fallback);
     void setLastPlayed(int level);  // levels below 1 are never stored
@@ -91,9 +97,12 @@ public:
 
     // The random mode's series: started from the star map, scored by each solved level.
     const RandomRun& randomRun() const { return run_; }
-    void startRandomRun() { run_ = {}; }
-    void addRandomScore(int points) { run_.score += points; }
+    void startRandomRun();
+    // Adds to the series' score; a score above the best is the new best, written at once.
+    void addRandomScore(int points);
     void countRandomLevel() { ++run_.levelsPlayed; }
+    // The best score of any series, as the store keeps it (0 before the first).
+    int randomBest() const;
     // What a solved level of the random mode scores: its fewest moves and a bonus per award.
     static int randomScore(int fewestMoves, const Awards& awards);
     static constexpr int kAwardBonus = 5;
