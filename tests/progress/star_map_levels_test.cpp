@@ -1,6 +1,8 @@
 // Every level of the shipped star map builds in the play scene from its button and lets play begin.
 #include <gtest/gtest.h>
 
+#include "game/level_session.h"
+
 #include "board/level.h"
 #include "board/level_template.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -46,7 +48,10 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
         EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFactor) << button->levelNumber;
         EXPECT_GE(level.timeRequired(), 5.0f) << button->levelNumber;
         h.loop->run(3.5, 0.05f);  // coarse frames: only the start of play matters here
-        EXPECT_TRUE(level.timeRunning()) << button->levelNumber << " " << button->levelFile;
+        ASSERT_NE(level.session(), nullptr) << button->levelFile;
+        EXPECT_TRUE(level.session()->tapsAct()) << button->levelNumber << " " << button->levelFile;
+        // A tutorial's clock waits until its texts have been read.
+        EXPECT_EQ(level.timeRunning(), !button->isTutorial) << button->levelNumber << " " << button->levelFile;
         level.object().destroy();
         h.frames(1);
     }

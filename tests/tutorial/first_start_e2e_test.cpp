@@ -18,7 +18,11 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     h().seconds(6.6);
     tapIntroNext();
     EXPECT_EQ(shown->nextPart, 1);
-    stepUntil([&] { return !shown->busy(); }, 14, "the first part");
+    // The rules stay until the player taps on.
+    stepUntil([&] { return shown->waitingForTap(); }, 10, "the rules of the first part");
+    h().seconds(2);
+    tapIntroNext();
+    stepUntil([&] { return !shown->busy(); }, 1, "the first part");
     h().seconds(2);
     tapIntroNext();  // the third text may still type: finished, or the next part
     if (shown->nextPart == 1) tapIntroNext();

@@ -42,7 +42,11 @@ TEST_F(GameStart, LeavingATutorialLevelForTheMenuLeadsBackToTheIntroAfterTheLeve
     ASSERT_TRUE(shown);
     h().seconds(6.6);
     tapIntroNext();
-    stepUntil([&] { return !shown->busy(); }, 14, "the first part");
+    // The rules stay until the player taps on.
+    stepUntil([&] { return shown->waitingForTap(); }, 10, "the rules of the first part");
+    h().seconds(2);
+    tapIntroNext();
+    stepUntil([&] { return !shown->busy(); }, 1, "the first part");
     tapIntroNext();
     if (shown->nextPart == 1) tapIntroNext();
     h().seconds(1);
