@@ -88,6 +88,8 @@ void ScreenFlow::start() {
         shortcut->setParent(group, false);
         shortcut->localPosition = local;
     }
+    // Everything erased: the random mode is locked again, and its shortcut goes with it.
+    erased_ = game().progress().erased.add([this] { hideRandomButton(); });
 }
 
 game::Game& ScreenFlow::game() const { return gameOf(scene()); }

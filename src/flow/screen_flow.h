@@ -16,6 +16,7 @@
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
 #include "game/level_origin.h"
+#include "game/listeners.h"
 #include "game/screen_machine.h"
 #include "progress/level_launcher.h"
 #include "tutorial/tutorial_host.h"
@@ -129,6 +130,7 @@ public:
 
 private:
     engine::Ref<Curtain> curtain_;
+    game::Subscription erased_;
 
     // A request with what it is about: the button, mode or intro the machine's request cannot hold.
     struct Asked {

@@ -236,6 +236,30 @@ TEST_F(RandomMode, TheShortcutGlidesTheMapFromTheBottomAllTheWayUpAndABeyondIsPu
     stepUntil([&] { return std::fabs(rig->group()->position().y - top) < 0.01f; }, 5.0);
 }
 
+// The shortcut answers taps only once it can be seen: not in the second before it fades in, and not
+// once it is hidden again.
+TEST_F(RandomMode, TheShortcutTakesNoTapWhileItIsHidden) {
+    game().progress().openRandomMode();
+    mode().showLockState();
+    toStarMap();  // the star map has just been shown: the shortcut waits its second
+    const float before = followTarget().position().y;
+    const engine::SpriteRenderer& sprite = *flow->randomModeButton->getComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(flow->randomModeButton->activeInHierarchy());
+    ASSERT_EQ(sprite.color.a, 0);
+    h.tapWorld(flow->randomModeButton->position());
+    h.frames(1);
+    EXPECT_FLOAT_EQ(followTarget().position().y, before) << "tapped before it showed";
+    stepUntil([&] { return sprite.color.a >= 1; }, 2.0);
+    h.tapWorld(flow->randomModeButton->position());
+    EXPECT_FLOAT_EQ(followTarget().position().y, shortcut().height);
+
+    followTarget().setPosition({followTarget().position().x, before, followTarget().position().z});
+    shortcut().disableSprite();
+    h.tapWorld(flow->randomModeButton->position());
+    h.frames(1);
+    EXPECT_FLOAT_EQ(followTarget().position().y, before) << "tapped once hidden";
+}
+
 TEST_F(RandomMode, AModeWithAnEmptyPoolDropsTheRequestAndTheStarMapStays) {
     toStarMap();
     game().progress().openRandomMode();
