@@ -52,6 +52,7 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("levelName", levelName);
     v.formerly("introTemplate", "TutorialScreenPrefab");
     v.field("introTemplate", introTemplate);
+    v.field("introSkipButton", introSkipButton);
 }
 
 void ScreenFlow::awake() {
@@ -88,6 +89,13 @@ void ScreenFlow::start() {
         shortcut->setParent(group, false);
         shortcut->localPosition = local;
     }
+    // The intro's way out stands on the screen too, hidden until an intro played again shows it.
+    if (engine::Object* skip = introSkipButton.get(); skip && group && skip->parent() != group) {
+        const engine::Vec3 local = skip->localPosition;
+        skip->setParent(group, false);
+        skip->localPosition = local;
+    }
+    if (engine::Object* skip = introSkipButton.get()) skip->setActive(false);
     // Everything erased: the random mode is locked again, and its shortcut goes with it.
     erased_ = game().progress().erased.add([this] { hideRandomButton(); });
 }

@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::TextRenderer> levelName;
     engine::TemplateRef introTemplate;  // the intro, made when it is opened
     engine::Ref<TutorialIntro> intro;   // the intro now in the scene, if any
+    // The way out of an intro played again from the star map; on screen with it, over the view.
+    engine::Ref<engine::Object> introSkipButton;
 
     // The start-up: 1 s, the 4 s glide to the level played last (or the first), then the star map;
     // one change of screen from the first frame to the star map's set-up.
@@ -110,6 +112,10 @@ public:
     void playFromIntro(TutorialIntro& shown, LevelButton& first) override;
     void openIntro() override;
     void leaveIntro() override { backToStarMapFromIntro(); }
+    void skipIntro() override;
+    // The intro (or one of its tutorial levels) is on screen and its player has seen it before: it
+    // may be left at once, by the skip button, Escape or the back button.
+    bool introSkippable() const;
 
     // A fresh curtain over the camera, closing (the one before goes); null without a template.
     Curtain* closeCurtain(engine::Color first, engine::Color second,
@@ -185,6 +191,7 @@ private:
     void continueTo(const engine::Ref<LevelButton>& next, std::string label);
     void backToIntroAfterTutorial();
     engine::Routine starMapAfterIntro();
+    void showIntroSkipButton(bool shown);
     // Where the level about to be made comes from, for what solving it earns.
     static game::LevelOrigin originOf(const LevelButton& button);
 };

@@ -327,6 +327,8 @@ void ScreenFlow::leaveIntroChange() {
     Change c;
     c.swapped = true;
     c.change = [this, fade](game::Screen& arrives) {
+        showIntroSkipButton(false);
+        hideCounters();
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())

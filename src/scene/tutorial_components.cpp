@@ -1,6 +1,7 @@
 #include "scene/tutorial_components.h"
 
 #include "tutorial/intro_button.h"
+#include "tutorial/intro_skip_button.h"
 #include "tutorial/text_next_button.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial.h"
@@ -12,4 +13,5 @@ void registerTutorialComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::TextNextButton>();
     registry.add<moonshift::TutorialIntro>();
     registry.add<moonshift::TutorialIntroButton>();
+    registry.add<moonshift::IntroSkipButton>();
 }

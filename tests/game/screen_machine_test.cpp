@@ -37,7 +37,8 @@ TEST(ScreenMachine, WhichChangeMayStartFromWhichScreen) {
         {Screen::starMap, Kind::openIntro, true},      {Screen::level, Kind::openIntro, false},
         {Screen::intro, Kind::introToLevel, true},     {Screen::starMap, Kind::introToLevel, false},
         {Screen::level, Kind::backToIntro, true},      {Screen::intro, Kind::leaveIntro, true},
-        {Screen::level, Kind::leaveIntro, false},
+        {Screen::level, Kind::leaveIntro, true},  // a tutorial level of the intro, skipped
+        {Screen::starMap, Kind::leaveIntro, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(game::requestName(c.kind)) + " from " + game::screenName(c.from));
