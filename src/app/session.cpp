@@ -72,6 +72,7 @@ std::unique_ptr<Session> openSession(const Options& options,
 #endif
     s->scene = std::make_unique<engine::Scene>(
         engine::SceneServices{&s->backend->audio(), s->settings.get(), s->templates.get()});
+    probeScene(s->scene.get());
     return s;
 }
 

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "bridge/game_host.h"
 #include "engine/platform/settings_store.h"
+#include "engine/scene/scene.h"
+#include "game/game.h"
 
 namespace {
 
 engine::SettingsStore* probed = nullptr;
+engine::Scene* probedScene = nullptr;
 std::string answer;  // the last answer, alive until the next call
 
 const char* joined(const std::vector<std::string>& keys) {
@@ -23,6 +27,7 @@ const char* joined(const std::vector<std::string>& keys) {
 
 namespace app {
 void probeSettings(engine::SettingsStore* store) { probed = store; }
+void probeScene(engine::Scene* scene) { probedScene = scene; }
 }  // namespace app
 
 extern "C" {
@@ -48,9 +53,19 @@ EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeChanged() {
 EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeDamaged() {
     return joined(probed ? probed->damagedKeys() : std::vector<std::string>{});
 }
+
+// The screen the game shows ("the star map", "a level", ...), with " (changing)" while a change of
+// screen runs: what a test waits on before it taps.
+EMSCRIPTEN_KEEPALIVE const char* moonshiftProbeScreen() {
+    if (!probedScene) return "no scene";
+    const game::ScreenMachine& screens = moonshift::gameOf(*probedScene).screens();
+    answer = std::string(game::screenName(screens.screen())) + (screens.changing() ? " (changing)" : "");
+    return answer.c_str();
+}
 }
 #else
 namespace app {
 void probeSettings(engine::SettingsStore*) {}
+void probeScene(engine::Scene*) {}
 }  // namespace app
 #endif

@@ -72,6 +72,16 @@ export class GamePage {
     await this.firstFrame();
   }
 
+  // Until the browser has run `count` more animation frames, drawn or not: a still or hidden screen
+  // is not drawn again, but the game goes on stepping on each of them.
+  animationFrames(count) {
+    return this.state((n) => new Promise((done) => {
+      let seen = 0;
+      const step = () => (++seen >= n ? done() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }), count);
+  }
+
   // Until the game has drawn `count` more frames (time passes in the game, not in the test).
   async frames(count, timeout = 20000) {
     const from = await this.state(() => window.moonshiftPageState.frames);
@@ -84,12 +94,18 @@ export class GamePage {
       const m = window.moonshiftModule;
       const types = { moonshiftProbeGet: ['string', ['string']], moonshiftProbeSetString: [null, ['string', 'string']],
                       moonshiftProbeLastWriteFailed: ['number', []], moonshiftProbeChanged: ['string', []],
-                      moonshiftProbeDamaged: ['string', []] }[c];
+                      moonshiftProbeDamaged: ['string', []], moonshiftProbeScreen: ['string', []] }[c];
       return m.ccall(c, types[0], types[1], a);
     }, [call, args]);
   }
 
   state(fn, arg) { return this.page.evaluate(fn, arg); }
+
+  // Until the game shows `screen` ("the star map", "a level", "the intro") with no change under way.
+  async waitForScreen(screen, timeout = 20000) {
+    await this.waitUntil((s) => !!window.moonshiftModule && window.moonshiftModule.ccall('moonshiftProbeScreen', 'string', [], []) === s,
+                         screen, timeout);
+  }
   drawn() { return this.state(() => window.moonshiftPageState.drawn); }
   async find(name) { return (await this.drawn()).filter((d) => d.name === name); }
   async first(name) {

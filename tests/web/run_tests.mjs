@@ -25,9 +25,9 @@ after(async () => {
   served?.server.close();
 });
 
-// The star map is ready for taps once the camera's opening glide has ended: its menu button shows.
+// The star map is ready for taps once the opening glide has ended and the map is set up.
 async function starMapReady(game) {
-  await game.waitForDrawn('Star Map Menu Button', 30000);
+  await game.waitForScreen('the star map', 30000);
   await game.waitForStill('Planet');
 }
 
@@ -196,8 +196,8 @@ describe('a phone plays the web build', () => {
     }, hidden);
     const shownBefore = await timeShown(game);
     await hide(true);
-    // Three seconds' worth of frames go by while hidden.
-    await game.frames(180);
+    // Three seconds' worth of animation frames go by while hidden (a hidden page draws none).
+    await game.animationFrames(180);
     const shownHidden = await timeShown(game);
     const soundHidden = await game.state(() => window.moonshiftPageState.sound.state());
     await hide(false);
@@ -285,11 +285,7 @@ describe('a phone plays the web build', () => {
     const still = await calls();
     const framesBefore = await frames();
     // Sixty animation frames later, still not one call.
-    await game.state(() => new Promise((ok) => {
-      let n = 0;
-      const step = () => (++n >= 60 ? ok() : requestAnimationFrame(step));
-      requestAnimationFrame(step);
-    }));
+    await game.animationFrames(60);
     assert.equal(await calls(), still, 'sixty frames of a still screen made canvas calls');
     assert.equal(await frames(), framesBefore, 'a still screen was presented again');
     // The next page shows other pictures: drawn at once.
@@ -310,7 +306,7 @@ describe('a phone plays the web build', () => {
       const paths = (await (await caches.open('moonshift-v1')).keys()).map((r) => new URL(r.url).pathname);
       return ['/moonshift.wasm', '/moonshift.data', '/fonts/sans.otf', '/fonts/sans-bold.otf'].every((p) => paths.includes(p));
     }, null, 20000);
-    await game.frames(30);
+    await game.animationFrames(30);
     const untouched = served.server.requested.filter((p) => p.startsWith('/sound/'));
     assert.deepEqual(untouched, [], 'no music asked for before the first touch');
     assert.ok(!(await cached()).some((p) => p.startsWith('/sound/')), 'nor kept by the worker');
