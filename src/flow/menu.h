@@ -52,6 +52,7 @@ public:
     static bool colliderOn(const engine::Object& btn);
 
 private:
+    void coverCounters(bool covered);
     // The fade and the pending switch-on of one button: a newer call replaces both, so a button that
     // was hidden again is not brought back by an older fade-in.
     struct ButtonMotion {
