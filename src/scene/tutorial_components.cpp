@@ -2,6 +2,7 @@
 
 #include "tutorial/intro_button.h"
 #include "tutorial/intro_skip_button.h"
+#include "tutorial/next_move_hint.h"
 #include "tutorial/text_next_button.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial.h"
@@ -14,4 +15,5 @@ void registerTutorialComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::TutorialIntro>();
     registry.add<moonshift::TutorialIntroButton>();
     registry.add<moonshift::IntroSkipButton>();
+    registry.add<moonshift::NextMoveHint>();
 }
