@@ -14,6 +14,7 @@
 #include "engine/scene/scene_data_error.h"
 #include "flow/screen_flow.h"
 #include "scene/board_components.h"
+#include "scene/tutorial_components.h"
 
 namespace app {
 
@@ -56,12 +57,18 @@ moonshift::LevelParameters playParameters(Session& session, const board::LevelDa
     return p;
 }
 
+// A tutorial level brings its texts with it: their components as well as the board's.
+void registerLevelComponents(engine::ComponentRegistry& registry) {
+    registerBoardComponents(registry);
+    registerTutorialComponents(registry);
+}
+
 }  // namespace
 
 int runLevelMode(const Options& options) {
     // A bad level file is refused before a window opens.
     const board::LevelData data = board::loadLevelFile(options.level);
-    auto session = openSession(options, registerBoardComponents, {kPlayScene});
+    auto session = openSession(options, registerLevelComponents, {kPlayScene});
     session->templates->loadScene(kPlayScene, *session->scene);
     moonshift::ScreenFlow* flow = session->scene->service<moonshift::ScreenFlow>();
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");
