@@ -13,6 +13,7 @@
 namespace moonshift {
 
 class Level;
+class ScoreMenu;
 
 class ModeSelect : public Button {
 public:
@@ -31,6 +32,7 @@ public:
     engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
     engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
     engine::Ref<engine::Object> lock;    // shown while the mode is locked
+    engine::Ref<ScoreMenu> scoreMenu;     // the summary of a series, shown when the player leaves it
 
     // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
     // Empty when the pool is.
@@ -45,6 +47,8 @@ public:
     void startSeries();
     int levelsPlayed() const;
     int score() const;
+    // The series just left: its score and the best of every series, on the score menu.
+    void showSummary();
 
     // What a level of the mode takes when it is set up (Level::setValues).
     ModeParameters parameters() const;

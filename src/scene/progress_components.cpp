@@ -10,12 +10,14 @@
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 #include "progress/random_mode_button.h"
+#include "progress/score_menu.h"
 #include "progress/smooth_follow.h"
 
 void registerProgressComponents(engine::ComponentRegistry& registry) {
     registry.add<moonshift::LevelButton>();
     registry.add<moonshift::ModeSelect>();
     registry.add<moonshift::GoToRandomModeButton>();
+    registry.add<moonshift::ScoreMenu>();
     registry.add<moonshift::ProgressTracker>();
     registry.add<moonshift::Constellation>();
     registry.add<moonshift::SmoothFollow>();

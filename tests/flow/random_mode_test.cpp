@@ -2,18 +2,22 @@
 // score of a solved level, continue and back, and the star map's shortcut to the mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/awards_panel.h"
 #include "flow/counter.h"
 #include "flow/counter_pair.h"
 #include "flow/menu.h"
+#include "game/saved_keys.h"
 #include "main_scene_fixture.h"
 #include "progress/mode_select.h"
 #include "progress/random_mode_button.h"
+#include "progress/score_menu.h"
 #include "progress/smooth_follow.h"
 
 namespace {
@@ -159,6 +163,42 @@ TEST_F(RandomMode, ContinueDrawsTheNextLevelWithTheScoreAndBackEndsTheSeriesAtTh
     toModeLevel();
     EXPECT_EQ(mode().score(), 0);
     EXPECT_EQ(mode().levelsPlayed(), 0);
+}
+
+// Leaving a series shows what it scored and the best of every series, kept in the store; a series
+// that does not beat the best says nothing of a new best.
+TEST_F(RandomMode, LeavingASeriesShowsItsScoreAndTheBest) {
+    toStarMap();
+    game().progress().openRandomMode();
+    mode().showLockState();
+    moonshift::ScoreMenu& summary = *mode().scoreMenu;
+    EXPECT_FALSE(summary.shown());
+    struct Series {
+        bool solves;
+        const char* newBest;  // shown or not
+    };
+    int best = 0;
+    for (const Series series : {Series{true, "shown"}, Series{false, "not shown"}}) {
+        moonshift::Level& level = toModeLevel();
+        if (series.solves) solve(level);
+        const int score = mode().score();
+        best = std::max(best, score);
+        flow->backToStarMap();
+        stepUntil([&] { return !flow->busy() && !flow->level; }, 3.0);
+        h.seconds(0.6);
+        ASSERT_TRUE(summary.shown());
+        EXPECT_EQ(summary.current->text, "Score " + std::to_string(score));
+        EXPECT_EQ(summary.best->text, "Best " + std::to_string(best));
+        EXPECT_EQ(store.getInt(game::saved::kRandomModeBest, -1), best);
+        EXPECT_EQ(summary.furtherTexts[1]->object().activeInHierarchy(), std::string(series.newBest) == "shown");
+        EXPECT_NEAR(summary.best->color.a, 1.0f, 1e-4) << "faded in";
+        // It stays its while in view beside the mode's button, then goes.
+        const engine::Camera& cam = *h.scene->mainCamera();
+        EXPECT_LT(std::fabs(summary.object().position().y - cam.object().position().y), cam.halfHeight - 1.6f);
+        h.seconds(6.5);
+        EXPECT_FALSE(summary.shown());
+    }
+    EXPECT_GT(best, 0);
 }
 
 TEST_F(RandomMode, AStarMapLevelShowsNoScore) {

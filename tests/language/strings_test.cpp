@@ -110,6 +110,7 @@ private:
             if (c.value("type", "") != "TutorialIntro") list(where, c, "texts");
             list(where, c, "names");
             list(where, c, "hiddenNames");
+            for (const char* words : {"bestTexts", "currentTexts", "titleTexts", "newBestTexts"}) list(where, c, words);
             if (translates(c)) translated = true;
             if (c.value("type", "") == "TextRenderer") shownText = c.value("text", "");
             if (c.value("type", "") == "Constellation" && c.contains("names") && c.at("names").size() > 0 &&
