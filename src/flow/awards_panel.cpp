@@ -57,7 +57,8 @@ void AwardsPanel::showTargets(bool time, bool steps) {
         if (!label) continue;
         if (play && i == 1) label->fill(secondsShown(play->budget().seconds));
         if (play && i == 2) label->fill(std::to_string(play->budget().steps));
-        if (auto* text = label->object().getComponent<engine::TextRenderer>()) text->color = met[i] ? metColour : missedColour;
+        if (auto* text = label->object().getComponent<engine::TextRenderer>())
+            text->color = met[i] ? metColour : missedColour;
     }
     for (std::size_t i = 0; i < missedNotes.size() && i < 2; ++i)
         if (engine::Object* note = missedNotes[i].get()) note->setActive(!met[i + 1]);

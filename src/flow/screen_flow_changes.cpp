@@ -39,7 +39,7 @@ int buttonCount(const engine::Scene& scene) {
 }  // namespace
 
 game::ScreenDecision ScreenFlow::ask(Asked asked) {
-    const game::ScreenDecision d = game().screens().request(asked.request);
+    game::ScreenDecision d = game().screens().request(asked.request);
     if (d.started()) run(asked);
     else if (d.verdict == game::ScreenDecision::Verdict::queued) waiting_ = std::move(asked);
     logDecision(d);
@@ -142,7 +142,7 @@ game::ScreenDecision ScreenFlow::play(LevelButton& button) {
     return ask(std::move(asked));
 }
 
-engine::Routine ScreenFlow::levelChange(engine::Ref<LevelButton> chosen) {
+engine::Routine ScreenFlow::levelChange(const engine::Ref<LevelButton>& chosen) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     Change c;
     if (chosen) c.label = chosen->labelText();  // named as its planet is: the custom name, else the number

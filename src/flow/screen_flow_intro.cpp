@@ -2,8 +2,8 @@
 // levels, and the star map set up afresh at the intro's end.
 #include "audio/music.h"
 #include "board/level.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"

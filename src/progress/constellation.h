@@ -25,8 +25,8 @@ public:
 
     std::vector<engine::Ref<LevelButton>> neededLevels;
     engine::Ref<engine::TextRenderer> label;
-    std::string name;                           // in the first language
-    std::vector<std::string> names;             // the name for each language index (the first is `name`)
+    std::string name;                // in the first language
+    std::vector<std::string> names;  // the name for each language index (the first is `name`)
     // What an unfinished one shows, per language; {n} stands for its levels finished of all, "2/7".
     std::vector<std::string> hiddenNames{"?"};
     std::string achievementKey;

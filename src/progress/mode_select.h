@@ -32,7 +32,7 @@ public:
     engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
     engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
     engine::Ref<engine::Object> lock;    // shown while the mode is locked
-    engine::Ref<ScoreMenu> scoreMenu;     // the summary of a series, shown when the player leaves it
+    engine::Ref<ScoreMenu> scoreMenu;    // the summary of a series, shown when the player leaves it
 
     // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
     // Empty when the pool is.

@@ -31,7 +31,7 @@ public:
 
     engine::Ref<engine::TextRenderer> best;
     engine::Ref<engine::TextRenderer> current;
-    std::vector<engine::Ref<engine::SpriteRenderer>> buttons;  // the panel's pictures
+    std::vector<engine::Ref<engine::SpriteRenderer>> buttons;     // the panel's pictures
     std::vector<engine::Ref<engine::TextRenderer>> furtherTexts;  // the title, the new best
     // Per language; {n} stands for the number.
     std::vector<std::string> bestTexts{"Best {n}"};

@@ -251,9 +251,9 @@ TEST_F(LevelTool, CheckRefusesOpenLinesInTheColourOfARobot) {
         write("row.json", "{" + text + "}");
         const ToolRun result = run("check " + (folder_ / "levels").string());
         EXPECT_EQ(result.exit, c.homeOf ? 1 : 0) << c.colour << "\n" << result.out;
-        const std::string expected = std::string("row.json: normalLineColor: open lines and the empty spot are drawn ") +
-                                     c.colour + ", the colour of the robot at home on \"" + (c.homeOf ? c.homeOf : "") +
-                                     "\"";
+        const std::string expected =
+            std::string("row.json: normalLineColor: open lines and the empty spot are drawn ") + c.colour +
+            ", the colour of the robot at home on \"" + (c.homeOf ? c.homeOf : "") + "\"";
         EXPECT_EQ(result.out.find(expected) != std::string::npos, c.homeOf != nullptr) << result.out;
         EXPECT_NE(result.out.find(c.homeOf ? "1 fault" : "0 faults"), std::string::npos) << result.out;
     }

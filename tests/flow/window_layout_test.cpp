@@ -138,9 +138,11 @@ protected:
         std::vector<const engine::Object*> counterParts;
         for (const engine::Object* root : {&hud->counterPair->object(), hud->counters[0]->object().parent()}) {
             for (const auto* c : root->getComponentsInChildren<engine::SpriteRenderer>(true))
-                if (c->isLive() && !v.misses(c->object().position(), {0.6f, 0.6f})) counterParts.push_back(&c->object());
+                if (c->isLive() && !v.misses(c->object().position(), {0.6f, 0.6f}))
+                    counterParts.push_back(&c->object());
             for (const auto* c : root->getComponentsInChildren<engine::TextRenderer>(true))
-                if (c->isLive() && !v.misses(c->object().position(), {0.5f, 0.5f})) counterParts.push_back(&c->object());
+                if (c->isLive() && !v.misses(c->object().position(), {0.5f, 0.5f}))
+                    counterParts.push_back(&c->object());
             for (const auto* c : root->getComponentsInChildren<engine::Collider>(true))
                 if (c->isLive()) counterParts.push_back(&c->object());
         }

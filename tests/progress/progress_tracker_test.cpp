@@ -208,7 +208,9 @@ TEST(ProgressTracker, TheArrowPointsAtTheNextNewPlanetAndAtTheLastPlayedOnceAllA
     engine::MemorySettingsStore store;
     StarMap map(store, branchingPlan());
     map.startAndRestore();
-    const auto arrowAt = [&](int n) { return map.arrow->position() == map.button(n).object().position() + kArrowOffset; };
+    const auto arrowAt = [&](int n) {
+        return map.arrow->position() == map.button(n).object().position() + kArrowOffset;
+    };
     map.progress->setLastPlayed(map.button(1));
     map.solved(1, true, true);
     EXPECT_TRUE(arrowAt(2));

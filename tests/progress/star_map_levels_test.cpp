@@ -97,8 +97,8 @@ TEST(ShippedStarMapLevels, TheFirstTenTimeBudgetsAreReachedByAPlayerWhoFirstLook
             level.tap(*robot);
         }
         ASSERT_TRUE(level.hasEnded()) << number;
-        EXPECT_TRUE(level.timeAwardEarned()) << "level " << number << " (" << button->levelFile << "): "
-                                             << level.timeRequired() << " s for " << moves.size() << " moves";
+        EXPECT_TRUE(level.timeAwardEarned()) << "level " << number << " (" << button->levelFile
+                                             << "): " << level.timeRequired() << " s for " << moves.size() << " moves";
         level.object().destroy();
         h.frames(1);
     }

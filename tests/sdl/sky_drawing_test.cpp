@@ -122,9 +122,9 @@ TEST(SkyTiles, TilesMeetingBetweenPixelsLeaveNoLine) {
         const char* picture;  // the colour along its top and bottom edges is even
         float rotation;
     };
-    const Case cases[] = {{"opaque", "white-square.svg", 0},          {"opaque turned", "white-square.svg", 90},
-                          {"translucent", "veil.svg", 0},              {"translucent turned", "veil.svg", 90},
-                          {"sparse pieces", "edge-bands.svg", 0},      {"sparse pieces turned", "edge-bands.svg", 270}};
+    const Case cases[] = {{"opaque", "white-square.svg", 0},      {"opaque turned", "white-square.svg", 90},
+                          {"translucent", "veil.svg", 0},         {"translucent turned", "veil.svg", 90},
+                          {"sparse pieces", "edge-bands.svg", 0}, {"sparse pieces turned", "edge-bands.svg", 270}};
     sdl_test::Stage stage;
     for (const Case& c : cases) {
         for (const float offset : {0.0f, 0.13f, 0.41f, 0.77f}) {  // where the seam falls within a pixel
@@ -145,8 +145,8 @@ TEST(SkyTiles, TilesMeetingBetweenPixelsLeaveNoLine) {
             const int seam = static_cast<int>(stage.toScreen({0, seamY, 0}).y);
             const sdl_test::Rgb even = shot->at(x, seam - 4);
             for (int y = seam - 3; y <= seam + 3; ++y)
-                EXPECT_TRUE(sdl_test::near(shot->at(x, y), even, 12)) << "row " << y << " is " << shot->at(x, y)
-                                                                      << ", the tiles' edge " << even;
+                EXPECT_TRUE(sdl_test::near(shot->at(x, y), even, 12))
+                    << "row " << y << " is " << shot->at(x, y) << ", the tiles' edge " << even;
         }
     }
 }

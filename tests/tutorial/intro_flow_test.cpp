@@ -3,9 +3,9 @@
 #include <string>
 
 #include "audio/music.h"
+#include "flow/menu.h"
 #include "game/game.h"
 #include "game/saved_keys.h"
-#include "flow/menu.h"
 #include "game_start_fixture.h"
 #include "tutorial/intro_button.h"
 

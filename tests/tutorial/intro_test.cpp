@@ -69,11 +69,11 @@ TEST_F(Intro, ATapOnATypingTextFinishesItAndStartsNothing) {
 TEST_F(Intro, EachPartHoldsTheTapsUntilItsLastStepAndCountsOn) {
     h.seconds(6.5);
     struct Part {
-        int number;       // nextPart once started
-        double busyFor;   // seconds the part holds the taps
+        int number;        // nextPart once started
+        double busyFor;    // seconds the part holds the taps
         bool waitsForTap;  // after busyFor it waits for the player, who taps it on
-        int text;         // the text it ends on
-        double cameraAt;  // the camera's height once it has ended
+        int text;          // the text it ends on
+        double cameraAt;   // the camera's height once it has ended
     };
     // The first part shows the rules 7 s in and keeps them until a tap, here 30 s later.
     const Part parts[] = {{1, 37.0, true, 3, 0.0},

@@ -33,8 +33,8 @@ void copyPieces(CommandList& out, const HeldPicture& held, const SDL_FRect& rect
         const SDL_FRect to = onWholePixels(rect.x + x, rect.y + y, rect.x + x + w, rect.y + y + h);
         if (to.w <= 0 || to.h <= 0) continue;
         // Turned about the picture's one pivot, wherever the piece's rounded corner fell.
-        out.copy(held.texture.get(), &piece, to, angle, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, flip,
-                 tint, blend);
+        out.copy(held.texture.get(), &piece, to, angle, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, flip, tint,
+                 blend);
     }
 }
 
@@ -122,8 +122,8 @@ void FrameDrawer::recordSprite(const DrawItem& item, const ViewTransform& view, 
         copyPieces(out, *held, rect, angle, pivot, p.flip, c, blend);
     } else if (blend == SDL_BLENDMODE_NONE) {
         const SDL_FRect to = coveringWholePixels(rect, angle);
-        out.copy(held->texture.get(), nullptr, to, angle, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, p.flip,
-                 c, blend);
+        out.copy(held->texture.get(), nullptr, to, angle, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, p.flip, c,
+                 blend);
     } else if (angle == 0) {
         // Upright copies that meet (tiles of a translucent sky) meet on whole pixels, as pieces do.
         const SDL_FRect to = onWholePixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
