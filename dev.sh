@@ -20,7 +20,8 @@
 #   ./dev.sh audit                 build the web page and run the standard page audit (Lighthouse, pinned in
 #                                  tests/web/) on it as a phone: prints the four scores and the blocking time
 #   ./dev.sh lint                  build the debug preset, run clang-tidy (.clang-tidy) over src/, tools/
-#                                  and bench/, and check every C++ file against .clang-format; fails on any
+#                                  and bench/, and over the browser-only sources as the web build compiles
+#                                  them, and check every C++ file against .clang-format; fails on any
 #                                  finding
 # With CI=true every build stops on a compiler warning; otherwise only the debug and asan builds do,
 # so that a player's compiler never keeps the game from building.
@@ -37,7 +38,7 @@ PACKAGES=(
 )
 TEST_PRESETS=(debug asan release clang-debug clang-asan)
 WEB_PACKAGES=(emscripten chromium nodejs python3-fonttools brotli)
-LINT_PACKAGES=(clang-tidy clang-format)
+LINT_PACKAGES=(clang-tidy clang-format emscripten)
 PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 
 # The packages named, or the build's when none are.
@@ -139,15 +140,21 @@ web_test_packages() {
 }
 
 # clang-tidy reads the debug build's compile_commands.json; the build also makes the files the
-# sources include.
+# sources include. The sources only the browser build compiles (and the browser's side of the others)
+# are read from the web preset's database, which configuring it writes, with em++'s own flags.
 lint() {
   install_missing
   install_missing "${LINT_PACKAGES[@]}"
   configure debug
   cmake --build --preset debug -j "$(jobs)"
+  NODE_PATH=/usr/share/nodejs configure web
+  python3 web/lint_database.py build/web/compile_commands.json build/debug/compile_commands.json build/lint-web \
+    >/dev/null
   local status=0
   echo "lint: clang-tidy over src/, tools/ and bench/"
   run-clang-tidy -p build/debug -j "$(jobs)" -quiet "^$PWD/(src/|tools/|bench/)" || status=1
+  echo "lint: clang-tidy over the browser's sources, as the web build compiles them"
+  run-clang-tidy -p build/lint-web -j "$(jobs)" -quiet || status=1
   echo "lint: clang-format --dry-run --Werror"
   git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || status=1
   if ((status)); then echo "lint: findings above" >&2; else echo "lint: clean"; fi

@@ -1,12 +1,53 @@
 # Fails when a file of one layer includes a header of a folder the layer may not use (run at build time by
 # moonshift_layer_check in src/CMakeLists.txt, once for every layer).
-#   cmake -DROOT=<src> -DFOLDERS=a,b -DEXCLUDE=a/c -DALLOWED=a,engine,board/rules -DSTAMP=<file> -P check_layer_includes.cmake
-# FOLDERS are searched with their subfolders, except those in EXCLUDE (a layer of their own). An include
-# "x/y/z.h" is allowed when it lies below one of the ALLOWED folders ("board/rules" allows only the rules,
-# "board" the whole board).
+#   cmake -DROOT=<src> -DFOLDERS=a,b -DEXCLUDE=a/c -DALLOWED=a,engine,board/rules [-DSTANDARD_ONLY=ON]
+#         -DSTAMP=<file> -P check_layer_includes.cmake
+# FOLDERS are searched with their subfolders, except those in EXCLUDE (a layer of their own). Every
+# include is read, quoted or angle, with "." and ".." resolved: a quoted one first beside the including
+# file (as the compiler looks), else below ROOT, as an angle one is. It is a layer include when its first
+# folder is one of ROOT's folders; system and library headers (<vector>, <SDL.h>, <nlohmann/json.hpp>) are
+# not. A layer include is allowed when it lies below one of the ALLOWED folders ("board/rules" allows
+# only the rules, "board" the whole board). With STANDARD_ONLY, every other include must be a header of
+# the standard library (a bare name such as <vector>): the layer uses no library at all.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
 string(REPLACE "," ";" EXCLUDE "${EXCLUDE}")
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+cmake_path(SET ROOT NORMALIZE "${ROOT}")
+string(REGEX REPLACE "/$" "" ROOT "${ROOT}")
+
+# Our own folders: an include whose first folder is one of these is a layer include.
+file(GLOB children LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+set(layer_folders "")
+foreach(child IN LISTS children)
+  if(IS_DIRECTORY ${ROOT}/${child})
+    list(APPEND layer_folders ${child})
+  endif()
+endforeach()
+
+# The path below ROOT that `written` (as it stands between the quotes or brackets) names from a file in
+# `dir`, or "" when it names something outside ROOT.
+function(resolve_include out written quoted dir)
+  set(found "")
+  if(quoted)
+    cmake_path(SET beside NORMALIZE "${dir}/${written}")
+    if(EXISTS "${beside}" AND NOT IS_DIRECTORY "${beside}")
+      set(found "${beside}")
+    endif()
+  endif()
+  if(NOT found)
+    cmake_path(SET found NORMALIZE "${ROOT}/${written}")
+  endif()
+  string(LENGTH "${ROOT}/" root_length)
+  string(SUBSTRING "${found}" 0 ${root_length} head)
+  if(head STREQUAL "${ROOT}/")
+    string(SUBSTRING "${found}" ${root_length} -1 below)
+    set(${out} "${below}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(faults "")
 foreach(folder IN LISTS FOLDERS)
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
@@ -22,9 +63,33 @@ foreach(folder IN LISTS FOLDERS)
     if(excluded)
       continue()
     endif()
-    file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
+    get_filename_component(dir ${f} DIRECTORY)
+    file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" path "${line}")
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<([^>]*)>|\"([^\"]*)\")")
+        continue()
+      endif()
+      if(CMAKE_MATCH_3)
+        set(written "${CMAKE_MATCH_3}")
+        set(quoted TRUE)
+      else()
+        set(written "${CMAKE_MATCH_2}")
+        set(quoted FALSE)
+      endif()
+      string(STRIP "${line}" shown)
+      resolve_include(path "${written}" ${quoted} "${dir}")
+      string(FIND "${path}" "/" slash)
+      set(first "")
+      if(slash GREATER 0)
+        string(SUBSTRING "${path}" 0 ${slash} first)
+      endif()
+      if(NOT first OR NOT first IN_LIST layer_folders)
+        # Not one of ours: a system or library header, which a layer that uses no library may not name.
+        if(STANDARD_ONLY AND NOT written MATCHES "^[a-z_0-9]+$")
+          string(APPEND faults "\n  ${rel}: ${shown} (this layer uses the standard library only)")
+        endif()
+        continue()
+      endif()
       set(ok FALSE)
       foreach(below IN LISTS ALLOWED)
         string(FIND "${path}" "${below}/" at)
@@ -33,7 +98,11 @@ foreach(folder IN LISTS FOLDERS)
         endif()
       endforeach()
       if(NOT ok)
-        string(APPEND faults "\n  ${rel}: ${line} (this layer uses only: ${ALLOWED})")
+        set(named "")
+        if(NOT path STREQUAL written)
+          set(named "${path}; ")
+        endif()
+        string(APPEND faults "\n  ${rel}: ${shown} (${named}this layer uses only: ${ALLOWED})")
       endif()
     endforeach()
   endforeach()

@@ -7,7 +7,9 @@
 namespace app {
 
 int runGameMode(const Options& options) {
-    auto session = openSession(options, registerGameComponents, {moonshift::kStartScene, moonshift::kMainScene});
+    // The main scene's check reads every level file its buttons and the random mode's pool name.
+    auto session = openSession(options, registerGameComponents,
+                               {moonshift::kStartScene, moonshift::kMainScene, moonshift::kTutorialsScene});
     moonshift::startGame(*session->scene, *session->templates, options.language);
     return session->run();
 }

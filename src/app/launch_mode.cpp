@@ -21,7 +21,8 @@ constexpr engine::Vec3 kIntroSpot{-150, 0, 0};
 }  // namespace
 
 int runLaunchMode(const Options& options) {
-    auto session = openSession(options, registerGameComponents);
+    auto session =
+        openSession(options, registerGameComponents, {moonshift::kMainScene, moonshift::kTutorialsScene, kLaunchFile});
     engine::Scene& scene = *session->scene;
     session->templates->loadScene(moonshift::kMainScene, scene);
     auto* flow = scene.service<moonshift::ScreenFlow>();

@@ -6,15 +6,17 @@
 #include <string>
 
 #include "app/session.h"
+#include "audio/audio_components.h"
+#include "board/board_components.h"
 #include "board/level.h"
 #include "board/level_template.h"
 #include "board/palette.h"
 #include "board/rules/level_loader.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_data_error.h"
+#include "flow/flow_components.h"
 #include "flow/screen_flow.h"
-#include "scene/board_components.h"
-#include "scene/tutorial_components.h"
+#include "tutorial/tutorial_components.h"
 
 namespace app {
 
@@ -57,18 +59,24 @@ moonshift::LevelParameters playParameters(Session& session, const board::LevelDa
     return p;
 }
 
-// A tutorial level brings its texts with it: their components as well as the board's.
-void registerLevelComponents(engine::ComponentRegistry& registry) {
-    registerBoardComponents(registry);
-    registerTutorialComponents(registry);
-}
-
 }  // namespace
 
 int runLevelMode(const Options& options) {
     // A bad level file is refused before a window opens.
     const board::LevelData data = board::loadLevelFile(options.level);
-    auto session = openSession(options, registerLevelComponents, {kPlayScene});
+    // The file of the level's tutorial ("scenes/tutorials.json#tap") too, before the window opens.
+    std::vector<std::string> sceneFiles{kPlayScene};
+    if (!data.tutorialSequence.empty())
+        sceneFiles.push_back(data.tutorialSequence.substr(0, data.tutorialSequence.find('#')));
+    // The play scene: the board, its sounds, the screen flow that hosts the level, and a tutorial
+    // level's texts.
+    const auto registerPlayComponents = [](engine::ComponentRegistry& registry) {
+        moonshift::registerBoardComponents(registry);
+        moonshift::registerAudioComponents(registry);
+        moonshift::registerFlowComponents(registry);
+        moonshift::registerTutorialComponents(registry);
+    };
+    auto session = openSession(options, registerPlayComponents, sceneFiles);
     session->templates->loadScene(kPlayScene, *session->scene);
     moonshift::ScreenFlow* flow = session->scene->service<moonshift::ScreenFlow>();
     if (!flow) throw engine::SceneDataError(kPlayScene, "objects", "the play scene needs a ScreenFlow");

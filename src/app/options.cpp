@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace app {
 
@@ -115,10 +116,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         return argv[++i];
     };
+    // Given twice, an option's second value would silently win over the first: neither is taken.
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = nullptr;
         double d = 0;
+        const std::string name = a == "-h" ? "--help" : a;
+        if (name.rfind("--", 0) == 0 && !given.insert(name).second) {
+            error = name + " is given twice";
+            return std::nullopt;
+        }
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--fixed-step") o.fixedStep = true;
@@ -165,6 +173,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.replay = v;
         } else if (a == "--data") {
             if (!(v = value(i, "--data"))) return std::nullopt;
+            if (!*v) {
+                error = "--data needs a folder's name";
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (a == "--renderer") {
             if (!(v = value(i, "--renderer"))) return std::nullopt;
@@ -176,7 +188,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--language") {
             if (!(v = value(i, "--language"))) return std::nullopt;
             unsigned long long n = 0;
-            if (!parseWhole(v, 99, n)) {
+            if (!parseWhole(v, kLanguageCount - 1, n)) {
                 error = "--language needs a language number (0 English ... 9 Simplified Chinese), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;

@@ -30,6 +30,8 @@ struct Options {
 // Window sizes a display can show: each side within these, and no more pixels than 8K UHD.
 inline constexpr unsigned long long kMinWindowSide = 64, kMaxWindowSide = 8192;
 inline constexpr unsigned long long kMaxWindowPixels = 7680ull * 4320ull;
+// --language takes an index into the game's list of languages (0 English ... 9 Simplified Chinese).
+inline constexpr unsigned long long kLanguageCount = 10;
 // A recording of hours of play stays far below this; a larger file is no recording of ours.
 inline constexpr unsigned long long kMaxReplayBytes = 64ull << 20;
 // --quit-after also ends a run after this many frames per second of it, for replays whose

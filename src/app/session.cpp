@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "engine/backend/frame_loop.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/user_settings.h"
+#include "game/game.h"
 
 #ifndef MOONSHIFT_GENERATED_DATA
 #define MOONSHIFT_GENERATED_DATA ""
@@ -93,7 +95,14 @@ int Session::run() {
     });
 #else
     engine::FrameLoop loop(*backend, *scene);
-    if (!options.replay.empty()) loop.replay(engine::loadRecording(options.replay));
+    // A replay runs on its recorded frame times; --fixed-step on 1/60 s; otherwise real time.
+    const float step = options.fixedStep ? 1.0f / 60.0f : -1.0f;
+    const double frameBudget =
+        options.quitAfter ? *options.quitAfter * kQuitAfterFramesPerSecond + 1 : std::numeric_limits<double>::max();
+    // Read as it is played, and no further than the run can go.
+    const std::size_t mostFrames =
+        frameBudget < 1e15 ? static_cast<std::size_t>(std::ceil(frameBudget)) : std::numeric_limits<std::size_t>::max();
+    if (!options.replay.empty()) loop.replayFile(std::make_unique<engine::ReplayReader>(options.replay, mostFrames));
     loop.record(!options.record.empty());
     loop.keepStillFrames(!options.everyFrame);
     loop.onKey = onKey;
@@ -107,10 +116,6 @@ int Session::run() {
             else shotFailed = true;
         }
     };
-    // A replay runs on its recorded frame times; --fixed-step on 1/60 s; otherwise real time.
-    const float step = options.fixedStep ? 1.0f / 60.0f : -1.0f;
-    const double frameBudget =
-        options.quitAfter ? *options.quitAfter * kQuitAfterFramesPerSecond + 1 : std::numeric_limits<double>::max();
     double frames = 0;
     while (loop.step(step)) {
         if (options.quitAfter && scene->clock().now + engine::kTimeEpsilon >= *options.quitAfter) break;
@@ -120,6 +125,8 @@ int Session::run() {
             break;
         }
     }
+    // The window closed: the game leaves the level in play. Whatever it earned is kept already.
+    if (game::Game* played = scene->service<game::Game>()) played->quit();
     int status = 0;
     if (shotFailed) {
         engine::log("could not write the screenshot " + options.screenshot);

@@ -14,6 +14,8 @@ class ScreenFlow;
 
 constexpr const char* kMainScene = "scenes/main.json";
 constexpr const char* kStartScene = "scenes/start.json";
+// The in-level tutorials, which tutorial levels name.
+constexpr const char* kTutorialsScene = "scenes/tutorials.json";
 
 // Loads the main scene into `scene` and starts it as a start with the intro already seen goes: 1 s,
 // the camera's 4 s glide to the planet played last with the screen flow busy, then the star map's

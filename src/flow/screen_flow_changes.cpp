@@ -142,7 +142,8 @@ game::ScreenDecision ScreenFlow::play(LevelButton& button) {
     return ask(std::move(asked));
 }
 
-engine::Routine ScreenFlow::levelChange(const engine::Ref<LevelButton>& chosen) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a routine needs its own copy; a reference would dangle
+engine::Routine ScreenFlow::levelChange(engine::Ref<LevelButton> chosen) {
     if (CameraRig* camera = rig()) camera->followStarMap(false);
     Change c;
     if (chosen) c.label = chosen->labelText();  // named as its planet is: the custom name, else the number

@@ -3,6 +3,7 @@
 #include "bridge/game_host.h"
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
@@ -23,6 +24,7 @@ void StartScript::fields(engine::FieldVisitor& v) {
     v.field("corners", corners);
     v.field("startCamera", startCamera);
     v.field("title", title);
+    v.field("storeNote", storeNote);
     v.field("mainScene", mainScene);
 }
 
@@ -32,6 +34,16 @@ engine::Routine StartScript::run() {
     engine::Ref<StartScript> self(this);
     co_await engine::wait(0.5f);
     if (!self) co_return;
+    // Nothing of the store is read before it can be: the main scene's records and language, and
+    // the choice between the intro and the star map, would otherwise see a returning player as new.
+    const double waitFrom = clock().now;
+    for (engine::SettingsStore* store = scene().settings(); store && !store->tryOpenAgain();) {
+        if (engine::Object* note = storeNote.get(); note && clock().now - waitFrom >= kStoreNoteAfter - 1e-6)
+            note->setActive(true);
+        co_await engine::wait(0.1f);
+        if (!self) co_return;
+    }
+    if (engine::Object* note = storeNote.get()) note->destroy();
     loadMain();
     // The flag is written only at the end of the intro. A stored 0 (never written by the game) counts
     // as no flag: a player must never be left on an empty screen.

@@ -1,5 +1,7 @@
 // The start of the game: the start scene loads the main scene on top of itself half a second in,
 // then opens the intro on a first start or glides to the star map; wide screens get corner frames.
+// A saved game another program holds is waited for before anything is read of it, with a note on
+// screen once the wait passes a second.
 #pragma once
 
 #include <functional>
@@ -37,6 +39,7 @@ public:
     // scene's is there; the title fades as it goes.
     engine::Ref<engine::Camera> startCamera;
     engine::Ref<engine::TextRenderer> title;
+    engine::Ref<engine::Object> storeNote;  // "waiting for the saved game"
     std::string mainScene = "scenes/main.json";
     // The platform's splash screen; a test holds it.
     std::function<bool()> splashShowing = engine::splashScreenShowing;
@@ -44,6 +47,8 @@ public:
     std::optional<int> startLanguage;
 
     bool mainLoaded() const { return loaded_; }
+    // How long a locked store is waited for before the note shows.
+    static constexpr float kStoreNoteAfter = 1.0f;
 
 private:
     engine::Routine run();

@@ -38,7 +38,11 @@ void LevelButton::fields(engine::FieldVisitor& v) {
     v.field("customNextLevel", customNextLevel);
 }
 
-void LevelButton::awake() {
+void LevelButton::awake() { loadLevelFile(); }
+
+void LevelButton::checkFiles() { loadLevelFile(); }
+
+void LevelButton::loadLevelFile() {
     // Loaded as the button comes to life, so a broken level file stops the game at start-up
     // instead of at the tap.
     if (!levelTemplate && !levelFile.empty() && scene().templates())

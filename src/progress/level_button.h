@@ -24,7 +24,8 @@ class LevelButton : public Button {
 public:
     MOONSHIFT_COMPONENT(LevelButton)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // makes `levelTemplate` from the level file the scene data names
+    void awake() override;       // makes `levelTemplate` from the level file the scene data names
+    void checkFiles() override;  // reads and checks the level file before the game starts
     // Replaces the button's own start-up (the rest position stays at the origin): label,
     // planet, and the editing placeholder switched off.
     void start() override;
@@ -69,6 +70,7 @@ public:
     void spawnPlanet();
 
 private:
+    void loadLevelFile();
     void spawnPlanet(bool open);
     ProgressTracker* progress() const;
     std::vector<std::string> emptyAwardPictures_;  // what each award place shows while not earned

@@ -28,7 +28,11 @@ void ModeSelect::fields(engine::FieldVisitor& v) {
     v.field("scoreMenu", scoreMenu);
 }
 
-void ModeSelect::awake() {
+void ModeSelect::awake() { loadPool(); }
+
+void ModeSelect::checkFiles() { loadPool(); }
+
+void ModeSelect::loadPool() {
     // Loaded as the button comes to life, so a broken pool file stops the game at start-up instead
     // of in the middle of a series.
     if (!randomLevels.empty() || !scene().templates()) return;

@@ -19,9 +19,10 @@ class ModeSelect : public Button {
 public:
     MOONSHIFT_COMPONENT(ModeSelect)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // makes the pool's templates from the level files the scene data names
-    void start() override;  // the emblem (hidden) and the lock, as the locked mode shows them
-    void onTap() override;  // starts the series if the mode is open; a locked tap is only the press
+    void awake() override;       // makes the pool's templates from the level files the scene data names
+    void checkFiles() override;  // reads and checks the pool's files before the game starts
+    void start() override;       // the emblem (hidden) and the lock, as the locked mode shows them
+    void onTap() override;       // starts the series if the mode is open; a locked tap is only the press
 
     bool randomMode = false;                    // the mode's levels show the awards and offer the restart
     std::vector<std::string> randomLevelFiles;  // the pool, as level files below the data folder
@@ -55,6 +56,7 @@ public:
 
 private:
     void showLockState(bool open);
+    void loadPool();
 };
 
 }  // namespace moonshift

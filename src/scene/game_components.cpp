@@ -1,15 +1,17 @@
 #include "scene/game_components.h"
 
-#include "scene/board_components.h"
-#include "scene/flow_components.h"
-#include "scene/language_components.h"
-#include "scene/progress_components.h"
-#include "scene/tutorial_components.h"
+#include "audio/audio_components.h"
+#include "board/board_components.h"
+#include "flow/flow_components.h"
+#include "language/language_components.h"
+#include "progress/progress_components.h"
+#include "tutorial/tutorial_components.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
-    registerBoardComponents(registry);
-    registerFlowComponents(registry);
-    registerProgressComponents(registry);
-    registerTutorialComponents(registry);
-    registerLanguageComponents(registry);
+    moonshift::registerBoardComponents(registry);
+    moonshift::registerAudioComponents(registry);
+    moonshift::registerLanguageComponents(registry);
+    moonshift::registerProgressComponents(registry);
+    moonshift::registerTutorialComponents(registry);
+    moonshift::registerFlowComponents(registry);
 }

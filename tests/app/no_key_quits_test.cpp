@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/test_files.h"
+#include "../support/test_time.h"
 
 TEST(BuiltGame, KeepsRunningThroughEscapeAndTheBackButton) {
     test_support::TempFolder folder;
@@ -21,9 +22,9 @@ TEST(BuiltGame, KeepsRunningThroughEscapeAndTheBackButton) {
     test_support::writeFile(folder.file("keys.txt"), replay);
     const std::string shot = folder.file("after-keys.png");
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MOONSHIFT_DATA_HOME='" + folder.path() +
-                                "' '" + MOONSHIFT_GAME + "' --seed 1 --replay '" + folder.file("keys.txt") +
-                                "' --screenshot '" + shot + "' --at 1 --quit-after 1.1 > '" + folder.file("log.txt") +
-                                "' 2>&1";
+                                "' " + test_support::timeoutCommand(120) + "'" + MOONSHIFT_GAME +
+                                "' --seed 1 --replay '" + folder.file("keys.txt") + "' --screenshot '" + shot +
+                                "' --at 1 --quit-after 1.1 > '" + folder.file("log.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << test_support::readFile(folder.file("log.txt"));
     EXPECT_TRUE(std::filesystem::exists(shot)) << test_support::readFile(folder.file("log.txt"));

@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LanguageWord",
                 {"--language", "ar"},
                 "--language needs a language number (0 English ... 9 Simplified Chinese), not \"ar\""},
+        BadCase{"LanguagePastTheList",
+                {"--language", "10"},
+                "--language needs a language number (0 English ... 9 Simplified Chinese), not \"10\""},
+        BadCase{"DataEmpty", {"--data", ""}, "--data needs a folder's name"},
+        BadCase{"AnOptionTwice", {"--seed", "1", "--size", "540x960", "--seed", "2"}, "--seed is given twice"},
+        BadCase{"HelpTwiceUnderItsTwoNames", {"-h", "--help"}, "--help is given twice"},
+        BadCase{"AFlagTwice", {"--fixed-step", "--fixed-step"}, "--fixed-step is given twice"},
         BadCase{"UnknownOption", {"--fly"}, "unknown option \"--fly\""}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../support/test_files.h"
+#include "../support/test_time.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ protected:
 
     GameRun run(const std::string& arguments) {
         const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MOONSHIFT_DATA_HOME='" +
-                                    folder.path() + "' timeout 120 '" + MOONSHIFT_GAME + "' --seed 1 " + arguments +
-                                    " > '" + folder.file("log.txt") + "' 2>&1";
+                                    folder.path() + "' " + test_support::timeoutCommand(120) + "'" + MOONSHIFT_GAME +
+                                    "' --seed 1 " + arguments + " > '" + folder.file("log.txt") + "' 2>&1";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test_support::readFile(folder.file("log.txt"))};
     }

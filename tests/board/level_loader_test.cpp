@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "board/rules/detail/json_reader.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace board {
 namespace {
@@ -256,6 +262,68 @@ TEST(LevelLoader, AKeyGivenTwiceIsAFault) {
     EXPECT_NE(result.faults[0].message.find("appears twice"), std::string::npos);
     const std::string root = R"({"normalLineColor": "White", "normalLineColor": "Red", "bases": []})";
     EXPECT_EQ(readLevel(root, "r.json").faults[0].field, "normalLineColor");
+}
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Text made to cost the reader time or memory out of proportion to its size is refused for what it is.
+struct CostlyText {
+    const char* name;
+    std::string text;
+    std::string field;  // where the refusal points
+    std::string message;
+};
+
+class CostlyLevelText : public ::testing::TestWithParam<CostlyText> {};
+
+TEST_P(CostlyLevelText, IsRefusedForWhatItIs) {
+    const CostlyText& c = GetParam();
+    const LevelReadResult result = readLevel(c.text, "costly.json");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.faults[0].field, c.field);
+    EXPECT_NE(result.faults[0].message.find(c.message), std::string::npos) << result.faults[0].text();
+    EXPECT_LE(result.faults.size(), detail::kMaxRepeatedKeysNamed + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CostlyLevelText,
+    ::testing::Values(
+        // Keys repeated at every level of a deep nest: every repeat once named a path as long as the nest.
+        CostlyText{"RepeatedKeysNestedDeep", repeated(R"({"a":1,"a":)", 35000) + "1" + repeated("}", 35000),
+                   repeated(".a", 16).substr(1), "nested more than 16 levels deep"},
+        CostlyText{"ArraysNestedDeep", repeated("[", 500000) + repeated("]", 500000), repeated("[0]", 16),
+                   "nested more than 16 levels deep"},
+        CostlyText{"OneKeyRepeatedAllOver", R"({"bases": [)" + repeated(R"({"id": "a", "id": "a"},)", 20000) + "{}]}",
+                   "bases[0].id", "appears twice"},
+        CostlyText{"LongerThanAnyLevel", R"({"description": ")" + std::string(kMaxLevelFileBytes, 'x') + "\"}", "",
+                   "a level file is at most 1048576 bytes"}),
+    [](const ::testing::TestParamInfo<CostlyText>& p) { return std::string(p.param.name); });
+
+TEST(LevelLoader, RepeatedKeysPastTheFirstTwentyAreCounted) {
+    const LevelReadResult result =
+        readLevel(R"({"bases": [)" + repeated(R"({"id": "a", "id": "a"},)", 100) + "{}]}", "twice.json");
+    ASSERT_GE(result.faults.size(), detail::kMaxRepeatedKeysNamed + 1);
+    EXPECT_EQ(result.faults[detail::kMaxRepeatedKeysNamed - 1].field, "bases[19].id");
+    EXPECT_EQ(result.faults[detail::kMaxRepeatedKeysNamed].message, "80 more keys appear twice in the same object");
+}
+
+TEST(LevelLoader, AFileLargerThanAnyLevelIsRefusedUnread) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "moonshift-large-level.json";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "[";  // never read: no parse error is reported, only the size
+        out.seekp(static_cast<std::streamoff>(64u << 20));
+        out << "]";
+    }
+    const LevelReadResult result = readLevelFile(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(result.faults.size(), 1u);
+    EXPECT_EQ(result.faults[0].message, "is 67108865 bytes; a level file is at most 1048576 bytes");
 }
 
 TEST(LevelLoader, TextFromTheFileCannotBreakAFaultsLine) {

@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "../support/test_time.h"
 #include "board/rules/board_code.h"
 #include "board/rules/level_board.h"
 #include "board/rules/level_loader.h"
@@ -50,8 +52,8 @@ protected:
 
     ToolRun run(const std::string& arguments) {
         const fs::path out = folder_ / "out.txt", err = folder_ / "err.txt";
-        const std::string command =
-            std::string(MOONSHIFT_LEVELS_TOOL) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+        const std::string command = test_support::timeoutCommand(300) + MOONSHIFT_LEVELS_TOOL + " " + arguments + " >" +
+                                    out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(out), readAll(err)};
     }

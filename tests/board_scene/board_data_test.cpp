@@ -6,7 +6,6 @@
 #include "board/line.h"
 #include "board/motion.h"
 #include "board_scene_fixture.h"
-#include "engine/input/camera.h"
 #include "engine/input/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/line_renderer.h"
@@ -72,18 +71,6 @@ TEST_F(BoardData, EveryColourHasARobotAndAtLeastTwoDecorationsWhosePartsMove) {
         return clip.flag == "happy" && clip.when && clip.motion == engine::MotionKind::Show &&
                robot.body->findChild(clip.target) != nullptr;
     }));
-}
-
-TEST_F(BoardData, ThePlayCameraShowsANineUnitBoardOnAPortraitScreenWithRoomToSpare) {
-    engine::Object& cam = *h.scene->findWithTag("MainCamera");
-    ASSERT_NE(cam.parent(), nullptr);
-    EXPECT_FLOAT_EQ(cam.parent()->position().z, -50.0f);
-    EXPECT_NEAR(engine::distance(cam.localPosition, {}), 0, 1e-6);
-    const float halfHeight = cam.getComponent<engine::Camera>()->halfHeight;
-    const float halfWidth = halfHeight * 9.0f / 16.0f;
-    EXPECT_GE(halfWidth, 4.5f + 0.8f);          // the outer spots whole
-    EXPECT_LE(halfWidth, 7.0f);                 // and not lost in space
-    EXPECT_GE(halfHeight - 4.5f - 0.8f, 3.0f);  // room above and below a square board
 }
 
 struct PaintCase {

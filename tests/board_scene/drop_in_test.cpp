@@ -1,5 +1,6 @@
-// The drop-in: robots fall from ten units above after their own delay, each with two camera shakes,
-// their animators off until they land, and play begins after the last landing.
+// The drop-in: robots fall from ten units above after their own delay, each asking for two camera
+// shakes, their animators off until they land, and play begins after the last landing. (What the
+// screen flow's camera does with the shakes is the flow's test.)
 #include "board_scene_fixture.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,14 +20,14 @@ TEST_F(DropIn, EveryRobotFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
     const std::size_t robots = level.spots.size() - 1;
 
     // 2 x (n - 1) shakes, in robot order: d + 0.4 and d + 0.8, d = r + 0.45, r in [0, 0.65].
-    const auto& shakes = manager().shakes;
-    ASSERT_EQ(shakes.size(), 2 * robots);
+    const std::vector<float> delays = shakes();
+    ASSERT_EQ(delays.size(), 2 * robots);
     std::vector<double> landing;
     for (std::size_t k = 0; k < robots; ++k) {
-        const float d = shakes[2 * k] - 0.4f;
+        const float d = delays[2 * k] - 0.4f;
         EXPECT_GE(d, 0.45f - 1e-5f);
         EXPECT_LE(d, 1.1f + 1e-5f);
-        EXPECT_NEAR(shakes[2 * k + 1], d + 0.8f, 1e-5);
+        EXPECT_NEAR(delays[2 * k + 1], d + 0.8f, 1e-5);
         landing.push_back(built + d + 1.0);
     }
     std::vector<float> zBefore;
@@ -40,11 +41,8 @@ TEST_F(DropIn, EveryRobotFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
         EXPECT_NEAR(robot.object().localPosition.z, onSpot.z + onSpot.y * 0.4f - 5, 1e-5);
     }
 
-    engine::Object& camera = *h.scene->findWithTag("MainCamera");
-    bool cameraMoved = false;
     while (h.now() < built + 2.6) {
         h.frames(1);
-        cameraMoved = cameraMoved || engine::distance(camera.localPosition, {}) > 1e-4f;
         for (std::size_t k = 1; k <= robots; ++k) {
             const moonshift::Robot& robot = *level.robots()[k];
             const double land = landing[k - 1];
@@ -57,16 +55,14 @@ TEST_F(DropIn, EveryRobotFallsAfterItsDelayWithTwoShakesAndItsAnimatorOffUntilIt
             }
         }
     }
-    EXPECT_TRUE(cameraMoved);
-    EXPECT_NEAR(engine::distance(camera.localPosition, {}), 0, 1e-5);  // shaken, then centred again
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
     h.seconds(built + 3.3 - h.now());
-    EXPECT_TRUE(manager().canPlay());
+    EXPECT_TRUE(canPlay());
 }
 
 TEST_F(DropIn, WithoutDropTheRobotsStandFromTheBuildAndNothingShakes) {
     moonshift::Level& level = spawn(levels::kRing, still());
-    EXPECT_TRUE(manager().shakes.empty());
+    EXPECT_TRUE(shakes().empty());
     for (std::size_t k = 1; k < level.robots().size(); ++k) {
         const moonshift::Robot& robot = *level.robots()[k];
         EXPECT_FLOAT_EQ(robot.body->localPosition.y, 0.0f);
@@ -76,8 +72,6 @@ TEST_F(DropIn, WithoutDropTheRobotsStandFromTheBuildAndNothingShakes) {
                                      robot.spot()->object().position() + engine::Vec3{0, 0, -1}),
                     0, 1e-5);
     }
-    h.seconds(3.3);
-    EXPECT_NEAR(engine::distance(h.scene->findWithTag("MainCamera")->localPosition, {}), 0, 1e-6);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/audio_components.h"
+#include "board/board_components.h"
 #include "board/follow_position.h"
 #include "board/level.h"
 #include "board/level_template.h"
@@ -27,7 +29,6 @@
 #include "game/game.h"
 #include "game/level_record.h"
 #include "game/saved_keys.h"
-#include "scene/board_components.h"
 #include "test_levels.h"
 
 namespace {
@@ -62,6 +63,7 @@ protected:
 
     LevelHostContract() {
         registerBoardComponents(h.registry);
+        registerAudioComponents(h.registry);
         // The game knows the level of the tests as a planet of its map.
         gameOf(*h.scene).progress().setPlan({{{kLevelNumber, {}, true}}, {}, false});
         engine::random().reseed(20260101);

@@ -26,7 +26,7 @@ TEST_P(Taps, ApplyTheMoveRuleOrWobble) {
     moonshift::Level& level = spawn(levels::kJunction, still());
     h.frames(1);
     if (c.canPlay) h.seconds(3.3);  // the clock starts, and taps act with it
-    ASSERT_EQ(manager().canPlay(), c.canPlay);
+    ASSERT_EQ(canPlay(), c.canPlay);
     moonshift::Spot& from = spotAt(level, c.x, c.y);
     moonshift::Spot& free = spotAt(level, 0, 0);
     moonshift::Robot& robot = *from.robot();
@@ -91,12 +91,12 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
     moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
     h.seconds(3.3 - 1.0 / 60);
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
     EXPECT_FALSE(level.timeRunning());
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     tap(robot);
     EXPECT_EQ(robot.spot(), &spotAt(level, 0, 0));  // refused: the tap came a frame too early
-    EXPECT_TRUE(manager().canPlay());
+    EXPECT_TRUE(canPlay());
     EXPECT_TRUE(level.timeRunning());
     const float before = level.currentTime();
     h.frames(6);
@@ -105,15 +105,15 @@ TEST_F(LevelPlay, PlayBeginsThreePointThreeSecondsAfterTheBuild) {
 
 TEST_F(LevelPlay, ANewLevelsRobotsWaitForItsClockAndTapsEndWithTheLevel) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
     moonshift::Robot& robot = *spotAt(level, 0, 0).robot();
     h.frames(1);
     tap(robot);
     EXPECT_EQ(robot.spot(), &spotAt(level, 0, 0));
     h.seconds(3.3);
-    ASSERT_TRUE(manager().canPlay());
+    ASSERT_TRUE(canPlay());
     level.object().destroy();
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
 }
 
 struct AwardCase {
@@ -129,7 +129,7 @@ class Awards : public BoardScene, public ::testing::WithParamInterface<AwardCase
 TEST_P(Awards, TimeExactlyZeroAndStepsExactlyZeroStillEarnTheirAward) {
     moonshift::Level& level = spawn(levels::kOneMove, still());
     h.seconds(3.3);
-    ASSERT_TRUE(manager().canPlay());
+    ASSERT_TRUE(canPlay());
     setLeft(level, GetParam().stepsBefore, GetParam().timeLeft);
     tap(*spotAt(level, 0, 0).robot());
     ASSERT_TRUE(level.hasEnded());
@@ -158,7 +158,7 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
 
     tap(robot);
     EXPECT_TRUE(level.hasEnded());
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
     EXPECT_FALSE(level.timeRunning());
     EXPECT_TRUE(robot.isGliding());  // the end routine began while the glide runs
     const float frozen = level.currentTime();
@@ -168,9 +168,9 @@ TEST_F(LevelPlay, TheSolvingMoveStopsTapsAndClockAtOnceThenTheLinesFadeASecondLa
     EXPECT_TRUE(log.contains("timeSuccess true"));
     h.seconds(1.0 - 2.0 / 60);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_EQ(manager().awardPanels, 0);
+    EXPECT_EQ(awardPanels(), 0);
     h.frames(3);
-    EXPECT_EQ(manager().awardPanels, 1);  // the level asks for its awards panel
+    EXPECT_EQ(awardPanels(), 1);  // the level asks for its awards panel
     h.seconds(0.2);
     const float fading = level.lines()[0]->renderer()->startColor.a;
     EXPECT_GT(fading, 0.0f);
@@ -210,14 +210,14 @@ TEST_F(LevelPlay, ARestartReturnsToTheStartWithFullBudgetsAndTheClock2Point8Seco
     EXPECT_EQ(level.currentSteps(), 1);
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_FALSE(manager().canPlay());  // as the end left it
+    EXPECT_FALSE(canPlay());  // as the end left it
 
     h.seconds(2.8 - 1.0 / 60);
     EXPECT_FALSE(level.timeRunning());
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
     h.frames(1);
     EXPECT_TRUE(level.timeRunning());
-    EXPECT_TRUE(manager().canPlay());
+    EXPECT_TRUE(canPlay());
 
     // Awards earned before the restart are still reported at the next completion.
     log.clear();
@@ -235,7 +235,7 @@ TEST_F(LevelPlay, WithoutAwardsTheLevelSimplyStopsAfterTheLinesFade) {
     tap(*spotAt(level, 0, 0).robot());
     h.seconds(3);
     EXPECT_TRUE(log.contains("stepsSuccess true"));
-    EXPECT_EQ(manager().awardPanels, 0);
+    EXPECT_EQ(awardPanels(), 0);
     EXPECT_FLOAT_EQ(level.lines()[0]->renderer()->startColor.a, 0.0f);
 }
 
@@ -247,7 +247,7 @@ TEST_F(LevelPlay, ARestartDuringTheEndRoutineKeepsTheLinesShown) {
     level.restart();
     h.seconds(2.0);
     for (const auto& line : level.lines()) EXPECT_FLOAT_EQ(line->renderer()->startColor.a, 1.0f);
-    EXPECT_EQ(manager().awardPanels, 0);
+    EXPECT_EQ(awardPanels(), 0);
 }
 
 TEST_F(LevelPlay, AShortestSolutionPlayedWithTapsEndsTheLevelWithBothAwards) {

@@ -25,7 +25,7 @@ using LevelSetup = BoardScene;
 
 TEST_F(LevelSetup, ALevelFileBecomesALevelObjectWithItsSpotsAtTheLevelPosition) {
     moonshift::Level& level = spawn(levels::kJunction, still());
-    const engine::Vec3 origin = manager().levelSpot->position();
+    const engine::Vec3 origin = kLevelAt;
     EXPECT_NEAR(engine::distance(level.object().position(), origin), 0, 1e-5);
     // Sorted by colour (NONE first), numbered by their place, named after their colour.
     ASSERT_EQ(level.spots.size(), 5u);
@@ -132,7 +132,6 @@ TEST_F(LevelSetup, DontRandomizeWinsOverTheButtonAndTheMode) {
 }
 
 TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
-    manager().levelName->text = "Before";
     moonshift::ModeParameters mode;
     mode.randomMode = true;
     mode.counterType = moonshift::CounterType::StepsAndScore;
@@ -144,8 +143,8 @@ TEST_F(LevelSetup, AModeLevelNeverDropsInHasTimeFactorTwoAndNoExtraSteps) {
     EXPECT_TRUE(level.isRandomized());
     EXPECT_TRUE(level.showsAwards());
     EXPECT_EQ(level.currentSteps(), level.stepsRequired);
-    EXPECT_EQ(manager().levelName->text, "");
-    EXPECT_EQ(manager().countersShown, std::vector<moonshift::CounterType>{moonshift::CounterType::StepsAndScore});
+    EXPECT_EQ(levelNames(), std::vector<std::string>{""});  // a mode's level shows no name
+    EXPECT_EQ(countersShown(), std::vector<moonshift::CounterType>{moonshift::CounterType::StepsAndScore});
     mode.randomMode = false;
     EXPECT_FALSE(spawnMode(levels::kJunction, mode).showsAwards());
 }
@@ -159,15 +158,15 @@ TEST_F(LevelSetup, AButtonLevelTakesItsParametersNameAndPlanet) {
     p.counterType = moonshift::CounterType::TimeAndScore;
     p.planetPrefab = h.templates->get("scenes/level-play.json", "planet");
     moonshift::Level& level = spawn(levels::kOneMove, p);
-    EXPECT_EQ(manager().levelName->text, "Moon of Glass");
+    EXPECT_EQ(levelNames(), std::vector<std::string>{"Moon of Glass"});
     EXPECT_FLOAT_EQ(level.timeFactor(), 4.5f);
     EXPECT_FALSE(level.showsAwards());
     EXPECT_EQ(level.stepsRequired, 1);
     EXPECT_EQ(level.currentSteps(), 1 + 3);
-    EXPECT_EQ(manager().countersShown, std::vector<moonshift::CounterType>{moonshift::CounterType::TimeAndScore});
+    EXPECT_EQ(countersShown(), std::vector<moonshift::CounterType>{moonshift::CounterType::TimeAndScore});
     engine::Object* planet = level.object().findChild("Planet");
     ASSERT_NE(planet, nullptr);
-    EXPECT_NEAR(engine::distance(planet->position(), manager().planetPosition->position()), 0, 1e-5);
+    EXPECT_NEAR(engine::distance(planet->position(), host.planetSpot()->position()), 0, 1e-5);
 }
 
 struct BudgetCase {
@@ -203,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Budgets,  // time factor, steps required, steps 
 
 TEST_F(LevelSetup, AnUnsolvableBoardHidesTheCountersAndKeepsItsStepsRequired) {
     moonshift::Level& level = spawn(levels::kUnsolvable, still());
-    EXPECT_EQ(manager().countersHidden, 1);
+    EXPECT_EQ(countersHidden(), 1);
     EXPECT_EQ(level.stepsRequired, 0);
     EXPECT_FLOAT_EQ(level.timeRequired(), 5.0f);
 }
@@ -212,12 +211,12 @@ TEST_F(LevelSetup, ABoardPastTheStateLimitIsPlayedLikeAnUnsolvableOne) {
     const std::string limited =
         std::string(levels::kRing).insert(1, R"("solverStateLimit": 2, "ItemLayout": [0, 5, 4, 1, 2, 3],)");
     moonshift::Level& level = spawn(limited, still());
-    EXPECT_EQ(manager().countersHidden, 1);
+    EXPECT_EQ(countersHidden(), 1);
     EXPECT_EQ(level.stepsRequired, 0);
     EXPECT_TRUE(log.contains("Solver: stopped at the state limit of 2"));
     // Without the limit the same start is solved.
     spawn(std::string(levels::kRing).insert(1, R"("ItemLayout": [0, 5, 4, 1, 2, 3],)"), still());
-    EXPECT_EQ(manager().countersHidden, 1);
+    EXPECT_EQ(countersHidden(), 1);
 }
 
 TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
@@ -226,7 +225,7 @@ TEST_F(LevelSetup, DontSolveTakesThePresetAndNeverSearches) {
     moonshift::LevelParameters p = still();
     p.stepsFactor = 1;
     moonshift::Level& level = spawn(preset, p);
-    EXPECT_EQ(manager().countersHidden, 0);  // the search would have found no solution
+    EXPECT_EQ(countersHidden(), 0);  // the search would have found no solution
     EXPECT_EQ(level.stepsRequired, 4);
     EXPECT_EQ(level.currentSteps(), 5);
     EXPECT_FLOAT_EQ(level.timeRequired(), 8.0f);
@@ -236,7 +235,7 @@ TEST_F(LevelSetup, ATutorialLevelDoesNotStartItsClock) {
     moonshift::Level& level = spawn(std::string(levels::kOneMove).insert(1, R"("isTutorial": true,)"), still());
     h.seconds(6);
     EXPECT_FALSE(level.timeRunning());
-    EXPECT_FALSE(manager().canPlay());
+    EXPECT_FALSE(canPlay());
     EXPECT_FLOAT_EQ(level.currentTime(), level.timeRequired());
 }
 

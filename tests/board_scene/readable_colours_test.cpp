@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "board/colors_contrast.h"
+#include "board/level_status_text.h"
 #include "board/line.h"
 #include "board_scene_fixture.h"
 #include "engine/render/line_renderer.h"
@@ -134,6 +135,10 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
     const auto lineColor = static_cast<board::ColorType>(GetParam());
     SCOPED_TRACE(board::colorName(lineColor));
     const std::vector<engine::Color>& sky = h.scene->service<moonshift::Palette>()->sky;
+    // The level's status line, as the play scene has it.
+    engine::Object& status = h.scene->create("Level Status");
+    auto& timeText = h.scene->create("Time", &status).addComponent<engine::TextRenderer>();
+    status.addComponent<moonshift::LevelStatusText>().timeText = &timeText;
     moonshift::Level& level = spawn(levelIn(lineColor), still());
     h.seconds(0.2);  // the empty home has taken the level's colour
 
@@ -152,12 +157,10 @@ TEST_P(OnEveryLevelColour, LinesArrowsTheEmptyHomeAndTheCountersReadAgainstTheSk
     h.scene->service<moonshift::Palette>()->readableColorOf(lineColor, readable);
     EXPECT_EQ(homeTint, readable);  // still the level's colour, as the lines are
 
-    ASSERT_FALSE(manager().counterColors.empty());
-    EXPECT_GE(colors::contrastOnSky(manager().counterColors.back(), sky), 3.0f);
-    EXPECT_EQ(manager().counterColors.back(), readable);
-    const auto* time = h.scene->find("Time");
-    ASSERT_NE(time, nullptr);
-    EXPECT_GE(colors::contrastOnSky(time->getComponent<engine::TextRenderer>()->color, sky), 3.0f);
+    ASSERT_FALSE(counterColors().empty());
+    EXPECT_GE(colors::contrastOnSky(counterColors().back(), sky), 3.0f);
+    EXPECT_EQ(counterColors().back(), readable);
+    EXPECT_GE(colors::contrastOnSky(timeText.color, sky), 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OnEveryLevelColour, ::testing::Range(0, board::kColorCount),

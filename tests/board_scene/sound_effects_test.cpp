@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_components.h"
 #include "audio/sound_effects.h"
+#include "board/board_components.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/random.h"
-#include "scene/board_components.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ protected:
     SoundEffects* sounds = nullptr;
 
     SoundEffectsTest() {
-        registerBoardComponents(h.registry);
+        // The effects player is one of the board file's templates, all of which are built with it.
+        moonshift::registerAudioComponents(h.registry);
+        moonshift::registerBoardComponents(h.registry);
         engine::random().reseed(11);
         engine::Object& o = engine::instantiate(*h.scene, h.templates->get("scenes/board.json", "sound-effects"));
         sounds = o.getComponent<SoundEffects>();

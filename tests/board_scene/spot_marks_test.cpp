@@ -61,7 +61,7 @@ TEST_F(SpotMarks, TheBadgeIsDrawnOverTheRobotAfterTheDropInAndAfterAMove) {
     p.dropRobots = true;  // the drop-in brings the pieces far nearer the viewer than a move does
     moonshift::Level& level = spawn(levels::kOneMove, p);
     h.seconds(4.5);
-    ASSERT_TRUE(manager().canPlay());
+    ASSERT_TRUE(canPlay());
     expectBadgesOverPieces(level, *h.scene);
 
     moonshift::Spot& home = spotAt(level, 0, 0);  // the empty home, with the blue piece on it

@@ -7,6 +7,7 @@
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/json_document.h"
 #include "engine/scene/scene_data_error.h"
 
 using namespace engine;
@@ -83,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"KeyTwice", R"({"name":"a","tag":"t","name":"b"})",
                  "x.json: name: the key appears twice in the same object"},
         FileCase{"KeyTwiceInAComponent", R"({"components":[{"type":"Holder","count":1,"count":2}]})",
-                 "x.json: components[0].count: the key appears twice in the same object"}),
+                 "x.json: components[0].count: the key appears twice in the same object"},
+        FileCase{"LargerThanAnyScene", "{}" + std::string(kMaxDataFileBytes, ' '),
+                 "x.json: (top): is 4194306 bytes; a data file is at most 4194304 bytes"}),
     [](const ::testing::TestParamInfo<FileCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SceneDataLimits, TheCheckReachesTheObjectsOfAScene) {
@@ -153,7 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"components":[{"type":"Holder","count":18446744073709551615}]})",
                    "inline.json: components[0].count: number out of range"},
         InlineCase{"WholeNumberInAListPastItsRange", R"({"components":[{"type":"Holder","counts":[1, 4294967296]}]})",
-                   "inline.json: components[0].counts[1]: number out of range"}),
+                   "inline.json: components[0].counts[1]: number out of range"},
+        InlineCase{"SpriteOfSizeZero", R"({"components":[{"type":"SpriteRenderer","size":[1, 0]}]})",
+                   "inline.json: components[0].size[1]: a size is at least 0.001"},
+        InlineCase{"TextOfADenormalSize", R"({"components":[{"type":"TextRenderer","size":1e-40}]})",
+                   "inline.json: components[0].size: number too small (use 0 or at least 1e-37)"},
+        InlineCase{"CameraOfNegativeHeight", R"({"components":[{"type":"Camera","halfHeight":-8}]})",
+                   "inline.json: components[0].halfHeight: a size is at least 0.001"},
+        InlineCase{"TapCircleOfRadiusZero", R"({"components":[{"type":"CircleCollider","radius":0}]})",
+                   "inline.json: components[0].radius: a size is at least 0.001"},
+        InlineCase{"PositionTooSmallForAFloat", R"({"position":[1e-310, 0]})",
+                   "inline.json: position[0]: number too small (use 0 or at least 1e-37)"}),
     [](const ::testing::TestParamInfo<InlineCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SceneDataLimits, NumbersAtTheEdgeOfTheRangeAreKept) {

@@ -33,9 +33,18 @@ struct Holder : Component {
     }
 };
 
+// A component whose data is found wrong only as it comes to life (as a level button's file is).
+struct Thrower : Component {
+    MOONSHIFT_COMPONENT(Thrower)
+    void awake() override { throw SceneDataError("levels/gone.json", "", "cannot read the file"); }
+};
+
 struct Fixture : ::testing::Test {
     HeadlessHarness h{MOONSHIFT_TEST_DATA};
-    Fixture() { h.registry.add<Holder>(); }
+    Fixture() {
+        h.registry.add<Holder>();
+        h.registry.add<Thrower>();
+    }
 
     std::string errorOf(const json& j) {
         try {
@@ -108,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownAlignment", R"({"components":[{"type":"TextRenderer","alignment":"Middle"}]})",
             "inline.json: components[0].alignment: unknown value \"Middle\" (expected one of Left, Center, Right)"},
         ErrorCase{"PositionNotANumber", R"({"position":[0,"x",0]})", "inline.json: position[1]: expected a number"},
-        ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"}),
+        ErrorCase{"UnknownKey", R"({"childs":[]})", "inline.json: childs: unknown key"},
+        ErrorCase{"AWholeFileThatHoldsNamedTemplates", R"({"children":[{"template":"scenes/board.json"}]})",
+                  "inline.json: children[0].template: \"scenes/board.json\": the file holds named templates; say which "
+                  "one"},
+        ErrorCase{"ATemplateTheOtherFileLacks", R"({"template":"scenes/board.json#nope"})",
+                  "inline.json: template: \"scenes/board.json#nope\": no template named \"nope\""}),
     [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Fixture, AFieldRenamedIsReadUnderEitherNameButNotBoth) {
@@ -143,6 +157,23 @@ TEST_F(Fixture, MalformedJsonNamesTheLine) {
     } catch (const SceneDataError& e) {
         EXPECT_EQ(std::string(e.what()), "scenes/bad_json.json: line 3: malformed JSON");
     }
+}
+
+TEST_F(Fixture, ALoadThatFailsHalfWayLeavesNothingOfItInTheScene) {
+    Object& parent = h.scene->create("Parent");
+    const std::size_t before = h.scene->objectCount();
+    EXPECT_THROW(h.templates->loadScene("scenes/fails_on_awake.json", *h.scene), SceneDataError);
+    EXPECT_EQ(h.scene->find("First"), nullptr);
+    EXPECT_EQ(h.scene->find("First Child"), nullptr);
+    EXPECT_EQ(h.scene->findComponent<Holder>(), nullptr);
+
+    const TemplateRef broken = h.templates->get("scenes/fails_on_awake.json", "breaks");
+    EXPECT_THROW(instantiate(*h.scene, broken, {0, 0, 0}, 0, &parent), SceneDataError);
+    EXPECT_EQ(parent.childCount(), 0u);
+    EXPECT_EQ(h.scene->find("Inner"), nullptr);
+
+    h.frames(1);  // what was made is freed with the frame, and nothing of it ever started
+    EXPECT_EQ(h.scene->objectCount(), before);
 }
 
 TEST_F(Fixture, MissingFilesAndPathsOutsideTheDataFolderAreRefused) {

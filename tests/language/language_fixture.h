@@ -14,7 +14,6 @@
 #include "language/language_button.h"
 #include "language/language_manager.h"
 #include "language/translated_text.h"
-#include "scene/game_components.h"
 
 class LanguageScene : public ::testing::Test {
 protected:

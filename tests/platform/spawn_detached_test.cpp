@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/test_time.h"
 #include "engine/platform/spawn_detached.h"
 
 namespace {
@@ -26,7 +27,7 @@ Finished runToEnd(const std::vector<std::string>& argv) {
     const engine::SpawnResult started = engine::spawnDetached(argv, [exited](int s) { exited->set_value(s); });
     EXPECT_GT(started.pid, 0) << started.error;
     if (started.pid <= 0) return {started.pid, -1};
-    EXPECT_EQ(status.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(status.wait_for(test_support::deadline(30)), std::future_status::ready);
     return {started.pid, status.get()};
 }
 
@@ -60,7 +61,7 @@ TEST(SpawnDetached, TheCallDoesNotWaitForTheChild) {
     ASSERT_GT(started.pid, 0) << started.error;
     EXPECT_EQ(status.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     kill(started.pid, SIGKILL);
-    ASSERT_EQ(status.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_EQ(status.wait_for(test_support::deadline(30)), std::future_status::ready);
     const int s = status.get();
     EXPECT_TRUE(WIFSIGNALED(s));
 }

@@ -190,6 +190,8 @@ const DamagedFile kDamagedFiles[] = {
              for (int level = 0; level < 400; ++level)
                  store->setString("lA" + std::to_string(level), std::string(40, static_cast<char>('a' + level % 26)));
          }
+         // What the damaged file itself still holds, with no backup to fill its gaps.
+         std::filesystem::remove(SqliteSettingsStore::backupPath(path));
          std::string bytes = readFile(path);
          ASSERT_GT(bytes.size(), 3u * 4096u);
          // Scribble over the middle of page 2, a b-tree page of the table.

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -191,6 +193,8 @@ TEST_F(KeepsSaves, ADamagedStoreGivesUpEveryRecordStillReadable) {
         for (int level = 0; level < 400; ++level) store->setString("lA" + std::to_string(level), valueOf(level));
         store->setInt("LastPlayed", 399);
     }
+    // What the damaged file itself still holds, with no backup to fill its gaps.
+    std::filesystem::remove(SqliteSettingsStore::backupPath(path));
     std::string bytes = platform_test::readFile(path);
     const std::size_t pages = bytes.size() / 4096;
     ASSERT_GT(pages, 6u);
@@ -271,6 +275,135 @@ TEST_F(FullDisk, AWriteOnAFullDiskIsKeptAndMadeOnceThereIsRoom) {
     EXPECT_EQ(sqlite(store).pendingCount(), 0u);
     store.reset();
     EXPECT_EQ(open()->getString("lA2").size(), 8000u);
+}
+
+}  // namespace
+
+namespace {
+
+// Six records of a returning player, written in one run (whose end makes the backup).
+void writeSixRecords(const std::function<std::unique_ptr<SettingsStore>()>& open) {
+    auto store = open();
+    store->setString("lA1", "111");
+    store->setString("lA2", "110");
+    store->setString("lA3", "000");
+    store->setInt("LastPlayed", 2);
+    store->setInt("FirstTimeTutorial", 1);
+    store->setInt("language", 7);
+}
+
+void expectSixRecords(SettingsStore& store) {
+    EXPECT_EQ(store.getString("lA1"), "111");
+    EXPECT_EQ(store.getString("lA2"), "110");
+    EXPECT_EQ(store.getString("lA3"), "000");
+    EXPECT_EQ(store.getInt("LastPlayed"), 2);
+    EXPECT_EQ(store.getInt("FirstTimeTutorial"), 1);
+    EXPECT_EQ(store.getInt("language"), 7);
+}
+
+struct PageDamage {
+    const char* name;
+    std::function<void(std::string& bytes)> spoil;
+};
+
+class DamagedFirstPage : public KeepsSaves, public ::testing::WithParamInterface<PageDamage> {};
+
+TEST_P(DamagedFirstPage, RecoversEveryRecordOfTheLastBackup) {
+    writeSixRecords([this] { return open(); });
+    ASSERT_TRUE(std::filesystem::exists(SqliteSettingsStore::backupPath(path)));
+    std::string bytes = platform_test::readFile(path);
+    GetParam().spoil(bytes);
+    platform_test::writeFile(path, bytes);
+
+    engine::LogCapture logs;
+    auto store = open();
+    sqlite(store);
+    EXPECT_TRUE(anythingSetAside());
+    expectSixRecords(*store);
+    EXPECT_TRUE(logs.contains("6 of them from the backup")) << (logs.lines().empty() ? "" : logs.lines()[0]);
+    store.reset();
+    expectSixRecords(*open());  // written into the fresh store, not only kept in memory
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedFirstPage,
+    ::testing::Values(PageDamage{"SchemaScribbledOver",
+                                 [](std::string& bytes) {
+                                     for (std::size_t i = 100; i < 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+                                 }},
+                      PageDamage{"HeaderZeroed",
+                                 [](std::string& bytes) { std::fill(bytes.begin(), bytes.begin() + 100, '\0'); }},
+                      PageDamage{"CutToItsFirstPage", [](std::string& bytes) { bytes.resize(4096); }}),
+    [](const ::testing::TestParamInfo<PageDamage>& p) { return std::string(p.param.name); });
+
+TEST_F(KeepsSaves, TheBackupFillsOnlyWhatTheDamagedFileLost) {
+    // Records long enough that one page of the table holds fewer than 80 of them.
+    const std::string older(40, 'o'), newer(40, 'n');
+    open()->setInt("LastPlayed", 1);
+    {
+        OtherProgram other(path);
+        ASSERT_EQ(other.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) "
+                             "INSERT INTO settings SELECT 'lA' || i, '" +
+                             older + "' FROM n"),
+                  SQLITE_OK);
+    }
+    open()->setInt("LastPlayed", 2);  // a run that changed the store: its end backs all 401 up
+    {
+        // Changed since the backup: the file holds the newer records.
+        OtherProgram other(path);
+        ASSERT_EQ(other.exec("UPDATE settings SET value = '" + newer + "' WHERE key GLOB 'lA*'"), SQLITE_OK);
+    }
+    std::string bytes = platform_test::readFile(path);
+    const std::size_t page = bytes.size() / 4096 / 2;
+    for (std::size_t i = page * 4096 + 8; i < page * 4096 + 4000; ++i) bytes[i] = static_cast<char>(0xA5);
+    platform_test::writeFile(path, bytes);
+
+    auto store = open();
+    int fromFile = 0, fromBackup = 0;
+    for (int level = 0; level < 400; ++level) {
+        const std::string value = store->getString("lA" + std::to_string(level));
+        fromFile += value == newer ? 1 : 0;
+        fromBackup += value == older ? 1 : 0;
+    }
+    EXPECT_EQ(fromFile + fromBackup, 400) << "every record is back";
+    EXPECT_GT(fromBackup, 0) << "those of the damaged page from the backup";
+    EXPECT_GT(fromFile, 400 - 80) << "the rest as the damaged file still holds them";
+    EXPECT_EQ(store->getInt("LastPlayed"), 2);
+}
+
+TEST_F(KeepsSaves, TheBackupIsMadeAfterARunThatChangedTheStoreOnly) {
+    const std::string backup = SqliteSettingsStore::backupPath(path);
+    writeSixRecords([this] { return open(); });
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    std::filesystem::remove(backup);
+    {
+        auto store = open();
+        expectSixRecords(*store);  // reads only
+    }
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    open()->setString("lA4", "000");
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    OtherProgram copy(backup);
+    EXPECT_EQ(copy.single("SELECT value FROM settings WHERE key = 'lA4'"), "000");
+    EXPECT_EQ(copy.single("SELECT value FROM settings WHERE key = 'lA1'"), "111");
+    EXPECT_FALSE(std::filesystem::exists(backup + ".new"));
+}
+
+TEST_F(KeepsSaves, ALockedStartIsToldAtOnceAndReadOnceTheFileIsFree) {
+    writeSixRecords([this] { return open(); });
+    OtherProgram other(path);
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    timing.busyTimeoutMs = 60000;  // only the exit's write may wait; the opening never does
+    auto store = open();
+    EXPECT_TRUE(store->locked());
+    EXPECT_FALSE(store->hasKey("lA1")) << "nothing of it can be read yet";
+    EXPECT_FALSE(store->tryOpenAgain());
+    EXPECT_TRUE(store->locked());
+
+    ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+    EXPECT_TRUE(store->tryOpenAgain());
+    EXPECT_FALSE(store->locked());
+    expectSixRecords(*store);
 }
 
 }  // namespace

@@ -8,9 +8,6 @@
 #include "board/level.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
-#include "flow/camera_rig.h"
-#include "flow/hud.h"
-#include "flow/screen_flow.h"
 #include "progress/level_launcher.h"
 #include "star_map_fixture.h"
 

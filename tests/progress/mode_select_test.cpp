@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_components.h"
+#include "board/board_components.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
@@ -15,9 +17,8 @@
 #include "engine/scene/scene_data_error.h"
 #include "progress/level_launcher.h"
 #include "progress/mode_select.h"
+#include "progress/progress_components.h"
 #include "progress/random_mode_button.h"
-#include "scene/board_components.h"
-#include "scene/progress_components.h"
 #include "star_map_fixture.h"
 
 namespace {
@@ -56,8 +57,9 @@ struct ModeScene {
     ModeLauncher* launcher = nullptr;
 
     explicit ModeScene(const std::vector<std::string>& pool) {
-        registerBoardComponents(h.registry);
-        registerProgressComponents(h.registry);
+        moonshift::registerBoardComponents(h.registry);
+        moonshift::registerAudioComponents(h.registry);
+        moonshift::registerProgressComponents(h.registry);
         engine::Object& camera = h.scene->create("Main Camera");
         camera.tag = "MainCamera";
         camera.localPosition = {0, 20, -50};
@@ -162,8 +164,9 @@ TEST(ModeSelect, AnEmptyPoolDrawsNothing) {
 
 TEST(ModeSelect, ABrokenPoolFileStopsTheSceneNamingTheEntry) {
     engine::HeadlessHarness h{MOONSHIFT_DATA_DIR};
-    registerBoardComponents(h.registry);
-    registerProgressComponents(h.registry);
+    moonshift::registerBoardComponents(h.registry);
+    moonshift::registerAudioComponents(h.registry);
+    moonshift::registerProgressComponents(h.registry);
     engine::Object& button = h.scene->create("Random Mode");
     h.scene->deferAwake(true);
     moonshift::ModeSelect& m = button.addComponent<moonshift::ModeSelect>();
@@ -219,7 +222,8 @@ TEST(ModeSelect, TheProgressTrackerOpensTheModeWithTheLastConstellation) {
 
 TEST(GoToRandomModeButton, ATapSendsTheMapToTheModesHeightAndTheSpriteFadesInAfterOneSecond) {
     engine::HeadlessHarness h{MOONSHIFT_DATA_DIR};
-    registerProgressComponents(h.registry);
+    moonshift::registerAudioComponents(h.registry);
+    moonshift::registerProgressComponents(h.registry);
     engine::Object& camera = h.scene->create("Main Camera");
     camera.tag = "MainCamera";
     camera.localPosition = {0, 0, -50};

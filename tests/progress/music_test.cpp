@@ -6,18 +6,15 @@
 #include <set>
 #include <string>
 
+#include "audio/level_presence.h"
 #include "audio/music.h"
 #include "audio/mute_button.h"
-#include "board/level.h"
 #include "engine/audio/music_player.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/memory_settings_store.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "flow/camera_rig.h"
-#include "flow/hud.h"
-#include "flow/screen_flow.h"
 
 namespace {
 
@@ -58,12 +55,11 @@ struct Music : ::testing::Test {
         for (const auto& e : h.backend.recordedAudio().events()) n += e.kind == engine::AudioEvent::Kind::Pause;
         return n;
     }
-    // A level on screen, as the screen flow holds it.
-    moonshift::ScreenFlow& levelOnScreen() {
-        moonshift::ScreenFlow& flow = h.scene->create("Screen Flow").addComponent<moonshift::ScreenFlow>();
-        flow.level = &h.scene->create("Level").addComponent<moonshift::Level>();
-        return flow;
-    }
+    // A level on screen, as the screen flow tells the music (the flow's own test shows that it does).
+    struct LevelOnScreen : moonshift::LevelPresence {
+        bool levelShown() const override { return true; }
+    } levelShown;
+    void levelOnScreen() { h.scene->services().provide<moonshift::LevelPresence>(levelShown, h.scene->create("Flow")); }
 };
 
 constexpr double kFrame = 1 / 60.0;

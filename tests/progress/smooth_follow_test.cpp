@@ -9,8 +9,6 @@
 #include "engine/input/collider.h"
 #include "engine/scene/scene_data_error.h"
 #include "engine/scene/template.h"
-#include "flow/camera_rig.h"
-#include "flow/hud.h"
 #include "game/game.h"
 #include "progress/smooth_damp.h"
 #include "progress/smooth_follow.h"

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "audio/audio_components.h"
+#include "board/board_components.h"
 #include "board/line.h"
 #include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -16,10 +18,8 @@
 #include "game/game.h"
 #include "progress/constellation.h"
 #include "progress/level_button.h"
+#include "progress/progress_components.h"
 #include "progress/progress_tracker.h"
-#include "scene/board_components.h"
-#include "scene/progress_components.h"
-#include "scene/tutorial_components.h"
 
 struct StarMapPlan {
     int levels = 5;                                // buttons 1..levels (entry 0 stays empty)
@@ -33,9 +33,9 @@ class StarMap {
 public:
     explicit StarMap(engine::MemorySettingsStore& store, const StarMapPlan& plan = {})
         : harness(std::make_unique<engine::HeadlessHarness>(MOONSHIFT_DATA_DIR, &store)) {
-        registerBoardComponents(harness->registry);
-        registerProgressComponents(harness->registry);
-        registerTutorialComponents(harness->registry);
+        moonshift::registerBoardComponents(harness->registry);
+        moonshift::registerAudioComponents(harness->registry);
+        moonshift::registerProgressComponents(harness->registry);
         engine::Scene& scene = *harness->scene;
         engine::TemplateLibrary& library = *harness->templates;
 

@@ -2,7 +2,9 @@
 // entry is never drawn but rasterised and written again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/backend/sdl/raster_store.h"
@@ -173,4 +175,61 @@ TEST(RasterStore, ScratchFilesOfARunThatEndedAreCleared) {
     store.save(keyOf(3), *picture);
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_TRUE(fs::exists(writing));  // another run may be writing it now
+}
+
+namespace {
+
+// The largest block SDL is asked for while a watch lasts (surfaces take their pixels from SDL_malloc).
+class SdlAllocationWatch {
+public:
+    SdlAllocationWatch() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(watchMalloc, watchCalloc, watchRealloc, free_);
+    }
+    ~SdlAllocationWatch() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    SdlAllocationWatch(const SdlAllocationWatch&) = delete;
+    SdlAllocationWatch& operator=(const SdlAllocationWatch&) = delete;
+    std::size_t largest() const { return largest_; }
+
+private:
+    static void note(std::size_t bytes) { largest_ = std::max(largest_, bytes); }
+    static void* watchMalloc(std::size_t n) {
+        note(n);
+        return malloc_(n);
+    }
+    static void* watchCalloc(std::size_t count, std::size_t n) {
+        note(count * n);
+        return calloc_(count, n);
+    }
+    static void* watchRealloc(void* p, std::size_t n) {
+        note(n);
+        return realloc_(p, n);
+    }
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::size_t largest_ = 0;
+};
+
+}  // namespace
+
+TEST(RasterStore, AnEntryWhoseHeaderClaimsMoreThanItHoldsIsRefusedBeforeAnyAllocation) {
+    sdl_test::TempFolder cache;
+    RasterStore store(cache.path());
+    const auto picture = square(16);
+    store.save(keyOf(7), *picture);
+    // The header says 16384 x 16384 (1 GiB of pixels); the file holds 48 bytes of them.
+    std::string bytes = test_support::readFile(store.pathFor(keyOf(7)));
+    const std::int32_t side = 16384;
+    constexpr std::size_t kWidthAt = 32, kHeightAt = 36, kPixelsAt = 48;
+    std::memcpy(bytes.data() + kWidthAt, &side, sizeof side);
+    std::memcpy(bytes.data() + kHeightAt, &side, sizeof side);
+    bytes.resize(kPixelsAt + 48);
+    test_support::writeFile(store.pathFor(keyOf(7)), bytes);
+
+    SdlAllocationWatch watch;
+    EXPECT_FALSE(store.load(keyOf(7)));
+    EXPECT_LT(watch.largest(), std::size_t{1} << 20);
 }

@@ -184,9 +184,12 @@ private:
             return;
         }
         if (spots.size() < 2) fault("bases", "a level needs at least two bases, found " + std::to_string(spots.size()));
-        if (spots.size() > static_cast<std::size_t>(kMaxSolverSpots))
+        if (spots.size() > static_cast<std::size_t>(kMaxSolverSpots)) {
+            // Each spot of so many would bring its own faults: this one says enough.
             fault("bases", "a level has at most " + std::to_string(kMaxSolverSpots) + " bases, found " +
                                std::to_string(spots.size()));
+            return;
+        }
 
         // Ids first, so that connections can name spots listed later.
         std::map<std::string, int> indexOfId;
@@ -344,6 +347,7 @@ private:
             fault("ItemLayout", "has " + std::to_string(layout.size()) + " entries for " + std::to_string(n) +
                                     " bases; it must name every base once" +
                                     (layout.size() < n ? " (the game would ignore this one and shuffle)" : ""));
+            if (layout.size() > static_cast<std::size_t>(kMaxSolverSpots)) return;
         }
         std::map<std::int64_t, std::size_t> firstAt;
         for (std::size_t k = 0; k < layout.size(); ++k) {
@@ -366,9 +370,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+LevelFault tooLarge(const std::string& file, std::uintmax_t bytes) {
+    return {file, "",
+            "is " + std::to_string(bytes) + " bytes; a level file is at most " + std::to_string(kMaxLevelFileBytes) +
+                " bytes",
+            0};
+}
+
+}  // namespace
+
 LevelReadResult readLevel(std::string_view text, const std::string& file) {
     LevelReadResult result;
     result.level.file = file;
+    if (text.size() > kMaxLevelFileBytes) {
+        result.faults.push_back(tooLarge(file, text.size()));
+        return result;
+    }
     std::vector<detail::JsonProblem> problems;
     const auto document = detail::parseJson(text, problems);
     for (const auto& problem : problems) result.faults.push_back({file, problem.path, problem.message, problem.line});
@@ -384,7 +403,18 @@ LevelReadResult readLevelFile(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, error)) {
         LevelReadResult result;
         result.level.file = name;
-        result.faults.push_back({name, "", "cannot read the file (missing or not a regular file)", 0});
+        const std::filesystem::path folder = path.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            result.faults.push_back(
+                {name, "", "cannot read the file: its folder " + quoted(folder.string()) + " is missing", 0});
+        else result.faults.push_back({name, "", "cannot read the file (missing or not a regular file)", 0});
+        return result;
+    }
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > kMaxLevelFileBytes) {
+        LevelReadResult result;
+        result.level.file = name;
+        result.faults.push_back(tooLarge(name, bytes));
         return result;
     }
     std::ifstream in(path, std::ios::binary);

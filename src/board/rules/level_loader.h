@@ -11,6 +11,9 @@
 
 namespace board {
 
+// The largest level holds 168 bases in some 50 KB; a larger file is no level and is refused unread.
+inline constexpr std::size_t kMaxLevelFileBytes = 1u << 20;
+
 struct LevelReadResult {
     LevelData level;                 // meaningful only when ok()
     std::vector<LevelFault> faults;  // in the order the file shows them

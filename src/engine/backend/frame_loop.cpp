@@ -1,66 +1,43 @@
 #include "engine/backend/frame_loop.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "engine/input/camera.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
-namespace {
-
-// Key names may hold spaces ("AC Back", "Left Shift"); in a replay file they are written with
-// spaces (and the escape character itself) as %XX, so each name stays one word.
-std::string encodeKey(const std::string& name) {
-    std::string out;
-    for (const char c : name) {
-        if (c == ' ' || c == '%' || static_cast<unsigned char>(c) < 0x20) {
-            static const char* const kHex = "0123456789ABCDEF";
-            const auto byte = static_cast<unsigned char>(c);
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
+void FrameLoop::replay(std::vector<RecordedFrame> frames) {
+    auto held = std::make_shared<std::vector<RecordedFrame>>(std::move(frames));
+    replaySource_ = [held, at = std::size_t{0}](RecordedFrame& frame) mutable {
+        if (at >= held->size()) return false;
+        frame = std::move((*held)[at++]);
+        return true;
+    };
+    upcoming_.reset();
+    RecordedFrame first;
+    if (replaySource_(first)) upcoming_ = std::move(first);
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+void FrameLoop::replayFile(std::unique_ptr<ReplayReader> reader) {
+    std::shared_ptr<ReplayReader> held(std::move(reader));
+    replaySource_ = [held](RecordedFrame& frame) { return held->next(frame); };
+    upcoming_.reset();
+    RecordedFrame first;
+    if (replaySource_(first)) upcoming_ = std::move(first);
 }
-
-// A "%" not followed by two hex digits stands for itself.
-std::string decodeKey(const std::string& word) {
-    std::string out;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (word[i] == '%' && i + 2 < word.size() && hexDigit(word[i + 1]) >= 0 && hexDigit(word[i + 2]) >= 0) {
-            out += static_cast<char>(hexDigit(word[i + 1]) * 16 + hexDigit(word[i + 2]));
-            i += 2;
-        } else {
-            out += word[i];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 bool FrameLoop::step(float dt) {
     InputFrame in = backend_.poll();
     float frameDt = dt >= 0 ? dt : backend_.frameTime();
-    if (replaying()) {
-        const RecordedFrame& r = replayFrames_[replayAt_++];
+    if (upcoming_) {
+        RecordedFrame r = std::move(*upcoming_);
+        upcoming_.reset();
+        RecordedFrame following;
+        if (replaySource_(following)) upcoming_ = std::move(following);
         frameDt = r.dt;
-        in.pointer = r.pointer;
-        in.keys = r.keys;
+        in.pointer = std::move(r.pointer);
+        in.keys = std::move(r.keys);
     }
     if (recording_) recordedFrames_.push_back({frameDt, in.pointer, in.keys});
     if (in.quit) return false;
@@ -141,63 +118,6 @@ void FrameLoop::run(double seconds, float dt) {
     const double end = scene_.clock().now + seconds - kTimeEpsilon;
     while (scene_.clock().now < end)
         if (!step(dt)) return;
-}
-
-bool saveRecording(const std::string& path, const std::vector<RecordedFrame>& frames) {
-    std::ofstream out(path);
-    if (!out) return false;
-    out << "moonshift-replay 1\n";
-    out.precision(9);
-    for (const auto& f : frames) {
-        out << f.dt;
-        for (const auto& e : f.pointer) {
-            const char k = e.kind == PointerEvent::Kind::Down ? 'd' : e.kind == PointerEvent::Kind::Up ? 'u' : 'm';
-            out << ' ' << k << ' ' << e.position.x << ' ' << e.position.y;
-        }
-        for (const auto& k : f.keys) out << " k " << encodeKey(k);
-        out << '\n';
-    }
-    return static_cast<bool>(out);
-}
-
-std::vector<RecordedFrame> loadRecording(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the replay file");
-    std::string line;
-    if (!std::getline(in, line) || line != "moonshift-replay 1")
-        throw std::runtime_error(path + ": line 1: not a replay file (expected \"moonshift-replay 1\")");
-    std::vector<RecordedFrame> frames;
-    int lineNo = 1;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line.empty()) continue;
-        std::istringstream ls(line);
-        RecordedFrame f;
-        auto bad = [&](const std::string& what) {
-            return std::runtime_error(path + ": line " + std::to_string(lineNo) + ": " + what);
-        };
-        if (!(ls >> f.dt) || !(f.dt >= 0 && f.dt <= 1)) throw bad("expected a frame time between 0 and 1");
-        std::string tok;
-        while (ls >> tok) {
-            if (tok == "k") {
-                std::string name;
-                if (!(ls >> name)) throw bad("a key without a name");
-                f.keys.push_back(decodeKey(name));
-            } else if (tok == "d" || tok == "m" || tok == "u") {
-                PointerEvent e;
-                e.kind = tok == "d"   ? PointerEvent::Kind::Down
-                         : tok == "u" ? PointerEvent::Kind::Up
-                                      : PointerEvent::Kind::Move;
-                if (!(ls >> e.position.x >> e.position.y))
-                    throw bad("a pointer event needs its position as two finite numbers (x y)");
-                f.pointer.push_back(e);
-            } else {
-                throw bad("unknown entry \"" + tok + "\"");
-            }
-        }
-        frames.push_back(std::move(f));
-    }
-    return frames;
 }
 
 }  // namespace engine

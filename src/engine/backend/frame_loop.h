@@ -4,27 +4,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/backend.h"
+#include "engine/backend/replay_file.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
-
-// One recorded frame: its length and what the player did in it.
-struct RecordedFrame {
-    float dt = 0;
-    std::vector<PointerEvent> pointer;
-    std::vector<std::string> keys;
-};
-
-// Replay files are text: a header line "moonshift-replay 1", then one line per frame:
-//   <dt> [d|m|u <x> <y>]... [k <name>]...
-// with spaces and "%" in a key's name written as %20 and %25 ("k AC%20Back").
-bool saveRecording(const std::string& path, const std::vector<RecordedFrame>& frames);
-// Throws std::runtime_error naming the file and line on a malformed file.
-std::vector<RecordedFrame> loadRecording(const std::string& path);
 
 class FrameLoop {
 public:
@@ -38,11 +27,10 @@ public:
     void record(bool on) { recording_ = on; }
     const std::vector<RecordedFrame>& recorded() const { return recordedFrames_; }
     // Plays back recorded frames instead of live input; live input resumes after the last one.
-    void replay(std::vector<RecordedFrame> frames) {
-        replayFrames_ = std::move(frames);
-        replayAt_ = 0;
-    }
-    bool replaying() const { return replayAt_ < replayFrames_.size(); }
+    void replay(std::vector<RecordedFrame> frames);
+    // The same from a file, read a frame at a time as it is played.
+    void replayFile(std::unique_ptr<ReplayReader> reader);
+    bool replaying() const { return upcoming_.has_value(); }
 
     // A frame that shows what the last one showed is handed to the backend as unchanged (which may
     // leave the screen as it is), and when nothing is due the loop waits for input. Off: every
@@ -75,9 +63,9 @@ private:
     PointerState pointer_;
     bool recording_ = false;
     std::vector<RecordedFrame> recordedFrames_;
-    std::vector<RecordedFrame> replayFrames_;
-    std::vector<PointerEvent> deferred_;  // events after a release that came in the frame of its press
-    std::size_t replayAt_ = 0;
+    std::function<bool(RecordedFrame&)> replaySource_;
+    std::optional<RecordedFrame> upcoming_;  // the next frame to replay
+    std::vector<PointerEvent> deferred_;     // events after a release that came in the frame of its press
     bool keepStill_ = true;
     bool shown_ = false;  // a frame has been presented: shownList_ and shownView_ hold it
     DrawList shownList_;

@@ -7,7 +7,7 @@
 namespace engine {
 
 void Camera::fields(FieldVisitor& v) {
-    v.field("halfHeight", halfHeight);
+    v.size("halfHeight", halfHeight);
     v.field("background", background);
 }
 

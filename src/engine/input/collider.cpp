@@ -17,7 +17,7 @@ Vec2 toLocal(const Object& o, Vec2 p) {
 }  // namespace
 
 void CircleCollider::fields(FieldVisitor& v) {
-    v.field("radius", radius);
+    v.size("radius", radius);
     v.field("offset", offset);
     v.field("enabled", enabled);
 }
@@ -32,7 +32,7 @@ bool CircleCollider::contains(Vec2 p) const {
 }
 
 void BoxCollider::fields(FieldVisitor& v) {
-    v.field("size", size);
+    v.size("size", size);
     v.field("offset", offset);
     v.field("enabled", enabled);
 }

@@ -27,6 +27,11 @@ public:
     virtual bool lastWriteFailed() const { return false; }
     // The keys found stored in a form this game never writes; each reads as absent.
     virtual std::vector<std::string> damagedKeys() const { return {}; }
+    // Another program held the store when it was opened, so nothing of it could be read yet: reads
+    // give their fallbacks. The game waits (tryOpenAgain each frame or so) before it reads anything.
+    virtual bool locked() const { return false; }
+    // Tries once more, without waiting, to open a locked store; true once it is no longer locked.
+    virtual bool tryOpenAgain() { return !locked(); }
 };
 
 }  // namespace engine

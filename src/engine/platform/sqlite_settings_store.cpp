@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -248,6 +249,14 @@ Check connect(const std::string& path, int busyTimeoutMs, std::unique_ptr<Sqlite
     return {};
 }
 
+// Opens without waiting for a lock, then waits as long as the timing says for each write.
+Check connectNow(const std::string& path, const SqliteStoreTiming& timing,
+                 std::unique_ptr<SqliteSettingsStore::Connection>& out) {
+    Check check = connect(path, timing.openTimeoutMs, out);
+    if (check.failure == Failure::None) sqlite3_busy_timeout(out->handle.db, timing.busyTimeoutMs);
+    return check;
+}
+
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -260,14 +269,70 @@ SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Connection> connection,
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (!hasPending()) return;
-    const std::size_t count = pending_.size();
-    if (writePending(timing_.busyTimeoutMs)) {
-        log("settings: wrote the " + std::to_string(count) + " kept changes to " + quotedForLog(path_) + " at exit");
-        return;
+    if (hasPending()) {
+        const std::size_t count = pending_.size();
+        if (writePending(timing_.busyTimeoutMs)) {
+            log("settings: wrote the " + std::to_string(count) + " kept changes to " + quotedForLog(path_) +
+                " at exit");
+        } else {
+            log("settings: could not write " + std::to_string(count) + " kept changes to " + quotedForLog(path_) +
+                " at exit: " + pendingError_ + "; they are lost");
+        }
     }
-    log("settings: could not write " + std::to_string(count) + " kept changes to " + quotedForLog(path_) +
-        " at exit: " + pendingError_ + "; they are lost");
+    if (changed_ && connection_) writeBackup();
+}
+
+void SqliteSettingsStore::writeBackup() {
+    const std::string backup = backupPath(path_);
+    const std::string scratch = backup + ".new";
+    std::remove(scratch.c_str());
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(scratch.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* job = sqlite3_backup_init(copy, "main", connection_->handle.db, "main");
+        if (!job) {
+            code = sqlite3_errcode(copy);
+        } else {
+            const int stepped = sqlite3_backup_step(job, -1);
+            code = sqlite3_backup_finish(job);
+            if (stepped != SQLITE_DONE) code = stepped;
+        }
+    }
+    // A copy that does not check out whole never replaces the backup before it.
+    std::vector<std::string> problems;
+    if (code == SQLITE_OK) code = runQuery(copy, "PRAGMA quick_check", &problems);
+    const std::string why = code != SQLITE_OK ? describe(copy, code) : "the copy failed its check";
+    sqlite3_close_v2(copy);
+    if (code == SQLITE_OK && problems == std::vector<std::string>{"ok"} &&
+        std::rename(scratch.c_str(), backup.c_str()) == 0)
+        return;
+    std::remove(scratch.c_str());
+    log("settings: could not back up " + quotedForLog(path_) + " to " + quotedForLog(backup) + ": " + why +
+        "; the backup before stays");
+}
+
+bool SqliteSettingsStore::tryOpenAgain() {
+    if (!locked()) return true;
+    std::unique_ptr<Connection> connection;
+    const Check check = connectNow(path_, timing_, connection);
+    if (check.failure == Failure::Locked) return false;
+    if (check.failure != Failure::None) {
+        // Set aside and salvaged at the next start, never overwritten in this one.
+        unusable_ = true;
+        log("settings: " + quotedForLog(path_) + " could not be used once it was free (" + check.reason +
+            "); keeping settings in memory for this run only");
+        return true;
+    }
+    connection_ = std::move(connection);
+    waitingForFile_ = false;
+    log("settings: " + quotedForLog(path_) + " is free now");
+    if (hasPending()) {
+        const std::size_t count = pending_.size();
+        if (writePending(kRetryBusyTimeoutMs))
+            log("settings: wrote the " + std::to_string(count) + " kept changes to " + quotedForLog(path_));
+        else scheduleRetry();
+    }
+    return true;
 }
 
 std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path, const Clock& clock,
@@ -277,14 +342,15 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path
         return std::make_unique<MemorySettingsStore>();
     }
     std::unique_ptr<Connection> connection;
-    Check check = connect(path, timing.busyTimeoutMs, connection);
+    Check check = connectNow(path, timing, connection);
     if (check.failure == Failure::None)
         return std::unique_ptr<SettingsStore>(new SqliteSettingsStore(std::move(connection), path, timing));
 
     if (check.failure == Failure::Locked) {
-        // Nothing is thrown away: changes wait in memory and go to the file once it is free.
+        // Nothing is thrown away or made up: the game waits for the file (tryOpenAgain) before it
+        // reads, and changes made meanwhile wait in memory for it.
         log("settings: " + quotedForLog(path) + " is locked by another program (" + check.reason +
-            "); keeping changes in memory and writing them when it is free");
+            "); trying again until it is free, keeping changes in memory meanwhile");
         auto store = std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(nullptr, path, timing));
         store->waitingForFile_ = true;
         store->scheduleRetry();
@@ -298,8 +364,17 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path
         if (!aside.moved) {
             reason += "; setting it aside failed: " + aside.error;
         } else {
-            const std::vector<SettingsRecord> salvaged = salvageSettings(aside.asidePath);
-            Check fresh = connect(path, timing.busyTimeoutMs, connection);
+            // What the damaged file still holds, then, for the keys it lost, the last backup's.
+            std::vector<SettingsRecord> salvaged = salvageSettings(aside.asidePath);
+            std::set<std::string> found;
+            for (const SettingsRecord& record : salvaged) found.insert(record.key);
+            std::size_t fromBackup = 0;
+            for (SettingsRecord& record : salvageSettings(backupPath(path)))
+                if (found.insert(record.key).second) {
+                    salvaged.push_back(std::move(record));
+                    ++fromBackup;
+                }
+            Check fresh = connectNow(path, timing, connection);
             if (fresh.failure == Failure::None) {
                 auto store =
                     std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(connection), path, timing));
@@ -308,6 +383,9 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const std::string& path
                 log("settings: could not read " + quotedForLog(path) + " (" + check.reason + "); moved it to " +
                     quotedForLog(aside.asidePath) + " and started a fresh store with the " +
                     std::to_string(salvaged.size()) + " records that could still be read" +
+                    (fromBackup ? ", " + std::to_string(fromBackup) + " of them from the backup " +
+                                      quotedForLog(backupPath(path))
+                                : std::string()) +
                     (kept ? "" : " (not yet written: " + store->pendingError_ + ")"));
                 return store;
             }
@@ -362,6 +440,7 @@ bool SqliteSettingsStore::writePending(int busyTimeoutMs) {
     pending_.clear();
     pendingErase_ = false;
     backoff_ = 0;
+    changed_ = true;
     return true;
 }
 
@@ -442,6 +521,7 @@ void SqliteSettingsStore::setInt(const std::string& key, int value) {
     StatementUse use(write);
     if (write.bindText(1, key) != SQLITE_OK || write.bindInt(2, value) != SQLITE_OK || write.step() != SQLITE_DONE)
         keep(key, std::int64_t{value});
+    else changed_ = true;
 }
 
 void SqliteSettingsStore::setString(const std::string& key, const std::string& value) {
@@ -451,13 +531,17 @@ void SqliteSettingsStore::setString(const std::string& key, const std::string& v
     StatementUse use(write);
     if (write.bindText(1, key) != SQLITE_OK || write.bindText(2, value) != SQLITE_OK || write.step() != SQLITE_DONE)
         keep(key, value);
+    else changed_ = true;
 }
 
 void SqliteSettingsStore::deleteAll() {
     retryPending();
     if (!hasPending() && connection_) {
         StatementUse use(connection_->eraseAll);
-        if (connection_->eraseAll.step() == SQLITE_DONE) return;
+        if (connection_->eraseAll.step() == SQLITE_DONE) {
+            changed_ = true;
+            return;
+        }
         reportWriteError("erase all keys", "; keeping the erase in memory and making it when it can be");
     }
     const bool first = !hasPending();

@@ -18,8 +18,9 @@ namespace engine {
 // How long to wait for a file another program holds, and the steady time (in seconds) that paces
 // the retries; tests pass their own.
 struct SqliteStoreTiming {
-    int busyTimeoutMs = 2000;  // at start and at exit; retries during play wait far less
+    int busyTimeoutMs = 2000;  // at exit, and for each write; retries during play wait far less
     std::function<double()> seconds;
+    int openTimeoutMs = 0;  // at open: a locked file is reported at once, for the caller to try again
 };
 
 class SqliteSettingsStore final : public SettingsStore {
@@ -31,11 +32,15 @@ public:
     // Opens the store at path, creating the file if it is missing. A file that is not a
     // database, is corrupt or holds something other than our settings is moved to
     // "<path>.damaged-<UTC time>" (a suffix "-2", "-3", ... keeps names unique) and a fresh
-    // store is started with every record that could still be read from it; both paths and the
-    // count are logged. A file another program holds (locked) is retried with growing waits while
-    // changes are kept in memory; they are written when it is free, or at the latest at exit. A
+    // store is started with every record that could still be read from it, and, for the keys it
+    // lost, those of the last backup; both paths and the count are logged. A file another program
+    // holds is reported as locked() at once, without waiting: tryOpenAgain() opens it once it is
+    // free; changes made meanwhile are kept in memory and written then, or at the latest at exit. A
     // store of a newer version is used as it is. If no file can be used at all, the result is a
     // MemorySettingsStore (logged), so the game always gets a working store.
+    //
+    // At the end of a run that changed it, the store is copied whole to "<path>.backup" (SQLite's
+    // online backup, checked before it replaces the one before), the one generation kept.
     static std::unique_ptr<SettingsStore> open(const std::string& path, const Clock& clock = {},
                                                const Timing& timing = {});
 
@@ -49,8 +54,11 @@ public:
     void setInt(const std::string& key, int value) override;
     void setString(const std::string& key, const std::string& value) override;
     void deleteAll() override;
+    bool locked() const override { return waitingForFile_ && !connection_ && !unusable_; }
+    bool tryOpenAgain() override;
 
     const std::string& path() const { return path_; }
+    static std::string backupPath(const std::string& path) { return path + ".backup"; }
     // Changes made but not yet in the file.
     std::size_t pendingCount() const { return pending_.size() + (pendingErase_ ? 1 : 0); }
 
@@ -69,6 +77,7 @@ private:
     bool writePending(int busyTimeoutMs);  // all kept changes in one transaction
     void reportReadError(const std::string& key) const;
     void reportWriteError(const std::string& what, const std::string& then = "") const;
+    void writeBackup();
 
     std::unique_ptr<Connection> connection_;  // none while the file was locked from the start
     std::string path_;
@@ -77,9 +86,11 @@ private:
     std::map<std::string, Value> pending_;
     bool pendingErase_ = false;  // an erase of everything comes before the kept writes
     bool waitingForFile_ = false;
+    bool unusable_ = false;  // free at last, but no usable store: memory serves for this run
     std::string pendingError_;
     double backoff_ = 0;
     double retryAt_ = 0;
+    bool changed_ = false;  // something was written in this run: the backup is made anew at its end
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 void Backdrop::fields(FieldVisitor& v) {
     v.field("picture", picture);
-    v.field("pictureShape", pictureShape);
+    v.size("pictureShape", pictureShape);
     v.field("color", color);
     v.field("sortingOrder", sortingOrder);
     v.field("rowOffset", rowOffset);

@@ -9,7 +9,7 @@ namespace engine {
 void SpriteRenderer::fields(FieldVisitor& v) {
     v.field("picture", picture);
     v.field("color", color);
-    v.field("size", size);
+    v.size("size", size);
     v.field("pivot", pivot);
     v.field("sortingOrder", sortingOrder);
     v.field("flipX", flipX);
@@ -35,7 +35,7 @@ Vec3 LineRenderer::worldPoint(int i) const {
 void TextRenderer::fields(FieldVisitor& v) {
     v.field("text", text);
     v.field("font", font);
-    v.field("size", size);
+    v.size("size", size);
     v.field("color", color);
     v.field("alignment", alignment, {"Left", "Center", "Right"});
     v.field("anchor", anchor,

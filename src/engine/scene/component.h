@@ -11,6 +11,7 @@ namespace engine {
 class FieldVisitor;
 class Scene;
 struct Clock;
+struct RoutineFailure;
 
 class Component {
 public:
@@ -32,8 +33,16 @@ public:
     virtual void onPress() {}
     // The object is being destroyed (it already reads as absent).
     virtual void onDestroy() {}
+    // A routine this object owns ended by throwing (the scene has logged it): the component's way out.
+    // True when it has dealt with it; when none of the object's components has, the scene's
+    // RoutineFailureHandler is told.
+    virtual bool onRoutineFailed(const RoutineFailure&) { return false; }
     // Lists the fields that scene data may set, once, for the loader.
     virtual void fields(FieldVisitor&) {}
+    // Reads and checks the data files the component will load when it comes to life (a level file,
+    // say), throwing SceneDataError for a bad one. Called on a copy that never comes to life, when
+    // scene data is checked before the game starts (TemplateLibrary::check).
+    virtual void checkFiles() {}
     // The type name used in scene data.
     virtual const char* typeName() const = 0;
     virtual Drawn drawn() const { return Drawn::Nothing; }

@@ -39,6 +39,10 @@ public:
     virtual void field(const char* name, std::vector<Color>& v) = 0;
     virtual void field(const char* name, TemplateRef& v) = 0;
     virtual void field(const char* name, std::vector<TemplateRef>& v) = 0;
+    // A size that drawing or input scales by or divides by (a sprite's size, a camera's height): the
+    // loader refuses one that is zero, negative or too small to tell from zero.
+    virtual void size(const char* name, float& v) { field(name, v); }
+    virtual void size(const char* name, Vec2& v) { field(name, v); }
 
     // An enumeration stored by name; `names[i]` is the name of value i.
     virtual void enumeration(const char* name, int& v, const std::vector<std::string>& names) = 0;

@@ -1,8 +1,11 @@
 #include "engine/scene/json_document.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 #include "engine/scene/scene_data_error.h"
 
 namespace engine {
@@ -18,6 +21,20 @@ std::string lineAt(std::string_view text, std::size_t byte) {
 }
 
 }  // namespace
+
+std::string readDataFile(const std::string& path, const std::string& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > kMaxDataFileBytes)
+        throw SceneDataError(file, "",
+                             "is " + std::to_string(bytes) + " bytes; a data file is at most " +
+                                 std::to_string(kMaxDataFileBytes) + " bytes");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SceneDataError(file, "", "cannot open " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 json parseDataJson(std::string_view text, const std::string& file) {
     JsonPathChecks checks;

@@ -42,7 +42,29 @@ float JsonFieldReader::number(const json& j, const std::string& path) const {
     if (!std::isfinite(d)) fail(path, "expected a finite number");
     // Positions, sizes and times all stay far inside this; beyond it the drawing's arithmetic overflows.
     if (std::fabs(d) > kMaxDataNumber) fail(path, "number out of range (at most 1e6 either way)");
-    return static_cast<float>(d);
+    // A number too small for a float's full precision (a denormal) is slow to compute with and
+    // turns into infinity when divided by.
+    const auto f = static_cast<float>(d);
+    if (d != 0 && (f == 0 || std::fpclassify(f) == FP_SUBNORMAL))
+        fail(path, "number too small (use 0 or at least 1e-37)");
+    return f;
+}
+
+float JsonFieldReader::sizeNumber(const json& j, const std::string& path) const {
+    const float f = number(j, path);
+    if (!(f >= kMinDataSize)) fail(path, "a size is at least 0.001");
+    return f;
+}
+
+void JsonFieldReader::size(const char* name, float& v) {
+    if (const json* j = take(name)) v = sizeNumber(*j, at(name));
+}
+
+void JsonFieldReader::size(const char* name, Vec2& v) {
+    if (const json* j = take(name)) {
+        if (!j->is_array() || j->size() != 2) fail(at(name), "expected [x, y]");
+        v = {sizeNumber((*j)[0], at(name) + "[0]"), sizeNumber((*j)[1], at(name) + "[1]")};
+    }
 }
 
 int JsonFieldReader::wholeNumber(const json& j, const std::string& path) const {

@@ -16,6 +16,9 @@ class TemplateLibrary;
 
 // The largest magnitude a number of scene data may have.
 inline constexpr double kMaxDataNumber = 1e6;
+// The smallest a size may be (world units); a smaller one draws nothing and breaks the arithmetic
+// that divides by it.
+inline constexpr double kMinDataSize = 1e-3;
 
 // A reference waiting for all objects of the data to exist.
 struct PendingReference {
@@ -47,6 +50,8 @@ public:
     void field(const char* name, std::vector<Color>& v) override;
     void field(const char* name, TemplateRef& v) override;
     void field(const char* name, std::vector<TemplateRef>& v) override;
+    void size(const char* name, float& v) override;
+    void size(const char* name, Vec2& v) override;
     void enumeration(const char* name, int& v, const std::vector<std::string>& names) override;
     void enumerationList(const char* name, std::vector<int>& v, const std::vector<std::string>& names) override;
     void reference(const char* name, std::function<void(Object*)> set) override;
@@ -60,6 +65,7 @@ private:
     [[noreturn]] void fail(const std::string& path, const std::string& fault) const;
     std::string at(const char* name) const { return path_.empty() ? name : path_ + "." + name; }
     float number(const nlohmann::json& j, const std::string& path) const;
+    float sizeNumber(const nlohmann::json& j, const std::string& path) const;
     int wholeNumber(const nlohmann::json& j, const std::string& path) const;
     Color color(const nlohmann::json& j, const std::string& path) const;
     int enumValue(const nlohmann::json& j, const std::string& path, const std::vector<std::string>& names) const;

@@ -4,6 +4,9 @@
 
 #include "engine/input/camera.h"
 #include "engine/input/collider.h"
+#include "engine/platform/log.h"
+#include "engine/platform/log_quote.h"
+#include "engine/scene/routine_failure.h"
 
 namespace engine {
 
@@ -13,7 +16,50 @@ LifeToken lifeOf(const Component& component) { return component.object().life();
 Scene& Component::scene() const { return object_->scene(); }
 const Clock& Component::clock() const { return object_->scene().clock(); }
 
-Scene::Scene(SceneServices services) : outside_(services) {}
+Scene::Scene(SceneServices services) : outside_(services) {
+    routines_.onError = [this](const RoutineError& error) { routineFailed(error); };
+}
+
+namespace {
+
+std::string messageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an error that is no std::exception";
+    }
+}
+
+// "Parent/Child": which object it was, in the log.
+std::string pathOf(const Object& object) {
+    std::string path = object.name;
+    for (const Object* up = object.parent(); up; up = up->parent()) path = up->name + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+// A failing routine ends alone; the frame, the other routines and the game go on.
+void Scene::routineFailed(const RoutineError& error) {
+    const std::string message = messageOf(error.error);
+    Object* owner = nullptr;
+    for (const auto& o : objects_)
+        if (o->life() == error.owner) owner = o.get();
+    if (!owner || owner->isDestroyed()) {
+        log("a routine failed after its owner was destroyed: " + message);
+        return;
+    }
+    log("a routine of " + quotedForLog(pathOf(*owner)) + " failed: " + message);
+    const RoutineFailure failure{*owner, message, error.error};
+    bool handled = false;
+    std::vector<Component*> told;
+    for (const auto& c : owner->components_) told.push_back(c.get());
+    for (Component* c : told) handled = c->onRoutineFailed(failure) || handled;
+    if (!handled)
+        if (RoutineFailureHandler* handler = service<RoutineFailureHandler>()) handler->routineFailed(failure);
+}
 
 Scene::~Scene() {
     for (auto& o : objects_) o->life()->alive = false;
@@ -35,6 +81,12 @@ void Scene::destroy(Object& object) {
         object.parent_ = nullptr;
     }
     markDestroyed(object);
+}
+
+void Scene::destroyMadeSince(std::size_t count) {
+    // Objects are freed only at the end of a frame, so those made since then are still at the end.
+    for (std::size_t i = count; i < objects_.size(); ++i)
+        if (!objects_[i]->isDestroyed()) destroy(*objects_[i]);
 }
 
 void Scene::markDestroyed(Object& o) {

@@ -78,6 +78,9 @@ public:
     // Every component in creation order (destroyed ones are gone after the frame's clean-up).
     const std::vector<Component*>& components() const { return components_; }
     std::size_t objectCount() const { return objects_.size(); }
+    // Destroys every object made since objectCount() was `count` in this frame (what a load that
+    // failed half way had built); with 0, every object.
+    void destroyMadeSince(std::size_t count);
 
     // While deferred, new components are not woken at once (a template is being built).
     void deferAwake(bool on) { deferAwake_ += on ? 1 : -1; }
@@ -87,6 +90,7 @@ private:
     friend class Object;
     void registerComponent(Component& c);
     void wake(Component& c);
+    void routineFailed(const RoutineError& error);
     void markDestroyed(Object& o);
     void freeDestroyed();
 

@@ -1,9 +1,8 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "engine/platform/log.h"
 #include "engine/scene/json_document.h"
@@ -28,6 +27,10 @@ const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",      "a
                                            "scale", "components", "children", "template", "overrides"};
 
 std::string sub(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
+// The faults of a reference to a template its file does not hold.
+constexpr std::string_view kNamedTemplatesOnly = "the file holds named templates; say which one";
+constexpr std::string_view kNoTemplateNamed = "no template named ";
 
 // Marks a template as being built for as long as its copy is made.
 class BuildingTemplate {
@@ -124,10 +127,17 @@ private:
         if (!t.is_string()) fail(path, "expected the name of a template");
         const std::string ref = t.get<std::string>();
         TemplateRef tr;
-        const auto hash = ref.find('#');
-        if (hash != std::string::npos) tr = library_.get(ref.substr(0, hash), ref.substr(hash + 1));
-        else if (ref.size() > 5 && ref.compare(ref.size() - 5, 5, ".json") == 0) tr = library_.get(ref);
-        else tr = library_.get(file_, ref);
+        try {
+            const auto hash = ref.find('#');
+            if (hash != std::string::npos) tr = library_.get(ref.substr(0, hash), ref.substr(hash + 1));
+            else if (ref.size() > 5 && ref.compare(ref.size() - 5, 5, ".json") == 0) tr = library_.get(ref);
+            else tr = library_.get(file_, ref);
+        } catch (const SceneDataError& e) {
+            // A file that is there but holds no such template: the fault is this reference's.
+            if (e.fault() == kNamedTemplatesOnly || e.fault().rfind(kNoTemplateNamed, 0) == 0)
+                fail(path, "\"" + ref + "\": " + e.fault());
+            throw;
+        }
         const Template& used = *tr.get();
         auto& chain = library_.building();
         if (std::find(chain.begin(), chain.end(), &used) != chain.end()) {
@@ -192,12 +202,7 @@ TemplateLibrary::~TemplateLibrary() = default;
 json TemplateLibrary::readJson(const std::string& file) const {
     if (file.find("..") != std::string::npos || (!file.empty() && file[0] == '/'))
         throw SceneDataError(file, "", "data files are named relative to the data folder");
-    const std::string full = dataDir_ + "/" + file;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) throw SceneDataError(file, "", "cannot open " + full);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseDataJson(ss.str(), file);
+    return parseDataJson(readDataFile(dataDir_ + "/" + file, file), file);
 }
 
 std::shared_ptr<Template> TemplateLibrary::make(const std::string& name, const std::string& file,
@@ -259,22 +264,26 @@ void TemplateLibrary::check(const std::string& file) {
     if (objects == f.json.end()) return;
     if (!objects->is_array()) throw SceneDataError(file, "objects", "expected a list");
     // Built once into a scene that never runs a frame (nothing wakes), then thrown away.
-    Scene scratch;
-    Builder b(scratch, *this, file);
-    for (std::size_t i = 0; i < objects->size(); ++i)
-        b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
-    b.resolve();
+    Scene scratch(SceneServices{nullptr, nullptr, this});
+    {
+        Builder b(scratch, *this, file);
+        for (std::size_t i = 0; i < objects->size(); ++i)
+            b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr);
+        b.resolve();
+    }
+    for (Component* c : scratch.components()) c->checkFiles();
 }
 
 TemplateRef TemplateLibrary::get(const std::string& file, const std::string& name) {
     // A template of a file that is being loaded (a reference between its own templates).
     File& f = open(file);
     if (name.empty()) {
-        if (!f.whole) throw SceneDataError(file, "", "the file holds named templates; say which one");
+        if (!f.whole) throw SceneDataError(file, "", std::string(kNamedTemplatesOnly));
         return TemplateRef(f.whole);
     }
     auto it = f.templates.find(name);
-    if (it == f.templates.end()) throw SceneDataError(file, "templates", "no template named \"" + name + "\"");
+    if (it == f.templates.end())
+        throw SceneDataError(file, "templates", std::string(kNoTemplateNamed) + "\"" + name + "\"");
     return TemplateRef(it->second);
 }
 
@@ -285,48 +294,67 @@ TemplateRef TemplateLibrary::fromJson(const std::string& label, const json& obje
     return TemplateRef(t);
 }
 
+namespace {
+
+// Runs `build`, which makes objects in `scene`; when it throws, every object it made goes before the
+// error goes on, so that no half of a broken file is ever woken, drawn or played.
+template <class Build>
+decltype(auto) wholeOrNothing(Scene& scene, Build build) {
+    const std::size_t before = scene.objectCount();
+    try {
+        return build();
+    } catch (...) {
+        scene.destroyMadeSince(before);
+        throw;
+    }
+}
+
+Object& buildCopy(Scene& scene, const TemplateRef& t, Object* parent) {
+    BuildingTemplate entered(t.get()->library().building(), *t.get());
+    Builder b(scene, t.get()->library(), t.get()->file());
+    Object& root = b.build(t.get()->description(), t.get()->path(), parent);
+    b.resolve();
+    return root;
+}
+
+}  // namespace
+
 std::vector<Object*> TemplateLibrary::loadScene(const std::string& file, Scene& scene) {
     File& f = open(file);
     std::vector<Object*> roots;
     auto objects = f.json.find("objects");
     if (objects == f.json.end()) return roots;
     if (!objects->is_array()) throw SceneDataError(file, "objects", "expected a list");
-    {
-        Builder b(scene, *this, file);
-        for (std::size_t i = 0; i < objects->size(); ++i)
-            roots.push_back(&b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr));
-        b.resolve();
-    }
-    for (Object* r : roots) scene.awakeTree(*r);
-    return roots;
+    return wholeOrNothing(scene, [&] {
+        {
+            Builder b(scene, *this, file);
+            for (std::size_t i = 0; i < objects->size(); ++i)
+                roots.push_back(&b.build((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr));
+            b.resolve();
+        }
+        for (Object* r : roots) scene.awakeTree(*r);
+        return roots;
+    });
 }
 
 Object& instantiate(Scene& scene, const TemplateRef& t, Object* parent) {
     if (!t) throw SceneDataError("(code)", "", "instantiating an empty template");
-    Object* root = nullptr;
-    {
-        BuildingTemplate entered(t.get()->library().building(), *t.get());
-        Builder b(scene, t.get()->library(), t.get()->file());
-        root = &b.build(t.get()->description(), t.get()->path(), parent);
-        b.resolve();
-    }
-    scene.awakeTree(*root);
-    return *root;
+    return wholeOrNothing(scene, [&]() -> Object& {
+        Object& root = buildCopy(scene, t, parent);
+        scene.awakeTree(root);
+        return root;
+    });
 }
 
 Object& instantiate(Scene& scene, const TemplateRef& t, Vec3 position, float rotation, Object* parent) {
     if (!t) throw SceneDataError("(code)", "", "instantiating an empty template");
-    Object* root = nullptr;
-    {
-        BuildingTemplate entered(t.get()->library().building(), *t.get());
-        Builder b(scene, t.get()->library(), t.get()->file());
-        root = &b.build(t.get()->description(), t.get()->path(), parent);
-        b.resolve();
-    }
-    root->setPosition(position);
-    root->setRotation(rotation);
-    scene.awakeTree(*root);
-    return *root;
+    return wholeOrNothing(scene, [&]() -> Object& {
+        Object& root = buildCopy(scene, t, parent);
+        root.setPosition(position);
+        root.setRotation(rotation);
+        scene.awakeTree(root);
+        return root;
+    });
 }
 
 }  // namespace engine

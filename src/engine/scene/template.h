@@ -74,7 +74,8 @@ public:
     nlohmann::json readJson(const std::string& file) const;
 
     // Loads a file and builds each of its templates and objects once (the objects into a scene that
-    // is thrown away), so that broken data is found before it is used.
+    // is thrown away, whose components check the files they would load), so that broken data is
+    // found before it is used.
     void check(const std::string& file);
 
     // The templates whose copies are being built, outermost first: one met again is a cycle.

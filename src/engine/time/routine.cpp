@@ -33,12 +33,17 @@ Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*thi
 
 bool Routine::Awaiter::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
+    if (child.handle_) child.handle_.promise().state->awaited = true;
     started = p.runner->start(p.state->owner, std::move(child));
     if (started.done()) return false;  // ended in its first step: go straight on
     RoutineHandle sub = started;
     p.state->wait = {};
     p.state->wait.condition = [sub] { return sub.done(); };
     return true;
+}
+
+void Routine::Awaiter::await_resume() const {
+    if (std::exception_ptr error = started.error()) std::rethrow_exception(error);
 }
 
 Routines::~Routines() {
@@ -71,16 +76,29 @@ bool Routines::step(Entry& e) {
     e.handle.resume();
     if (e.handle.done()) {
         s.done = true;
+        if (s.error) failed(s);
         return false;
     }
     return true;
 }
 
-bool Routines::ready(const RoutineState& s) const {
+void Routines::failed(RoutineState& s) {
+    s.done = true;
+    if (s.awaited || !onError) return;
+    onError(RoutineError{s.owner, s.error});
+}
+
+bool Routines::ready(RoutineState& s) {
     if (clock_.frame <= s.wait.afterFrame) return false;
     if (s.wait.until > 0 && clock_.now + kTimeEpsilon < s.wait.until) return false;
-    if (s.wait.condition && !s.wait.condition()) return false;
-    return true;
+    if (!s.wait.condition) return true;
+    try {
+        return s.wait.condition();
+    } catch (...) {
+        s.error = std::current_exception();
+        failed(s);
+        return false;
+    }
 }
 
 void Routines::resume() {

@@ -10,7 +10,9 @@
 //   routines.start(object, wobble());
 //
 // The first step runs at once when started. A routine whose owner is destroyed is never
-// resumed again and is freed.
+// resumed again and is freed. A routine that throws ends there: the error goes to the runner's
+// failure handler (the scene logs it and tells the owner), or, for a routine another one awaits,
+// on to the awaiting one, as if it had thrown itself.
 #pragma once
 
 #include <exception>
@@ -37,8 +39,16 @@ struct RoutineWait {
 struct RoutineState {
     bool done = false;
     bool stopped = false;
+    bool awaited = false;  // another routine awaits it and takes its error
     LifeToken owner;
     RoutineWait wait;
+    std::exception_ptr error;  // what ended it, when it threw
+};
+
+// A routine that ended by throwing, for the runner's failure handler.
+struct RoutineError {
+    LifeToken owner;
+    std::exception_ptr error;
 };
 
 // Handle to a started routine: ask whether it ended, or stop it.
@@ -48,6 +58,8 @@ public:
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool done() const { return !state_ || state_->done; }
     bool running() const { return !done(); }
+    // Set once it ended by throwing.
+    std::exception_ptr error() const { return state_ ? state_->error : nullptr; }
     void stop() {
         if (state_ && !state_->done) state_->stopped = true;
     }
@@ -66,7 +78,8 @@ public:
         co::suspend_always initial_suspend() noexcept { return {}; }
         co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        // Kept for the runner, which ends the routine and reports it; never std::terminate.
+        void unhandled_exception() noexcept { state->error = std::current_exception(); }
     };
     using Handle = co::coroutine_handle<promise_type>;
 
@@ -117,7 +130,7 @@ struct Routine::Awaiter {
     RoutineHandle started;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle h);
-    void await_resume() const noexcept {}
+    void await_resume() const;  // rethrows the awaited routine's error
 };
 
 // Runs the routines of one scene.
@@ -138,6 +151,10 @@ public:
     const Clock& clock() const { return clock_; }
     std::size_t count() const { return entries_.size(); }
 
+    // Told of each routine that ended by throwing (and that no other routine awaits), at once, in the
+    // frame it threw; without one the error is dropped with the routine.
+    std::function<void(const RoutineError&)> onError;
+
     // The game time by which the routines need another frame: now when one waits for the next
     // frame or one ran in this frame (a routine awaiting it goes on in the frame after); the
     // earliest end of a timed wait; infinity when each waits on a condition only, which any later
@@ -149,8 +166,9 @@ private:
         Routine::Handle handle;
         std::shared_ptr<RoutineState> state;
     };
-    bool step(Entry& e);  // resume once; true while it still runs
-    bool ready(const RoutineState& s) const;
+    bool step(Entry& e);          // resume once; true while it still runs
+    bool ready(RoutineState& s);  // a condition that throws ends the routine as its own error would
+    void failed(RoutineState& s);
 
     const Clock& clock_;
     std::vector<Entry> entries_;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 
 namespace board::detail {
 
@@ -26,15 +26,30 @@ std::string detailOf(const std::string& what) {
 
 std::optional<nlohmann::json> parseJson(std::string_view text, std::vector<JsonProblem>& problems) {
     std::vector<JsonProblem> found;
+    std::size_t repeated = 0;
     engine::JsonPathChecks checks;
-    checks.repeatedKey = [&found](const std::string& path) {
-        found.push_back({path, "appears twice in the same object", 0});
+    checks.repeatedKey = [&found, &repeated](const std::string& path) {
+        if (++repeated <= kMaxRepeatedKeysNamed) found.push_back({path, "appears twice in the same object", 0});
     };
+    struct TooDeep {
+        std::string path;
+    };
+    checks.maxDepth = kMaxLevelJsonDepth;
+    checks.tooDeep = [](const std::string& path) { throw TooDeep{path}; };
     std::string where;
     try {
         nlohmann::json document = engine::parseJsonWithPaths(text, checks, where);
         problems.insert(problems.end(), found.begin(), found.end());
+        if (repeated > kMaxRepeatedKeysNamed)
+            problems.push_back(
+                {{},
+                 std::to_string(repeated - kMaxRepeatedKeysNamed) + " more keys appear twice in the same object",
+                 0});
         return document;
+    } catch (const TooDeep& deep) {
+        problems.push_back(
+            {deep.path,
+             "nested more than " + std::to_string(kMaxLevelJsonDepth) + " levels deep (a level file is four deep)", 0});
     } catch (const nlohmann::json::parse_error& error) {
         const std::size_t byte = error.byte > 0 ? error.byte - 1 : 0;
         problems.push_back({{}, "malformed JSON: " + detailOf(error.what()), lineAt(text, byte)});

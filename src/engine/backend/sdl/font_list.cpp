@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/scene/json_document.h"
+#include "engine/scene/scene_data_error.h"
 
 namespace engine::sdl {
 
@@ -14,8 +14,9 @@ namespace {
 
 using nlohmann::json;
 
+// A fault of the list is one of data the start-up needs: refused as scene data is, before any window.
 [[noreturn]] void fail(const std::string& source, const std::string& field, const std::string& what) {
-    throw std::runtime_error(source + ": " + field + ": " + what);
+    throw engine::SceneDataError(source, field, what);
 }
 
 std::vector<std::string> stringList(const json& value, const std::string& source, const std::string& field) {
@@ -77,10 +78,8 @@ std::vector<FontEntry> parseFontList(const std::string& jsonText, const std::str
 }
 
 std::vector<FontEntry> readFontList(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot read the fonts list");
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<FontEntry> fonts = parseFontList(content, path);
+    if (!std::ifstream(path, std::ios::binary)) throw std::runtime_error(path + ": cannot read the fonts list");
+    std::vector<FontEntry> fonts = parseFontList(engine::readDataFile(path, path), path);
     // Relative font files live beside the list.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     for (FontEntry& f : fonts)

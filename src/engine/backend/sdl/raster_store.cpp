@@ -72,7 +72,8 @@ std::string RasterStore::pathFor(const Key& key) const {
 
 SurfacePtr RasterStore::load(const Key& key) const {
     if (!enabled()) return nullptr;
-    std::ifstream in(pathFor(key), std::ios::binary);
+    const std::string path = pathFor(key);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
@@ -80,22 +81,24 @@ SurfacePtr RasterStore::load(const Key& key) const {
         h.rasteriser != rasteriserVersion() || h.byWidth != (key.byWidth ? 1 : 0) || h.side != key.side ||
         h.width <= 0 || h.height <= 0 || h.width > 16384 || h.height > 16384)
         return nullptr;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
     const std::size_t row = static_cast<std::size_t>(h.width) * 4;
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    std::uint64_t sum = 0;
+    const std::uintmax_t expected = sizeof h + row * static_cast<std::size_t>(h.height);
+    // The header is only a claim: nothing is allocated for it before the file is seen to hold that much.
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != expected || error) return nullptr;  // cut short, or longer
     std::string rows(row * static_cast<std::size_t>(h.height), '\0');
     if (!in.read(rows.data(), static_cast<std::streamsize>(rows.size())) || in.peek() != std::char_traits<char>::eof())
-        return nullptr;  // cut short, or longer than it says
-    sum = checksum(reinterpret_cast<const unsigned char*>(rows.data()), rows.size());
-    if (sum != h.checksum) return nullptr;
+        return nullptr;
+    if (checksum(reinterpret_cast<const unsigned char*>(rows.data()), rows.size()) != h.checksum) return nullptr;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
     for (int y = 0; y < h.height; ++y)
         std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
                     rows.data() + static_cast<std::size_t>(y) * row, row);
     // Its time says when it was last used, so trimming keeps what the game draws.
     std::error_code ignored;
-    std::filesystem::last_write_time(pathFor(key), std::filesystem::file_time_type::clock::now(), ignored);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
     return surface;
 }
 

@@ -71,8 +71,8 @@ void drawText(const DrawItem& item, const sdl::ViewTransform& view) {
     const auto outlineOf = [&](float pixels) { return std::fmin(item.outlineWidth, 0.25f) * pixels; };
     float em = linePixels * kEmPerLineHeight;
     std::vector<float> widths = measure(em);
-    sdl::TextBlockLayout layout = sdl::layoutTextBlock(widths, linePixels, item.lineSpacing, item.alignment,
-                                                       item.anchor, outlineOf(linePixels));
+    sdl::TextBlockLayout layout =
+        sdl::layoutTextBlock(widths, linePixels, item.lineSpacing, item.alignment, item.anchor, outlineOf(linePixels));
     if (item.maxWidth > 0) {
         // The limit in the block's own pixels (before its width is stretched by the object's scale).
         const float limit = item.maxWidth * std::fabs(item.scale.y) * view.pixelsPerUnit;

@@ -1,11 +1,11 @@
 #include "engine/platform/web/browser_settings_store.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "engine/platform/log.h"
 #include "engine/platform/log_quote.h"
 #include "engine/platform/web/browser_storage.h"
+#include "engine/platform/web/stored_value.h"
 
 namespace engine {
 
@@ -37,18 +37,9 @@ std::vector<std::string> linesOf(const std::string& block) {
 
 // "i:<int>" or "s:<text>"; false for anything else.
 bool decode(const std::string& stored, std::variant<int, std::string>& out) {
-    if (stored.rfind("s:", 0) == 0) {
-        out = stored.substr(2);
-        return true;
-    }
-    int n = 0;
-    const char* first = stored.data() + 2;
-    const char* last = stored.data() + stored.size();
-    if (stored.rfind("i:", 0) == 0 && stored.size() > 2 && std::from_chars(first, last, n).ptr == last) {
-        out = n;
-        return true;
-    }
-    return false;
+    const auto value = decodeStoredValue(stored);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 std::string encode(const std::variant<int, std::string>& value) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): one declaration serves both builds; the desktop's keeps a copy
 SpawnResult spawnDetached(const std::vector<std::string>& argv, std::function<void(int status)> onExit) {
     SpawnResult result;
     if (argv.size() != 2 || argv[0] != "xdg-open") {

@@ -1,4 +1,4 @@
-#include "engine/scene/json_path_parser.h"
+#include "engine/platform/json_path_parser.h"
 
 #include <set>
 #include <vector>

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "../flow/main_scene_fixture.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/scene.h"
 #include "language/language_manager.h"
+#include "main_scene_fixture.h"
 #include "progress/constellation.h"
 
 namespace {

@@ -3,4 +3,8 @@
 
 #include "engine/scene/component_registry.h"
 
+namespace moonshift {
+
 void registerLanguageComponents(engine::ComponentRegistry& registry);
+
+}  // namespace moonshift

@@ -3,4 +3,8 @@
 
 #include "engine/scene/component_registry.h"
 
+namespace moonshift {
+
 void registerTutorialComponents(engine::ComponentRegistry& registry);
+
+}  // namespace moonshift

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "audio/audio_components.h"
+#include "board/board_components.h"
 #include "board/level.h"
 #include "board/level_template.h"
 #include "board/robot.h"
@@ -12,21 +14,21 @@
 #include "engine/input/camera.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "flow/camera_rig.h"
-#include "flow/hud.h"
+#include "flow/flow_components.h"
 #include "flow/screen_flow.h"
 #include "game/level_session.h"
 #include "progress/level_button.h"
+#include "progress/progress_components.h"
 #include "progress/progress_tracker.h"
-#include "scene/board_components.h"
-#include "scene/progress_components.h"
-#include "scene/tutorial_components.h"
+#include "tutorial/tutorial_components.h"
 
 TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins) {
     engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
-    registerBoardComponents(h.registry);
-    registerProgressComponents(h.registry);
-    registerTutorialComponents(h.registry);
+    moonshift::registerBoardComponents(h.registry);
+    moonshift::registerAudioComponents(h.registry);
+    moonshift::registerProgressComponents(h.registry);
+    moonshift::registerTutorialComponents(h.registry);
+    moonshift::registerFlowComponents(h.registry);
     engine::LogCapture log;
     engine::random().reseed(7);
     h.templates->loadScene("scenes/level-play.json", *h.scene);
@@ -65,9 +67,11 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
 // fewest moves: the first ten planets' time budgets leave room for that.
 TEST(ShippedStarMapLevels, TheFirstTenTimeBudgetsAreReachedByAPlayerWhoFirstLooksFiveSeconds) {
     engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
-    registerBoardComponents(h.registry);
-    registerProgressComponents(h.registry);
-    registerTutorialComponents(h.registry);
+    moonshift::registerBoardComponents(h.registry);
+    moonshift::registerAudioComponents(h.registry);
+    moonshift::registerProgressComponents(h.registry);
+    moonshift::registerTutorialComponents(h.registry);
+    moonshift::registerFlowComponents(h.registry);
     engine::LogCapture log;
     engine::random().reseed(7);
     h.templates->loadScene("scenes/level-play.json", *h.scene);

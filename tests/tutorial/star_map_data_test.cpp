@@ -1,11 +1,14 @@
 // The shipped star map: its buttons, levels, constellations, layout and borders, and a whole run of
-// progress through it that a second start restores.
+// progress through it that a second start restores. Its first planet is the tutorial level, so the
+// map is built with the tutorial's components, and its test stands among the tutorial's.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include "audio/audio_components.h"
 #include "audio/music.h"
+#include "board/board_components.h"
 #include "board/level.h"
 #include "bridge/game_host.h"
 #include "engine/backend/headless/headless_harness.h"
@@ -19,11 +22,10 @@
 #include "progress/constellation.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
+#include "progress/progress_components.h"
 #include "progress/progress_tracker.h"
 #include "progress/smooth_follow.h"
-#include "scene/board_components.h"
-#include "scene/progress_components.h"
-#include "scene/tutorial_components.h"
+#include "tutorial/tutorial_components.h"
 
 namespace {
 
@@ -34,9 +36,10 @@ struct ShippedStarMap {
     moonshift::ProgressTracker* progress = nullptr;
 
     explicit ShippedStarMap(engine::SettingsStore* store) : h(MOONSHIFT_DATA_DIR, store) {
-        registerBoardComponents(h.registry);
-        registerProgressComponents(h.registry);
-        registerTutorialComponents(h.registry);
+        moonshift::registerBoardComponents(h.registry);
+        moonshift::registerAudioComponents(h.registry);
+        moonshift::registerProgressComponents(h.registry);
+        moonshift::registerTutorialComponents(h.registry);
         engine::Object& camera = h.scene->create("Main Camera");
         camera.tag = "MainCamera";
         camera.addComponent<engine::Camera>().halfHeight = 8;

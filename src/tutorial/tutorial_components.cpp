@@ -1,0 +1,19 @@
+#include "tutorial/tutorial_components.h"
+
+#include "tutorial/intro_button.h"
+#include "tutorial/text_next_button.h"
+#include "tutorial/text_sequence.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_intro.h"
+
+namespace moonshift {
+
+void registerTutorialComponents(engine::ComponentRegistry& registry) {
+    registry.add<TextSequence>();
+    registry.add<Tutorial>();
+    registry.add<TextNextButton>();
+    registry.add<TutorialIntro>();
+    registry.add<TutorialIntroButton>();
+}
+
+}  // namespace moonshift
