@@ -169,7 +169,7 @@ private:
     };
     engine::Routine changeScreen(Change change);
     // The changes themselves, once the machine has let them start.
-    engine::Routine levelChange(const engine::Ref<LevelButton>& button);
+    engine::Routine levelChange(engine::Ref<LevelButton> button);
     void modeChange(ModeSelect& mode);
     void nextLevelChange();
     void restartChange();

@@ -6,16 +6,18 @@
 
 #include <string>
 
+#include "audio/audio_components.h"
+#include "board/board_components.h"
 #include "board/level.h"
 #include "board/level_template.h"
 #include "engine/backend/headless/headless_harness.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "flow/flow_components.h"
 #include "flow/screen_flow.h"
 #include "progress/level_button.h"
-#include "scene/board_components.h"
-#include "scene/progress_components.h"
-#include "scene/tutorial_components.h"
+#include "progress/progress_components.h"
+#include "tutorial/tutorial_components.h"
 #include "tutorial/text_next_button.h"
 #include "tutorial/tutorial.h"
 
@@ -28,9 +30,11 @@ protected:
     moonshift::TextNextButton* next = nullptr;
 
     ShippedTutorialLevel() {
-        registerBoardComponents(h.registry);
-        registerProgressComponents(h.registry);
-        registerTutorialComponents(h.registry);
+        moonshift::registerBoardComponents(h.registry);
+        moonshift::registerAudioComponents(h.registry);
+        moonshift::registerProgressComponents(h.registry);
+        moonshift::registerTutorialComponents(h.registry);
+        moonshift::registerFlowComponents(h.registry);
         engine::random().reseed(7);
         h.templates->loadScene("scenes/level-play.json", *h.scene);
         engine::instantiate(*h.scene, h.templates->get("scenes/starmap.json", "StarMap"));
