@@ -17,9 +17,9 @@
 #include "flow/screen_flow.h"
 #include "progress/level_button.h"
 #include "progress/progress_components.h"
-#include "tutorial/tutorial_components.h"
 #include "tutorial/text_next_button.h"
 #include "tutorial/tutorial.h"
+#include "tutorial/tutorial_components.h"
 
 class ShippedTutorialLevel : public ::testing::Test {
 protected:
