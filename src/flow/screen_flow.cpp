@@ -65,6 +65,7 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("dailyPlanet", dailyPlanet);
     v.field("sharedPlanet", sharedPlanet);
     v.field("boardCodeNotice", boardCodeNotice);
+    v.field("introSkipButton", introSkipButton);
 }
 
 void ScreenFlow::awake() {
@@ -95,14 +96,19 @@ void ScreenFlow::start() {
         o.localPosition = local;
     }
     if (starMapMenu) starMapMenu->disableAll(0);
-    // The random mode's shortcut and the board code's notice stand on the screen the same way, over the map.
+    // The random mode's shortcut, the board code's notice and the intro's way out stand on the screen
+    // the same way, over the map.
     engine::Object* notice = boardCodeNotice ? &boardCodeNotice->object() : nullptr;
-    for (engine::Object* onScreen : {randomModeButton.get(), notice})
+    for (engine::Object* onScreen : {randomModeButton.get(), notice, introSkipButton.get()})
         if (onScreen && group && onScreen->parent() != group) {
             const engine::Vec3 local = onScreen->localPosition;
             onScreen->setParent(group, false);
             onScreen->localPosition = local;
         }
+    // The intro's way out is hidden until an intro played again shows it.
+    if (engine::Object* skip = introSkipButton.get()) skip->setActive(false);
+    // Everything erased: the random mode is locked again, and its shortcut goes with it.
+    erased_ = game().progress().erased.add([this] { hideRandomButton(); });
 }
 
 game::Game& ScreenFlow::game() const { return gameOf(scene()); }

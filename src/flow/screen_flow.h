@@ -22,6 +22,7 @@
 #include "engine/time/routine.h"
 #include "flow/board_code_notice.h"
 #include "game/level_origin.h"
+#include "game/listeners.h"
 #include "game/screen_machine.h"
 #include "progress/level_launcher.h"
 #include "tutorial/tutorial_host.h"
@@ -88,6 +89,8 @@ public:
     engine::TemplateRef dailyPlanet;               // the picture at the planet's place for today's board
     engine::TemplateRef sharedPlanet;              // the same for a board opened by its code
     engine::Ref<BoardCodeNotice> boardCodeNotice;  // says why a board's code opened nothing
+    // The way out of an intro played again from the star map; on screen with it, over the view.
+    engine::Ref<engine::Object> introSkipButton;
 
     // The start-up: 1 s, the 4 s glide to the level played last (or the first), then the star map;
     // one change of screen from the first frame to the star map's set-up.
@@ -138,6 +141,10 @@ public:
     void playFromIntro(TutorialIntro& shown, LevelButton& first) override;
     void openIntro() override;
     void leaveIntro() override { backToStarMapFromIntro(); }
+    void skipIntro() override;
+    // The intro (or one of its tutorial levels) is on screen and its player has seen it before: it
+    // may be left at once, by the skip button, Escape or the back button.
+    bool introSkippable() const;
 
     // A fresh curtain over the camera, closing (the one before goes); null without a template.
     Curtain* closeCurtain(engine::Color first, engine::Color second,
@@ -159,6 +166,7 @@ public:
 
 private:
     engine::Ref<Curtain> curtain_;
+    game::Subscription erased_;
 
     // A request with what it is about: the button, mode or intro the machine's request cannot hold.
     struct Asked {
@@ -230,6 +238,7 @@ private:
     void continueTo(const engine::Ref<LevelButton>& next, std::string label);
     void backToIntroAfterTutorial();
     engine::Routine starMapAfterIntro();
+    void showIntroSkipButton(bool shown);
     // Where the level about to be made comes from, for what solving it earns.
     static game::LevelOrigin originOf(const LevelButton& button);
 };

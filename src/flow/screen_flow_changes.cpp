@@ -338,6 +338,8 @@ void ScreenFlow::backToStarMapChange() {
     }
     Change c;
     c.swapped = true;  // the way back closes with the colours swapped against every other change
+    // Back from a series of the random mode, its summary shows once the curtain has opened.
+    engine::Ref<ModeSelect> series = level && level->fromMode() ? mode.get() : nullptr;
     c.change = [this](game::Screen& arrives) {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         // Back from the random mode the map shows its button; else the planet played last.
@@ -353,8 +355,9 @@ void ScreenFlow::backToStarMapChange() {
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this] {
+    c.done = [this, series] {
         if (CameraRig* camera = rig()) camera->followStarMap(true);
+        if (ModeSelect* left = series.get()) left->showSummary();
     };
     startRoutine(changeScreen(std::move(c)));
 }
@@ -369,6 +372,8 @@ void ScreenFlow::leaveIntroChange() {
     Change c;
     c.swapped = true;
     c.change = [this, fade](game::Screen& arrives) {
+        showIntroSkipButton(false);
+        hideCounters();
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())

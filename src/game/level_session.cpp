@@ -167,7 +167,7 @@ void LevelSession::leave() {
 void LevelSession::advance(float dt) {
     // Checked in every phase, so a bad frame time is found whether or not the clock runs.
     board::PlayState::checkFrameTime(dt);
-    if (phase_ == Phase::playing) play_.advanceTime(dt);
+    if (clockRuns()) play_.advanceTime(dt);
 }
 
 }  // namespace game

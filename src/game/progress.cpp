@@ -181,6 +181,13 @@ void Progress::checkLastPlayed(int fallback) {
     if (store_.number(saved::kLastPlayed) && !lastPlayed()) setLastPlayed(fallback);
 }
 
+std::optional<int> Progress::nextNewLevel() const {
+    // The map is keyed by number, so the first found is the lowest.
+    for (const auto& [number, level] : levels_)
+        if (number >= 1 && isUnlocked(number) && !level.awards.completed) return number;
+    return std::nullopt;
+}
+
 void Progress::setLastPlayed(int level) {
     if (level < 1) return;
     note(store_.setNumber(saved::kLastPlayed, level));
@@ -294,6 +301,22 @@ Awards Progress::dailySolved(const Date& date, Awards earned) {
     log("daily board " + date.text() + ": " + recordText(now));
     dailyRecorded(date);
     return now;
+}
+
+void Progress::startRandomRun() {
+    run_ = {};
+    run_.bestBefore = randomBest();
+}
+
+void Progress::addRandomScore(int points) {
+    run_.score += points;
+    // Kept the moment it is earned, so a series cut short by closing the game still counts.
+    if (run_.score > randomBest()) note(store_.setNumber(saved::kRandomModeBest, run_.score));
+}
+
+int Progress::randomBest() const {
+    const std::optional<int> best = store_.number(saved::kRandomModeBest);
+    return best && *best > 0 ? *best : 0;
 }
 
 int Progress::randomScore(int fewestMoves, const Awards& awards) {

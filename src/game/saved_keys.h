@@ -21,6 +21,8 @@ inline constexpr const char* kLastPlayed = "LastPlayed";
 inline constexpr const char* kFirstTimeTutorial = "FirstTimeTutorial";
 // The language chosen last, by its place in the game's list (0 is the first).
 inline constexpr const char* kLanguage = "language";
+// The best score of a random-mode series, a whole number; absent until a series has scored.
+inline constexpr const char* kRandomModeBest = "randomModeBest";
 
 // The settings page, each absent until first changed. The volumes in percent, 0 to 100.
 inline constexpr const char* kMusicVolume = "MusicVolume";

@@ -64,8 +64,9 @@ std::string ScreenMachine::refusalFrom(Screen from, Kind kind) {
         case Kind::restartLevel:
         case Kind::backToIntro: allowed = from == Screen::level; break;
         case Kind::backToStarMap: allowed = from == Screen::level || from == Screen::intro; break;
-        case Kind::introToLevel:
-        case Kind::leaveIntro: allowed = from == Screen::intro; break;
+        case Kind::introToLevel: allowed = from == Screen::intro; break;
+        // From the intro's own screen or from one of its tutorial levels, when the player skips it.
+        case Kind::leaveIntro: allowed = from == Screen::intro || from == Screen::level; break;
     }
     if (allowed) return {};
     return std::string("cannot ") + requestName(kind) + " from " + screenName(from);

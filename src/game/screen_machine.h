@@ -24,7 +24,7 @@ struct ScreenRequest {
         openIntro,       // the star map -> the intro
         introToLevel,    // the intro -> the first tutorial level
         backToIntro,     // a tutorial level -> the intro
-        leaveIntro,      // the intro (its launch, or a skip) -> the star map
+        leaveIntro,      // the intro or one of its tutorial levels (the launch, or a skip) -> the star map
     };
     Kind kind = Kind::startUp;
     int level = -1;        // openLevel, introToLevel: the level's number

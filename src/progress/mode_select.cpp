@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/game.h"
 #include "progress/level_launcher.h"
+#include "progress/score_menu.h"
 
 namespace moonshift {
 
@@ -24,6 +25,7 @@ void ModeSelect::fields(engine::FieldVisitor& v) {
     v.field("questionMark", questionMark);
     v.formerly("lock", "Lock");
     v.field("lock", lock);
+    v.field("scoreMenu", scoreMenu);
 }
 
 void ModeSelect::awake() { loadPool(); }
@@ -94,6 +96,11 @@ void ModeSelect::startSeries() { gameOf(scene()).progress().startRandomRun(); }
 int ModeSelect::levelsPlayed() const { return gameOf(scene()).progress().randomRun().levelsPlayed; }
 
 int ModeSelect::score() const { return gameOf(scene()).progress().randomRun().score; }
+
+void ModeSelect::showSummary() {
+    const game::Progress& progress = gameOf(scene()).progress();
+    if (ScoreMenu* summary = scoreMenu.get()) summary->show(progress.randomRun(), progress.randomBest());
+}
 
 ModeParameters ModeSelect::parameters() const {
     ModeParameters p;

@@ -16,6 +16,7 @@
 namespace moonshift {
 
 class Level;
+class ScoreMenu;
 
 // The next level of a series: a board of the pool, or a fresh board to be made.
 struct ModeDraw {
@@ -43,6 +44,7 @@ public:
     engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
     engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
     engine::Ref<engine::Object> lock;    // shown while the mode is locked
+    engine::Ref<ScoreMenu> scoreMenu;    // the summary of a series, shown when the player leaves it
 
     // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
     // Empty when the pool is.
@@ -60,6 +62,8 @@ public:
     void startSeries();
     int levelsPlayed() const;
     int score() const;
+    // The series just left: its score and the best of every series, on the score menu.
+    void showSummary();
 
     // What a level of the mode takes when it is set up (Level::setValues).
     ModeParameters parameters() const;

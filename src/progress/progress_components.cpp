@@ -9,6 +9,7 @@
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
 #include "progress/random_mode_button.h"
+#include "progress/score_menu.h"
 #include "progress/smooth_follow.h"
 
 namespace moonshift {
@@ -18,6 +19,7 @@ void registerProgressComponents(engine::ComponentRegistry& registry) {
     registry.add<ModeSelect>();
     registry.add<GoToRandomModeButton>();
     registry.add<DailyBoardButton>();
+    registry.add<ScoreMenu>();
     registry.add<ProgressTracker>();
     registry.add<Constellation>();
     registry.add<SmoothFollow>();

@@ -105,3 +105,20 @@ TEST_F(BuiltGameRun, ABrokenFontsListIsRefusedBeforeAnyWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// `--level` plays any shipped level file, a tutorial level with its texts as well as a planet's.
+TEST_F(BuiltGameRun, EveryKindOfShippedLevelPlaysOnItsOwn) {
+    for (const char* file : {"tutorial-1-tap.json", "tutorial-5-budgets.json", "starmap-triangle.json"}) {
+        const std::string level = std::string(MOONSHIFT_DATA_DIR) + "/levels/" + file;
+        const GameRun r = run("--fixed-step --level '" + level + "' --screenshot '" + folder.file("level.png") +
+                              "' --at 3 --quit-after 3");
+        EXPECT_EQ(r.status, 0) << file << "\n" << r.log;
+        EXPECT_NE(r.log.find("level " + level + ": "), std::string::npos) << file << "\n" << r.log;
+        EXPECT_TRUE(std::filesystem::exists(folder.file("level.png"))) << file;
+        std::filesystem::remove(folder.file("level.png"));
+    }
+}
+
+}  // namespace

@@ -37,7 +37,8 @@ TEST(ScreenMachine, WhichChangeMayStartFromWhichScreen) {
         {Screen::starMap, Kind::openIntro, true},      {Screen::level, Kind::openIntro, false},
         {Screen::intro, Kind::introToLevel, true},     {Screen::starMap, Kind::introToLevel, false},
         {Screen::level, Kind::backToIntro, true},      {Screen::intro, Kind::leaveIntro, true},
-        {Screen::level, Kind::leaveIntro, false},      {Screen::starMap, Kind::openDaily, true},
+        {Screen::level, Kind::leaveIntro, true},  // a tutorial level of the intro, skipped
+        {Screen::starMap, Kind::leaveIntro, false},    {Screen::starMap, Kind::openDaily, true},
         {Screen::level, Kind::openDaily, false},       {Screen::intro, Kind::openDaily, false},
         {Screen::starMap, Kind::openBoard, true},      {Screen::level, Kind::openBoard, false},
         {Screen::none, Kind::openBoard, false},
