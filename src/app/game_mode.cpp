@@ -10,7 +10,7 @@ int runGameMode(const Options& options) {
     // The main scene's check reads every level file its buttons and the random mode's pool name.
     auto session = openSession(options, registerGameComponents,
                                {moonshift::kStartScene, moonshift::kMainScene, moonshift::kTutorialsScene});
-    moonshift::startGame(*session->scene, *session->templates, options.language);
+    moonshift::startGame(*session->scene, *session->templates, options.language, options.board);
     return session->run();
 }
 

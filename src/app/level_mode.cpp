@@ -16,6 +16,7 @@
 #include "engine/scene/scene_data_error.h"
 #include "flow/flow_components.h"
 #include "flow/screen_flow.h"
+#include "tutorial/tutorial_components.h"
 
 namespace app {
 
@@ -67,11 +68,13 @@ int runLevelMode(const Options& options) {
     std::vector<std::string> sceneFiles{kPlayScene};
     if (!data.tutorialSequence.empty())
         sceneFiles.push_back(data.tutorialSequence.substr(0, data.tutorialSequence.find('#')));
-    // The play scene: the board, its sounds, and the screen flow that hosts the level.
+    // The play scene: the board, its sounds, the screen flow that hosts the level, and a tutorial
+    // level's texts.
     const auto registerPlayComponents = [](engine::ComponentRegistry& registry) {
         moonshift::registerBoardComponents(registry);
         moonshift::registerAudioComponents(registry);
         moonshift::registerFlowComponents(registry);
+        moonshift::registerTutorialComponents(registry);
     };
     auto session = openSession(options, registerPlayComponents, sceneFiles);
     session->templates->loadScene(kPlayScene, *session->scene);

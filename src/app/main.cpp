@@ -9,6 +9,7 @@
 #include "app/level_mode.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "board/rules/board_code.h"
 #include "board/rules/level_fault.h"
 #include "engine/platform/file_list.h"
 #include "engine/platform/log.h"
@@ -64,6 +65,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "moonshift: %s\n", error.c_str());
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    // A code that names no board is refused before a window opens. The page has no command line to
+    // answer on: there the game says so on the star map.
+    if (!options->board.empty()) {
+        const board::DecodedBoardCode decoded = board::decodeBoardCode(options->board);
+        if (!decoded.ok()) {
+            std::fprintf(stderr, "moonshift: --board %s: %s\n", options->board.c_str(), decoded.problem.c_str());
+            return 2;
+        }
+    }
+#endif
     try {
         return run(*options);
     } catch (const engine::SceneDataError& e) {

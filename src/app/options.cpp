@@ -29,6 +29,7 @@ const char* usageText() {
            "  --replay FILE          play back a recording exactly (a file of at most 64 MiB)\n"
            "  --data DIR             the data folder (scenes, levels, art, fonts list)\n"
            "  --level FILE           play one level file straight away\n"
+           "  --board CODE           open the generated board of this code (12 characters)\n"
            "  --gallery              show every picture and play every clip\n"
            "  --demo                 the engine's demo scene: a robot glides where you tap\n"
            "  --launch               the intro's launch countdown on its own: tap the button ten times\n"
@@ -197,6 +198,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--level") {
             if (!(v = value(i, "--level"))) return std::nullopt;
             o.level = v;
+        } else if (a == "--board") {
+            if (!(v = value(i, "--board"))) return std::nullopt;
+            o.board = v;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

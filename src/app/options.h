@@ -20,6 +20,7 @@ struct Options {
     std::string record, replay;
     std::string dataDir;
     std::string level;            // a level file to play straight away
+    std::string board;            // a generated board's code, opened once the star map shows
     std::optional<int> language;  // a language index to start in, instead of the stored one
     bool gallery = false;
     bool demo = false;

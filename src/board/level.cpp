@@ -122,6 +122,10 @@ const board::PlayState* Level::play() const { return session_ ? &session_->play(
 
 bool Level::timeRunning() const { return session_ && session_->clockRuns(); }
 
+void Level::holdClock(bool held) {
+    if (session_) session_->holdClock(held);
+}
+
 bool Level::hasEnded() const { return session_ && session_->isSolved(); }
 
 bool Level::timeAwardEarned() const { return session_ && session_->awards() && session_->awards()->inTime; }

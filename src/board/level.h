@@ -121,6 +121,8 @@ public:
     float currentTime() const;   // seconds left on the clock, negative past it
     float timeRequired() const;  // the time budget
     bool timeRunning() const;    // the clock runs
+    // A text on the board that the player is still reading holds the clock (the session's hold).
+    void holdClock(bool held);
     void checkSpotAnimations();
     // The budgets from stepsRequired (or the preset) and the level's factors, with nothing used.
     board::PlayBudget budget() const;

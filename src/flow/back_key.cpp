@@ -42,13 +42,21 @@ MenuButton* BackKey::tappableButton(const Menu& menu) const {
 }
 
 void BackKey::press() {
-    const auto* flow = scene().service<ScreenFlow>();
+    auto* flow = scene().service<ScreenFlow>();
     if (!flow || flow->busy()) return;
     Menu* menu = menuOnShow();
     MenuButton* button = menu ? tappableButton(*menu) : nullptr;
-    if (!button) return;
-    if (SoundEffects* sounds = scene().service<SoundEffects>()) sounds->playButtonSound();
-    button->onTap();
+    SoundEffects* sounds = scene().service<SoundEffects>();
+    if (button) {
+        if (sounds) sounds->playButtonSound();
+        button->onTap();
+        return;
+    }
+    // The intro and its tutorial levels have no menu: for a player who has seen them, the key leaves.
+    if (flow->introSkippable()) {
+        if (sounds) sounds->playButtonSound();
+        flow->skipIntro();
+    }
 }
 
 }  // namespace moonshift

@@ -1,4 +1,5 @@
-// Escape and the phone's back button: the menu of the screen on show opens or closes.
+// Escape and the phone's back button: the menu of the screen on show opens or closes; an intro played
+// again (it has no menu) is left for the star map.
 #pragma once
 
 #include <string>
@@ -22,7 +23,8 @@ public:
     std::vector<std::string> keys{"Escape", "AC Back"};
 
     // What one press does; dropped while a change of screen runs or while the button a tap would
-    // need is hidden (fading, or not shown on this screen at all).
+    // need is hidden (fading, or not shown on this screen at all), unless an intro seen before is on
+    // screen, which it leaves.
     void press();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "flow/awards_panel.h"
 #include "flow/back_key.h"
+#include "flow/board_code_notice.h"
 #include "flow/camera_resize.h"
 #include "flow/camera_rig.h"
 #include "flow/countdown_button.h"
@@ -42,6 +43,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry) {
     registry.add<CounterPair>();
     registry.add<CounterToggleButton>();
     registry.add<AwardsPanel>();
+    registry.add<BoardCodeNotice>();
     registry.add<StartScript>();
     registry.add<CountdownButton>();
     registry.add<FaultNotice>();

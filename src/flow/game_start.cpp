@@ -16,9 +16,13 @@ ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& librar
     return *flow;
 }
 
-void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language) {
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language,
+               const std::string& boardCode) {
     library.loadScene(kStartScene, scene);
-    if (StartScript* start = scene.findComponent<StartScript>()) start->startLanguage = language;
+    if (StartScript* start = scene.findComponent<StartScript>()) {
+        start->startLanguage = language;
+        start->startBoard = boardCode;
+    }
 }
 
 }  // namespace moonshift

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -23,8 +24,10 @@ constexpr const char* kTutorialsScene = "scenes/tutorials.json";
 ScreenFlow& startMainScene(engine::Scene& scene, engine::TemplateLibrary& library);
 
 // Loads the start scene, whose start-up loads the main scene half a second in and opens the intro on a
-// first start, the star map otherwise, in `language` when one is given. Throws engine::SceneDataError for
-// broken scene data.
-void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language = std::nullopt);
+// first start, the star map otherwise, in `language` when one is given. With a board's code the start
+// goes to the star map (the intro waits for the next start) and opens that board once it shows.
+// Throws engine::SceneDataError for broken scene data.
+void startGame(engine::Scene& scene, engine::TemplateLibrary& library, std::optional<int> language = std::nullopt,
+               const std::string& boardCode = {});
 
 }  // namespace moonshift

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/input/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_data_error.h"
@@ -65,6 +68,27 @@ void Hud::showCounters(CounterType shown, engine::Color color, bool withScore) {
             standAlone(2);
             break;
         case CounterType::None: break;
+    }
+}
+
+void Hud::coverCounters(bool covered) {
+    for (const auto& ref : covered_)
+        if (engine::Component* c = ref.get()) c->enabled = true;
+    covered_.clear();
+    if (!covered) return;
+    std::vector<engine::Object*> roots;
+    if (CounterPair* pair = counterPair.get()) roots.push_back(&pair->object());
+    for (const auto& ref : counters)
+        if (Counter* counter = ref.get()) roots.push_back(&counter->object());
+    for (engine::Object* root : roots) {
+        const auto hide = [this](engine::Component& c) {
+            if (!c.enabled) return;
+            c.enabled = false;
+            covered_.emplace_back(&c);
+        };
+        for (auto* sprite : root->getComponentsInChildren<engine::SpriteRenderer>(true)) hide(*sprite);
+        for (auto* text : root->getComponentsInChildren<engine::TextRenderer>(true)) hide(*text);
+        for (auto* collider : root->getComponentsInChildren<engine::Collider>(true)) hide(*collider);
     }
 }
 

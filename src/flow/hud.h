@@ -27,6 +27,10 @@ public:
     void showCounters(CounterType counters, engine::Color color, bool withScore = true);
     void hideCounters();         // the counter pair and the stand-alone counters
     bool countersShown() const;  // the pair or a stand-alone counter is on screen
+    // While the level's menu is open its page is the screen: the counters are not drawn and their
+    // button takes no tap (shown or slid away, they would stand in or over the page), and they come
+    // back as they were when it closes.
+    void coverCounters(bool covered);
 
     // A fresh awards panel under `level` (the one before goes); null without a template.
     AwardsPanel* spawnAwardsPanel(engine::Object* level);
@@ -39,6 +43,7 @@ public:
 
 private:
     engine::Ref<AwardsPanel> awardsPanel_;
+    std::vector<engine::Ref<engine::Component>> covered_;  // what coverCounters switched off
 };
 
 }  // namespace moonshift

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
+#include "flow/hud.h"
 #include "flow/screen_shape_position.h"
 
 namespace moonshift {
@@ -110,9 +111,16 @@ void Menu::changeColors(engine::Color c) {
         if (engine::SpriteRenderer* s = o.get()) s->color = {c.r, c.g, c.b, s->color.a};
 }
 
+void Menu::coverCounters(bool covered) {
+    // The level's page stands below the board: the counters, shown or slid away, would show over it.
+    if (mainMenu) return;
+    if (Hud* hud = scene().service<Hud>()) hud->coverCounters(covered);
+}
+
 void Menu::onGameStart(float delay, bool hasRestart) {
     // A new screen starts with its menu closed, also when it was left from the open menu.
     inMenu = false;
+    coverCounters(false);
     disableAll(0);
     button(0, &Menu::enableButton, delay);
     if (buttons.size() >= 3) button(2, &Menu::enableButton, delay);
@@ -155,6 +163,7 @@ void Menu::goToMenu(bool stopTime) {
     }
     pageFromGroup(pageFromGroup_);
     inMenu = true;
+    coverCounters(true);
     button(0, &Menu::disableButton, 0.3f);
     if (buttons.size() >= 3) button(2, &Menu::disableButton, 0.3f);
     button(1, &Menu::enableButton, 0.5f);
@@ -179,6 +188,7 @@ void Menu::backFromMenu(bool stopTime) {
         parent->pageFromGroup(parent->pageFromGroup_);
         if (parent->inMenu) parent->button(1, &Menu::enableButton, 0.5f);
     }
+    coverCounters(false);
     button(1, &Menu::disableButton, 0.3f);
     // Back on a level that ended while the menu was open: the awards panel is the way on, and the
     // menu stays hidden as at every level's end.

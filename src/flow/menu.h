@@ -58,6 +58,7 @@ public:
     Menu* openSubMenu() const { return openSubMenu_.get() && openSubMenu_->inMenu ? openSubMenu_.get() : nullptr; }
 
 private:
+    void coverCounters(bool covered);
     // The fade and the pending switch-on of one button: a newer call replaces both, so a button that
     // was hidden again is not brought back by an older fade-in.
     struct ButtonMotion {

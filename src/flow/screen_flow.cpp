@@ -22,6 +22,7 @@
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "flow/typed_note.h"
+#include "game/game.h"
 #include "game/level_session.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
@@ -59,6 +60,12 @@ void ScreenFlow::fields(engine::FieldVisitor& v) {
     v.field("noHintNote", noHintNote);
     v.formerly("introTemplate", "TutorialScreenPrefab");
     v.field("introTemplate", introTemplate);
+    v.field("generationPerFrame", generationPerFrame);
+    v.field("generationPerFrameWaiting", generationPerFrameWaiting);
+    v.field("dailyPlanet", dailyPlanet);
+    v.field("sharedPlanet", sharedPlanet);
+    v.field("boardCodeNotice", boardCodeNotice);
+    v.field("introSkipButton", introSkipButton);
 }
 
 void ScreenFlow::awake() {
@@ -89,12 +96,19 @@ void ScreenFlow::start() {
         o.localPosition = local;
     }
     if (starMapMenu) starMapMenu->disableAll(0);
-    // The random mode's shortcut stands on the screen the same way, over the map.
-    if (engine::Object* shortcut = randomModeButton.get(); shortcut && group && shortcut->parent() != group) {
-        const engine::Vec3 local = shortcut->localPosition;
-        shortcut->setParent(group, false);
-        shortcut->localPosition = local;
-    }
+    // The random mode's shortcut, the board code's notice and the intro's way out stand on the screen
+    // the same way, over the map.
+    engine::Object* notice = boardCodeNotice ? &boardCodeNotice->object() : nullptr;
+    for (engine::Object* onScreen : {randomModeButton.get(), notice, introSkipButton.get()})
+        if (onScreen && group && onScreen->parent() != group) {
+            const engine::Vec3 local = onScreen->localPosition;
+            onScreen->setParent(group, false);
+            onScreen->localPosition = local;
+        }
+    // The intro's way out is hidden until an intro played again shows it.
+    if (engine::Object* skip = introSkipButton.get()) skip->setActive(false);
+    // Everything erased: the random mode is locked again, and its shortcut goes with it.
+    erased_ = game().progress().erased.add([this] { hideRandomButton(); });
 }
 
 game::Game& ScreenFlow::game() const { return gameOf(scene()); }
@@ -214,8 +228,7 @@ void ScreenFlow::spawnLevel(LevelButton& button) {
     else showLevelMenu(true);
 }
 
-void ScreenFlow::spawnModeLevel(ModeSelect& from) {
-    const engine::TemplateRef drawn = from.getLevel();
+void ScreenFlow::spawnModeLevel(ModeSelect& from, const engine::TemplateRef& drawn) {
     if (!drawn) {
         engine::log("the random mode \"" + from.object().name + "\" has no level to draw");
         return;
@@ -280,9 +293,11 @@ void ScreenFlow::showAwards(bool timeAward, bool stepsAward) {
     // The show belongs to the panel, which sits under the level: it ends when a restart takes the
     // panel away as well as when the player leaves the level.
     if (AwardsPanel* panel = h ? h->spawnAwardsPanel(level ? &level->object() : nullptr) : nullptr) {
-        // Why the steps award is missing, when a hint is the reason.
+        // Why the steps award is missing, when a hint is the reason; a generated board's code goes
+        // with its awards, for the player to hand on.
         const game::LevelSession* session = level ? level->session() : nullptr;
         panel->noteHint(!stepsAward && session && session->solvedWithHint());
+        panel->showBoardCode(session ? session->origin().boardCode : std::string());
         scene().startRoutine(panel->object(), panel->showAwards(timeAward, stepsAward));
     }
 }

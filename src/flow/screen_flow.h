@@ -3,19 +3,26 @@
 // made and taken away); which change may run, waits or is refused is the machine's to say.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/level_presence.h"
 #include "board/level_host.h"
+#include "board/level_parameters.h"
+#include "board/rules/board_code.h"
+#include "board/rules/board_generator.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 #include "engine/time/routine.h"
+#include "flow/board_code_notice.h"
 #include "game/level_origin.h"
+#include "game/listeners.h"
 #include "game/screen_machine.h"
 #include "progress/level_launcher.h"
 #include "tutorial/tutorial_host.h"
@@ -50,8 +57,9 @@ class ScreenFlow : public engine::Component,
 public:
     MOONSHIFT_COMPONENT(ScreenFlow)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // serves as the flow; checks the curtain's template and colours
-    void start() override;  // takes the star-map menu under the camera group
+    void awake() override;   // serves as the flow; checks the curtain's template and colours
+    void start() override;   // takes the star-map menu under the camera group
+    void update() override;  // a piece of work on the generated boards asked for
 
     // A change of screen runs; a request made now waits for it or is refused (the screen machine).
     bool busy() const;
@@ -74,6 +82,15 @@ public:
     engine::Ref<TypedNote> noHintNote;  // what a hint says when it has no move to show
     engine::TemplateRef introTemplate;  // the intro, made when it is opened
     engine::Ref<TutorialIntro> intro;   // the intro now in the scene, if any
+    // Generated boards are made a piece at a time: this many positions of the generator's searches
+    // a frame, and the larger number while the closed curtain waits for the board it hides.
+    int generationPerFrame = 5000;
+    int generationPerFrameWaiting = 40000;
+    engine::TemplateRef dailyPlanet;               // the picture at the planet's place for today's board
+    engine::TemplateRef sharedPlanet;              // the same for a board opened by its code
+    engine::Ref<BoardCodeNotice> boardCodeNotice;  // says why a board's code opened nothing
+    // The way out of an intro played again from the star map; on screen with it, over the view.
+    engine::Ref<engine::Object> introSkipButton;
 
     // The start-up: 1 s, the 4 s glide to the level played last (or the first), then the star map;
     // one change of screen from the first frame to the star map's set-up.
@@ -81,9 +98,13 @@ public:
     engine::Routine showStarMap();  // its music, lines, menu and random-mode button
     // The level of `button`, built in this frame at the level spot, with its menu.
     void spawnLevel(LevelButton& button);
-    // The next level of `mode`, drawn from its pool and built in this frame at the level spot, with
-    // its menu (the restart only in the random mode proper).
-    void spawnModeLevel(ModeSelect& mode);
+    // A level of `mode`'s pool, built in this frame at the level spot, with its menu (the restart
+    // only in the random mode proper).
+    void spawnModeLevel(ModeSelect& mode, const engine::TemplateRef& drawn);
+    // A generated board, built in this frame at the level spot as a level of `origin`, with its menu.
+    void spawnGeneratedLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin,
+                             const LevelParameters& parameters);
+    void spawnGeneratedLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin, ModeSelect& mode);
     void showLevelMenu(bool canRestart);
     void showStarMapMenu();
     void hideMenus();
@@ -94,6 +115,12 @@ public:
     game::ScreenDecision playMode(
         ModeSelect& mode) override;  // from the star map a new series, from a level of it the next
     void moveStarMapTo(float height) override;
+    // Today's board (the game's clock says which day it is), made while the curtain closes.
+    game::ScreenDecision playDaily() override;
+    // A board by its code: a code that cannot be read, of another version, or of no board the
+    // generator can make opens nothing and the star map says why. The game's own request (the
+    // command line's, the address's), so it waits for the opening glide.
+    game::ScreenDecision openBoard(const std::string& code);
     // From a tutorial level the way back leads to the intro.
     game::ScreenDecision backToStarMap();
     // What the way back asks for from the screen shown now.
@@ -114,6 +141,10 @@ public:
     void playFromIntro(TutorialIntro& shown, LevelButton& first) override;
     void openIntro() override;
     void leaveIntro() override { backToStarMapFromIntro(); }
+    void skipIntro() override;
+    // The intro (or one of its tutorial levels) is on screen and its player has seen it before: it
+    // may be left at once, by the skip button, Escape or the back button.
+    bool introSkippable() const;
 
     // A fresh curtain over the camera, closing (the one before goes); null without a template.
     Curtain* closeCurtain(engine::Color first, engine::Color second,
@@ -135,6 +166,7 @@ public:
 
 private:
     engine::Ref<Curtain> curtain_;
+    game::Subscription erased_;
 
     // A request with what it is about: the button, mode or intro the machine's request cannot hold.
     struct Asked {
@@ -142,8 +174,14 @@ private:
         engine::Ref<LevelButton> button;
         engine::Ref<ModeSelect> mode;
         engine::Ref<TutorialIntro> intro;
+        std::string code;  // a board's code
     };
     std::optional<Asked> waiting_;  // the request the machine holds back until the change ends
+    bool waitingForBoard_ = false;  // a closed curtain waits for a board being made
+    std::deque<std::pair<std::string, engine::TemplateRef>> boardTemplates_;  // the boards built lately, by code
+    // The level of a generated board, made at the level spot with its origin, not yet built.
+    Level* makeGeneratedLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin);
+    std::optional<BoardCodeFault> untoldFault_;  // told once the star map shows
     game::ScreenDecision ask(Asked asked);
     void run(const Asked& asked);
     // The change under way has ended with `now` on screen; a request that waited is decided again.
@@ -161,6 +199,9 @@ private:
         std::function<bool(game::Screen& arrives)> change;
         float settle = 0;
         std::function<void()> settled;
+        // Waited on, frame by frame, once the curtain has closed and before `change` (a board
+        // still being made).
+        std::function<bool()> ready;
         bool waitForOpening = false;
         std::function<void()> done;
         bool finishes = true;
@@ -169,6 +210,14 @@ private:
     // The changes themselves, once the machine has let them start.
     engine::Routine levelChange(engine::Ref<LevelButton> button);
     void modeChange(ModeSelect& mode);
+    // Fresh boards the generator could not make, in a row, before the mode gives up on one.
+    static constexpr int kFreshBoardRedraws = 3;
+    void dailyChange();
+    void boardChange(const std::string& code);
+    // Asks for the board first of all and says whether it is made; the frames meanwhile work harder.
+    bool boardReady(const board::BoardRequest& request);
+    // The generated board shown, or the fault that kept it from showing, told on the star map.
+    void tellBoardFault(BoardCodeFault fault);
     void nextLevelChange();
     void restartChange();
     void backToStarMapChange();
@@ -189,6 +238,7 @@ private:
     void continueTo(const engine::Ref<LevelButton>& next, std::string label);
     void backToIntroAfterTutorial();
     engine::Routine starMapAfterIntro();
+    void showIntroSkipButton(bool shown);
     // Where the level about to be made comes from, for what solving it earns.
     static game::LevelOrigin originOf(const LevelButton& button);
 };

@@ -59,6 +59,8 @@ void ScreenFlow::logDecision(const game::ScreenDecision& d) const {
 
 void ScreenFlow::finishChange(game::Screen now) {
     std::optional<game::ScreenDecision> next = game().screens().finish(now);
+    // What kept a board from opening is told as soon as the star map shows.
+    if (untoldFault_ && now == game::Screen::starMap) tellBoardFault(*untoldFault_);
     if (!next) return;
     logDecision(*next);
     std::optional<Asked> asked = std::move(waiting_);
@@ -83,6 +85,8 @@ void ScreenFlow::run(const Asked& asked) {
             if (asked.mode) modeChange(*asked.mode);
             else finishChange(game().screens().screen());
             return;
+        case Kind::openDaily: dailyChange(); return;
+        case Kind::openBoard: boardChange(asked.code); return;
         case Kind::nextLevel: nextLevelChange(); return;
         case Kind::restartLevel: restartChange(); return;
         case Kind::backToStarMap:
@@ -126,6 +130,10 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
                                        : closeCurtain(curtainColour(0), curtainColour(1), c.label);
     co_await engine::wait(closing ? closing->slideTime : 0.0f);
     if (!self) co_return;
+    while (c.ready && !c.ready()) {
+        co_await engine::nextFrame();
+        if (!self) co_return;
+    }
     if (c.change(arrives)) {
         co_await engine::wait(c.settle);
         if (!self) co_return;
@@ -142,7 +150,7 @@ engine::Routine ScreenFlow::changeScreen(Change c) {
 }
 
 game::ScreenDecision ScreenFlow::play(LevelButton& button) {
-    Asked asked{{Kind::openLevel, button.levelNumber}, &button, {}, {}};
+    Asked asked{{Kind::openLevel, button.levelNumber}, &button, {}, {}, {}};
     return ask(std::move(asked));
 }
 
@@ -176,7 +184,7 @@ game::ScreenDecision ScreenFlow::playMode(ModeSelect& chosen) {
         none.reason = "the random mode has no level to draw";
         return none;
     }
-    Asked asked{{Kind::openRandomMode}, {}, &chosen, {}};
+    Asked asked{{Kind::openRandomMode}, {}, &chosen, {}, {}};
     return ask(std::move(asked));
 }
 
@@ -186,14 +194,38 @@ void ScreenFlow::modeChange(ModeSelect& chosen) {
     // A series starts on the star map; from one of its levels it goes on with its score.
     if (fromStarMap) chosen.startSeries();
     engine::Ref<ModeSelect> from(&chosen);
+    // A fresh board is made while the curtain closes, if it was not made ahead; one the generator
+    // cannot make gives way to the series' next draw.
+    auto drawn = std::make_shared<ModeDraw>(chosen.drawLevel());
+    if (drawn->fresh) game().boards().want(*drawn->fresh, true);
     Change c;
-    c.change = [this, from, fromStarMap](game::Screen& arrives) {
+    c.ready = [this, from, drawn] {
+        for (int redraws = 0; drawn->fresh && from; ++redraws) {
+            if (!boardReady(*drawn->fresh)) return false;
+            const board::GenerationResult* made = game().boards().made(*drawn->fresh);
+            if (made->ok() || redraws >= kFreshBoardRedraws) return true;
+            engine::log("the random mode's fresh board could not be made: " + made->failure);
+            *drawn = from->drawLevel();
+        }
+        return true;
+    };
+    c.change = [this, from, fromStarMap, drawn](game::Screen& arrives) {
         if (!from) return false;
         const engine::Object* at = levelSpot.get();
         if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
         destroyLevel();
         if (Music* music = scene().service<Music>(); music && fromStarMap) music->startLevelMusic(false);
-        spawnModeLevel(*from);
+        const board::GenerationResult* made = drawn->fresh ? game().boards().made(*drawn->fresh) : nullptr;
+        if (made && made->ok()) {
+            const board::GeneratedBoard board = *made->board;
+            spawnGeneratedLevel(board, game::LevelOrigin::modeLevel(board.code), *from);
+        } else {
+            // A fresh board the generator could not make, again and again: a board of the pool instead.
+            spawnModeLevel(*from, drawn->fresh ? from->getLevel() : drawn->pool);
+        }
+        // The series' next fresh board is made while this one is played.
+        if (const std::optional<board::BoardRequest>& next = game().progress().randomRun().upcoming)
+            game().boards().want(*next);
         arrives = level ? game::Screen::level : game::Screen::starMap;
         return true;
     };
@@ -206,7 +238,9 @@ void ScreenFlow::moveStarMapTo(float height) {
     if (CameraRig* camera = rig()) camera->moveFollowTargetTo(height);
 }
 
-game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) { return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::nextLevel(bool byPlayer) {
+    return ask({{Kind::nextLevel, -1, byPlayer}, {}, {}, {}, {}});
+}
 
 void ScreenFlow::nextLevelChange() {
     if (!level) {
@@ -261,7 +295,7 @@ void ScreenFlow::continueTo(const engine::Ref<LevelButton>& next, std::string la
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::restartLevel() { return ask({{Kind::restartLevel}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::restartLevel() { return ask({{Kind::restartLevel}, {}, {}, {}, {}}); }
 
 void ScreenFlow::restartChange() {
     engine::Ref<Level> again = level;
@@ -286,7 +320,7 @@ void ScreenFlow::restartChange() {
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::backToStarMap() { return ask({backRequest(), {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::backToStarMap() { return ask({backRequest(), {}, {}, {}, {}}); }
 
 game::ScreenRequest ScreenFlow::backRequest() const {
     // From the intro the way back is the intro's way out, the star map set up as after the launch.
@@ -304,6 +338,8 @@ void ScreenFlow::backToStarMapChange() {
     }
     Change c;
     c.swapped = true;  // the way back closes with the colours swapped against every other change
+    // Back from a series of the random mode, its summary shows once the curtain has opened.
+    engine::Ref<ModeSelect> series = level && level->fromMode() ? mode.get() : nullptr;
     c.change = [this](game::Screen& arrives) {
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         // Back from the random mode the map shows its button; else the planet played last.
@@ -319,13 +355,16 @@ void ScreenFlow::backToStarMapChange() {
         return true;
     };
     c.settle = 0.6f;
-    c.done = [this] {
+    c.done = [this, series] {
         if (CameraRig* camera = rig()) camera->followStarMap(true);
+        if (ModeSelect* left = series.get()) left->showSummary();
     };
     startRoutine(changeScreen(std::move(c)));
 }
 
-game::ScreenDecision ScreenFlow::backToStarMapFromIntro() { return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}}); }
+game::ScreenDecision ScreenFlow::backToStarMapFromIntro() {
+    return ask({{Kind::leaveIntro, -1, false}, {}, {}, {}, {}});
+}
 
 void ScreenFlow::leaveIntroChange() {
     // The fade back to the player's volume gives way to the star-map piece's own fades once they begin.
@@ -333,6 +372,8 @@ void ScreenFlow::leaveIntroChange() {
     Change c;
     c.swapped = true;
     c.change = [this, fade](game::Screen& arrives) {
+        showIntroSkipButton(false);
+        hideCounters();
         float y = starMapCameraSpot ? starMapCameraSpot->position().y : 0;
         lastPlayedHeight(y);
         if (CameraRig* camera = rig())

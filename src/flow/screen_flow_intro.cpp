@@ -2,8 +2,10 @@
 // levels, and the star map set up afresh at the intro's end.
 #include "audio/music.h"
 #include "board/level.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/tween/animate.h"
 #include "flow/camera_rig.h"
 #include "flow/screen_flow.h"
 #include "game/game.h"
@@ -15,10 +17,32 @@ namespace moonshift {
 using Kind = game::ScreenRequest::Kind;
 
 void ScreenFlow::playFromIntro(TutorialIntro& shown, LevelButton& first) {
-    ask({{Kind::introToLevel, first.levelNumber, false}, &first, {}, &shown});
+    ask({{Kind::introToLevel, first.levelNumber, false}, &first, {}, &shown, {}});
 }
 
-void ScreenFlow::openIntro() { ask({{Kind::openIntro}, {}, {}, {}}); }
+void ScreenFlow::openIntro() { ask({{Kind::openIntro}, {}, {}, {}, {}}); }
+
+bool ScreenFlow::introSkippable() const {
+    if (!intro || !game().progress().introSeen()) return false;
+    const game::Screen now = game().screens().screen();
+    return now == game::Screen::intro || (now == game::Screen::level && level && level->isTutorial);
+}
+
+void ScreenFlow::skipIntro() {
+    // A first start plays the intro through: its player has not seen it yet.
+    if (!introSkippable()) return;
+    ask({{Kind::leaveIntro}, {}, {}, {}, {}});
+}
+
+void ScreenFlow::showIntroSkipButton(bool shown) {
+    engine::Object* skip = introSkipButton.get();
+    if (!skip) return;
+    skip->setActive(shown);
+    if (auto* sprite = skip->getComponent<engine::SpriteRenderer>()) {
+        sprite->color.a = 0;
+        if (shown) engine::tween::fade(*sprite, 1, 0.5f).setDelay(0.5f);
+    }
+}
 
 void ScreenFlow::introChange() {
     if (!intro && introTemplate) {
@@ -42,6 +66,8 @@ void ScreenFlow::introChange() {
     c.done = [this] {
         if (TutorialIntro* shown = intro.get()) startRoutine(shown->sequence0());
         if (Music* music = scene().service<Music>()) startRoutine(music->startTutorialMusic());
+        // Asked for from the star map: its player has seen it and may leave it at any time.
+        showIntroSkipButton(game().progress().introSeen());
     };
     startRoutine(changeScreen(std::move(c)));
 }

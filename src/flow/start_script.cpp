@@ -47,8 +47,10 @@ engine::Routine StartScript::run() {
     loadMain();
     // The flag is written only at the end of the intro. A stored 0 (never written by the game) counts
     // as no flag: a player must never be left on an empty screen. A flag that cannot be read leaves
-    // it to the records (the main scene has just handed the game its map).
-    if (!gameOf(scene()).progress().opensOnIntro()) scene().startRoutine(object(), switchToMain());
+    // it to the records (the main scene has just handed the game its map). A board handed over by its
+    // code is what the player came for: the intro waits for the next start.
+    if (!gameOf(scene()).progress().opensOnIntro() || !startBoard.empty())
+        scene().startRoutine(object(), switchToMain());
     else scene().startRoutine(object(), switchToTutorial());
 
     // The screen's own shape: the camera of the scene just loaded learns it only at the next frame.
@@ -142,7 +144,11 @@ engine::Routine StartScript::switchToMain() {
         if (!self) co_return;
     }
     // The flow's start: 1 s, the 4 s glide with the flow busy, then the star map.
-    if (ScreenFlow* flow = scene().service<ScreenFlow>()) scene().startRoutine(flow->object(), flow->startToStarMap());
+    ScreenFlow* flow = scene().service<ScreenFlow>();
+    if (!flow) co_return;
+    scene().startRoutine(flow->object(), flow->startToStarMap());
+    // Asked for now, it waits for the opening glide, and the board is made meanwhile.
+    if (!startBoard.empty()) flow->openBoard(startBoard);
 }
 
 }  // namespace moonshift

@@ -45,6 +45,8 @@ public:
     std::function<bool()> splashShowing = engine::splashScreenShowing;
     // The language to start in instead of the stored one (the command line's choice).
     std::optional<int> startLanguage;
+    // A generated board's code to open once the star map shows (the command line's, the address's).
+    std::string startBoard;
 
     bool mainLoaded() const { return loaded_; }
     // How long a locked store is waited for before the note shows.

@@ -122,6 +122,10 @@ void Game::levelSolved() {
     const LevelOrigin& origin = session.origin();
     if (origin.savesRecord()) {
         change = progress_.levelSolved(origin.levelNumber, earned);
+    } else if (origin.kind == LevelOrigin::Kind::daily && origin.day) {
+        change.before = progress_.dailyAwards(*origin.day).value_or(Awards{});
+        change.after = progress_.dailySolved(*origin.day, earned);
+        change.saved = !progress_.lastWriteFailed();
     } else {
         change.after = earned;
         change.saved = true;
@@ -143,6 +147,15 @@ void Game::checkWrites() {
     toldWriteFailed_ = true;
     log("the store did not keep the last change; it is written again at the next one");
     writeFailed();
+}
+
+std::optional<board::BoardRequest> Game::dailyBoard(const Date& date) const {
+    for (int attempt = 0; attempt < kDailyBoardAttempts; ++attempt) {
+        const board::BoardRequest request = dailyBoardRequest(date, attempt);
+        const board::GenerationResult* made = boards_.made(request);
+        if (!made || made->ok()) return request;
+    }
+    return std::nullopt;
 }
 
 void Game::beginPlay() {

@@ -15,6 +15,9 @@
 #include "board/rules/play_state.h"
 #include "board/rules/solve.h"
 #include "game/background_solver.h"
+#include "game/board_maker.h"
+#include "game/calendar.h"
+#include "game/fresh_boards.h"
 #include "game/language_choice.h"
 #include "game/level_origin.h"
 #include "game/level_session.h"
@@ -72,6 +75,16 @@ public:
     // Searches from now on run this way (the searches asked for before are dropped): tests run the
     // browser's frame slices on the desktop.
     void setSearchMode(BackgroundSolver::Mode mode, std::size_t slicePositions = BackgroundSolver::kSlicePositions);
+    // The generated boards: asked for, made a piece at a time, kept a while.
+    BoardMaker& boards() { return boards_; }
+    const BoardMaker& boards() const { return boards_; }
+
+    // What day it is, as the clock the game was handed says (the system's, unless a test sets one).
+    Date today() const { return today_(); }
+    void setToday(Today today) { today_ = std::move(today); }
+    // The board of `date` (today's for the daily board): its first attempt, or the next one where
+    // the maker could not make the attempt before. Nothing once every attempt has failed.
+    std::optional<board::BoardRequest> dailyBoard(const Date& date) const;
 
     // A new level in play (the one before is left). Throws std::invalid_argument for a board or
     // start that cannot be played (see board::PlayState). The view that shows it keeps the session
@@ -127,6 +140,8 @@ private:
     LanguageChoice language_;
     Settings settings_;
     std::unique_ptr<BackgroundSolver> solver_;
+    BoardMaker boards_;
+    Today today_ = systemToday;
     std::shared_ptr<LevelSession> level_;
     std::vector<BackgroundSolver::Ticket> levelSearches_;  // those of the level in play
     BackgroundSolver::Ticket hintSearch_ = 0;

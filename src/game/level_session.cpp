@@ -26,7 +26,7 @@ const char* undoOutcomeName(UndoOutcome outcome) {
 }
 
 LevelSession::LevelSession(board::Board board, board::RobotOnSpot start, LevelOrigin origin)
-    : play_(std::move(board), std::move(start)), origin_(origin) {}
+    : play_(std::move(board), std::move(start)), origin_(std::move(origin)) {}
 
 void LevelSession::setPlay(board::PlayState play) {
     play_ = std::move(play);
@@ -167,7 +167,7 @@ void LevelSession::leave() {
 void LevelSession::advance(float dt) {
     // Checked in every phase, so a bad frame time is found whether or not the clock runs.
     board::PlayState::checkFrameTime(dt);
-    if (phase_ == Phase::playing) play_.advanceTime(dt);
+    if (clockRuns()) play_.advanceTime(dt);
 }
 
 }  // namespace game

@@ -148,10 +148,14 @@ public:
     // The player has gone (to another screen, or the game was closed).
     void leave();
 
-    // The frame's time: the clock runs only while playing. Throws std::invalid_argument for a
-    // negative or non-finite dt, changing nothing.
+    // The frame's time: the clock runs only while playing and not held. Throws
+    // std::invalid_argument for a negative or non-finite dt, changing nothing.
     void advance(float dt);
-    bool clockRuns() const { return phase_ == Phase::playing; }
+    bool clockRuns() const { return phase_ == Phase::playing && !clockHeld_; }
+    // A text the player is still reading holds the clock: taps act as the phase says, only the time
+    // stands still. A restart keeps the hold as it is.
+    void holdClock(bool held) { clockHeld_ = held; }
+    bool clockHeld() const { return clockHeld_; }
 
     bool isSolved() const { return phase_ == Phase::solved || (phase_ == Phase::left && solvedWhenLeft_); }
     // Set the moment the level is solved: completion always, time and steps within their budgets,
@@ -170,6 +174,7 @@ private:
     LevelOrigin origin_;
     Phase phase_ = Phase::droppingIn;
     bool tapsWhilePaused_ = false;
+    bool clockHeld_ = false;
     bool solvedWhenLeft_ = false;
     std::optional<int> fewestMoves_;
     std::optional<Awards> awards_;

@@ -29,6 +29,16 @@ bool Progress::writeRecord(int level) {
 void Progress::writeUnsaved() {
     const std::vector<int> again = unsaved_;
     for (const int level : again) writeRecord(level);
+    const std::map<std::string, std::string> daily = std::move(unsavedDaily_);
+    unsavedDaily_.clear();
+    for (const auto& [key, record] : daily) writeDaily(key, record);
+}
+
+bool Progress::writeDaily(const std::string& key, const std::string& record) {
+    const bool written = store_.setText(key, record);
+    if (!written) unsavedDaily_[key] = record;
+    note(written);
+    return written;
 }
 
 void Progress::setPlan(StarMapPlan plan) {
@@ -171,6 +181,13 @@ void Progress::checkLastPlayed(int fallback) {
     if (store_.number(saved::kLastPlayed) && !lastPlayed()) setLastPlayed(fallback);
 }
 
+std::optional<int> Progress::nextNewLevel() const {
+    // The map is keyed by number, so the first found is the lowest.
+    for (const auto& [number, level] : levels_)
+        if (number >= 1 && isUnlocked(number) && !level.awards.completed) return number;
+    return std::nullopt;
+}
+
 void Progress::setLastPlayed(int level) {
     if (level < 1) return;
     note(store_.setNumber(saved::kLastPlayed, level));
@@ -234,11 +251,72 @@ void Progress::markIntroSeen() { note(store_.setNumber(saved::kFirstTimeTutorial
 
 void Progress::eraseAll() {
     unsaved_.clear();
+    unsavedDaily_.clear();
     note(store_.eraseAll());
     randomModeOpened_ = false;
     run_ = {};
     readRecords();
     erased();
+}
+
+RandomDraw Progress::drawRandomLevel(int poolSize, const Draw& draw) {
+    RandomDraw next;
+    const auto size = static_cast<std::size_t>(std::max(poolSize, 0));
+    if (run_.poolShown.size() != size) run_.poolShown.assign(size, false);
+    const auto allShown = [&] {
+        return std::all_of(run_.poolShown.begin(), run_.poolShown.end(), [](bool b) { return b; });
+    };
+    if (size > 0 && !allShown()) {
+        next.poolIndex = draw(poolSize);
+        run_.poolShown[static_cast<std::size_t>(next.poolIndex)] = true;
+        // The pool's last new board is on: the first fresh one can be made while it is played.
+        if (allShown()) run_.upcoming = board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
+        return next;
+    }
+    next.fresh =
+        run_.upcoming ? *run_.upcoming : board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
+    ++run_.freshDrawn;
+    run_.upcoming = board::BoardRequest{drawBoardSeed(draw), freshBoardTarget(run_.freshDrawn)};
+    return next;
+}
+
+std::optional<Awards> Progress::dailyAwards(const Date& date) const {
+    const std::string key = saved::dailyKey(date.text());
+    const std::optional<std::string> stored = store_.text(key);
+    const auto refused = unsavedDaily_.find(key);
+    if (!stored && refused == unsavedDaily_.end()) return std::nullopt;
+    // What the store refused counts as well: it is written again with the next change.
+    const Awards awards = (stored ? awardsOf(*stored) : Awards{}) |
+                          (refused != unsavedDaily_.end() ? awardsOf(refused->second) : Awards{});
+    // Only a solved board is recorded: whatever else the store holds there is no record of ours.
+    if (!awards.completed) return std::nullopt;
+    return awards;
+}
+
+Awards Progress::dailySolved(const Date& date, Awards earned) {
+    earned.completed = true;
+    const Awards now = earned | dailyAwards(date).value_or(Awards{});
+    writeUnsaved();
+    writeDaily(saved::dailyKey(date.text()), recordText(now));
+    log("daily board " + date.text() + ": " + recordText(now));
+    dailyRecorded(date);
+    return now;
+}
+
+void Progress::startRandomRun() {
+    run_ = {};
+    run_.bestBefore = randomBest();
+}
+
+void Progress::addRandomScore(int points) {
+    run_.score += points;
+    // Kept the moment it is earned, so a series cut short by closing the game still counts.
+    if (run_.score > randomBest()) note(store_.setNumber(saved::kRandomModeBest, run_.score));
+}
+
+int Progress::randomBest() const {
+    const std::optional<int> best = store_.number(saved::kRandomModeBest);
+    return best && *best > 0 ? *best : 0;
 }
 
 int Progress::randomScore(int fewestMoves, const Awards& awards) {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "board/rules/board_code.h"
 #include "game/awards.h"
+#include "game/calendar.h"
+#include "game/fresh_boards.h"
 #include "game/listeners.h"
 #include "game/progress_store.h"
 #include "game/star_map_plan.h"
@@ -36,10 +39,23 @@ struct SolvedChange {
     bool saved = false;                        // the store kept the record
 };
 
-// A series of the random mode: its score and the levels played.
+// A series of the random mode: its score, the levels played, the best score of every series before
+// this one (what a new best is measured against), which boards of the pool it has shown, and, once
+// it has shown every one, the fresh boards drawn since and the next one to come.
 struct RandomRun {
     int score = 0;
     int levelsPlayed = 0;
+    int bestBefore = 0;
+    bool isNewBest() const { return score > bestBefore; }
+    std::vector<bool> poolShown;                  // per board of the pool
+    int freshDrawn = 0;                           // fresh boards drawn after the pool
+    std::optional<board::BoardRequest> upcoming;  // the next fresh board, known while the one before plays
+};
+
+// The next level of the series: a board of the pool by its place, or a fresh board.
+struct RandomDraw {
+    int poolIndex = -1;
+    std::optional<board::BoardRequest> fresh;
 };
 
 class Progress {
@@ -77,6 +93,9 @@ public:
 
     // The planet played last, if the store names a level of the plan numbered 1 or more.
     std::optional<int> lastPlayed() const;
+    // The level a player would play next: the lowest-numbered level (1 and up) that is unlocked and
+    // not finished; nothing once every unlocked level is finished.
+    std::optional<int> nextNewLevel() const;
     // A stored number is checked at start: one that names no level is replaced by `fallback`.
     void checkLastPlayed(int fallback);
     void setLastPlayed(int level);  // levels below 1 are never stored
@@ -104,15 +123,31 @@ public:
 
     // The random mode's series: started from the star map, scored by each solved level.
     const RandomRun& randomRun() const { return run_; }
-    void startRandomRun() { run_ = {}; }
-    void addRandomScore(int points) { run_.score += points; }
+    void startRandomRun();
+    // Adds to the series' score; a score above the best is the new best, written at once.
+    void addRandomScore(int points);
     void countRandomLevel() { ++run_.levelsPlayed; }
+    // The series' next level. A board of the pool, drawn uniformly (the same one may come twice in a
+    // row), until every board of the pool has been shown in this series; then fresh boards whose
+    // difficulty rises with each one (freshBoardTarget). The fresh board after the next is known as
+    // soon as the next is drawn (upcoming), so it can be made while the player plays.
+    RandomDraw drawRandomLevel(int poolSize, const Draw& draw);
+    // The best score of any series, as the store keeps it (0 before the first).
+    int randomBest() const;
     // What a solved level of the random mode scores: its fewest moves and a bonus per award.
     static int randomScore(int fewestMoves, const Awards& awards);
     static constexpr int kAwardBonus = 5;
 
+    // Today's board: its record for a date (a board never solved has none).
+    std::optional<Awards> dailyAwards(const Date& date) const;
+    // The board of `date` was solved with these awards: the record becomes the better of what the
+    // store holds and what was earned, and is written at once. Returns the record now.
+    Awards dailySolved(const Date& date, Awards earned);
+
     // After a solve is kept (or refused by the store: see SolvedChange::saved), and after eraseAll.
     Listeners<const SolvedChange&> recorded;
+    // After a daily board's record is kept (or refused), with its date.
+    Listeners<const Date&> dailyRecorded;
     Listeners<> erased;
     Listeners<const std::vector<int>&> changedElsewhere;
 
@@ -133,6 +168,7 @@ private:
     void note(bool written);
     bool writeRecord(int level);  // the record as this progress holds it; false when refused
     void writeUnsaved();
+    bool writeDaily(const std::string& key, const std::string& record);
     void log(const std::string& line) const;
     bool allConstellationsComplete() const;
 
@@ -143,7 +179,8 @@ private:
     bool randomModeOpened_ = false;
     RandomRun run_;
     bool lastWriteFailed_ = false;
-    std::vector<int> unsaved_;  // levels whose record the store refused
+    std::vector<int> unsaved_;                         // levels whose record the store refused
+    std::map<std::string, std::string> unsavedDaily_;  // daily records the store refused, by key
 };
 
 }  // namespace game

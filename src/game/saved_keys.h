@@ -21,6 +21,8 @@ inline constexpr const char* kLastPlayed = "LastPlayed";
 inline constexpr const char* kFirstTimeTutorial = "FirstTimeTutorial";
 // The language chosen last, by its place in the game's list (0 is the first).
 inline constexpr const char* kLanguage = "language";
+// The best score of a random-mode series, a whole number; absent until a series has scored.
+inline constexpr const char* kRandomModeBest = "randomModeBest";
 
 // The settings page, each absent until first changed. The volumes in percent, 0 to 100.
 inline constexpr const char* kMusicVolume = "MusicVolume";
@@ -29,5 +31,9 @@ inline constexpr const char* kEffectsVolume = "EffectsVolume";
 inline constexpr const char* kTypingSpeed = "TypingSpeed";
 // 1 while camera glides and shakes give way to cuts and fades, 0 once they are back.
 inline constexpr const char* kReducedMotion = "ReducedMotion";
+// "Daily" and the date ("Daily2025-03-14"): the record of that day's board, three characters as a
+// level's record has them ("1" first: only a solved board has a record).
+inline constexpr const char* kDailyKeyPrefix = "Daily";
+inline std::string dailyKey(const std::string& date) { return kDailyKeyPrefix + date; }
 
 }  // namespace game::saved

@@ -20,6 +20,8 @@ const char* requestName(Kind kind) {
         case Kind::startUp: return "start up";
         case Kind::openLevel: return "open a level";
         case Kind::openRandomMode: return "open the random mode";
+        case Kind::openDaily: return "open today's board";
+        case Kind::openBoard: return "open a board by its code";
         case Kind::nextLevel: return "go on to the next level";
         case Kind::restartLevel: return "restart the level";
         case Kind::backToStarMap: return "go back to the star map";
@@ -40,6 +42,8 @@ Screen destinationOf(Kind kind) {
         case Kind::backToIntro: return Screen::intro;
         case Kind::openLevel:
         case Kind::openRandomMode:
+        case Kind::openDaily:
+        case Kind::openBoard:
         case Kind::nextLevel:
         case Kind::restartLevel:
         case Kind::introToLevel: return Screen::level;
@@ -52,14 +56,17 @@ std::string ScreenMachine::refusalFrom(Screen from, Kind kind) {
     switch (kind) {
         case Kind::startUp: allowed = from == Screen::none; break;
         case Kind::openLevel:
+        case Kind::openDaily:
+        case Kind::openBoard:
         case Kind::openIntro: allowed = from == Screen::starMap; break;
         case Kind::openRandomMode: allowed = from == Screen::starMap || from == Screen::level; break;
         case Kind::nextLevel:
         case Kind::restartLevel:
         case Kind::backToIntro: allowed = from == Screen::level; break;
         case Kind::backToStarMap: allowed = from == Screen::level || from == Screen::intro; break;
-        case Kind::introToLevel:
-        case Kind::leaveIntro: allowed = from == Screen::intro; break;
+        case Kind::introToLevel: allowed = from == Screen::intro; break;
+        // From the intro's own screen or from one of its tutorial levels, when the player skips it.
+        case Kind::leaveIntro: allowed = from == Screen::intro || from == Screen::level; break;
     }
     if (allowed) return {};
     return std::string("cannot ") + requestName(kind) + " from " + screenName(from);

@@ -16,13 +16,15 @@ struct ScreenRequest {
         startUp,         // nothing yet -> the star map (the opening glide)
         openLevel,       // the star map -> a planet's level
         openRandomMode,  // the star map, or a level of the mode -> the mode's next level
+        openDaily,       // the star map -> today's board
+        openBoard,       // the star map -> a board by its code
         nextLevel,       // a level -> the next one (or the star map, or the intro, as the level says)
         restartLevel,    // a level -> the same level from its start
         backToStarMap,   // a level -> the star map
         openIntro,       // the star map -> the intro
         introToLevel,    // the intro -> the first tutorial level
         backToIntro,     // a tutorial level -> the intro
-        leaveIntro,      // the intro (its launch, or a skip) -> the star map
+        leaveIntro,      // the intro or one of its tutorial levels (the launch, or a skip) -> the star map
     };
     Kind kind = Kind::startUp;
     int level = -1;        // openLevel, introToLevel: the level's number

@@ -28,9 +28,17 @@ public:
     void show(int language);
     bool found() const { return static_cast<bool>(text_); }
 
+    // The value that stands in every language's string where it says {n} (a number, a target), shown
+    // at once in the current language.
+    void fill(const std::string& value);
+    // The string of `language` with the value in place.
+    std::string filled(int language) const;
+    static constexpr const char* kPlaceholder = "{n}";
+
 private:
     engine::Ref<engine::TextRenderer> text_;
     TextLook look_;
+    std::string fill_;
 };
 
 }  // namespace moonshift

@@ -29,6 +29,10 @@ void Constellation::check() {
     for (const auto& ref : neededLevels)
         if (const LevelButton* level = ref.get(); level && !level->finished()) ++unfinished;
     named_ = unfinished == 0;
+    needed_ = 0;
+    for (const auto& ref : neededLevels)
+        if (ref) ++needed_;
+    finished_ = needed_ - unfinished;
     showLabel();
     if (named_) {
         if (ProgressTracker* tracker = scene().service<ProgressTracker>()) tracker->reportAchievement(achievementKey);
@@ -46,7 +50,11 @@ void Constellation::showLabel() {
     const int language = languages ? languages->current() : 0;
     std::vector<std::string> named = names;
     if (named.empty()) named.push_back(name);
-    const std::string& shown = LanguageManager::pick(named_ ? named : hiddenNames, language);
+    std::string shown = LanguageManager::pick(named_ ? named : hiddenNames, language);
+    // An unnamed one tells how far it is: its planets finished of all it needs.
+    const std::string placeholder = "{n}";
+    if (const std::size_t at = shown.find(placeholder); !named_ && at != std::string::npos)
+        shown.replace(at, placeholder.size(), std::to_string(finished_) + "/" + std::to_string(needed_));
     if (languages) languages->show(*text, shown, language, look_);
     else text->text = shown;
 }

@@ -12,6 +12,8 @@ void EraseButton::fields(engine::FieldVisitor& v) {
     Button::fields(v);
     v.field("confirmSeconds", confirmSeconds);
     v.field("confirmLabel", confirmLabel);
+    v.field("erasedLabel", erasedLabel);
+    v.field("erasedSeconds", erasedSeconds);
     v.field("armedTint", armedTint);
 }
 
@@ -19,6 +21,7 @@ void EraseButton::start() {
     Button::start();
     if (auto* sprite = object().getComponent<engine::SpriteRenderer>()) restTint_ = sprite->color;
     if (confirmLabel) confirmLabel->setActive(false);
+    if (erasedLabel) erasedLabel->setActive(false);
 }
 
 void EraseButton::onTap() {
@@ -29,6 +32,10 @@ void EraseButton::onTap() {
     disarm();
     gameOf(scene()).eraseAll();
     engine::log("every saved setting erased");
+    if (erasedLabel) {
+        erasedLabel->setActive(true);
+        scene().startRoutine(object(), hideErasedLater(arming_));
+    }
 }
 
 void EraseButton::tint(engine::Color c) {
@@ -39,6 +46,7 @@ void EraseButton::tint(engine::Color c) {
 
 void EraseButton::arm() {
     armed_ = true;
+    if (erasedLabel) erasedLabel->setActive(false);
     tint(armedTint);
     if (confirmLabel) confirmLabel->setActive(true);
     scene().startRoutine(object(), disarmLater(++arming_));
@@ -54,6 +62,12 @@ void EraseButton::disarm() {
 engine::Routine EraseButton::disarmLater(int arming) {
     co_await engine::wait(confirmSeconds);
     if (armed_ && arming == arming_) disarm();
+}
+
+engine::Routine EraseButton::hideErasedLater(int shown) {
+    co_await engine::wait(erasedSeconds);
+    // A new question since has taken the confirmation's place.
+    if (shown == arming_ && erasedLabel) erasedLabel->setActive(false);
 }
 
 }  // namespace moonshift

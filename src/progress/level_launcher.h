@@ -1,4 +1,4 @@
-// What the star map asks of the screen flow above it: start a level or the random mode, move the
+// What the star map asks of the screen flow above it: start a level, today's board or the random mode, move the
 // map, and whether a change of screen is under way.
 #pragma once
 
@@ -18,6 +18,13 @@ public:
     virtual game::ScreenDecision play(LevelButton& button) = 0;
     // The same for the next level of the mode.
     virtual game::ScreenDecision playMode(ModeSelect& mode) = 0;
+    // The same for today's board; refused where nothing opens it.
+    virtual game::ScreenDecision playDaily() {
+        game::ScreenDecision none;
+        none.request = {game::ScreenRequest::Kind::openDaily};
+        none.reason = "nothing here opens today's board";
+        return none;
+    }
     // Sends the star map's follow target to `height`; the map glides after it.
     virtual void moveStarMapTo(float height) { (void)height; }
     // True while a change of screen runs; the star map's drag holds still meanwhile.

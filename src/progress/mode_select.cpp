@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/game.h"
 #include "progress/level_launcher.h"
+#include "progress/score_menu.h"
 
 namespace moonshift {
 
@@ -24,6 +25,7 @@ void ModeSelect::fields(engine::FieldVisitor& v) {
     v.field("questionMark", questionMark);
     v.formerly("lock", "Lock");
     v.field("lock", lock);
+    v.field("scoreMenu", scoreMenu);
 }
 
 void ModeSelect::awake() { loadPool(); }
@@ -76,6 +78,17 @@ engine::TemplateRef ModeSelect::getLevel() const {
     return randomLevels[static_cast<std::size_t>(engine::random().range(static_cast<int>(randomLevels.size())))];
 }
 
+ModeDraw ModeSelect::drawLevel() const {
+    ModeDraw drawn;
+    if (randomLevels.empty()) return drawn;
+    const game::RandomDraw next =
+        gameOf(scene()).progress().drawRandomLevel(static_cast<int>(randomLevels.size()),
+                                                   [](int n) { return engine::random().range(n); });
+    if (next.fresh) drawn.fresh = next.fresh;
+    else drawn.pool = randomLevels[static_cast<std::size_t>(next.poolIndex)];
+    return drawn;
+}
+
 void ModeSelect::countLevel() { gameOf(scene()).progress().countRandomLevel(); }
 
 void ModeSelect::startSeries() { gameOf(scene()).progress().startRandomRun(); }
@@ -83,6 +96,11 @@ void ModeSelect::startSeries() { gameOf(scene()).progress().startRandomRun(); }
 int ModeSelect::levelsPlayed() const { return gameOf(scene()).progress().randomRun().levelsPlayed; }
 
 int ModeSelect::score() const { return gameOf(scene()).progress().randomRun().score; }
+
+void ModeSelect::showSummary() {
+    const game::Progress& progress = gameOf(scene()).progress();
+    if (ScoreMenu* summary = scoreMenu.get()) summary->show(progress.randomRun(), progress.randomBest());
+}
 
 ModeParameters ModeSelect::parameters() const {
     ModeParameters p;

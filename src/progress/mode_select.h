@@ -1,11 +1,14 @@
 // The random mode's button on the star map: locked until every constellation is complete, then an
-// endless series of levels drawn from its pool. The series' score is the game's progress.
+// endless series of levels drawn from its pool, and fresh boards once the pool has all been shown.
+// The series (its score, what it has shown) is the game's progress.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/level_parameters.h"
+#include "board/rules/board_code.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template_ref.h"
 #include "ui/button.h"
@@ -13,6 +16,13 @@
 namespace moonshift {
 
 class Level;
+class ScoreMenu;
+
+// The next level of a series: a board of the pool, or a fresh board to be made.
+struct ModeDraw {
+    engine::TemplateRef pool;
+    std::optional<board::BoardRequest> fresh;
+};
 
 class ModeSelect : public Button {
 public:
@@ -34,10 +44,14 @@ public:
     engine::TemplateRef questionMark;    // the emblem: on the map once open, at the planet's place in play
     engine::Ref<engine::Object> emblem;  // the emblem's copy on the map, a child of the button
     engine::Ref<engine::Object> lock;    // shown while the mode is locked
+    engine::Ref<ScoreMenu> scoreMenu;    // the summary of a series, shown when the player leaves it
 
     // One of the pool, drawn uniformly; every draw on its own, so a level may come twice in a row.
     // Empty when the pool is.
     engine::TemplateRef getLevel() const;
+    // The series' next level, as the game's progress draws it: boards of the pool until every one
+    // has been shown in this series, then fresh boards (an empty draw when the pool is empty).
+    ModeDraw drawLevel() const;
     // Whether the mode is open, as the game's progress says.
     bool isOpen() const;
     // The emblem or the lock, as the mode is open or not.
@@ -48,6 +62,8 @@ public:
     void startSeries();
     int levelsPlayed() const;
     int score() const;
+    // The series just left: its score and the best of every series, on the score menu.
+    void showSummary();
 
     // What a level of the mode takes when it is set up (Level::setValues).
     ModeParameters parameters() const;

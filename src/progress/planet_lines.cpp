@@ -1,8 +1,11 @@
-// The star map's drawing on the progress tracker: planet lines between levels and the last-played arrow.
+// The star map's drawing on the progress tracker: planet lines between levels and the arrow to the
+// planet to play next.
 #include "board/line.h"
+#include "bridge/game_host.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "game/game.h"
 #include "progress/level_button.h"
 #include "progress/progress_tracker.h"
 
@@ -50,7 +53,10 @@ void ProgressTracker::showPlanetLines() {
 
 void ProgressTracker::placeArrow() {
     engine::Object* arrow = lastPlanetArrow.get();
-    const LevelButton* planet = lastPlanet.get();
+    // The planet to play next: the first one open and not yet finished; with every open one finished,
+    // the one played last.
+    const std::optional<int> next = gameOf(scene()).progress().nextNewLevel();
+    const LevelButton* planet = next && levelButton(*next) ? levelButton(*next) : lastPlanet.get();
     if (!arrow || !planet) return;
     arrow->setPosition(planet->object().position() + kArrowDepth);
 }

@@ -128,6 +128,7 @@ void ProgressTracker::levelSolved(const game::SolvedChange& change) {
         next->spawnPlanet();
         spawnPlanetLine(level->object().position(), next->object().position());
     }
+    placeArrow();
     checkAchievements();
 }
 

@@ -64,7 +64,8 @@ public:
     void reportAchievement(const std::string& id);
     game::Tallies tallies() const;
 
-    // The star map's lines and arrow.
+    // The star map's lines and arrow; the arrow points at the planet to play next (the progress's next
+    // new level), or at the one played last once every open planet is finished.
     void placeArrow();
     // A planet line between two buttons' planets, unless one is drawn already.
     void spawnPlanetLine(engine::Vec3 pos1, engine::Vec3 pos2);

@@ -1,5 +1,6 @@
 #include "progress/random_mode_button.h"
 
+#include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,15 @@ void GoToRandomModeButton::fields(engine::FieldVisitor& v) {
 
 void GoToRandomModeButton::awake() {
     if (!sprite) sprite = object().getComponentInChildren<engine::SpriteRenderer>(true);
+}
+
+void GoToRandomModeButton::update() {
+    // Before the press is looked at: a hidden shortcut (or one still waiting to fade in) is no button.
+    const engine::SpriteRenderer* s = sprite.get();
+    const bool seen = s && s->color.a > 0.05f;
+    for (const auto& c : object().components())
+        if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) collider->enabled = seen;
+    Button::update();
 }
 
 void GoToRandomModeButton::onTap() {

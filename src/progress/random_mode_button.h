@@ -1,5 +1,5 @@
 // The star map's shortcut to the random mode: fades in while the mode is open, and a tap sends the
-// map up to the mode's button.
+// map up to the mode's button. It takes taps only while it can be seen.
 #pragma once
 
 #include "engine/scene/ref.h"
@@ -16,7 +16,8 @@ class GoToRandomModeButton : public Button {
 public:
     MOONSHIFT_COMPONENT(GoToRandomModeButton)
     void fields(engine::FieldVisitor& v) override;
-    void awake() override;  // finds its sprite when the scene names none
+    void awake() override;   // finds its sprite when the scene names none
+    void update() override;  // the tap area follows the sprite: none while it is hidden
     void onTap() override;
 
     engine::Ref<engine::SpriteRenderer> sprite;

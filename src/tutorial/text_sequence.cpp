@@ -1,5 +1,6 @@
 #include "tutorial/text_sequence.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "audio/sound_effects.h"
@@ -89,6 +90,8 @@ void TextSequence::startPlay(float delayed) {
 engine::Routine TextSequence::enable(float delayEnable) {
     engine::Ref<TextSequence> self(this);
     finished = false;
+    // Shown again: this showing asks for play afresh, whatever an earlier one asked.
+    playAt_ = -1;
     co_await engine::wait(delayEnable);
     if (!self) co_return;
     scene().startRoutine(object(), writeText(typingLanguage(scene())));
@@ -140,15 +143,23 @@ engine::Routine TextSequence::writeText(int language) {
         finished = true;
         co_return;
     }
-    // One character at a time: a character is a whole code point, never a piece of one.
+    // One character a typing step: a character is a whole code point, never a piece of one. The
+    // characters due are counted from the start of typing, so frames slower than a step (a busy
+    // machine) do not slow the typing down: a long text stands whole as soon on any machine.
     const std::u32string characters = engine::decodeUtf8(whole).codePoints;
-    for (std::size_t index = 0;; ++index) {
-        if (index >= characters.size()) {
+    const double began = clock().now;
+    std::size_t typed = 0;
+    for (;;) {
+        if (typed >= characters.size()) {
             finished = true;
             co_return;
         }
-        engine::appendUtf8(characters[index], shown->text);
-        typingClick();
+        const double steps = (clock().now - began) / step;
+        const std::size_t due = std::min(characters.size(), static_cast<std::size_t>(steps + 1e-6) + 1);
+        for (; typed < due; ++typed) {
+            engine::appendUtf8(characters[typed], shown->text);
+            typingClick();
+        }
         co_await engine::wait(step);
         if (!self || !view) co_return;
         if (finished) co_return;  // the finish has put the whole text in place

@@ -74,7 +74,8 @@ private:
     std::string restFont_;
     float restSize_ = 0;
     bool rested_ = false;
-    // The moment play was last asked to begin, so that a finish asks again only for an earlier moment.
+    // The moment this showing last asked play to begin, so that a finish asks again only for an
+    // earlier moment.
     double playAt_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "tutorial/tutorial.h"
 
+#include "board/level.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "progress/level_button.h"
@@ -28,8 +29,26 @@ void Tutorial::startEverything() {
     current_ = 0;
 }
 
+Level* Tutorial::level() const {
+    for (const engine::Object* o = &object(); o; o = o->parent())
+        if (Level* own = o->getComponent<Level>()) return own;
+    return nullptr;
+}
+
 void Tutorial::startSequence() {
+    holdsClock_ = true;
+    if (Level* board = level()) board->holdClock(true);
     if (TextSequence* text = step(current_)) scene().startRoutine(text->object(), text->enable(2));
+}
+
+void Tutorial::update() {
+    if (!holdsClock_) return;
+    const TextSequence* now = step(current_);
+    const bool lastOfTheList = static_cast<std::size_t>(current_) + 1 >= sequences.size();
+    // A tutorial without texts holds nothing.
+    if (now && (!now->finished || !lastOfTheList)) return;
+    holdsClock_ = false;
+    if (Level* board = level()) board->holdClock(false);
 }
 
 void Tutorial::nextSequence() {

@@ -12,6 +12,7 @@
 
 namespace moonshift {
 
+class Level;
 class LevelButton;
 class TextSequence;
 
@@ -19,7 +20,8 @@ class Tutorial : public engine::Component, public LevelTutorial {
 public:
     MOONSHIFT_COMPONENT(Tutorial)
     void fields(engine::FieldVisitor& v) override;
-    void start() override;  // every text hidden, back to the first
+    void start() override;   // every text hidden, back to the first
+    void update() override;  // lets the clock run once the last text stands whole
 
     std::vector<engine::Ref<TextSequence>> sequences;  // at least one
     engine::Ref<TextSequence> closingText;             // optional, once the board is solved
@@ -34,7 +36,9 @@ public:
     std::string nextTutorial;
 
     void startEverything();
-    void startSequence() override;  // the current text, 2 s from now
+    // The current text, 2 s from now. The level's clock is held from now until the last text of
+    // the list stands whole: no time runs out while the player reads.
+    void startSequence() override;
     // A tap on the next button: finish the text that is typing, else on to the next text.
     void nextSequence();
     void doLastSequence();
@@ -45,9 +49,12 @@ public:
     int current() const { return current_; }
     bool showingLastSequence() const { return doingLastSeq; }
     float closingWait() const { return timeToNextTutorial; }
+    bool holdsClock() const { return holdsClock_; }
 
 private:
     TextSequence* step(int i) const;
+    Level* level() const;
+    bool holdsClock_ = false;
 };
 
 }  // namespace moonshift

@@ -1,6 +1,8 @@
 #include "tutorial/tutorial_components.h"
 
 #include "tutorial/intro_button.h"
+#include "tutorial/intro_skip_button.h"
+#include "tutorial/next_move_hint.h"
 #include "tutorial/text_next_button.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial.h"
@@ -14,6 +16,8 @@ void registerTutorialComponents(engine::ComponentRegistry& registry) {
     registry.add<TextNextButton>();
     registry.add<TutorialIntro>();
     registry.add<TutorialIntroButton>();
+    registry.add<IntroSkipButton>();
+    registry.add<NextMoveHint>();
 }
 
 }  // namespace moonshift

@@ -19,6 +19,9 @@ public:
     virtual void openIntro() = 0;
     // The end of the intro: to the star map, which is set up afresh; the intro goes.
     virtual void leaveIntro() = 0;
+    // A player who has seen the intro before leaves it early, from its screen or one of its tutorial
+    // levels, as its end would.
+    virtual void skipIntro() = 0;
 };
 
 }  // namespace moonshift

@@ -1,5 +1,7 @@
 #include "tutorial/tutorial_intro.h"
 
+#include <algorithm>
+
 #include "audio/music.h"
 #include "bridge/game_host.h"
 #include "engine/scene/fields.h"
@@ -39,11 +41,26 @@ TextSequence* TutorialIntro::text(int i) const {
 }
 
 void TutorialIntro::enableText(int i, float delay) {
-    if (TextSequence* t = text(i)) scene().startRoutine(t->object(), t->enable(delay));
+    TextSequence* t = text(i);
+    if (!t) return;
+    scene().startRoutine(t->object(), t->enable(delay));
+    if (std::find(shown_.begin(), shown_.end(), i) == shown_.end()) shown_.push_back(i);
 }
 
 void TutorialIntro::disableText(int i) {
     if (TextSequence* t = text(i)) t->disable();
+    std::erase(shown_, i);
+}
+
+bool TutorialIntro::finishTyping() {
+    // Two texts can type side by side (the rules): one tap finishes both.
+    bool finishedOne = false;
+    for (const int i : shown_)
+        if (TextSequence* t = text(i); t && !t->finished) {
+            t->doFinish();
+            finishedOne = true;
+        }
+    return finishedOne;
 }
 
 void TutorialIntro::glideTo(float y, float duration) {
@@ -63,8 +80,9 @@ void TutorialIntro::startTutorialMusic() {
 }
 
 engine::Routine TutorialIntro::nextSequence(bool clickedButton) {
-    if (TextSequence* shown = text(curText); clickedButton && shown && !shown->finished) {
-        shown->doFinish();
+    if (clickedButton && finishTyping()) co_return;
+    if (clickedButton && waitingForTap_) {
+        waitingForTap_ = false;
         co_return;
     }
     if (busy_) co_return;
@@ -106,7 +124,12 @@ engine::Routine TutorialIntro::sequence1() {
     enableText(1, 0);
     enableText(2, 0.55f);
     curText = 2;
-    co_await engine::wait(5);
+    // The rules of the game stay until the player has read them and taps on, in any language and at
+    // any reading speed.
+    waitingForTap_ = true;
+    // By reference: GCC 12 may destroy a co_await's temporaries twice, which a captured Ref would not
+    // survive. The routine is the intro's button's, so the frame outlives every call.
+    co_await engine::until([&self] { return !self || !self->waitingForTap_; });
     if (!self) co_return;
     disableText(1);
     disableText(2);

@@ -34,12 +34,14 @@ public:
     engine::Routine sequence3();
     engine::Routine sequence4();
     engine::Routine sequence5();
-    // A tap (clickedButton) first finishes a text that is typing; otherwise the next part starts, unless
-    // one runs.
+    // A tap (clickedButton) first finishes the texts that are typing; then it moves a part on that
+    // waits for the player; otherwise the next part starts, unless one runs.
     engine::Routine nextSequence(bool clickedButton);
 
     bool busy() const { return busy_; }
     int currentText() const { return curText; }
+    // The part under way waits for a tap on the next button before it goes on.
+    bool waitingForTap() const { return waitingForTap_; }
     float position(std::size_t i) const { return i < positions.size() ? positions[i] : 0.0f; }
 
 private:
@@ -47,12 +49,16 @@ private:
     TextSequence* text(int i) const;
     void enableText(int i, float delay);
     void disableText(int i);
+    // Finishes every text on show that is still typing; false when there was none.
+    bool finishTyping();
     void glideTo(float y, float duration);
     void startTutorialMusic();
 
     engine::Ref<engine::Object> camGroup;
     bool busy_ = false;
     int curText = 0;
+    bool waitingForTap_ = false;
+    std::vector<int> shown_;  // the texts enabled and not disabled since
 };
 
 }  // namespace moonshift

@@ -43,7 +43,9 @@ TEST(Options, ReadsEveryOption) {
                     "software",
                     "--every-frame",
                     "--language",
-                    "7"},
+                    "7",
+                    "--board",
+                    "BYIAAAAAAHHu"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->seed, 42u);
@@ -61,6 +63,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->renderer, "software");
     EXPECT_TRUE(o->everyFrame);
     EXPECT_EQ(o->language, 7);
+    EXPECT_EQ(o->board, "BYIAAAAAAHHu");
 }
 
 struct BadCase {
@@ -145,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LanguageWord",
                 {"--language", "ar"},
                 "--language needs a language number (0 English ... 9 Simplified Chinese), not \"ar\""},
+        BadCase{"BoardWithoutValue", {"--board"}, "--board needs a value"},
         BadCase{"LanguagePastTheList",
                 {"--language", "10"},
                 "--language needs a language number (0 English ... 9 Simplified Chinese), not \"10\""},

@@ -61,6 +61,34 @@ TEST_F(BuiltGameRun, AReplayThatIsNoFileOfOursIsRefusedBeforeAnyFrame) {
     EXPECT_EQ(r.log.find("seed 1"), std::string::npos) << r.log;  // nothing started
 }
 
+TEST_F(BuiltGameRun, ABoardCodeThatNamesNoBoardIsRefusedBeforeAnyWindow) {
+    // BYIAAAAAAHHu is the code of seed 7 and 12 spots, 3 colours, 20 moves.
+    struct Case {
+        const char* code;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"BYIAAAAAAHHv", "the board code is damaged"},
+        {"BYIAAAAAHAHu", "the board code is damaged"},
+        {"BYIAAAAAAHH", "a board code has 12 characters, this one has 11"},
+        {"BYIAAAAAAH.u", "character 11 of the board code is not one a code has"},
+        {"AAAAAAAAAAAA", "the board code is from generator version 0"},
+    };
+    for (const Case& c : cases) {
+        const GameRun r = run(std::string("--fixed-step --quit-after 0.5 --board '") + c.code + "'");
+        EXPECT_EQ(r.status, 2) << c.code << "\n" << r.log;
+        EXPECT_NE(r.log.find(std::string("--board ") + c.code + ": " + c.why), std::string::npos) << r.log;
+        EXPECT_EQ(r.log.find("seed 1"), std::string::npos) << c.code << ": the game started\n" << r.log;
+    }
+}
+
+TEST_F(BuiltGameRun, ABoardCodeOpensItsBoardOnceTheStarMapShows) {
+    const GameRun r = run("--fixed-step --quit-after 9 --board BYIAAAAAAHHu");
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("board BYIAAAAAAHHu: 12 spots, 3 colours, 20 moves, fingerprint "), std::string::npos)
+        << r.log;
+}
+
 TEST_F(BuiltGameRun, ABrokenFontsListIsRefusedBeforeAnyWindow) {
     // The shipped data with a fonts list whose number overflows.
     const std::filesystem::path data = folder.file("data");
@@ -74,6 +102,23 @@ TEST_F(BuiltGameRun, ABrokenFontsListIsRefusedBeforeAnyWindow) {
     EXPECT_EQ(r.status, 3) << r.log;
     EXPECT_NE(r.log.find("fonts.json"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("video: "), std::string::npos) << "a window was opened first:\n" << r.log;
+}
+
+}  // namespace
+
+namespace {
+
+// `--level` plays any shipped level file, a tutorial level with its texts as well as a planet's.
+TEST_F(BuiltGameRun, EveryKindOfShippedLevelPlaysOnItsOwn) {
+    for (const char* file : {"tutorial-1-tap.json", "tutorial-5-budgets.json", "starmap-triangle.json"}) {
+        const std::string level = std::string(MOONSHIFT_DATA_DIR) + "/levels/" + file;
+        const GameRun r = run("--fixed-step --level '" + level + "' --screenshot '" + folder.file("level.png") +
+                              "' --at 3 --quit-after 3");
+        EXPECT_EQ(r.status, 0) << file << "\n" << r.log;
+        EXPECT_NE(r.log.find("level " + level + ": "), std::string::npos) << file << "\n" << r.log;
+        EXPECT_TRUE(std::filesystem::exists(folder.file("level.png"))) << file;
+        std::filesystem::remove(folder.file("level.png"));
+    }
 }
 
 }  // namespace

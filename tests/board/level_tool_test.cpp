@@ -304,6 +304,28 @@ TEST_F(LevelTool, CheckHoldsEachLevelToItsMinMoves) {
     EXPECT_EQ(run("check " + (folder_ / "levels").string() + " --seeds 6").exit, 0);
 }
 
+// The row's robots are blue and red: its open lines (and empty spot) must be drawn in another colour.
+TEST_F(LevelTool, CheckRefusesOpenLinesInTheColourOfARobot) {
+    struct Case {
+        const char* colour;
+        const char* homeOf;  // the spot whose robot has that colour; null when no robot has it
+    } const cases[] = {{"White", nullptr}, {"Violet", nullptr}, {"Blue", "mid"}, {"Red", "end"}};
+    const std::string white = R"("normalLineColor": "White")";
+    for (const Case& c : cases) {
+        fs::remove_all(folder_ / "levels");
+        std::string text = kTwoMoveRow;
+        text.replace(text.find(white), white.size(), std::string(R"("normalLineColor": ")") + c.colour + "\"");
+        write("row.json", "{" + text + "}");
+        const ToolRun result = run("check " + (folder_ / "levels").string());
+        EXPECT_EQ(result.exit, c.homeOf ? 1 : 0) << c.colour << "\n" << result.out;
+        const std::string expected =
+            std::string("row.json: normalLineColor: open lines and the empty spot are drawn ") + c.colour +
+            ", the colour of the robot at home on \"" + (c.homeOf ? c.homeOf : "") + "\"";
+        EXPECT_EQ(result.out.find(expected) != std::string::npos, c.homeOf != nullptr) << result.out;
+        EXPECT_NE(result.out.find(c.homeOf ? "1 fault" : "0 faults"), std::string::npos) << result.out;
+    }
+}
+
 TEST_F(LevelTool, StatsGiveSizeAndShortestSolutionsPerFile) {
     write("a-row.json", "{" + kTwoMoveRow + "}");
     shuffledCopy("03-roundabout.json", "b-ring.json");

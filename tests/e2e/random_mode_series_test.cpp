@@ -25,6 +25,7 @@
 #include "flow/hud.h"
 #include "flow/menu.h"
 #include "flow/screen_flow.h"
+#include "game/saved_keys.h"
 #include "progress/level_button.h"
 #include "progress/mode_select.h"
 #include "progress/progress_tracker.h"
@@ -153,6 +154,8 @@ TEST(RandomModeSeries, OpensOneSecondAfterTheStartPlaysThreeLevelsWithARisingSco
     EXPECT_NEAR(rig.group()->position().y, top, 1e-3);
     EXPECT_TRUE(rig.followsStarMap());
     EXPECT_TRUE(flow.starMapMenu->object().activeInHierarchy());
-    EXPECT_TRUE(store.writes.empty()) << "written: " << store.writes.front();
+    // The series' best score is the one thing it keeps.
+    for (const std::string& key : store.writes) EXPECT_EQ(key, game::saved::kRandomModeBest);
+    EXPECT_EQ(store.getInt(game::saved::kRandomModeBest, -1), score);
     EXPECT_EQ(store.getInt("LastPlayed", -1), 12);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/text_renderer.h"
 #include "flow/awards_panel.h"
+#include "language/translated_text.h"
 #include "main_scene_fixture.h"
 
 namespace {
@@ -107,5 +109,81 @@ TEST_F(MainScene, ASecondAwardsPanelLeavesOnePanelUnderTheLevel) {
     // Leaving the level takes the panel with it.
     flow->backToStarMap();
     stepUntil([&] { return !flow->busy(); }, 3.0);
+    EXPECT_FALSE(hud->awardsPanel());
+}
+
+namespace {
+
+struct TargetsCase {
+    const char* name;
+    int stepsOverTheFewest;  // the step budget against the fewest moves
+    float seconds;           // the time budget
+    double waitBeforeSolving;
+    bool inTime, inSteps;
+};
+
+class AwardTargets : public MainScene, public ::testing::WithParamInterface<TargetsCase> {};
+
+}  // namespace
+
+// Solved in the fewest moves against budgets set for the case: every award names its target, as
+// the counters showed it at the start, and a missed one says so.
+TEST_P(AwardTargets, EachAwardShowsItsTargetAndWhetherItWasMet) {
+    const TargetsCase& c = GetParam();
+    toStarMap();
+    moonshift::Level& level = toLevel(1);
+    const int steps = level.stepsRequired + c.stepsOverTheFewest;
+    level.setBudget({steps, c.seconds});
+    h.seconds(c.waitBeforeSolving);
+    for (const int k : shortestSolution(level)) {
+        tapRobotOn(level, k);
+        h.seconds(0.5);
+    }
+    ASSERT_TRUE(level.hasEnded());
+    stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
+    moonshift::AwardsPanel& panel = *hud->awardsPanel();
+    h.seconds(2);
+    ASSERT_EQ(panel.labels.size(), 3u);
+    const auto text = [&](std::size_t i) { return panel.labels[i]->object().getComponent<engine::TextRenderer>(); };
+    EXPECT_EQ(text(0)->text, "Solved");
+    EXPECT_EQ(text(1)->text, "Within " + std::to_string(static_cast<int>(c.seconds)) + " s");
+    EXPECT_EQ(text(2)->text, "Within " + std::to_string(steps) + " steps");
+    const bool met[3] = {true, c.inTime, c.inSteps};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(text(i)->color, met[i] ? panel.metColour : panel.missedColour) << c.name << " award " << i;
+    EXPECT_EQ(panel.missedNotes[0]->activeInHierarchy(), !c.inTime) << c.name;
+    EXPECT_EQ(panel.missedNotes[1]->activeInHierarchy(), !c.inSteps) << c.name;
+    EXPECT_EQ(panel.timeAward->activeSelf(), c.inTime) << c.name;
+    EXPECT_EQ(panel.stepsAward->activeSelf(), c.inSteps) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, AwardTargets,
+    ::testing::Values(TargetsCase{"BothMet", 3, 60.0f, 0, true, true},
+                      TargetsCase{"TooSlow", 3, 6.5f, 8, false, true},  // shown as the clock started: 6
+                      TargetsCase{"TooManySteps", -1, 60.0f, 0, true, false},
+                      TargetsCase{"NeitherMet", -1, 5.0f, 6, false, false}),
+    [](const ::testing::TestParamInfo<TargetsCase>& param) { return std::string(param.param.name); });
+
+// The panel's middle button plays the level again from its start, without a way through the menu.
+TEST_F(MainScene, TryAgainOnTheAwardsPanelRestartsTheLevel) {
+    toStarMap();
+    moonshift::Level& level = toLevel(1);
+    for (const int k : shortestSolution(level)) {
+        tapRobotOn(level, k);
+        h.seconds(0.5);
+    }
+    stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
+    moonshift::AwardsPanel& panel = *hud->awardsPanel();
+    h.seconds(2.2);  // the buttons have slid in
+    ASSERT_NE(panel.retryButton.get(), nullptr);
+    EXPECT_NEAR(panel.retryButton->localPosition.x, panel.xPosRetryButton, 1e-4);
+    h.tapWorld(panel.retryButton->position());
+    h.frames(2);
+    EXPECT_TRUE(flow->busy());
+    stepUntil([&] { return flow->canPlay() && !flow->busy(); }, 6.0);
+    EXPECT_EQ(flow->level.get(), &level);
+    EXPECT_FALSE(level.hasEnded());
+    EXPECT_TRUE(robotsAtTheStart(level));
     EXPECT_FALSE(hud->awardsPanel());
 }

@@ -1,6 +1,8 @@
 // A first start played through as a new player plays it: the intro, every tutorial level solved by
 // the solver's moves, the return to the intro, the launch countdown, the star map, and a second start that goes
 // straight to the star map.
+#include <cmath>
+
 #include "flow/countdown_button.h"
 #include "game/saved_keys.h"
 #include "game_start_fixture.h"
@@ -18,7 +20,11 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     h().seconds(6.6);
     tapIntroNext();
     EXPECT_EQ(shown->nextPart, 1);
-    stepUntil([&] { return !shown->busy(); }, 14, "the first part");
+    // The rules stay until the player taps on.
+    stepUntil([&] { return shown->waitingForTap(); }, 10, "the rules of the first part");
+    h().seconds(2);
+    tapIntroNext();
+    stepUntil([&] { return !shown->busy(); }, 1, "the first part");
     h().seconds(2);
     tapIntroNext();  // the third text may still type: finished, or the next part
     if (shown->nextPart == 1) tapIntroNext();
@@ -59,6 +65,10 @@ TEST_F(GameStart, AFirstStartLeadsThroughTheIntroAndTheTutorialLevelsToTheStarMa
     ASSERT_EQ(shown->nextPart, 5);
     stepUntil([&] { return !shown->busy(); }, 6, "the last part");
     h().seconds(2);
+    // At the launch pad the countdown is the way on: no next button stands there to be tapped in vain.
+    const engine::Camera& cam = *h().scene->mainCamera();
+    for (const auto* next : shown->object().getComponentsInChildren<moonshift::TextNextButton>())
+        EXPECT_GT(std::fabs(next->object().position().y - cam.object().position().y), cam.halfHeight + 0.6f);
 
     // The launch countdown at the last height: ten taps, the lift-off, then the star map.
     EXPECT_FALSE(store.hasKey(game::saved::kFirstTimeTutorial));

@@ -110,7 +110,7 @@ TEST_F(GameLanguages, AConstellationShowsItsMarkOrNameInTheLanguage) {
     for (engine::Component* c : h.scene->components())
         if (auto* k = dynamic_cast<moonshift::Constellation*>(c); k && k->name == "The Lantern") lantern = k;
     ASSERT_NE(lantern, nullptr);
-    EXPECT_EQ(lantern->label->text, "？");
+    EXPECT_EQ(lantern->label->text, "？ 0/7");
     for (const auto& level : lantern->neededLevels)
         game().progress().levelSolved(level->levelNumber, {true, false, false});
     lantern->check();

@@ -85,6 +85,22 @@ protected:
         ADD_FAILURE() << "no next button on screen at camera height " << y;
     }
 
+    // From the start of the intro's opening into its first tutorial level, tapping on as a reader does.
+    void introToFirstTutorialLevel(const engine::Ref<moonshift::TutorialIntro>& shown) {
+        h().seconds(6.6);  // the opening types and the camera rises to the first next button
+        tapIntroNext();
+        stepUntil([&] { return !shown || shown->waitingForTap(); }, 10, "the rules");
+        h().seconds(2);
+        tapIntroNext();
+        stepUntil([&] { return !shown || !shown->busy(); }, 1, "the first part");
+        tapIntroNext();
+        if (shown && shown->nextPart == 1) tapIntroNext();
+        h().seconds(1);
+        tapIntroNext();
+        if (shown && shown->nextPart == 2) tapIntroNext();
+        stepUntil([&] { return flow()->level && !flow()->busy(); }, 6, "the first tutorial level");
+    }
+
     // The level on screen solved with the solver's shortest moves, each a tap through the camera.
     void solveLevelOnScreen() {
         moonshift::Level* level = flow()->level.get();

@@ -2,18 +2,22 @@
 // score of a solved level, continue and back, and the star map's shortcut to the mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/awards_panel.h"
 #include "flow/counter.h"
 #include "flow/counter_pair.h"
 #include "flow/menu.h"
+#include "game/saved_keys.h"
 #include "main_scene_fixture.h"
 #include "progress/mode_select.h"
 #include "progress/random_mode_button.h"
+#include "progress/score_menu.h"
 #include "progress/smooth_follow.h"
 
 namespace {
@@ -161,6 +165,42 @@ TEST_F(RandomMode, ContinueDrawsTheNextLevelWithTheScoreAndBackEndsTheSeriesAtTh
     EXPECT_EQ(mode().levelsPlayed(), 0);
 }
 
+// Leaving a series shows what it scored and the best of every series, kept in the store; a series
+// that does not beat the best says nothing of a new best.
+TEST_F(RandomMode, LeavingASeriesShowsItsScoreAndTheBest) {
+    toStarMap();
+    game().progress().openRandomMode();
+    mode().showLockState();
+    moonshift::ScoreMenu& summary = *mode().scoreMenu;
+    EXPECT_FALSE(summary.shown());
+    struct Series {
+        bool solves;
+        const char* newBest;  // shown or not
+    };
+    int best = 0;
+    for (const Series series : {Series{true, "shown"}, Series{false, "not shown"}}) {
+        moonshift::Level& level = toModeLevel();
+        if (series.solves) solve(level);
+        const int score = mode().score();
+        best = std::max(best, score);
+        flow->backToStarMap();
+        stepUntil([&] { return !flow->busy() && !flow->level; }, 3.0);
+        h.seconds(0.6);
+        ASSERT_TRUE(summary.shown());
+        EXPECT_EQ(summary.current->text, "Score " + std::to_string(score));
+        EXPECT_EQ(summary.best->text, "Best " + std::to_string(best));
+        EXPECT_EQ(store.getInt(game::saved::kRandomModeBest, -1), best);
+        EXPECT_EQ(summary.furtherTexts[1]->object().activeInHierarchy(), std::string(series.newBest) == "shown");
+        EXPECT_NEAR(summary.best->color.a, 1.0f, 1e-4) << "faded in";
+        // It stays its while in view beside the mode's button, then goes.
+        const engine::Camera& cam = *h.scene->mainCamera();
+        EXPECT_LT(std::fabs(summary.object().position().y - cam.object().position().y), cam.halfHeight - 1.6f);
+        h.seconds(6.5);
+        EXPECT_FALSE(summary.shown());
+    }
+    EXPECT_GT(best, 0);
+}
+
 TEST_F(RandomMode, AStarMapLevelShowsNoScore) {
     toStarMap();
     game().progress().openRandomMode();
@@ -234,6 +274,31 @@ TEST_F(RandomMode, TheShortcutGlidesTheMapFromTheBottomAllTheWayUpAndABeyondIsPu
     h.tapWorld(sky);
     EXPECT_FLOAT_EQ(followTarget().position().y, top);
     stepUntil([&] { return std::fabs(rig->group()->position().y - top) < 0.01f; }, 5.0);
+}
+
+// The shortcut answers taps only once it can be seen: not in the second before it fades in, and not
+// once it is hidden again.
+TEST_F(RandomMode, TheShortcutTakesNoTapWhileItIsHidden) {
+    game().progress().openRandomMode();
+    mode().showLockState();
+    // The star map has just been shown: the shortcut waits its second.
+    stepUntil([&] { return game().screens().screen() == game::Screen::starMap && !flow->busy(); }, 6.0);
+    const float before = followTarget().position().y;
+    const engine::SpriteRenderer& sprite = *flow->randomModeButton->getComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(flow->randomModeButton->activeInHierarchy());
+    ASSERT_EQ(sprite.color.a, 0);
+    h.tapWorld(flow->randomModeButton->position());
+    h.frames(1);
+    EXPECT_FLOAT_EQ(followTarget().position().y, before) << "tapped before it showed";
+    stepUntil([&] { return sprite.color.a >= 1; }, 2.0);
+    h.tapWorld(flow->randomModeButton->position());
+    EXPECT_FLOAT_EQ(followTarget().position().y, shortcut().height);
+
+    followTarget().setPosition({followTarget().position().x, before, followTarget().position().z});
+    shortcut().disableSprite();
+    h.tapWorld(flow->randomModeButton->position());
+    h.frames(1);
+    EXPECT_FLOAT_EQ(followTarget().position().y, before) << "tapped once hidden";
 }
 
 TEST_F(RandomMode, AModeWithAnEmptyPoolDropsTheRequestAndTheStarMapStays) {

@@ -1,11 +1,13 @@
 // The changes of screen on the shipped main scene: the busy guard, each change's timing, curtain
 // colours and label, never two curtains, where "continue" leads, and the music a level keeps.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "audio/music.h"
 #include "engine/audio/music_player.h"
+#include "engine/input/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/menu.h"
@@ -145,6 +147,38 @@ TEST_F(MainScene, AnUnlabelledCurtainLeavesTheLabelAsTheTemplateHasIt) {
     EXPECT_EQ(flow->curtain()->label->text, "Moon of Glass");
     // The curtain hangs in front of the camera wherever the camera is.
     EXPECT_EQ(flow->curtain()->object().parent(), h.scene->findWithTag("MainCamera"));
+}
+
+// The level's name travels with the curtain: wherever the view shows it, a half lies behind it, so it
+// never floats over the panel the curtain closes on or over the new level's robots.
+TEST_F(MainScene, TheCurtainsLabelIsSeenOnlyOverTheCurtain) {
+    toStarMap();
+    flow->play(button(1));
+    engine::Ref<moonshift::Curtain> curtain = flow->curtain();
+    ASSERT_TRUE(curtain);
+    const engine::Camera& cam = *h.scene->mainCamera();
+    int framesSeen = 0;
+    while (curtain) {
+        const engine::TextRenderer& label = *curtain->label;
+        const engine::Vec3 at = label.object().position();
+        const engine::Vec3 view = cam.object().position();
+        for (const float dx : {-1.0f, 0.0f, 1.0f}) {  // the middle and the ends of a short name
+            const engine::Vec3 p{at.x + dx * curtain->object().localScale.x, at.y, at.z};
+            const bool inView = std::fabs(p.x - view.x) < cam.halfWidth() && std::fabs(p.y - view.y) < cam.halfHeight;
+            if (!label.object().activeInHierarchy() || !inView) continue;
+            ++framesSeen;
+            bool covered = false;
+            for (const engine::Object* half : {curtain->firstHalf.get(), curtain->secondHalf.get()}) {
+                const engine::Vec3 c = half->position();
+                const float s = curtain->object().localScale.x;
+                covered = covered || (std::fabs(p.x - c.x) <= 4 * s && std::fabs(p.y - c.y) <= 14 * s);
+            }
+            EXPECT_TRUE(covered) << "the label shows uncovered at " << p.x << " in a view around " << view.x << ", "
+                                 << h.now() << " s";
+        }
+        h.frames(1);
+    }
+    EXPECT_GT(framesSeen, 30) << "the label was shown while the curtain was closed";
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The star-map menu's page on the shipped main scene: its web, profile and erase buttons answer taps
-// through the camera, the erase only on the second tap, and erasing leaves the star map as it is.
+// through the camera, the erase only on the second tap, and erasing gives a new player's map at once and
+// says so.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "flow/menu.h"
 #include "main_scene_fixture.h"
+#include "progress/constellation.h"
 #include "progress/erase_button.h"
+#include "progress/mode_select.h"
 
 namespace {
 
@@ -71,4 +74,33 @@ TEST_F(StarMapMenuPage, EraseNeedsASecondTapAndLocksTheMapAgainAtOnce) {
     ASSERT_NE(planet, nullptr);
     EXPECT_EQ(planet->getComponent<engine::SpriteRenderer>()->picture, "planet-locked.svg");
     EXPECT_FALSE(h.scene->find("Star Map Erase Question"));
+}
+
+// A player with everything done erases it all: the confirmation says so where the question was, and
+// the map is a new player's at once, the random mode and its shortcut locked away with the rest.
+TEST_F(StarMapMenuPage, EraseConfirmsItselfAndLocksEverythingAgainAtOnce) {
+    for (int n = 1; n <= 41; ++n) store.setString("lA" + std::to_string(n), "111");
+    store.setInt("LastPlayed", 30);
+    openMenu();
+    auto* tracker = h.scene->service<moonshift::ProgressTracker>();
+    ASSERT_TRUE(tracker->randomModeOpen());
+    ASSERT_FALSE(tracker->planetLines.empty());
+    ASSERT_TRUE(flow->randomModeButton->activeInHierarchy());
+    engine::Object& erase = named("Star Map Erase Button");
+    h.tapWorld(erase.position());
+    h.seconds(0.5);
+    h.tapWorld(erase.position());
+
+    engine::Object& done = named("Star Map Erase Done");
+    EXPECT_TRUE(done.activeInHierarchy());
+    EXPECT_EQ(done.parent(), &erase) << "the confirmation goes where the button goes";
+    EXPECT_FALSE(tracker->randomModeOpen());
+    EXPECT_TRUE(tracker->randomMode->lock->activeInHierarchy());
+    EXPECT_EQ(flow->randomModeButton->getComponent<engine::SpriteRenderer>()->color.a, 0);
+    EXPECT_TRUE(tracker->planetLines.empty());
+    for (const auto& c : tracker->constellations) EXPECT_FALSE(c->complete());
+    EXPECT_EQ(tracker->lastPlanetArrow->position().x, button(1).object().position().x);
+    for (int n = 2; n <= 41; ++n) EXPECT_FALSE(button(n).isUnlocked()) << n;
+    h.seconds(3.1);
+    EXPECT_FALSE(h.scene->find("Star Map Erase Done")) << "the confirmation goes after its time";
 }

@@ -9,18 +9,8 @@ TEST_F(GameStart, ATutorialLevelHasNoHelpButtons) {
     h().seconds(0.6);
     ASSERT_NE(intro(), nullptr);
     engine::Ref<moonshift::TutorialIntro> shown = intro();
-    h().seconds(6.6);
-    tapIntroNext();
-    stepUntil([&] { return !shown->busy(); }, 14, "the first part");
-    h().seconds(2);
-    tapIntroNext();
-    if (shown->nextPart == 1) tapIntroNext();
-    h().seconds(2);
-    tapIntroNext();
-    if (shown->nextPart == 2) tapIntroNext();
-    ASSERT_EQ(shown->nextPart, 3);
-
-    stepUntil([&] { return flow()->level && !flow()->busy(); }, 12, "the first tutorial level");
+    introToFirstTutorialLevel(shown);
+    ASSERT_TRUE(flow()->level) << "the first tutorial level";
     moonshift::Menu& menu = *flow()->levelMenu;
     const auto undo = menu.object().getComponentsInChildren<moonshift::UndoButton>(true);
     const auto hint = menu.object().getComponentsInChildren<moonshift::HintButton>(true);

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "flow/awards_panel.h"
+#include "flow/counter.h"
 #include "flow/counter_pair.h"
 #include "flow/curtain.h"
 #include "flow/menu.h"
@@ -155,6 +156,19 @@ protected:
         EXPECT_TRUE(inCorner(v, closer(levelMenu()).position(), kBottomRight, kButton));
         for (const auto& s : levelMenu().otherSprites)
             EXPECT_TRUE(v.holds(s->object().position(), kButton)) << s->object().name;
+        // No counter shows over or beside the page, shown or slid away, and none takes a tap.
+        std::vector<const engine::Object*> counterParts;
+        for (const engine::Object* root : {&hud->counterPair->object(), hud->counters[0]->object().parent()}) {
+            for (const auto* c : root->getComponentsInChildren<engine::SpriteRenderer>(true))
+                if (c->isLive() && !v.misses(c->object().position(), {0.6f, 0.6f}))
+                    counterParts.push_back(&c->object());
+            for (const auto* c : root->getComponentsInChildren<engine::TextRenderer>(true))
+                if (c->isLive() && !v.misses(c->object().position(), {0.5f, 0.5f}))
+                    counterParts.push_back(&c->object());
+            for (const auto* c : root->getComponentsInChildren<engine::Collider>(true))
+                if (c->isLive()) counterParts.push_back(&c->object());
+        }
+        for (const engine::Object* o : counterParts) ADD_FAILURE() << o->name << " shows with the menu open";
         EXPECT_EQ(skyGap(), "");
     }
 };
@@ -185,6 +199,19 @@ TEST_P(EveryWindow, ShowsEachScreenWithItsButtonsInTheirCornersAndItsPagesOutOfS
     ASSERT_TRUE(tapOnScreen(h, closer(levelMenu())));
     h.seconds(1.5);
     expectLevelLaidOut("level after its menu");
+
+    // Slid away by the player, the counters stay off the menu's page too, and come back slid away.
+    engine::Object& toggle = *hud->counterPair->objects[2];
+    ASSERT_TRUE(tapOnScreen(h, toggle));
+    h.seconds(1.0);
+    ASSERT_FALSE(hud->counterPair->showingCounters);
+    ASSERT_TRUE(tapOnScreen(h, opener(levelMenu())));
+    h.seconds(1.0);
+    expectLevelMenuOpen("level menu, counters slid away");
+    ASSERT_TRUE(tapOnScreen(h, closer(levelMenu())));
+    h.seconds(1.5);
+    EXPECT_FALSE(hud->counterPair->showingCounters);
+    EXPECT_TRUE(moonshift::Menu::colliderOn(toggle)) << "the counters' button takes taps again";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/level_record.h"
 #include "game/saved_keys.h"
 #include "small_board.h"
 
@@ -106,6 +107,64 @@ TEST_F(GameTest, AModeLevelScoresOnceEvenWhenSolvedAgainAfterARestart) {
     game.advance(2);
     play(solution());
     EXPECT_EQ(game.progress().randomRun().score, 18 + 3 + 5);
+}
+
+TEST_F(GameTest, ADailyBoardKeepsItsRecordUnderItsDateAndRecordsOnlyImprove) {
+    const game::Date day{2025, 3, 14};
+    const std::string key = game::saved::dailyKey(day.text());
+    std::vector<std::string> heard;
+    game::Subscription watching = game.progress().dailyRecorded.add(
+        [&](const game::Date& d) { heard.push_back(d.text() + " " + store.text(key).value_or("")); });
+    struct Case {
+        int steps;          // the step budget: 3 earns the steps award
+        float late;         // seconds gone before the first move: past 10 loses the time award
+        const char* after;  // the record
+    };
+    const Case cases[] = {{2, 11, "100"}, {3, 11, "101"}, {2, 0, "111"}, {2, 11, "111"}};
+    for (const Case& c : cases) {
+        game.startLevel(setupOf(LevelOrigin::dailyBoard(day, "ABCDEFGHIJKL"), c.steps));
+        game.beginPlay();
+        game.advance(c.late);
+        play(solution());
+        EXPECT_EQ(store.text(key), c.after);
+        EXPECT_EQ(game.progress().dailyAwards(day), game::awardsOf(c.after));
+    }
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"2025-03-14 100", "2025-03-14 101", "2025-03-14 111", "2025-03-14 111"}));
+    EXPECT_FALSE(game.progress().dailyAwards({2025, 3, 15}));
+    // No planet's record was written on the way.
+    EXPECT_FALSE(store.text(game::saved::levelKey(1)));
+}
+
+TEST_F(GameTest, ARefusedDailyRecordIsWrittenWithTheNextChange) {
+    const game::Date day{2025, 3, 14};
+    store.failWrites = true;
+    game.startLevel(setupOf(LevelOrigin::dailyBoard(day, "ABCDEFGHIJKL")));
+    game.beginPlay();
+    play(solution());
+    EXPECT_FALSE(store.text(game::saved::dailyKey(day.text())));
+    // Still counted as solved, and written once the store takes writes again.
+    EXPECT_EQ(game.progress().dailyAwards(day), (Awards{true, true, true}));
+    store.failWrites = false;
+    game.startLevel(setupOf(LevelOrigin::planet(1)));
+    game.beginPlay();
+    play(solution());
+    EXPECT_EQ(store.text(game::saved::dailyKey(day.text())), "111");
+}
+
+TEST_F(GameTest, ABoardOpenedByItsCodeKeepsNothing) {
+    const int writes = store.writes;
+    game.startLevel(setupOf(LevelOrigin::sharedBoard("ABCDEFGHIJKL")));
+    game.beginPlay();
+    play(solution());
+    EXPECT_TRUE(game.level()->isSolved());
+    EXPECT_EQ(store.writes, writes);
+}
+
+TEST_F(GameTest, TheDateIsTheClocksTheGameWasHanded) {
+    game.setToday([] { return game::Date{2031, 7, 9}; });
+    EXPECT_EQ(game.today(), (game::Date{2031, 7, 9}));
+    EXPECT_EQ(game.dailyBoard(game.today()), game::dailyBoardRequest({2031, 7, 9}));
 }
 
 TEST_F(GameTest, AStoreThatRefusesAWriteIsToldOnceUntilOneSucceeds) {

@@ -104,6 +104,30 @@ TEST(LevelSession, ThePauseHoldsTheClockAndTapsOnlyIfPlayHadBegun) {
     EXPECT_FLOAT_EQ(s.play().timeUsed(), 2.0f);
 }
 
+// A text up on the board holds the clock, whatever the phase; the robots still move while playing.
+TEST(LevelSession, AHeldClockStandsStillWhileTapsActAndRunsWhenReleased) {
+    LevelSession s(gametest::triangle(), gametest::swappedStart(), LevelOrigin::tutorialLevel(0));
+    s.setBudget({3, 10});
+    s.holdClock(true);
+    s.beginPlay();
+    EXPECT_TRUE(s.clockHeld());
+    EXPECT_FALSE(s.clockRuns());
+    s.advance(30.0f);
+    EXPECT_EQ(s.play().timeLeft(), 10.0f);
+    EXPECT_TRUE(s.tap(2).moved());
+    s.pause();
+    s.beginPlay();  // the menu came and went: still held
+    s.advance(1.0f);
+    EXPECT_EQ(s.play().timeLeft(), 10.0f);
+    s.restart();
+    s.beginPlay();
+    EXPECT_FALSE(s.clockRuns()) << "a restart keeps the hold";
+    s.holdClock(false);
+    EXPECT_TRUE(s.clockRuns());
+    s.advance(1.5f);
+    EXPECT_FLOAT_EQ(s.play().timeLeft(), 8.5f);
+}
+
 TEST(LevelSession, ARestartGoesBackToTheStartWithNothingUsedAndKeepsWhatWasEarned) {
     LevelSession s = playing();
     s.advance(2.0f);

@@ -300,6 +300,57 @@ TEST(Progress, ARecordNotYetStoredKeepsTheBetterOfItAndAnotherWindowsAndIsWritte
     EXPECT_EQ(stored(store, 1), "111");
 }
 
+// Series after series, each a list of the points its levels scored; the best as a new start reads it.
+TEST(Progress, TheRandomModesBestScoreIsKeptTheMomentASeriesPassesIt) {
+    MemoryProgressStore store;
+    {
+        Progress p(store);
+        p.setPlan(smallMap());
+        EXPECT_EQ(p.randomBest(), 0);
+        p.startRandomRun();
+        p.addRandomScore(12);
+        EXPECT_EQ(store.number(game::saved::kRandomModeBest), 12) << "written before the series ends";
+        p.addRandomScore(9);
+        EXPECT_EQ(p.randomBest(), 21);
+        EXPECT_TRUE(p.randomRun().isNewBest());
+        // A game closed in the middle of a series: nothing more is asked of it.
+    }
+    Progress again(store);
+    again.setPlan(smallMap());
+    EXPECT_EQ(again.randomBest(), 21);
+    again.startRandomRun();
+    EXPECT_EQ(again.randomRun().bestBefore, 21);
+    again.addRandomScore(20);
+    EXPECT_EQ(again.randomBest(), 21) << "a lower series leaves the best alone";
+    EXPECT_FALSE(again.randomRun().isNewBest());
+    again.addRandomScore(5);
+    EXPECT_EQ(store.number(game::saved::kRandomModeBest), 25);
+    EXPECT_TRUE(again.randomRun().isNewBest());
+    EXPECT_EQ(again.randomRun().bestBefore, 21);
+
+    store.setText(game::saved::kRandomModeBest, "lots");  // not a number the game wrote
+    EXPECT_EQ(again.randomBest(), 0);
+    again.eraseAll();
+    EXPECT_EQ(again.randomBest(), 0);
+}
+
+TEST(Progress, TheNextNewLevelIsTheLowestUnlockedOneNotYetFinished) {
+    MemoryProgressStore store;
+    Progress p(store);
+    p.setPlan(smallMap());
+    EXPECT_EQ(p.nextNewLevel(), 1) << "the tutorial's 0 never counts";
+    p.levelSolved(1, {true, false, false});
+    EXPECT_EQ(p.nextNewLevel(), 2);
+    p.levelSolved(1, {true, true, true});  // played again: the next new one stays
+    EXPECT_EQ(p.nextNewLevel(), 2);
+    p.levelSolved(3, {true, false, false});
+    EXPECT_EQ(p.nextNewLevel(), 2);
+    p.levelSolved(2, {true, false, false});
+    EXPECT_EQ(p.nextNewLevel(), 4);
+    p.levelSolved(4, {true, false, false});
+    EXPECT_FALSE(p.nextNewLevel()) << "every level finished";
+}
+
 TEST(Progress, TheRandomScoreIsTheFewestMovesAndABonusPerAward) {
     EXPECT_EQ(Progress::randomScore(14, {true, false, false}), 14 + 5);
     EXPECT_EQ(Progress::randomScore(14, {true, true, true}), 14 + 15);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/calendar.h"
 #include "game/level_record.h"
 #include "game/saved_keys.h"
 
@@ -16,6 +17,11 @@ TEST(SavedForm, LevelKeysAreTheLevelNumberInPlainDecimal) {
     EXPECT_EQ(game::saved::levelKey(7), "lA7");
     EXPECT_EQ(game::saved::levelKey(12), "lA12");
     EXPECT_EQ(game::saved::levelKey(105), "lA105");
+}
+
+TEST(SavedForm, DailyKeysAreTheDateAsYearMonthDay) {
+    EXPECT_EQ(game::saved::dailyKey(game::Date{2025, 3, 14}.text()), "Daily2025-03-14");
+    EXPECT_EQ(game::saved::dailyKey(game::Date{987, 11, 2}.text()), "Daily0987-11-02");
 }
 
 TEST(SavedForm, AKeyNamesALevelOnlyAsLevelKeyWritesIt) {

@@ -37,7 +37,11 @@ TEST(ScreenMachine, WhichChangeMayStartFromWhichScreen) {
         {Screen::starMap, Kind::openIntro, true},      {Screen::level, Kind::openIntro, false},
         {Screen::intro, Kind::introToLevel, true},     {Screen::starMap, Kind::introToLevel, false},
         {Screen::level, Kind::backToIntro, true},      {Screen::intro, Kind::leaveIntro, true},
-        {Screen::level, Kind::leaveIntro, false},
+        {Screen::level, Kind::leaveIntro, true},  // a tutorial level of the intro, skipped
+        {Screen::starMap, Kind::leaveIntro, false},    {Screen::starMap, Kind::openDaily, true},
+        {Screen::level, Kind::openDaily, false},       {Screen::intro, Kind::openDaily, false},
+        {Screen::starMap, Kind::openBoard, true},      {Screen::level, Kind::openBoard, false},
+        {Screen::none, Kind::openBoard, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(game::requestName(c.kind)) + " from " + game::screenName(c.from));
@@ -131,7 +135,7 @@ TEST(ScreenMachine, RefusalsSayWhy) {
 TEST(ScreenMachine, EveryScreenHasAWayOn) {
     const Kind all[] = {Kind::startUp,      Kind::openLevel,     Kind::openRandomMode, Kind::nextLevel,
                         Kind::restartLevel, Kind::backToStarMap, Kind::openIntro,      Kind::introToLevel,
-                        Kind::backToIntro,  Kind::leaveIntro};
+                        Kind::backToIntro,  Kind::leaveIntro,    Kind::openDaily,      Kind::openBoard};
     for (const Screen s : {Screen::none, Screen::intro, Screen::starMap, Screen::level}) {
         SCOPED_TRACE(game::screenName(s));
         int ways = 0;

@@ -111,6 +111,7 @@ private:
             list(where, c, "names");
             list(where, c, "hiddenNames");
             list(where, c, "pastLimitTexts");
+            for (const char* words : {"bestTexts", "currentTexts", "titleTexts", "newBestTexts"}) list(where, c, words);
             if (translates(c)) translated = true;
             if (c.value("type", "") == "TextRenderer") shownText = c.value("text", "");
             if (c.value("type", "") == "Constellation" && c.contains("names") && c.at("names").size() > 0 &&

@@ -177,7 +177,8 @@ TEST(ProgressTracker, TheStoredLastPlayedPicksThePlanetOrIsRewrittenWithTheFirst
         StarMap map(store, branchingPlan());
         map.harness->frames(1);
         EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(c.marked)) << c.stored.value_or(99);
-        EXPECT_EQ(map.arrow->position(), map.button(c.marked).object().position() + kArrowOffset);
+        // Nothing is finished: the arrow points at the first planet, the one to play next.
+        EXPECT_EQ(map.arrow->position(), map.button(1).object().position() + kArrowOffset);
         EXPECT_EQ(store.hasKey("LastPlayed"), c.storedAfter.has_value());
         if (c.storedAfter) {
             EXPECT_EQ(store.getInt("LastPlayed"), *c.storedAfter);
@@ -197,10 +198,35 @@ TEST(ProgressTracker, SetLastPlayedSkipsLevelZeroAndMovesTheArrow) {
 
     map.progress->setLastPlayed(map.button(4));
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
-    EXPECT_EQ(map.arrow->position(), map.button(4).object().position() + kArrowOffset);
     map.progress->setLastPlayed(tutorial);
     EXPECT_EQ(store.getInt("LastPlayed"), 4);
     EXPECT_EQ(map.progress->lastPlanet.get(), &map.button(4));
+}
+
+// The arrow leads to the planet to play next, not to the one a player went back to.
+TEST(ProgressTracker, TheArrowPointsAtTheNextNewPlanetAndAtTheLastPlayedOnceAllAreFinished) {
+    engine::MemorySettingsStore store;
+    StarMap map(store, branchingPlan());
+    map.startAndRestore();
+    const auto arrowAt = [&](int n) {
+        return map.arrow->position() == map.button(n).object().position() + kArrowOffset;
+    };
+    map.progress->setLastPlayed(map.button(1));
+    map.solved(1, true, true);
+    EXPECT_TRUE(arrowAt(2));
+    map.progress->setLastPlayed(map.button(2));
+    map.solved(2, false, false);
+    EXPECT_TRUE(arrowAt(3)) << "3 and 4 open: the lower number first";
+    map.progress->setLastPlayed(map.button(1));  // level 1 played again
+    map.solved(1, true, true);
+    EXPECT_TRUE(arrowAt(3));
+    for (int n : {3, 4, 5}) {
+        map.progress->setLastPlayed(map.button(n));
+        map.solved(n, false, false);
+    }
+    EXPECT_TRUE(arrowAt(5)) << "every planet finished: the one played last";
+    map.progress->setLastPlayed(map.button(2));
+    EXPECT_TRUE(arrowAt(2));
 }
 
 TEST(ProgressTracker, FinishingAConstellationNamesItAndTheLastOneOpensTheRandomMode) {

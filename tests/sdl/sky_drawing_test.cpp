@@ -114,6 +114,43 @@ TEST(InkedRobots, DrawnRobotsMatchTheWholePicture) {
     }
 }
 
+// Two tiles of a picture meeting at a fraction of a pixel, upright or turned a quarter as the sky's
+// are in a landscape window, leave no line of what lies beneath (dark) and none drawn twice (bright).
+TEST(SkyTiles, TilesMeetingBetweenPixelsLeaveNoLine) {
+    struct Case {
+        const char* name;
+        const char* picture;  // the colour along its top and bottom edges is even
+        float rotation;
+    };
+    const Case cases[] = {{"opaque", "white-square.svg", 0},      {"opaque turned", "white-square.svg", 90},
+                          {"translucent", "veil.svg", 0},         {"translucent turned", "veil.svg", 90},
+                          {"sparse pieces", "edge-bands.svg", 0}, {"sparse pieces turned", "edge-bands.svg", 270}};
+    sdl_test::Stage stage;
+    for (const Case& c : cases) {
+        for (const float offset : {0.0f, 0.13f, 0.41f, 0.77f}) {  // where the seam falls within a pixel
+            SCOPED_TRACE(testing::Message() << c.name << " at " << offset << " px");
+            const bool turned = c.rotation != 0;
+            // About 2 x 3 units as it stands on screen, no whole number of pixels either way (as the
+            // sky's tiles, sized to the window); turned, the picture lies on its side.
+            const float w = 2.013f, h = 3.017f;
+            const engine::Vec2 size = turned ? engine::Vec2{h, w} : engine::Vec2{w, h};
+            const float seamY = 0.5f + offset / 60.0f;
+            engine::DrawList list;
+            list.background = {0, 0, 0, 1};
+            list.items = {sdl_test::sprite(c.picture, {0.1f, seamY + h / 2, 0}, size),
+                          sdl_test::sprite(c.picture, {0.1f, seamY - h / 2, 0}, size)};
+            for (auto& item : list.items) item.rotation = c.rotation;
+            const auto shot = stage.shoot(list);
+            const int x = static_cast<int>(stage.toScreen({0.1f, 0, 0}).x);
+            const int seam = static_cast<int>(stage.toScreen({0, seamY, 0}).y);
+            const sdl_test::Rgb even = shot->at(x, seam - 4);
+            for (int y = seam - 3; y <= seam + 3; ++y)
+                EXPECT_TRUE(sdl_test::near(shot->at(x, y), even, 12))
+                    << "row " << y << " is " << shot->at(x, y) << ", the tiles' edge " << even;
+        }
+    }
+}
+
 TEST(RendererChoice, KnowsTheCpuRasterisers) {
     const std::pair<const char*, bool> cases[] = {
         {"llvmpipe (LLVM 15.0.6, 256 bits)", true},

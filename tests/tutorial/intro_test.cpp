@@ -69,29 +69,74 @@ TEST_F(Intro, ATapOnATypingTextFinishesItAndStartsNothing) {
 TEST_F(Intro, EachPartHoldsTheTapsUntilItsLastStepAndCountsOn) {
     h.seconds(6.5);
     struct Part {
-        int number;       // nextPart once started
-        double busyFor;   // seconds the part holds the taps
-        int text;         // the text it ends on
-        double cameraAt;  // the camera's height once it has ended
+        int number;        // nextPart once started
+        double busyFor;    // seconds the part holds the taps
+        bool waitsForTap;  // after busyFor it waits for the player, who taps it on
+        int text;          // the text it ends on
+        double cameraAt;   // the camera's height once it has ended
     };
-    const Part parts[] = {{1, 12.0, 3, 0.0}, {2, 0.2, 4, 0.0}, {3, 2.5, 4, 0.0}, {4, 2.0, 5, 0.0}, {5, 4.3, 6, 24.0}};
+    // The first part shows the rules 7 s in and keeps them until a tap, here 30 s later.
+    const Part parts[] = {{1, 37.0, true, 3, 0.0},
+                          {2, 0.2, false, 4, 0.0},
+                          {3, 2.5, false, 4, 0.0},
+                          {4, 2.0, false, 5, 0.0},
+                          {5, 4.3, false, 6, 24.0}};
     for (const Part& p : parts) {
         tap();
         ASSERT_EQ(intro->nextPart, p.number);
         const double started = h.now();
-        // Taps meanwhile only finish a typing text.
+        // Taps meanwhile only finish a typing text, or move on a part that waits for them.
         h.seconds(p.busyFor - 0.1);
         EXPECT_TRUE(intro->busy()) << p.number;
-        tap();
-        tap();
+        EXPECT_EQ(intro->waitingForTap(), p.waitsForTap) << p.number;
+        if (p.waitsForTap) {
+            tap();
+            EXPECT_FALSE(intro->waitingForTap()) << p.number;
+        } else {
+            tap();
+            tap();
+        }
         EXPECT_EQ(intro->nextPart, p.number);
         stepUntil([&] { return !intro->busy(); }, 1);
-        EXPECT_NEAR(h.now() - started, p.busyFor, 2 * kFrame) << p.number;
+        EXPECT_NEAR(h.now() - started, p.waitsForTap ? p.busyFor - 0.1 : p.busyFor, 2 * kFrame) << p.number;
         EXPECT_EQ(intro->currentText(), p.text) << p.number;
         h.seconds(3);  // the text types out; the camera arrives
         EXPECT_NEAR(cameraY(), p.cameraAt, 1e-3) << p.number;
     }
     EXPECT_EQ(host->introPlays, 1);  // the third part went into the tutorial levels
+}
+
+// The two rules of the game come together and stay, however long the player reads: one tap
+// finishes both while they type, the next moves on to the third text.
+TEST_F(Intro, TheRulesStayUntilATapAndOneTapFinishesBothWhileTheyType) {
+    texts[1]->texts = {"Every robot belongs on a spot of its own colour, and this text is a long one."};
+    texts[2]->texts = {"Tap a robot and it glides into the free spot, which takes a while to type."};
+    h.seconds(6.5);
+    tap();
+    h.seconds(7.6);  // both type now
+    ASSERT_FALSE(texts[1]->finished);
+    ASSERT_FALSE(texts[2]->finished);
+    ASSERT_TRUE(intro->waitingForTap());
+    tap();
+    EXPECT_TRUE(texts[1]->finished);
+    EXPECT_TRUE(texts[2]->finished);
+    EXPECT_EQ(shown(*texts[1]), texts[1]->textFor(0));
+    EXPECT_TRUE(intro->waitingForTap()) << "a tap that finishes the typing moves nothing on";
+    h.seconds(30);
+    for (int rule : {1, 2}) {
+        EXPECT_TRUE(texts[rule]->text->object().activeInHierarchy()) << rule;
+        EXPECT_NEAR(texts[rule]->text->color.a, 1.0f, 1e-4) << rule;
+        EXPECT_EQ(shown(*texts[rule]), texts[rule]->textFor(0)) << rule;
+    }
+    EXPECT_EQ(shown(*texts[3]), "");
+    EXPECT_TRUE(intro->busy());
+    tap();
+    h.seconds(0.7);
+    EXPECT_NEAR(texts[1]->text->color.a, 0.0f, 1e-4);
+    EXPECT_NEAR(texts[2]->text->color.a, 0.0f, 1e-4);
+    EXPECT_FALSE(shown(*texts[3]).empty());
+    EXPECT_EQ(intro->currentText(), 3);
+    EXPECT_FALSE(intro->busy());
 }
 
 TEST_F(Intro, AfterTheLastPartATapOnlyFinishesItsTextAndThenNothingHappens) {

@@ -201,7 +201,9 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
     {
         ShippedStarMap map(&store);
         map.h.seconds(1.1);
-        for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, "?");
+        // An unnamed constellation tells how many of its planets are finished.
+        for (const auto& f : map.progress->constellations)
+            EXPECT_EQ(f->label->text, "? 0/" + std::to_string(f->neededLevels.size()));
         const std::vector<moonshift::LevelButton*> buttons = map.buttons();
         levelCount = buttons.size();
         for (moonshift::LevelButton* b : buttons) {
@@ -210,6 +212,9 @@ TEST(ShippedStarMap, ProgressThroughTheWholeMapSurvivesTheNextStart) {
             moonshift::gameOf(*map.h.scene)
                 .progress()
                 .levelSolved(b->levelNumber, {true, b->levelNumber % 2 == 0, b->levelNumber % 3 == 0});
+            if (b->levelNumber == 3) {
+                EXPECT_EQ(map.progress->constellations[0]->label->text, "? 3/7");
+            }
         }
         for (const auto& f : map.progress->constellations) EXPECT_EQ(f->label->text, f->name);
         EXPECT_TRUE(map.progress->randomModeOpen());

@@ -83,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TypedAtSpeed,
                                            SpeedCase{"Instant", game::TypingSpeed::instant, 0}),
                          [](const ::testing::TestParamInfo<SpeedCase>& p) { return std::string(p.param.name); });
 
+// However slow the frames, a text stands whole after one typing step per character, every
+// character typed once and in order.
+TEST_F(Typing, SlowFramesDoNotSlowTheTyping) {
+    const std::string whole = "Every robot belongs on a spot of its own colour: sixty letters.";
+    // The last character is due this long after typing begins.
+    const double lastDue = static_cast<double>(whole.size() - 1) * moonshift::TextSequence::kTypingStep;
+    for (const float frame : {1.0f / 60, 1.0f / 20, 1.0f / 8}) {
+        moonshift::TextSequence& step = makeStep({whole});
+        enable(step, 0);
+        const double started = h.now();
+        std::string seen = shown(step);
+        while (shown(step) != whole && h.now() - started < 10) {
+            h.loop->run(frame, frame);
+            ASSERT_EQ(shown(step).compare(0, seen.size(), seen), 0) << "typed text only grows";
+            seen = shown(step);
+        }
+        EXPECT_EQ(shown(step), whole) << frame;
+        EXPECT_GE(h.now() - started, lastDue - 1e-6) << "frames of " << frame << " s";
+        // A frame for the enable, which types from the next frame on, and the frame the last is due in.
+        EXPECT_LE(h.now() - started, lastDue + 2 * frame + kFrame) << "frames of " << frame << " s";
+    }
+}
+
 TEST_F(Typing, AnEmptyTextIsFinishedAtOnceWithoutAClick) {
     moonshift::TextSequence& step = makeStep({""});
     enable(step, 0);
@@ -261,6 +284,22 @@ TEST_F(LevelTexts, AFinishLetsPlayBeginAtTheEarlierOfTheTwoMoments) {
         step.doFinish();
         stepUntil([&] { return level->timeRunning(); }, 5);
         EXPECT_NEAR(h.now() - typingStarts, c.playsAt, 2 * kFrame) << c.allowDelay;
+    }
+}
+
+// Shown again (a tutorial that starts over), a text that allows play asks for it afresh.
+TEST_F(LevelTexts, ATextShownASecondTimeLetsPlayBeginAgain) {
+    moonshift::TextSequence& first = add("Play now, please.");
+    first.allowPlay = true;
+    first.allowDelay = 0.5f;
+    h.frames(1);
+    for (int showing = 0; showing < 2; ++showing) {
+        level->pauseTime();  // nothing runs until this showing lets it
+        first.disable();
+        const double typingStarts = h.now();
+        enable(first, 0);
+        stepUntil([&] { return level->timeRunning(); }, 3);
+        EXPECT_NEAR(h.now() - typingStarts, 0.5 + 0.8, 2 * kFrame) << "showing " << showing;
     }
 }
 

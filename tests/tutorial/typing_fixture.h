@@ -31,11 +31,13 @@ public:
     int introPlays = 0;
     int introOpened = 0;
     int introLeft = 0;
+    int introSkipped = 0;
 
     void continueTutorial() override { continued.push_back(clock().now); }
     void playFromIntro(moonshift::TutorialIntro&, moonshift::LevelButton&) override { ++introPlays; }
     void openIntro() override { ++introOpened; }
     void leaveIntro() override { ++introLeft; }
+    void skipIntro() override { ++introSkipped; }
 };
 
 class Typing : public ::testing::Test {

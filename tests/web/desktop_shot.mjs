@@ -68,8 +68,9 @@ export function inkIn(page, pictures, box) {
       for (let y = 0; y < b.h; ++y) {
         for (let x = 0; x < b.w; ++x) {
           const i = (y * b.w + x) * 4;
-          // The captions are light blue; the sky is dark and stars are small.
-          if (d[i + 2] > 150 && d[i + 2] > d[i] + 40) {
+          // The captions are light (in the level's colour, white on the first planet); the sky is dark
+          // and stars are small.
+          if (d[i] + d[i + 1] + d[i + 2] > 450) {
             ++count;
             left = Math.min(left, x);
             right = Math.max(right, x);
@@ -84,7 +85,7 @@ export function inkIn(page, pictures, box) {
       for (let y = top; y <= bottom; ++y) {
         for (let x = left; x <= right; ++x) {
           const i = (y * b.w + x) * 4;
-          if (d[i + 2] > 150 && d[i + 2] > d[i] + 40) profile[Math.min(11, Math.floor((x - left) * 12 / (right - left + 1)))]++;
+          if (d[i] + d[i + 1] + d[i + 2] > 450) profile[Math.min(11, Math.floor((x - left) * 12 / (right - left + 1)))]++;
         }
       }
       return { count, width: right - left + 1, height: bottom - top + 1, left, top, profile };

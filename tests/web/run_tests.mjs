@@ -2,17 +2,20 @@
 // solved by taps, the awards, the next level, progress across a reload, a refused move, sound, the
 // hidden tab, the settings store across tabs, full and damaged, and what the game makes of those (a
 // tap during the opening glide, two tabs' records, a full storage, damaged entries), what the page
-// downloads and when, and screenshots at two screen sizes. Every wait ends on the game's state, with
+// downloads and when, a board opened by its code as the desktop opens it, and screenshots at two screen sizes. Every wait ends on the game's state, with
 // a deadline scaled by MOONSHIFT_TEST_TIME_SCALE; MOONSHIFT_TEST_CPU_SLOWDOWN slows chromium's
 // processor (CI: 4).
 //   node --test tests/web/run_tests.mjs     (./dev.sh test web builds the page first)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
-import { desktopHas, desktopScreenshot, inkIn, likeness } from './desktop_shot.mjs';
+import { desktopGame, desktopHas, desktopScreenshot, inkIn, likeness } from './desktop_shot.mjs';
 import { GamePage, launch, phoneContext, scaled, startServer } from './game_page.mjs';
-import { baseScreenPositions, joined, levelFileOf, loadLevel, shortestSolution } from './level_map.mjs';
+import { baseScreenPositions, joined, levelFileOf, levelTool, loadLevel, shortestSolution } from './level_map.mjs';
 
 const SHOTS = process.env.MOONSHIFT_WEB_SHOTS || new URL('../../build/web-shots/', import.meta.url).pathname;
 mkdirSync(SHOTS, { recursive: true });
@@ -721,6 +724,74 @@ describe('the game keeps every win in the browser', () => {
       await context.close();
     });
   }
+});
+
+// A generated board shared by its code: the page's address opens it as the desktop's command line does.
+describe('boards shared by their code', () => {
+  // A board of the level tool's making: its code, its level file and one shortest solution.
+  function sharedBoard() {
+    const folder = mkdtempSync(join(tmpdir(), 'moonshift-board-'));
+    const file = join(folder, 'board.json');
+    const made = spawnSync(levelTool(), ['generate', '--seed', '31', '--spots', '11', '--colours', '3', '--min-moves', '14',
+                                         '--one-way', '--out', file], { encoding: 'utf8' });
+    assert.equal(made.status, 0, made.stderr);
+    const code = /board code (\S+):/.exec(made.stderr)[1];
+    return { code, file, level: loadLevel(file), moves: shortestSolution(file) };
+  }
+
+  // The line both builds log when they build a generated board: its code, target and fingerprint.
+  const boardLine = (lines, code) => lines.find((l) => l.includes(`board ${code}: `) && l.includes('fingerprint'));
+
+  test('the same code opens the same board on the desktop and in the web build', async () => {
+    const { code, level, moves } = sharedBoard();
+    assert.match(code, /^[A-Za-z0-9_-]{12}$/);
+    // The desktop: the release build with the code on its command line, without a display.
+    const save = mkdtempSync(join(tmpdir(), 'moonshift-desktop-'));
+    const desktop = spawnSync(desktopGame(), ['--fixed-step', '--seed', '1', '--quit-after', '9', '--board', code],
+                              { encoding: 'utf8', timeout: 120000,
+                                env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', MOONSHIFT_DATA_HOME: save } });
+    rmSync(save, { recursive: true, force: true });
+    assert.equal(desktop.status, 0, desktop.stderr);
+    const onDesktop = boardLine(desktop.stderr.split('\n'), code);
+    assert.ok(onDesktop, `the desktop built the board:\n${desktop.stderr}`);
+
+    const context = await phoneContext(browser);
+    const game = await GamePage.open(context, `${served.url}?board=${code}`);
+    await game.waitForDrawn('Steps Counter', 40000);
+    // The robots have dropped in (one at home bobs up and down: only its left-right place counts).
+    await game.waitForStill('Body', 800, 20000, { across: true });
+    await playStarted(game);
+    const inWeb = boardLine(game.log, code);
+    assert.ok(inWeb, `the page built the board:\n${game.log.join('\n')}`);
+    assert.equal(inWeb.slice(inWeb.indexOf('board ')), onDesktop.slice(onDesktop.indexOf('board ')),
+                 'the same board: its target and fingerprint');
+    // Every spot of the level tool's board stands where the page drew one, and its solution solves it.
+    const at = baseScreenPositions(level, await game.drawn());
+    for (const base of moves) await move(game, at, base);
+    await game.waitForDrawn('Continue Button');
+    await game.waitForStill('Continue Button');
+    const shownCode = (await game.texts()).find((t) => t.name === 'Board Code Text');
+    assert.equal(shownCode && shownCode.text, code, 'the awards panel names the code');
+    await game.page.screenshot({ path: `${SHOTS}shared-board-awards.png` });
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test('a damaged code shows a short text on the star map', async () => {
+    const { code } = sharedBoard();
+    const damaged = code.slice(0, 5) + (code[5] === 'A' ? 'B' : 'A') + code.slice(6);
+    const context = await phoneContext(browser);
+    const game = await GamePage.open(context, `${served.url}?board=${damaged}`);
+    await starMapReady(game);
+    await game.waitForDrawn('Board Code Notice Damaged');
+    const notice = (await game.texts()).find((t) => t.name === 'Board Code Notice Damaged');
+    assert.equal(notice.text, 'This board code is damaged.');
+    assert.ok(!(await game.drawn()).some((d) => d.name === 'Steps Counter'), 'no level opened');
+    assert.ok(game.log.some((l) => l.includes(`board code "${damaged}" refused: the board code is damaged`)), game.log.join('\n'));
+    await game.page.screenshot({ path: `${SHOTS}damaged-board-code.png` });
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
 });
 
 // The settings store in the browser's local storage, reached as the game reaches it.

@@ -1,5 +1,6 @@
-// Checking every level file of a folder: it loads, its starts are solvable unless marked not to be,
-// none is shorter than the level's minMoves, and a fixed start takes exactly its minMoves.
+// Checking every level file of a folder: it loads, its open lines are drawn in a colour no robot has,
+// its starts are solvable unless marked not to be, none is shorter than the level's minMoves, and a
+// fixed start takes exactly its minMoves.
 #include "check_command.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "board/rules/level_loader.h"
+#include "board/rules/open_line_colour.h"
 #include "folder_command.h"
 #include "level_starts.h"
 #include "usage.h"
@@ -30,6 +32,10 @@ int checkLevel(const std::filesystem::path& path, const FolderCommand& options) 
     const std::uint64_t seeds = fixed ? 1 : std::max<std::uint64_t>(options.seeds, 1);
 
     int faults = 0;
+    if (const std::optional<board::LevelFault> colour = board::openLineColourFault(level)) {
+        std::printf("%s\n", colour->text().c_str());
+        ++faults;
+    }
     int fewest = -1, most = -1;
     std::size_t mostStates = 0;
     for (std::uint64_t seed = 1; seed <= seeds; ++seed) {

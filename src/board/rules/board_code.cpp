@@ -94,6 +94,7 @@ DecodedBoardCode decodeBoardCode(std::string_view code, int knownVersion) {
     }
     const int version = static_cast<int>(number >> (kTargetBits + kSeedBits));
     if (version != knownVersion) {
+        decoded.otherVersion = true;
         decoded.problem = "the board code is from generator version " + std::to_string(version) +
                           "; this game makes the boards of version " + std::to_string(knownVersion);
         return decoded;

@@ -28,8 +28,10 @@ std::string encodeBoardCode(const BoardRequest& request, int version = kGenerato
 
 struct DecodedBoardCode {
     std::optional<BoardRequest> request;
-    std::string problem;  // when refused: what is wrong, in one sentence
+    std::string problem;        // when refused: what is wrong, in one sentence
+    bool otherVersion = false;  // refused as a sound code of another generator version
     bool ok() const { return request.has_value(); }
+    bool fromOtherVersion() const { return otherVersion; }
 };
 
 // Reads a code of generator version `knownVersion`. Refuses, saying why: a code of the wrong length,

@@ -309,66 +309,180 @@ std::string limitReached(const GeneratorLimits& limits, const GenerationReport& 
 
 }  // namespace
 
-GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits) {
-    GenerationResult result;
-    if (std::string problem = targetProblem(seed, target); !problem.empty()) {
-        result.failure = std::move(problem);
-        return result;
+std::string boardFingerprint(const GeneratedBoard& generated) {
+    // FNV-1a over whole numbers only, so that every platform counts the same.
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto add = [&hash](long long value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xFFu;
+            hash *= 0x100000001B3ull;
+        }
+    };
+    add(static_cast<long long>(generated.board.spots.size()));
+    for (std::size_t k = 0; k < generated.board.spots.size(); ++k) {
+        const BoardSpot& spot = generated.board.spots[k];
+        add(k < generated.points.size() ? generated.points[k].x : 0);
+        add(k < generated.points.size() ? generated.points[k].y : 0);
+        add(static_cast<long long>(spot.color));
+        add(static_cast<long long>(spot.linesTo.size()));
+        for (const int to : spot.linesTo) add(to);
+        for (const ColorType color : spot.lineColors) add(static_cast<long long>(color));
+        add(k < generated.start.size() ? generated.start[k] : -1);
     }
-    engine::Random random(seed);
+    static const char* kDigits = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kDigits[hash & 15u];
+    return text;
+}
+
+struct BoardGeneration::State {
+    State(std::uint64_t s, const BoardTarget& t, const GeneratorLimits& l, bool p)
+        : seed(s), target(t), limits(l), inPieces(p), random(s) {}
+
+    std::uint64_t seed;
+    BoardTarget target;
+    GeneratorLimits limits;
+    bool inPieces;
+    engine::Random random;  // every draw of the generation, in the order generateBoard makes them
+    int attempt = 0;
+    std::size_t expanded = 0;
+    DrawnBoard drawn;
+    std::optional<DistanceSearch> starts;  // the backward search of the board drawn
+    std::vector<std::int32_t> colors;      // the start drawn from it
+    std::optional<SolveSearch> judge;      // the solver's check of that start
+    bool done = false;
+    GenerationResult result;
+
+    void fail(std::string why) {
+        result.failure = std::move(why);
+        done = true;
+    }
+    // Draws boards until one passes the layout rules, and starts its backward search.
+    void drawNext();
+    void searched();
+    void judged();
+};
+
+void BoardGeneration::State::drawNext() {
     GenerationReport& report = result.report;
-    for (int attempt = 0; attempt < limits.boards; ++attempt) {
-        DrawnBoard drawn = drawBoard(target, attempt, random);
+    for (; attempt < limits.boards; ++attempt) {
+        drawn = drawBoard(target, attempt, random);
         if (!layoutFaults(drawn.board, drawn.points).empty()) continue;
         ++report.boardsTried;
+        ++attempt;
         // One board may take a quarter of the work; one that needs more makes way for a sparser one.
         const std::size_t left = limits.positionLimit - report.positionsKept;
-        const StartsAtDistance starts =
-            startsAtDistance(drawn.board, target.minMoves,
-                             std::min(left, std::max<std::size_t>(1, limits.positionLimit / 4)));
-        report.positionsKept += starts.positionsKept;
-        report.farthest = std::max(report.farthest, starts.deepest);
-        if (starts.status == DistanceSearchStatus::limit && report.positionsKept >= limits.positionLimit) {
-            result.failure = limitReached(limits, report);
-            return result;
-        }
-        if (starts.status != DistanceSearchStatus::found) continue;
-
-        const std::uint64_t packed =
-            starts.starts[static_cast<std::size_t>(random.range(static_cast<int>(starts.starts.size())))];
-        const std::vector<std::int32_t> colors = unpackPosition(packed, drawn.board.size());
-        const std::size_t rest = limits.positionLimit - report.positionsKept;
-        const SolveResult judged = rest == 0 ? SolveResult{SolveStatus::limit, -1, 0, {}, 0}
-                                             : solve(drawn.board, colors, SolveOptions{rest, false});
-        report.positionsKept += judged.statesKept;
-        if (judged.status == SolveStatus::limit) {
-            result.failure = limitReached(limits, report);
-            return result;
-        }
-        if (judged.status != SolveStatus::solved || judged.minMoves != target.minMoves) {
-            result.failure = "the solver finds " +
-                             (judged.status == SolveStatus::solved ? std::to_string(judged.minMoves) + " moves"
-                                                                   : std::string("no solution")) +
-                             " for a start the backward search put at " + std::to_string(target.minMoves);
-            return result;
-        }
-
-        GeneratedBoard generated;
-        generated.seed = seed;
-        generated.target = target;
-        generated.code = encodeBoardCode({seed, target});
-        generated.board = std::move(drawn.board);
-        generated.points = std::move(drawn.points);
-        generated.start = robotsOfStart(generated.board, colors);
-        generated.level = levelOf(generated);
-        result.board = std::move(generated);
-        return result;
+        starts.emplace(drawn.board, target.minMoves, std::min(left, std::max<std::size_t>(1, limits.positionLimit / 4)),
+                       inPieces);
+        return;
     }
-    result.failure = "no start needs exactly " + std::to_string(target.minMoves) + " moves on the " +
-                     std::to_string(report.boardsTried) + " boards tried of " + std::to_string(target.spots) +
-                     " spots and " + std::to_string(target.colours) + " colours: the farthest from solved needs " +
-                     std::to_string(report.farthest);
-    return result;
+    fail("no start needs exactly " + std::to_string(target.minMoves) + " moves on the " +
+         std::to_string(report.boardsTried) + " boards tried of " + std::to_string(target.spots) + " spots and " +
+         std::to_string(target.colours) + " colours: the farthest from solved needs " +
+         std::to_string(report.farthest));
+}
+
+void BoardGeneration::State::searched() {
+    GenerationReport& report = result.report;
+    const StartsAtDistance found = starts->takeResult();
+    starts.reset();
+    report.positionsKept += found.positionsKept;
+    report.farthest = std::max(report.farthest, found.deepest);
+    if (found.status == DistanceSearchStatus::limit && report.positionsKept >= limits.positionLimit) {
+        fail(limitReached(limits, report));
+        return;
+    }
+    if (found.status != DistanceSearchStatus::found) {
+        drawNext();
+        return;
+    }
+    const std::uint64_t packed =
+        found.starts[static_cast<std::size_t>(random.range(static_cast<int>(found.starts.size())))];
+    colors = unpackPosition(packed, drawn.board.size());
+    const std::size_t rest = limits.positionLimit - report.positionsKept;
+    if (rest == 0) {
+        fail(limitReached(limits, report));
+        return;
+    }
+    // In pieces, no bitset: moving to it would take one piece far longer than the others.
+    judge.emplace(drawn.board, colors, SolveOptions{rest, false, !inPieces});
+}
+
+void BoardGeneration::State::judged() {
+    GenerationReport& report = result.report;
+    const SolveResult verdict = judge->result();
+    judge.reset();
+    report.positionsKept += verdict.statesKept;
+    if (verdict.status == SolveStatus::limit) {
+        fail(limitReached(limits, report));
+        return;
+    }
+    if (verdict.status != SolveStatus::solved || verdict.minMoves != target.minMoves) {
+        fail("the solver finds " +
+             (verdict.status == SolveStatus::solved ? std::to_string(verdict.minMoves) + " moves"
+                                                    : std::string("no solution")) +
+             " for a start the backward search put at " + std::to_string(target.minMoves));
+        return;
+    }
+    GeneratedBoard generated;
+    generated.seed = seed;
+    generated.target = target;
+    generated.code = encodeBoardCode({seed, target});
+    generated.board = std::move(drawn.board);
+    generated.points = std::move(drawn.points);
+    generated.start = robotsOfStart(generated.board, colors);
+    generated.level = levelOf(generated);
+    result.board = std::move(generated);
+    done = true;
+}
+
+BoardGeneration::BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits,
+                                 bool inPieces)
+    : state_(std::make_unique<State>(seed, target, limits, inPieces)) {
+    if (std::string problem = targetProblem(seed, target); !problem.empty()) {
+        state_->fail(std::move(problem));
+        return;
+    }
+    state_->drawNext();
+}
+
+BoardGeneration::BoardGeneration(BoardGeneration&&) noexcept = default;
+BoardGeneration& BoardGeneration::operator=(BoardGeneration&&) noexcept = default;
+BoardGeneration::~BoardGeneration() = default;
+
+bool BoardGeneration::done() const { return state_->done; }
+std::size_t BoardGeneration::expanded() const { return state_->expanded; }
+const GenerationResult& BoardGeneration::result() const { return state_->result; }
+GenerationResult BoardGeneration::takeResult() { return std::move(state_->result); }
+
+bool BoardGeneration::advance(std::size_t positions) {
+    State& s = *state_;
+    if (s.done) return true;
+    // Each search takes what is left of the allowance, counted in the positions it expanded.
+    std::size_t left = std::max<std::size_t>(positions, 1);
+    while (!s.done && left > 0) {
+        std::size_t used = 0;
+        if (s.starts) {
+            const std::size_t before = s.starts->expanded();
+            const bool ended = s.starts->advance(left);
+            used = s.starts->expanded() - before;
+            if (ended) s.searched();
+        } else if (s.judge) {
+            const std::size_t before = s.judge->expanded();
+            const bool ended = s.judge->advance(left);
+            used = s.judge->expanded() - before;
+            if (ended) s.judged();
+        }
+        s.expanded += used;
+        left -= std::min(left, std::max<std::size_t>(used, 1));
+    }
+    return s.done;
+}
+
+GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits) {
+    BoardGeneration generation(seed, target, limits, false);
+    generation.advance(static_cast<std::size_t>(-1));
+    return generation.takeResult();
 }
 
 }  // namespace board

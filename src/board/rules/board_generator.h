@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,9 +48,41 @@ struct GenerationResult {
     bool ok() const { return board.has_value(); }
 };
 
+// Sixteen hexadecimal digits that stand for the whole board: its spots' places, colours and lines and
+// its start. Two builds that make the same board from a code show the same fingerprint.
+std::string boardFingerprint(const GeneratedBoard& generated);
+
 // The board for this seed and target, the same on every platform: every draw comes from a generator
 // of its own seeded with `seed`, and every decision is made in whole numbers. Never throws for a bad
 // target; it fails with targetProblem's sentence instead.
 GenerationResult generateBoard(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits = {});
+
+// The same generation a piece at a time, so that a frame loop can spread it over its frames: each
+// advance searches about as many positions as it is allowed, and the generation ends with the board
+// (or the failure) generateBoard gives for the seed and target, whatever the pieces were.
+class BoardGeneration {
+public:
+    // `inPieces`: each advance stays short (see DistanceSearch and SolveOptions::bitset); a
+    // generation run whole takes the quicker ways, with the same outcome.
+    BoardGeneration(std::uint64_t seed, const BoardTarget& target, const GeneratorLimits& limits = {},
+                    bool inPieces = true);
+    BoardGeneration(BoardGeneration&&) noexcept;
+    BoardGeneration& operator=(BoardGeneration&&) noexcept;
+    ~BoardGeneration();
+
+    // Works on for about `positions` more positions of its searches (at least one step); true once
+    // the generation has ended.
+    bool advance(std::size_t positions);
+    bool done() const;
+    // Positions its searches have expanded so far.
+    std::size_t expanded() const;
+    // Once done: the board, or why there is none.
+    const GenerationResult& result() const;
+    GenerationResult takeResult();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace board

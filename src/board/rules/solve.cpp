@@ -49,7 +49,7 @@ std::unique_ptr<detail::SearchRun> run(const detail::PositionCode& code, const s
                                        int freeSpot, const std::vector<std::int32_t>& finished,
                                        const SolveOptions& options) {
     std::optional<detail::ArrangementRank> rank;
-    if (W == 1) {
+    if (W == 1 && options.bitset) {
         std::vector<int> codes;
         codes.reserve(start.size());
         for (std::int32_t color : start) codes.push_back(code.codeOfColor[static_cast<std::size_t>(color)]);

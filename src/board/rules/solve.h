@@ -25,6 +25,10 @@ inline constexpr int kMaxSolverSpots = 8 * 21;
 struct SolveOptions {
     std::size_t stateLimit = kDefaultStateLimit;  // most positions kept; past it the search stops
     bool wantPath = false;                        // also find one shortest solution (keeps more memory)
+    // The search may move its set of positions to a bitset over every arrangement of the colours
+    // once that pays (long searches). The move takes a while at once, up to a second on the largest
+    // boards, which a search run a piece a frame must not take; the answer is the same either way.
+    bool bitset = true;
 };
 
 struct SolveResult {

@@ -42,6 +42,8 @@ PositionKey<Word, W> toKey(const std::vector<std::uint64_t>& words) {
 // place in the set fetched as soon as it is made, and the successors are then looked up in order,
 // so hundreds of fetches from far memory are under way at once.
 // `rank` numbers the arrangements of the start's colours, when they can be numbered.
+// The search runs a piece at a time: each advance takes about as many states from the queue as it
+// is allowed, and carries on from there at the next.
 template <typename Word, std::size_t W>
 class BreadthFirstSearch final : public SearchRun {
 public:
@@ -51,10 +53,10 @@ public:
                        const std::vector<std::uint64_t>& finishedWords, std::optional<ArrangementRank> rank,
                        const SolveOptions& options)
         : code_(std::move(code)),
-          finished_(toKey<Word, W>(finishedWords)),
-          limit_(std::max<std::size_t>(options.stateLimit, 1)),
           wantPath_(options.wantPath),
           fieldMask_(static_cast<Word>((Word{1} << code_.bits) - 1)),
+          finished_(toKey<Word, W>(finishedWords)),
+          limit_(std::max<std::size_t>(options.stateLimit, 1)),
           seen_(std::move(rank)),
           queue_(options.wantPath) {
         for (const auto& movers : code_.moversInto) mostMovers_ = std::max(mostMovers_, movers.size());
@@ -68,85 +70,101 @@ public:
     std::size_t expanded() const override { return queue_.head(); }
     const SolveResult& result() const override { return result_; }
 
-    bool advance(std::size_t positions) override {
+    // Takes up to about `states` more states from the queue (a batch may pass it); true once the
+    // search has ended.
+    bool advance(std::size_t states) override {
         if (done_) return true;
-        const std::size_t head = queue_.head();
-        const std::size_t stopAt = positions >= SIZE_MAX - head ? SIZE_MAX : head + std::max<std::size_t>(positions, 1);
+        // The hot loop works on locals, which nothing else can reach, so that their counters stay in
+        // registers across the stores of keys; they go back to the search when it pauses or ends.
+        const PositionCode& code = code_;
+        VisitedPositions<Word, W> seen = std::move(seen_);
+        StateQueue<Word, W> queue = std::move(queue_);
+        std::vector<std::uint32_t> parents = std::move(parents_);
+        std::vector<Successor> batch = std::move(batch_);
+        const auto putBack = [&] {
+            seen_ = std::move(seen);
+            queue_ = std::move(queue);
+            parents_ = std::move(parents);
+            batch_ = std::move(batch);
+        };
+        const bool wantPath = wantPath_;
+        const Word fieldMask = fieldMask_;
+        const Key finished = finished_;
+        const std::size_t limit = limit_;
         std::size_t layerEnd = layerEnd_;
         int step = step_;
         bool solved = false;
-        std::size_t solvedIndex = 0;
+        states = std::max<std::size_t>(states, 1);
+        const std::size_t stopAt =
+            states > static_cast<std::size_t>(-1) - queue.head() ? static_cast<std::size_t>(-1) : queue.head() + states;
 
-        while (!queue_.empty() && !solved) {
-            if (queue_.head() >= stopAt) {
-                layerEnd_ = layerEnd;
-                step_ = step;
-                notePeak();
-                return false;
-            }
-            if (queue_.head() == layerEnd) {
+        while (!queue.empty() && !solved && queue.head() < stopAt) {
+            if (queue.head() == layerEnd) {
                 ++step;
-                layerEnd = queue_.pushed();
+                layerEnd = queue.pushed();
             }
-            const bool dense = seen_.dense();
-            if (seen_.denseAndNear() && !wantPath_) {
+            const bool dense = seen.dense();
+            if (seen.denseAndNear() && !wantPath) {
                 // The bitset is small and near: look each successor up at once, no batch needed.
-                const std::size_t index = queue_.head();
-                const Key key = queue_.key(index);
-                if (sameKey<Word, W>(key, finished_)) {
+                const std::size_t index = queue.head();
+                const Key key = queue.key(index);
+                if (sameKey<Word, W>(key, finished)) {
                     solved = true;
-                    solvedIndex = index;
+                    solvedIndex_ = index;
                     break;
                 }
-                const std::uint64_t number = queue_.number(index);
-                const int freeSpot = queue_.freeSpot(index);
-                const int lastSpot = queue_.lastSpot(index);
-                queue_.pop();
-                const FieldPlace freePlace = code_.places[static_cast<std::size_t>(freeSpot)];
+                const std::uint64_t number = queue.number(index);
+                const int freeSpot = queue.freeSpot(index);
+                const int lastSpot = queue.lastSpot(index);
+                queue.pop();
+                const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
                 const auto freeWord = static_cast<std::size_t>(freePlace.word);
                 const int freeShift = freePlace.shift;
-                for (const Mover& mover : code_.moversInto[static_cast<std::size_t>(freeSpot)]) {
+                for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
                     if (mover.spot == lastSpot) continue;
                     const Word color =
-                        static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask_);
+                        static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                     if (!((mover.allowedCodes >> color) & 1u)) continue;
                     const std::uint64_t next =
-                        seen_.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color));
+                        seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color));
                     // Written to the queue whether new or not: no branch on a coin toss.
-                    const bool added = seen_.insertNumber(next);
-                    if (seen_.size() > limit_) return stoppedAtLimit();
+                    const bool added = seen.insertNumber(next);
+                    if (seen.size() > limit) {
+                        putBack();
+                        return stopAtLimit();
+                    }
                     Key moved = key;
                     moved[freeWord] ^= static_cast<Word>(color << freeShift);
                     moved[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
-                    queue_.pushIf(added, moved, mover.spot, freeSpot, next);
+                    queue.pushIf(added, moved, mover.spot, freeSpot, next);
                 }
-                if ((queue_.head() & 1023) == 0) notePeak();
+                if ((queue.head() & 1023) == 0) notePeak(seen, queue, parents, batch);
                 continue;
             }
             // Expand up to a batch of states of this step.
             std::size_t count = 0;
-            const std::size_t take = std::min(kBatchStates, layerEnd - queue_.head());
-            if (batch_.size() < take * mostMovers_) batch_.resize(take * mostMovers_);
+            const std::size_t take = std::min(kBatchStates, layerEnd - queue.head());
+            if (batch.size() < take * mostMovers_) batch.resize(take * mostMovers_);
             for (std::size_t t = 0; t < take; ++t) {
-                const std::size_t index = queue_.head();
-                const Key& key = queue_.key(index);
-                if (sameKey<Word, W>(key, finished_)) {
+                const std::size_t index = queue.head();
+                const Key& key = queue.key(index);
+                if (sameKey<Word, W>(key, finished)) {
                     solved = true;
-                    solvedIndex = index;
+                    solvedIndex_ = index;
                     break;
                 }
-                const std::uint64_t number = dense ? queue_.number(index) : 0;
-                const int freeSpot = queue_.freeSpot(index);
-                const int lastSpot = queue_.lastSpot(index);
-                const FieldPlace freePlace = code_.places[static_cast<std::size_t>(freeSpot)];
+                const std::uint64_t number = dense ? queue.number(index) : 0;
+                const int freeSpot = queue.freeSpot(index);
+                const int lastSpot = queue.lastSpot(index);
+                const FieldPlace freePlace = code.places[static_cast<std::size_t>(freeSpot)];
                 const auto freeWord = static_cast<std::size_t>(freePlace.word);
                 const int freeShift = freePlace.shift;
-                for (const Mover& mover : code_.moversInto[static_cast<std::size_t>(freeSpot)]) {
+                for (const Mover& mover : code.moversInto[static_cast<std::size_t>(freeSpot)]) {
                     if (mover.spot == lastSpot) continue;
                     const Word color =
-                        static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask_);
+                        static_cast<Word>((key[static_cast<std::size_t>(mover.word)] >> mover.shift) & fieldMask);
                     if (!((mover.allowedCodes >> color) & 1u)) continue;
-                    Successor& next = batch_[count++];
+                    Successor& next = batch[count++];
                     next.key = key;
                     next.key[freeWord] ^= static_cast<Word>(color << freeShift);
                     next.key[static_cast<std::size_t>(mover.word)] ^= static_cast<Word>(color << mover.shift);
@@ -154,34 +172,39 @@ public:
                     next.freeSpot = static_cast<std::uint8_t>(mover.spot);
                     next.lastSpot = static_cast<std::uint8_t>(freeSpot);
                     next.probe =
-                        dense ? seen_.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color))
-                              : seen_.probeOf(next.key);
-                    seen_.prefetch(next.probe);
+                        dense ? seen.numberAfterMove(key, number, freeSpot, mover.spot, static_cast<unsigned>(color))
+                              : seen.probeOf(next.key);
+                    seen.prefetch(next.probe);
                 }
-                queue_.pop();
+                queue.pop();
             }
             // Keep the new ones, in the order found. Into the bitset without a branch on the answer,
             // while the limit cannot be passed within the batch.
-            if (seen_.dense() && !wantPath_ && seen_.size() + count <= limit_) {
+            if (seen.dense() && !wantPath && seen.size() + count <= limit) {
                 for (std::size_t i = 0; i < count; ++i) {
-                    const Successor& next = batch_[i];
-                    queue_.pushIf(seen_.insertNumber(next.probe), next.key, next.freeSpot, next.lastSpot, next.probe);
+                    const Successor& next = batch[i];
+                    queue.pushIf(seen.insertNumber(next.probe), next.key, next.freeSpot, next.lastSpot, next.probe);
                 }
                 count = 0;
             }
             for (std::size_t i = 0; i < count; ++i) {
-                const Successor& next = batch_[i];
-                if (!seen_.insert(next.key, next.probe)) continue;
-                if (seen_.size() > limit_) return stoppedAtLimit();
-                queue_.push(next.key, next.freeSpot, next.lastSpot, next.probe);
-                if (wantPath_) parents_.push_back(next.parent);
+                const Successor& next = batch[i];
+                if (!seen.insert(next.key, next.probe)) continue;
+                if (seen.size() > limit) {
+                    putBack();
+                    return stopAtLimit();
+                }
+                queue.push(next.key, next.freeSpot, next.lastSpot, next.probe);
+                if (wantPath) parents.push_back(next.parent);
             }
-            if (seen_.compactIfWorthIt()) queue_.keepNumbers([&](const Key& queued) { return seen_.probeOf(queued); });
-            notePeak();
+            if (seen.compactIfWorthIt()) queue.keepNumbers([&](const Key& queued) { return seen.probeOf(queued); });
+            notePeak(seen, queue, parents, batch);
         }
-
         layerEnd_ = layerEnd;
         step_ = step;
+        putBack();
+        if (!solved && !queue_.empty()) return false;
+
         done_ = true;
         result_.statesKept = seen_.size();
         notePeak();
@@ -191,9 +214,9 @@ public:
         }
         result_.status = SolveStatus::solved;
         result_.minMoves = step;
-        if (wantPath_) {
+        if (wantPath) {
             // Each state's free spot is the spot whose robot moved to reach it.
-            for (std::size_t at = solvedIndex; at != 0; at = parents_[at]) result_.path.push_back(queue_.freeSpot(at));
+            for (std::size_t at = solvedIndex_; at != 0; at = parents_[at]) result_.path.push_back(queue_.freeSpot(at));
             std::reverse(result_.path.begin(), result_.path.end());
         }
         return true;
@@ -210,26 +233,28 @@ private:
     static constexpr std::size_t kBatchStates = SolveSearch::kSliceGrain;
 
     // The queue and the buffers at their largest, plus the set at its largest: a bound on the peak.
-    void notePeak() {
-        otherPeak_ = std::max(otherPeak_, queue_.bytes() + parents_.capacity() * sizeof(std::uint32_t) +
-                                              batch_.capacity() * sizeof(Successor));
-        result_.peakBytes = seen_.peakBytes() + otherPeak_;
+    void notePeak(const VisitedPositions<Word, W>& seen, const StateQueue<Word, W>& queue,
+                  const std::vector<std::uint32_t>& parents, const std::vector<Successor>& batch) {
+        otherPeak_ = std::max(otherPeak_, queue.bytes() + parents.capacity() * sizeof(std::uint32_t) +
+                                              batch.capacity() * sizeof(Successor));
+        result_.peakBytes = seen.peakBytes() + otherPeak_;
     }
+    void notePeak() { notePeak(seen_, queue_, parents_, batch_); }
 
     // One position more than the limit was found: it is not kept, and the search ends.
-    bool stoppedAtLimit() {
-        done_ = true;
+    bool stopAtLimit() {
         result_.status = SolveStatus::limit;
         result_.statesKept = limit_;
         notePeak();
+        done_ = true;
         return true;
     }
 
-    const PositionCode code_;
-    const Key finished_;
-    const std::size_t limit_;
-    const bool wantPath_;
-    const Word fieldMask_;
+    PositionCode code_;
+    bool wantPath_ = false;
+    Word fieldMask_;
+    Key finished_;
+    std::size_t limit_;
     VisitedPositions<Word, W> seen_;
     StateQueue<Word, W> queue_;
     std::vector<std::uint32_t> parents_;  // only for the solution path
@@ -238,6 +263,7 @@ private:
     std::size_t otherPeak_ = 0;
     std::size_t layerEnd_ = 1;  // number of the first state one step further
     int step_ = 0;
+    std::size_t solvedIndex_ = 0;
     bool done_ = false;
     SolveResult result_;
 };

@@ -11,7 +11,17 @@ namespace engine::sdl {
 
 namespace {
 
-// Only the inked pieces of a mostly empty picture, each placed and turned as its part of the whole.
+// The software renderer cuts a rectangle's corner and its size to whole pixels each on its own, so
+// two rectangles meeting at a fraction of a pixel can leave a line of pixels that neither covers: a
+// thin dark line through the sky or through a glow. Rectangles that meet are given whole-pixel edges.
+SDL_FRect onWholePixels(float left, float top, float right, float bottom) {
+    // Down, as the renderer cuts a corner: a copy moved within the pixels it covers stays the same.
+    const float l = std::floor(left), t = std::floor(top);
+    return {l, t, std::floor(right) - l, std::floor(bottom) - t};
+}
+
+// Only the inked pieces of a mostly empty picture, each placed and turned as its part of the whole;
+// neighbouring pieces share their whole-pixel edges.
 void copyPieces(CommandList& out, const HeldPicture& held, const SDL_FRect& rect, double angle, const SDL_FPoint& pivot,
                 SDL_RendererFlip flip, SDL_Color tint, SDL_BlendMode blend) {
     const float sx = rect.w / static_cast<float>(held.width), sy = rect.h / static_cast<float>(held.height);
@@ -20,9 +30,30 @@ void copyPieces(CommandList& out, const HeldPicture& held, const SDL_FRect& rect
         const float w = static_cast<float>(piece.w) * sx, h = static_cast<float>(piece.h) * sy;
         if (flip & SDL_FLIP_HORIZONTAL) x = rect.w - x - w;
         if (flip & SDL_FLIP_VERTICAL) y = rect.h - y - h;
-        const SDL_FRect to{rect.x + x, rect.y + y, w, h};
-        out.copy(held.texture.get(), &piece, to, angle, {pivot.x - x, pivot.y - y}, flip, tint, blend);
+        const SDL_FRect to = onWholePixels(rect.x + x, rect.y + y, rect.x + x + w, rect.y + y + h);
+        if (to.w <= 0 || to.h <= 0) continue;
+        // Turned about the picture's one pivot, wherever the piece's rounded corner fell.
+        out.copy(held.texture.get(), &piece, to, angle, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, flip, tint,
+                 blend);
     }
+}
+
+// An opaque tile grown outward to whole pixels (and by one more when turned, whose pivot the
+// renderer also cuts to a whole pixel), so tiles that meet leave no line of what lies under them.
+SDL_FRect coveringWholePixels(const SDL_FRect& rect, double angle) {
+    const float grow = angle == 0 ? 0.0f : 1.0f;
+    const float l = std::floor(rect.x) - grow, t = std::floor(rect.y) - grow;
+    return {l, t, std::ceil(rect.x + rect.w) + grow - l, std::ceil(rect.y + rect.h) + grow - t};
+}
+
+// How many quarter turns (clockwise on screen) a copy takes when it is a whole number of them and
+// not mirrored: such a copy is drawn from a picture held turned. 0 for every other copy.
+int quarterTurnsOf(const SpritePlacement& p) {
+    if (p.flip != SDL_FLIP_NONE) return 0;
+    double turns = std::fmod(p.angle, 360.0);
+    if (turns < 0) turns += 360;
+    if (turns != 90 && turns != 180 && turns != 270) return 0;
+    return static_cast<int>(turns / 90);
 }
 
 }  // namespace
@@ -60,7 +91,7 @@ bool FrameDrawer::opaqueCover(const DrawList& list, const ViewTransform& view, c
         if (item.kind != DrawItem::Kind::Sprite || toSdl(item.color).a != 255) continue;
         const SpritePlacement p = placeSprite(item, view);
         if (!p.visible()) continue;
-        const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h);
+        const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h, quarterTurnsOf(p));
         SDL_FRect bounds;
         if (held && held->opaque && turnedBounds(p.rect, p.pivot, p.angle, bounds)) cover_.push_back(bounds);
     }
@@ -72,13 +103,35 @@ void FrameDrawer::recordSprite(const DrawItem& item, const ViewTransform& view, 
     if (item.color.a <= 0) return;
     const SpritePlacement p = placeSprite(item, view);
     if (!p.visible()) return;
-    const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h);
+    // A copy turned by quarter turns (the sky of a landscape window) is the turned picture copied
+    // upright where the turn puts it: no turning by the renderer, whose turned copies do not meet.
+    const int turns = quarterTurnsOf(p);
+    SDL_FRect rect = p.rect;
+    SDL_FPoint pivot = p.pivot;
+    double angle = p.angle;
+    if (turns != 0 && turnedBounds(p.rect, p.pivot, p.angle, rect)) {
+        angle = 0;
+        pivot = {};
+    }
+    const HeldPicture* held = pictures_.picture(item.picture, p.rect.w, p.rect.h, turns);
     if (!held) return;
     const SDL_Color c = toSdl(item.color);
     // An opaque picture drawn at full strength replaces what is beneath: no blending to pay for.
     const SDL_BlendMode blend = held->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (!held->pieces.empty()) copyPieces(out, *held, p.rect, p.angle, p.pivot, p.flip, c, blend);
-    else out.copy(held->texture.get(), nullptr, p.rect, p.angle, p.pivot, p.flip, c, blend);
+    if (!held->pieces.empty()) {
+        copyPieces(out, *held, rect, angle, pivot, p.flip, c, blend);
+    } else if (blend == SDL_BLENDMODE_NONE) {
+        const SDL_FRect to = coveringWholePixels(rect, angle);
+        out.copy(held->texture.get(), nullptr, to, angle, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, p.flip, c,
+                 blend);
+    } else if (angle == 0) {
+        // Upright copies that meet (tiles of a translucent sky) meet on whole pixels, as pieces do.
+        const SDL_FRect to = onWholePixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+        out.copy(held->texture.get(), nullptr, to, 0, {rect.x + pivot.x - to.x, rect.y + pivot.y - to.y}, p.flip, c,
+                 blend);
+    } else {
+        out.copy(held->texture.get(), nullptr, rect, angle, pivot, p.flip, c, blend);
+    }
 }
 
 void FrameDrawer::recordLine(const DrawItem& item, const ViewTransform& view, CommandList& out) {

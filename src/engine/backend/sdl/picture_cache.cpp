@@ -60,6 +60,30 @@ std::vector<SDL_Rect> inkedPieces(const SDL_Surface& rgba, int cell) {
     return pieces;
 }
 
+SurfacePtr turnedSurface(const SDL_Surface& rgba, int quarterTurns) {
+    const int q = ((quarterTurns % 4) + 4) % 4;
+    const int w = q % 2 ? rgba.h : rgba.w, h = q % 2 ? rgba.w : rgba.h;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    const auto* from = static_cast<const Uint8*>(rgba.pixels);
+    auto* to = static_cast<Uint8*>(out->pixels);
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(from + static_cast<std::ptrdiff_t>(y) * rgba.pitch);
+        for (int x = 0; x < rgba.w; ++x) {
+            // Where the pixel at (x, y) goes, each quarter turn taking (x, y) to (height - 1 - y, x).
+            int nx = x, ny = y;
+            switch (q) {
+                case 1: nx = rgba.h - 1 - y, ny = x; break;
+                case 2: nx = rgba.w - 1 - x, ny = rgba.h - 1 - y; break;
+                case 3: nx = y, ny = rgba.w - 1 - x; break;
+                default: break;
+            }
+            reinterpret_cast<Uint32*>(to + static_cast<std::ptrdiff_t>(ny) * out->pitch)[nx] = row[x];
+        }
+    }
+    return out;
+}
+
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int maxTextureSize, std::string diskFolder,
                            std::size_t maxBytes)
     : renderer_(renderer),
@@ -110,7 +134,7 @@ const PictureCache::Source* PictureCache::source(const std::string& picture) {
     return kept ? &*kept : nullptr;
 }
 
-const HeldPicture* PictureCache::picture(const std::string& picture, float width, float height) {
+const HeldPicture* PictureCache::picture(const std::string& picture, float width, float height, int quarterTurns) {
     const Source* src = source(picture);
     if (!src) return nullptr;
     // Rasterised by its longer side, large enough that neither side is enlarged when drawn.
@@ -129,6 +153,11 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
     char digits[16];
     const auto written = std::to_chars(digits, digits + sizeof digits, side);
     key.append(digits, written.ptr);
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    if (turns != 0) {
+        key += "\x1fq";
+        key += static_cast<char>('0' + turns);
+    }
     if (HeldPicture* held = textures_.find(key)) return held;
 
     const RasterStore::Key stored{src->hash, byWidth, side};
@@ -139,6 +168,8 @@ const HeldPicture* PictureCache::picture(const std::string& picture, float width
         if (made) surface.reset(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (surface) disk_.save(stored, *surface);
     }
+    // The disk keeps the upright raster; a turned one is made from it.
+    if (surface && turns != 0) surface = turnedSurface(*surface, turns);
     HeldPicture held;
     // In the window's own pixel order: the software renderer then copies and blends without
     // reordering every pixel of every picture every frame.

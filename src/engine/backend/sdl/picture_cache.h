@@ -31,6 +31,10 @@ struct HeldPicture {
 // they cover more than half of it (then one copy of the whole is cheaper).
 std::vector<SDL_Rect> inkedPieces(const SDL_Surface& rgba, int cell = 32);
 
+// An RGBA32 surface turned by quarter turns, clockwise as it is seen on screen; null when it cannot
+// be made.
+SurfacePtr turnedSurface(const SDL_Surface& rgba, int quarterTurns);
+
 // The longest side a picture is rasterised at (64 MiB of pixels at most): a picture drawn larger is
 // rasterised at this and enlarged, logged once, so no size in the data can exhaust memory.
 inline constexpr int kMaxRasterSide = 4096;
@@ -42,8 +46,10 @@ public:
                  std::size_t maxBytes = 128u << 20);
 
     // The picture for drawing at width x height pixels (rasterised at least that large in both
-    // directions, one size step up), or null when it is missing or broken.
-    const HeldPicture* picture(const std::string& picture, float width, float height);
+    // directions, one size step up), or null when it is missing or broken. With quarter turns (1 to
+    // 3, clockwise on screen) it is held turned, its pixels moved whole: a turned picture is then
+    // copied like an upright one, and turned copies that meet leave no line between them.
+    const HeldPicture* picture(const std::string& picture, float width, float height, int quarterTurns = 0);
     SDL_Texture* texture(const std::string& name, float width, float height) {
         const HeldPicture* p = picture(name, width, height);
         return p ? p->texture.get() : nullptr;
