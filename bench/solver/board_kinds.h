@@ -131,4 +131,25 @@ inline std::vector<BoardKind> boardKinds() {
     return kinds;
 }
 
+// Boards of 12 spots, 5 colours and one-way and coloured links among the plain ones whose start is
+// 25 moves from solved and whose search keeps about a million positions. The game's generator keeps
+// its boards far smaller, so these were found by searching random boards of this kind (seeds, colour
+// counts, starts a random walk of 0 to 120 moves from solved) for that solution length and 0.9 to
+// 1.1 million positions; the benchmark checks that they still have both.
+struct MillionBoard {
+    BoardKind kind;
+    int walk = 0;  // moves of the walk from solved to the start
+};
+
+inline std::vector<MillionBoard> millionBoards() {
+    return {{{12, {1, 2, 2, 3, 3}, Links::Mixed, 184}, 80}, {{12, {1, 2, 2, 2, 4}, Links::Mixed, 84}, 120}};
+}
+
+inline KindBoard makeMillionBoard(const MillionBoard& wanted) {
+    KindBoard made = makeKindBoard(wanted.kind);
+    made.start = walkedStart(made.board, wanted.walk, wanted.kind.seed);
+    made.name += ", " + std::to_string(wanted.walk) + " moves walked";
+    return made;
+}
+
 }  // namespace bench

@@ -215,6 +215,17 @@ void BM_BoardKind(benchmark::State& state, const bench::BoardKind& kind) {
     versusYardstick(state, made.name, made.board, made.start);
 }
 
+// A board of about a million positions with a 25-move solution.
+void BM_MillionBoard(benchmark::State& state, const bench::MillionBoard& wanted) {
+    const bench::KindBoard made = bench::makeMillionBoard(wanted);
+    const board::SolveResult check = board::solve(made.board, made.start, {board::kMaxStateLimit, false});
+    if (check.minMoves != 25 || check.statesKept < 900'000 || check.statesKept > 1'100'000) {
+        state.SkipWithError("the board is no longer one of 25 moves and about a million positions");
+        return;
+    }
+    versusYardstick(state, made.name, made.board, made.start);
+}
+
 // A board as the game's generator makes it for a seed and target: its layout, lines and a start
 // whose shortest solution takes exactly the moves asked for.
 struct GeneratedCase {
@@ -302,6 +313,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--search") == 0) return searchOnce(argv[2], std::atoi(argv[3]));
     for (const bench::BoardKind& kind : bench::boardKinds())
         benchmark::RegisterBenchmark("BM_BoardKind", BM_BoardKind, kind)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    for (const bench::MillionBoard& wanted : bench::millionBoards())
+        benchmark::RegisterBenchmark("BM_MillionBoard", BM_MillionBoard, wanted)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.3);
     for (const GeneratedCase& wanted : generatedCases())
         benchmark::RegisterBenchmark("BM_GeneratedBoard", BM_GeneratedBoard, wanted)
             ->Unit(benchmark::kMillisecond)
