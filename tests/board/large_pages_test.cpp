@@ -38,25 +38,5 @@ TEST(ZeroedWords, MovingHandsTheBlockOverOnce) {
     EXPECT_EQ(third.size(), 3'000'001u);
 }  // each block is given back once: the sanitizer builds catch a double free or a leak
 
-TEST(ZeroedWords, GrowingKeepsTheWordsWrittenAndAddsZeros) {
-    // Within the heap, from the heap to the system, within the system (remapped), and by a few words.
-    const std::pair<std::size_t, std::size_t> steps[] = {{10, 700},
-                                                         {4096, (kLargePage * 2) / 8 + 3},
-                                                         {(kLargePage * 2) / 8 + 3, 3'000'001},
-                                                         {3'000'001, 3'000'002}};
-    for (const auto& [before, after] : steps) {
-        ZeroedWords words(before);
-        for (std::size_t i = 0; i < before; i += 331) words.data()[i] = i + 1;
-        words.data()[before - 1] = 7;
-        words.growTo(after);
-        ASSERT_EQ(words.size(), after);
-        ASSERT_GE(words.bytes(), after * sizeof(std::uint64_t));
-        for (std::size_t i = 0; i + 1 < before; i += 331) ASSERT_EQ(words.data()[i], i + 1) << before << " at " << i;
-        ASSERT_EQ(words.data()[before - 1], 7u) << before;
-        for (std::size_t i = before; i < after; i += 97) ASSERT_EQ(words.data()[i], 0u) << after << " at " << i;
-        ASSERT_EQ(words.data()[after - 1], 0u) << after;
-    }
-}
-
 }  // namespace
 }  // namespace board::detail

@@ -6,10 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
-#include <type_traits>
-#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -52,32 +49,6 @@ public:
         if (!items_) throw std::bad_alloc();
     }
     ~ZeroedBlock() { release(); }
-
-    // Makes room for `count` elements, keeping those there; the new ones are zero. A block from the
-    // system is remapped larger, so its pages in use stay as they are and only the new part is
-    // fresh memory: a table that doubles touches each page of its final size about once.
-    void growTo(std::size_t count) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        if (count <= count_) return;
-#if defined(__linux__)
-        if (mapped_) {
-            if (count > static_cast<std::size_t>(-1) / 2 / sizeof(T)) throw std::bad_alloc();
-            const std::size_t bytes = (count * sizeof(T) + kLargePage - 1) / kLargePage * kLargePage;
-            if (bytes > bytes_) {
-                void* block = mremap(items_, bytes_, bytes, MREMAP_MAYMOVE);
-                if (block == MAP_FAILED) throw std::bad_alloc();
-                adviseLargePages(block, bytes);
-                items_ = static_cast<T*>(block);
-                bytes_ = bytes;
-            }
-            count_ = count;
-            return;
-        }
-#endif
-        ZeroedBlock larger(count);
-        if (count_ > 0) std::memcpy(static_cast<void*>(larger.items_), items_, count_ * sizeof(T));
-        *this = std::move(larger);
-    }
     ZeroedBlock(ZeroedBlock&& other) noexcept
         : items_(other.items_), count_(other.count_), bytes_(other.bytes_), mapped_(other.mapped_) {
         other.forget();

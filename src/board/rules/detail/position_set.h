@@ -10,9 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <utility>
-#include <vector>
 
 #include "board/rules/detail/key_mix.h"
 #include "board/rules/detail/large_pages.h"
@@ -80,7 +78,6 @@ public:
     // Gives all memory back.
     void release() {
         for (Segment& segment : segments_) segment.slots = ZeroedBlock<Key>();
-        places_ = {};
         bytes_ = 0;
     }
 
@@ -107,18 +104,16 @@ private:
 
     static std::size_t segmentOf(Word hash) { return static_cast<std::size_t>(hash >> (kWordBits - kSegmentBits)); }
 
-    // Homes rise with the hash, so a segment's order by first word is its order by home; and with
-    // the capacity, so a key's home never falls as its segment grows.
-    static std::size_t home(std::size_t capacity, Word hash) {
+    // Homes rise with the hash, so a segment's order by first word is its order by home.
+    static std::size_t home(const Segment& segment, Word hash) {
         const Word within = static_cast<Word>(hash << kSegmentBits);
         if constexpr (sizeof(Word) == 4) {
-            return static_cast<std::size_t>((static_cast<std::uint64_t>(within) * capacity) >> 32);
+            return static_cast<std::size_t>((static_cast<std::uint64_t>(within) * segment.capacity) >> 32);
         } else {
             __extension__ using Wide = unsigned __int128;
-            return static_cast<std::size_t>((static_cast<Wide>(within) * capacity) >> 64);
+            return static_cast<std::size_t>((static_cast<Wide>(within) * segment.capacity) >> 64);
         }
     }
-    static std::size_t home(const Segment& segment, Word hash) { return home(segment.capacity, hash); }
 
     // Puts the key at i, moving the run that starts there one slot on; false when no room is left.
     bool insertAt(Segment& segment, std::size_t i, const Key& stored) {
@@ -144,48 +139,36 @@ private:
 
     void notePeak(std::size_t extra) { peakBytes_ = std::max(peakBytes_, bytes_ + extra); }
 
-    // The order by first word does not change with the capacity, so one pass in order finds every
-    // key's new place: its new home or just after the key before it. Homes only rise with the
-    // capacity, so by induction no key's new place is below its old one, and the block can grow in
-    // place: moved from the top down, no key is overwritten before it has moved.
+    // The order by first word does not change with the capacity, so one pass in order places every
+    // key at its new home or just after the key before it.
     void grow(Segment& segment) {
-        const std::size_t oldSlots = segment.slots.size();
+        ZeroedBlock<Key> old = std::move(segment.slots);
+        const std::size_t oldBytes = old.bytes();
+        bytes_ -= oldBytes;
+        const std::size_t count = segment.size;
         std::size_t capacity = segment.capacity * 2;
         for (;;) {
-            if (capacity + kTail > std::uint32_t(-1)) throw std::bad_alloc();
-            if (places_.size() < segment.size) places_.resize(segment.size);
-            std::uint32_t* place = places_.data();
+            reset(segment, capacity);
+            notePeak(oldBytes);  // both copies are alive while the keys move over
             std::size_t next = 0;
             bool fits = true;
-            for (std::size_t i = 0; i < oldSlots && fits; ++i) {
-                const Key& key = segment.slots[i];
+            for (const Key& key : old) {
                 if (isEmpty(key)) continue;
-                const std::size_t at = std::max(home(capacity, key[0]), next);
-                fits = at < capacity + kTail;
-                *place++ = static_cast<std::uint32_t>(at);
+                std::size_t at = std::max(home(segment, key[0]), next);
+                if (at >= segment.slots.size()) {
+                    fits = false;
+                    break;
+                }
+                segment.slots[at] = key;
                 next = at + 1;
             }
             if (fits) break;
             capacity += capacity / 4;
         }
-        bytes_ -= segment.slots.bytes();
-        segment.slots.growTo(capacity + kTail);
-        bytes_ += segment.slots.bytes();
-        notePeak(places_.capacity() * sizeof(std::uint32_t));
-        std::size_t k = segment.size;
-        for (std::size_t i = oldSlots; i-- > 0;) {
-            if (isEmpty(segment.slots[i])) continue;
-            const std::size_t at = places_[--k];
-            if (at == i) continue;
-            segment.slots[at] = segment.slots[i];
-            segment.slots[i] = Key{};
-        }
-        segment.capacity = capacity;
-        segment.maxSize = capacity / 10 * 6;
+        segment.size = count;
     }
 
     std::array<Segment, kSegments> segments_;
-    std::vector<std::uint32_t> places_;  // a growing segment's keys' new places, in order; reused
     std::size_t size_ = 0;
     std::size_t bytes_ = 0;
     std::size_t peakBytes_ = 0;

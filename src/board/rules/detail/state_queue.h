@@ -32,13 +32,9 @@ public:
 
     // Writes the entry at the tail but keeps it only when `keep`: whether a successor is new is
     // a coin toss the processor cannot predict, and a branch on it costs more than the writes.
-    void pushIf(bool keep, const Key& key, int freeSpot, int lastSpot, std::uint64_t number) {
+    __attribute__((always_inline)) void pushIf(bool keep, const Key& key, int freeSpot, int lastSpot, std::uint64_t number) {
         const std::size_t at = tail_ & (kChunk - 1);
-        if ((tail_ >> kChunkBits) == chunks_.size()) {
-            chunks_.emplace_back(new Chunk);  // no need to clear it
-            ++liveChunks_;
-            if (keepNumbers_) chunks_.back()->numbers.reset(new std::uint64_t[kChunk]);
-        }
+        if ((tail_ >> kChunkBits) == chunks_.size()) addChunk();
         Chunk& chunk = *chunks_.back();
         chunk.keys[at] = key;
         chunk.freeSpot[at] = static_cast<std::uint8_t>(freeSpot);
@@ -77,6 +73,13 @@ private:
         std::uint8_t lastSpot[kChunk];
         std::unique_ptr<std::uint64_t[]> numbers;
     };
+
+    // Once in a thousand pushes: apart, so that the push itself is inlined where states are made.
+    __attribute__((noinline)) void addChunk() {
+        chunks_.emplace_back(new Chunk);  // no need to clear it
+        ++liveChunks_;
+        if (keepNumbers_) chunks_.back()->numbers.reset(new std::uint64_t[kChunk]);
+    }
 
     std::size_t chunkBytes() const { return sizeof(Chunk) + (keepNumbers_ ? kChunk * sizeof(std::uint64_t) : 0); }
     Chunk& chunkOf(std::size_t index) const { return *chunks_[index >> kChunkBits]; }
