@@ -32,7 +32,8 @@ public:
 
     // Writes the entry at the tail but keeps it only when `keep`: whether a successor is new is
     // a coin toss the processor cannot predict, and a branch on it costs more than the writes.
-    __attribute__((always_inline)) void pushIf(bool keep, const Key& key, int freeSpot, int lastSpot, std::uint64_t number) {
+    __attribute__((always_inline)) void pushIf(bool keep, const Key& key, int freeSpot, int lastSpot,
+                                               std::uint64_t number) {
         const std::size_t at = tail_ & (kChunk - 1);
         if ((tail_ >> kChunkBits) == chunks_.size()) addChunk();
         Chunk& chunk = *chunks_.back();
