@@ -66,7 +66,7 @@ void Tutorial::nextSequence() {
     }
     // The list does not wrap: the last text stays until the board is solved.
     if (static_cast<std::size_t>(current_) + 1 >= sequences.size()) return;
-    now->disable();
+    now->dismiss();
     ++current_;
     if (TextSequence* following = step(current_)) scene().startRoutine(following->object(), following->enable(0));
 }
@@ -79,7 +79,7 @@ void Tutorial::doLastSequence() {
 engine::Routine Tutorial::loadNextTutorial() {
     engine::Ref<Tutorial> self(this);
     if (closingText) {
-        if (TextSequence* now = step(current_)) now->disable();
+        if (TextSequence* now = step(current_)) now->dismiss();
         doLastSequence();
         co_await engine::wait(timeToNextTutorial);
         if (!self) co_return;
