@@ -28,7 +28,6 @@ void GameHost::update() {
     game_->frame();
 }
 
-
 game::Game& gameOf(engine::Scene& scene) {
     if (game::Game* made = scene.service<game::Game>()) return *made;
     return scene.create("Game").addComponent<GameHost>().game();

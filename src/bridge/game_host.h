@@ -20,7 +20,7 @@ namespace moonshift {
 class GameHost : public engine::Component {
 public:
     MOONSHIFT_COMPONENT(GameHost)
-    void awake() override;   // makes the game and serves it
+    void awake() override;  // makes the game and serves it
     // What another tab changed in the store, read again; the answers of the game's searches.
     void update() override;
     game::Game& game() { return *game_; }

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr Corner kBottomRight{1, -1}, kBottomLeft{-1, -1}, kTopLeft{-1, 1}, kTopRight{1, 1};
-constexpr float kButton = 0.6f;                 // a button's radius
+constexpr float kButton = 0.6f;                         // a button's radius
 constexpr engine::Vec2 kPanelHalf{3.5f, 2.4f};          // a menu page's panel
 constexpr engine::Vec2 kSettingsPanelHalf{3.5f, 4.7f};  // the settings page's
 
