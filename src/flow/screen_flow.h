@@ -105,6 +105,12 @@ public:
     void spawnGeneratedLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin,
                              const LevelParameters& parameters);
     void spawnGeneratedLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin, ModeSelect& mode);
+    // The camera at the level spot, the level before gone, the level music, and `made` built there.
+    void replaceLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin,
+                      const LevelParameters& parameters);
+    // A board that could not be made: logged, the star map followed again, the player told at the
+    // star map; false for the change that wanted it.
+    bool boardNotMade(const std::string& why);
     void showLevelMenu(bool canRestart);
     void showStarMapMenu();
     void hideMenus();

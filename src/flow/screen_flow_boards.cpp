@@ -130,6 +130,22 @@ void ScreenFlow::spawnGeneratedLevel(const board::GeneratedBoard& made, const ga
     showLevelMenu(from.randomMode);
 }
 
+void ScreenFlow::replaceLevel(const board::GeneratedBoard& made, const game::LevelOrigin& origin,
+                              const LevelParameters& parameters) {
+    const engine::Object* at = levelSpot.get();
+    if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
+    destroyLevel();
+    if (Music* music = scene().service<Music>()) music->startLevelMusic(false);
+    spawnGeneratedLevel(made, origin, parameters);
+}
+
+bool ScreenFlow::boardNotMade(const std::string& why) {
+    engine::log(why);
+    if (CameraRig* camera = rig()) camera->followStarMap(true);
+    untoldFault_ = BoardCodeFault::noBoard;
+    return false;
+}
+
 game::ScreenDecision ScreenFlow::playDaily() {
     // Made from the tap on: most of it is done before the curtain has closed.
     if (const std::optional<board::BoardRequest> today = game().dailyBoard(game().today()))
@@ -149,20 +165,12 @@ void ScreenFlow::dailyChange() {
     c.change = [this, day](game::Screen& arrives) {
         const std::optional<board::BoardRequest> today = game().dailyBoard(day);
         const board::GenerationResult* made = today ? game().boards().made(*today) : nullptr;
-        if (!made || !made->ok()) {
-            engine::log("today's board (" + day.text() +
-                        ") could not be made: " + (made ? made->failure : std::string("every attempt failed")));
-            if (CameraRig* camera = rig()) camera->followStarMap(true);
-            untoldFault_ = BoardCodeFault::noBoard;
-            return false;
-        }
+        if (!made || !made->ok())
+            return boardNotMade("today's board (" + day.text() +
+                                ") could not be made: " + (made ? made->failure : std::string("every attempt failed")));
         const board::GeneratedBoard board = *made->board;
-        const engine::Object* at = levelSpot.get();
-        if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
-        destroyLevel();
-        if (Music* music = scene().service<Music>()) music->startLevelMusic(false);
-        spawnGeneratedLevel(board, game::LevelOrigin::dailyBoard(day, board.code),
-                            generatedParameters(day.text(), dailyPlanet));
+        replaceLevel(board, game::LevelOrigin::dailyBoard(day, board.code),
+                     generatedParameters(day.text(), dailyPlanet));
         arrives = level ? game::Screen::level : game::Screen::starMap;
         return true;
     };
@@ -198,19 +206,10 @@ void ScreenFlow::boardChange(const std::string& code) {
     c.ready = [this, r = *request] { return boardReady(r); };
     c.change = [this, r = *request](game::Screen& arrives) {
         const board::GenerationResult* made = game().boards().made(r);
-        if (!made || !made->ok()) {
-            engine::log("board code refused: " + (made ? made->failure : std::string("it was not made")));
-            if (CameraRig* camera = rig()) camera->followStarMap(true);
-            untoldFault_ = BoardCodeFault::noBoard;
-            return false;
-        }
+        if (!made || !made->ok())
+            return boardNotMade("board code refused: " + (made ? made->failure : std::string("it was not made")));
         const board::GeneratedBoard board = *made->board;
-        const engine::Object* at = levelSpot.get();
-        if (CameraRig* camera = rig()) camera->jumpTo(at ? at->position() : engine::Vec3{});
-        destroyLevel();
-        if (Music* music = scene().service<Music>()) music->startLevelMusic(false);
-        spawnGeneratedLevel(board, game::LevelOrigin::sharedBoard(board.code),
-                            generatedParameters(board.code, sharedPlanet));
+        replaceLevel(board, game::LevelOrigin::sharedBoard(board.code), generatedParameters(board.code, sharedPlanet));
         arrives = level ? game::Screen::level : game::Screen::starMap;
         return true;
     };

@@ -386,9 +386,10 @@ describe('a phone plays the web build', () => {
       // A beat between the two frames changed what is drawn: try again.
       if (!result.alike) continue;
       assert.equal(result.wholeInParts, false, 'the frame drawn whole was drawn in parts');
-      // Lines crossing the edge of a part are smoothed a little differently there (a few steps of
-      // 255); a part left unpainted or painted stale shows the sky against a robot or a star.
-      assert.ok(result.farthest <= 48, `a frame drawn in parts is ${result.farthest} steps off the same frame drawn whole`);
+      // Lines crossing the edge of a part are smoothed a little differently there (up to about 50
+      // steps of 255 for a white line on the dark sky); a part left unpainted or painted stale shows
+      // the sky against a robot or a star, well over a hundred steps.
+      assert.ok(result.farthest <= 64, `a frame drawn in parts is ${result.farthest} steps off the same frame drawn whole`);
       compared += 1;
     }
     assert.ok(compared > 0, 'no frame drawn in parts could be compared with the same frame drawn whole');
