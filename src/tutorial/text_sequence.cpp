@@ -92,8 +92,11 @@ engine::Routine TextSequence::enable(float delayEnable) {
     finished = false;
     // Shown again: this showing asks for play afresh, whatever an earlier one asked.
     playAt_ = -1;
+    const int showing = ++showing_;
     co_await engine::wait(delayEnable);
-    if (!self) co_return;
+    // Dismissed (or shown anew) during the delay: a player who tapped on before the text came stays
+    // on the step they tapped to.
+    if (!self || showing != showing_) co_return;
     scene().startRoutine(object(), writeText(typingLanguage(scene())));
     scene().startRoutine(object(), showObjects());
     if (!doNextSeq) co_return;
@@ -197,6 +200,11 @@ void TextSequence::hideObjects() {
 void TextSequence::disable() {
     hideObjects();
     fadeText(0);
+}
+
+void TextSequence::dismiss() {
+    ++showing_;
+    disable();
 }
 
 }  // namespace moonshift

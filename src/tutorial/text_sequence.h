@@ -51,6 +51,9 @@ public:
     engine::Routine enable(float delayEnable);
     // Hides the objects and fades the text out; typing under way runs on unseen.
     void disable();
+    // The player has gone on past this step: hidden as by disable, and a showing still waiting for
+    // its delay never comes.
+    void dismiss();
     // The whole text at once; the typing stops.
     void doFinish();
 
@@ -77,6 +80,9 @@ private:
     // The moment this showing last asked play to begin, so that a finish asks again only for an
     // earlier moment.
     double playAt_ = -1;
+    // Counts the showings and dismissals, so that a showing still waiting for its delay knows it was
+    // dismissed meanwhile.
+    int showing_ = 0;
 };
 
 }  // namespace moonshift

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "progress/level_button.h"
+#include "tutorial/text_next_button.h"
 #include "tutorial/text_sequence.h"
 #include "tutorial/tutorial_host.h"
 
@@ -42,6 +43,7 @@ void Tutorial::startSequence() {
 }
 
 void Tutorial::update() {
+    showNextButton();
     if (!holdsClock_) return;
     const TextSequence* now = step(current_);
     const bool lastOfTheList = static_cast<std::size_t>(current_) + 1 >= sequences.size();
@@ -49,6 +51,15 @@ void Tutorial::update() {
     if (now && (!now->finished || !lastOfTheList)) return;
     holdsClock_ = false;
     if (Level* board = level()) board->holdClock(false);
+}
+
+void Tutorial::showNextButton() {
+    const TextSequence* now = doingLastSeq ? closingText.get() : step(current_);
+    const bool moreToCome = !doingLastSeq && static_cast<std::size_t>(current_) + 1 < sequences.size();
+    // The last text stays until the board is solved: once it stands whole a tap would do nothing.
+    const bool tapActs = moreToCome || !now || !now->finished;
+    for (TextNextButton* button : object().getComponentsInChildren<TextNextButton>(true))
+        if (button->object().activeSelf() != tapActs) button->object().setActive(tapActs);
 }
 
 void Tutorial::nextSequence() {
@@ -66,7 +77,7 @@ void Tutorial::nextSequence() {
     }
     // The list does not wrap: the last text stays until the board is solved.
     if (static_cast<std::size_t>(current_) + 1 >= sequences.size()) return;
-    now->disable();
+    now->dismiss();
     ++current_;
     if (TextSequence* following = step(current_)) scene().startRoutine(following->object(), following->enable(0));
 }
@@ -79,7 +90,7 @@ void Tutorial::doLastSequence() {
 engine::Routine Tutorial::loadNextTutorial() {
     engine::Ref<Tutorial> self(this);
     if (closingText) {
-        if (TextSequence* now = step(current_)) now->disable();
+        if (TextSequence* now = step(current_)) now->dismiss();
         doLastSequence();
         co_await engine::wait(timeToNextTutorial);
         if (!self) co_return;

@@ -53,6 +53,8 @@ public:
 
 private:
     TextSequence* step(int i) const;
+    // The next button shows while a tap on it acts: a text still typing, or another text to come.
+    void showNextButton();
     Level* level() const;
     bool holdsClock_ = false;
 };

@@ -65,4 +65,34 @@ TEST_F(ShippedTutorialLevel, TheFirstLevelsHandPointsAtTheNextRobotAfterEachMove
     EXPECT_TRUE(besideRobotOn(moves[1])) << "and points at the robot to tap next";
 }
 
+// The next button shows while a tap on it acts, in every tutorial level: while a text types or another
+// is to come. Once the last text stands whole it goes: that text stays until the board is solved.
+TEST_F(ShippedTutorialLevel, TheNextButtonGoesOnceTheLastTextStandsWhole) {
+    for (const char* name :
+         {"Tutorial Level 1", "Tutorial Level 2", "Tutorial Level 3", "Tutorial Level 4", "Tutorial Level 5"}) {
+        SCOPED_TRACE(name);
+        build(name);
+        h.frames(1);
+        const std::size_t texts = tutorial->sequences.size();
+        ASSERT_GE(texts, 1u);
+        for (std::size_t shown = 0; shown + 1 < texts; ++shown) {
+            for (int frame = 0; frame < 900 && !tutorial->sequences[shown]->finished; ++frame) h.frames(1);
+            h.frames(1);
+            EXPECT_TRUE(next->object().activeSelf()) << "text " << shown << " has another after it";
+            next->onTap();
+        }
+        moonshift::TextSequence& last = *tutorial->sequences[texts - 1];
+        h.frames(1);
+        if (!last.finished) {
+            EXPECT_TRUE(next->object().activeSelf()) << "the last text still types";
+        }
+        for (int frame = 0; frame < 900 && !last.finished; ++frame) h.frames(1);
+        ASSERT_TRUE(last.finished);
+        h.frames(1);
+        EXPECT_FALSE(next->object().activeSelf()) << "a tap would do nothing now";
+        level->object().destroy();
+        h.frames(1);
+    }
+}
+
 }  // namespace

@@ -159,6 +159,23 @@ TEST_F(Typing, AFinishDuringTheEnableDelayShowsTheWholeTextUntypedWhenTheDelayEn
     EXPECT_NEAR(step.text->color.a, 1.0f, 1e-4);  // faded in over 0.5 s
 }
 
+TEST_F(Typing, ATextDismissedDuringItsEnableDelayNeverComes) {
+    // A player who taps on twice at a level's start finishes and hides the first text before its
+    // delay has run out; it must not come up later over the next one.
+    moonshift::TextSequence& step = makeStep({"Below you see the steps"});
+    enable(step, 1.0f);
+    h.seconds(0.5);
+    step.doFinish();
+    step.dismiss();
+    h.seconds(2);
+    EXPECT_FALSE(step.text->object().activeSelf());
+    EXPECT_EQ(clicks(), 0);
+    enable(step, 0.5f);  // shown again later, it comes as any showing does
+    h.seconds(1.5);
+    EXPECT_TRUE(step.text->object().activeSelf());
+    EXPECT_EQ(shown(step), "Below you see the steps");
+}
+
 TEST_F(Typing, AMissingLanguageFallsBackToTheFirstText) {
     moonshift::TextSequence& step = makeStep({"first___text", "zweiter"});
     EXPECT_EQ(step.textFor(0), "first\ntext");
