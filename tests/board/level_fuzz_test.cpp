@@ -12,7 +12,7 @@
 namespace board {
 namespace {
 
-const char* const kLevel = R"({
+const char* const kFuzzedLevel = R"({
   "normalLineColor": "White",
   "ItemLayout": [3, 0, 2, 1],
   "dontRandomize": true,
@@ -39,7 +39,7 @@ void loadAndPlay(const std::string& text, std::uint64_t seed) {
 }
 
 TEST(LevelFuzz, EveryTruncationIsRefusedCleanly) {
-    const std::string text = kLevel;
+    const std::string text = kFuzzedLevel;
     ASSERT_TRUE(readLevel(text, "fuzz.json").ok());
     for (std::size_t length = 0; length < text.size(); ++length) {
         const std::string cut = text.substr(0, length);
@@ -51,7 +51,7 @@ TEST(LevelFuzz, EveryTruncationIsRefusedCleanly) {
 }
 
 TEST(LevelFuzz, GarbledBytesNeverCrash) {
-    const std::string text = kLevel;
+    const std::string text = kFuzzedLevel;
     const std::string alphabet = "{}[]\",:0123456789-.eE abcNONERedBluetruefalsenull\n\\";
     engine::Random random(2024);
     int loaded = 0;
@@ -105,7 +105,7 @@ void spoilSomewhere(nlohmann::json& node, engine::Random& random) {
 }
 
 TEST(LevelFuzz, WrongValuesAnywhereNeverCrash) {
-    const nlohmann::json original = nlohmann::json::parse(kLevel);
+    const nlohmann::json original = nlohmann::json::parse(kFuzzedLevel);
     engine::Random random(77);
     for (int round = 0; round < 3000; ++round) {
         nlohmann::json level = original;

@@ -10,7 +10,7 @@ namespace {
 
 using C = ColorType;
 
-Board boardOf(std::vector<C> colors) {
+Board layoutBoardOf(std::vector<C> colors) {
     Board b;
     for (C color : colors) b.spots.push_back({color, {}, {}});
     return b;
@@ -45,7 +45,7 @@ TEST(StartLayout, TableOfLayoutsThatAreNotUsed) {
 }
 
 TEST(Placement, SolvedPlacementAndColours) {
-    const Board b = boardOf({C::NONE, C::Blue, C::Red, C::Blue});
+    const Board b = layoutBoardOf({C::NONE, C::Blue, C::Red, C::Blue});
     const RobotOnSpot solved = solvedPlacement(4);
     EXPECT_EQ(solved, (RobotOnSpot{kNoRobot, 1, 2, 3}));
     EXPECT_TRUE(allHome(b, solved));

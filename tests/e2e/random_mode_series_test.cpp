@@ -59,7 +59,7 @@ private:
     engine::MemorySettingsStore store_;
 };
 
-std::vector<int> shortestSolution(const moonshift::Level& level) {
+std::vector<int> seriesSolution(const moonshift::Level& level) {
     board::SolveOptions options;
     options.wantPath = true;
     return board::solve(level.board(), level.play()->colorsOnSpots(), options).path;
@@ -124,7 +124,7 @@ TEST(RandomModeSeries, OpensOneSecondAfterTheStartPlaysThreeLevelsWithARisingSco
         moonshift::Level& level = *flow.level;
         ASSERT_TRUE(level.fromMode()) << played;
         EXPECT_EQ(scoreCounter.text->text, std::to_string(score)) << played;
-        for (int k : shortestSolution(level)) {
+        for (int k : seriesSolution(level)) {
             const moonshift::Robot* robot = level.spots[static_cast<std::size_t>(k)]->robot();
             ASSERT_NE(robot, nullptr);
             h.tapWorld(robot->object().position());

@@ -28,7 +28,7 @@ DrawList listOf(std::vector<engine::DrawItem> items) {
     return list;
 }
 
-struct FitCase {
+struct LookFitCase {
     const char* name;
     engine::TextAnchor anchor;
     float x;         // the text's position
@@ -36,14 +36,14 @@ struct FitCase {
     float maxWidth;  // world units, before the scale
     int side;        // where the ink stands: 0 right of the position, 1 around it, 2 left of it
     float outline = 0;
-    friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const LookFitCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class TextFitPixels : public testing::TestWithParam<FitCase> {};
+class TextFitPixels : public testing::TestWithParam<LookFitCase> {};
 
 // 60 px per unit: the limit on screen is maxWidth * scale * 60 px.
 TEST_P(TextFitPixels, LongTextCoversAtMostItsWidth) {
-    const FitCase& c = GetParam();
+    const LookFitCase& c = GetParam();
     Stage stage;
     auto item = sdl_test::text(kLong, {c.x, 0, 0}, 1);
     item.anchor = c.anchor;
@@ -75,14 +75,14 @@ TEST_P(TextFitPixels, LongTextCoversAtMostItsWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextFitPixels,
-                         testing::Values(FitCase{"Left", engine::TextAnchor::MiddleLeft, -3, 1, 6, 0},
-                                         FitCase{"Centre", engine::TextAnchor::MiddleCenter, 0, 1, 6, 1},
-                                         FitCase{"Right", engine::TextAnchor::MiddleRight, 3, 1, 6, 2},
-                                         FitCase{"HalfScale", engine::TextAnchor::MiddleCenter, 0, 0.5f, 6, 1},
-                                         FitCase{"Narrow", engine::TextAnchor::MiddleLeft, -4, 1, 2.5f, 0},
+                         testing::Values(LookFitCase{"Left", engine::TextAnchor::MiddleLeft, -3, 1, 6, 0},
+                                         LookFitCase{"Centre", engine::TextAnchor::MiddleCenter, 0, 1, 6, 1},
+                                         LookFitCase{"Right", engine::TextAnchor::MiddleRight, 3, 1, 6, 2},
+                                         LookFitCase{"HalfScale", engine::TextAnchor::MiddleCenter, 0, 0.5f, 6, 1},
+                                         LookFitCase{"Narrow", engine::TextAnchor::MiddleLeft, -4, 1, 2.5f, 0},
                                          // The rim counts as part of the text's width.
-                                         FitCase{"Outlined", engine::TextAnchor::MiddleLeft, -3, 1, 6, 0, 0.15f}),
-                         [](const testing::TestParamInfo<FitCase>& p) { return std::string(p.param.name); });
+                                         LookFitCase{"Outlined", engine::TextAnchor::MiddleLeft, -3, 1, 6, 0, 0.15f}),
+                         [](const testing::TestParamInfo<LookFitCase>& p) { return std::string(p.param.name); });
 
 TEST(TextFit, TextWithinItsLimitIsDrawnAsWithout) {
     Stage stage;
