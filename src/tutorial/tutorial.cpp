@@ -17,7 +17,11 @@ void Tutorial::fields(engine::FieldVisitor& v) {
     v.field("nextTutorial", nextTutorial);
 }
 
-void Tutorial::start() { startEverything(); }
+void Tutorial::start() {
+    for (TextNextButton* button : object().getComponentsInChildren<TextNextButton>(true))
+        nextButtons_.emplace_back(button);
+    startEverything();
+}
 
 TextSequence* Tutorial::step(int i) const {
     return i >= 0 && static_cast<std::size_t>(i) < sequences.size() ? sequences[static_cast<std::size_t>(i)].get()
@@ -58,8 +62,9 @@ void Tutorial::showNextButton() {
     const bool moreToCome = !doingLastSeq && static_cast<std::size_t>(current_) + 1 < sequences.size();
     // The last text stays until the board is solved: once it stands whole a tap would do nothing.
     const bool tapActs = moreToCome || !now || !now->finished;
-    for (TextNextButton* button : object().getComponentsInChildren<TextNextButton>(true))
-        if (button->object().activeSelf() != tapActs) button->object().setActive(tapActs);
+    for (const auto& ref : nextButtons_)
+        if (TextNextButton* button = ref.get(); button && button->object().activeSelf() != tapActs)
+            button->object().setActive(tapActs);
 }
 
 void Tutorial::nextSequence() {

@@ -14,6 +14,7 @@ namespace moonshift {
 
 class Level;
 class LevelButton;
+class TextNextButton;
 class TextSequence;
 
 class Tutorial : public engine::Component, public LevelTutorial {
@@ -57,6 +58,7 @@ private:
     void showNextButton();
     Level* level() const;
     bool holdsClock_ = false;
+    std::vector<engine::Ref<TextNextButton>> nextButtons_;  // found once, at the start
 };
 
 }  // namespace moonshift
