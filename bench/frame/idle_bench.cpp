@@ -8,7 +8,6 @@
 // `software` is the game's own choice where the only OpenGL draws on the CPU (Mesa's llvmpipe);
 // `opengl` the accelerated path, asked for by name.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "returning_save.h"
 
 namespace {
 
@@ -39,23 +39,9 @@ std::filesystem::path scratch() {
     return base;
 }
 
-// A returning player: the intro was seen, so the game opens on the star map.
-void writeSave(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    sqlite3* db = nullptr;
-    const std::string path = (folder / "settings.sqlite").string();
-    const char* sql =
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-        "INSERT OR REPLACE INTO settings (key, value) VALUES ('FirstTimeTutorial', 1);";
-    const bool done =
-        sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    if (!done) throw std::runtime_error("cannot write the save " + path);
-}
-
 const std::vector<std::string>& environment() {
     static const std::vector<std::string> env = [] {
-        writeSave(scratch() / "data");
+        writeReturningSave(scratch() / "data");
         std::filesystem::create_directories(scratch() / "cache");
         return std::vector<std::string>{"SDL_AUDIODRIVER=dummy", "MOONSHIFT_DATA_HOME=" + (scratch() / "data").string(),
                                         "MOONSHIFT_CACHE_HOME=" + (scratch() / "cache").string()};

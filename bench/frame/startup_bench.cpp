@@ -5,7 +5,6 @@
 // one frame more. The display is whatever SDL finds (run under xvfb-run for a window system;
 // SDL_VIDEODRIVER=dummy otherwise).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "returning_save.h"
 
 namespace {
 
@@ -63,19 +63,6 @@ double bare() {
     const double at = bench::secondsUntil(run, "video: first frame presented");
     if (run.exitCode != 0 || at < 0) throw std::runtime_error("no first frame from the bare loop");
     return at;
-}
-
-// A returning player's save: the intro was seen, so the game opens on the star map.
-void writeReturningSave(const std::string& folder) {
-    sqlite3* db = nullptr;
-    const std::string path = folder + "/settings.sqlite";
-    const char* sql =
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-        "INSERT OR REPLACE INTO settings (key, value) VALUES ('FirstTimeTutorial', 1);";
-    const bool done =
-        sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    if (!done) throw std::runtime_error("cannot write the save " + path);
 }
 
 enum class Player { New, Returning };

@@ -48,15 +48,6 @@ protected:
         stepUntil([&] { return flow->level && flow->canPlay() && !flow->busy(); }, seconds);
         return *flow->level;
     }
-    // The solver's moves tapped through the camera, until the awards panel is there.
-    void solve(moonshift::Level& level) {
-        for (int k : shortestSolution(level)) {
-            tapRobotOn(level, k);
-            h.seconds(0.45);
-        }
-        ASSERT_TRUE(level.hasEnded());
-        stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
-    }
     std::string codeShown() {
         const moonshift::AwardsPanel* panel = hud->awardsPanel();
         if (!panel || !panel->boardCode->activeInHierarchy()) return "";
@@ -96,7 +87,7 @@ TEST_F(GeneratedBoards, TheMenusButtonOpensTodaysBoardWhoseRecordIsKeptUnderItsD
     EXPECT_EQ(level.currentSteps(), expected.target.minMoves + 2);
     EXPECT_EQ(flow->levelName->text, "2025-03-14");
 
-    solve(level);
+    solveUntilAwards(level);
     EXPECT_EQ(codeShown(), expected.code);
     EXPECT_EQ(store.getString("Daily2025-03-14", ""), "111");
     EXPECT_TRUE(dailyButton().showsSolved());
@@ -132,7 +123,7 @@ TEST_F(GeneratedBoards, ACodeAskedForDuringTheOpeningGlideOpensItsBoardAfterItAn
     EXPECT_EQ(flow->levelName->text, code);
     EXPECT_TRUE(log.contains("board " + code + ": 12 spots, 3 colours, 20 moves, fingerprint " +
                              board::boardFingerprint(expected)));
-    solve(level);
+    solveUntilAwards(level);
     EXPECT_EQ(codeShown(), code);
     // Nothing of a shared board is kept: no record of a planet, none of a day.
     EXPECT_FALSE(store.hasKey("lA1") && store.getString("lA1")[0] == '1');
@@ -194,7 +185,7 @@ TEST_F(GeneratedBoards, TheRandomModeGoesOnPastItsPoolWithFreshBoardsMadeAheadAn
         moonshift::Level& playing = *flow->level;
         // Made while this board is played, before the player goes on.
         stepUntil([&] { return game().boards().made(next) != nullptr; }, 3.0);
-        solve(playing);
+        solveUntilAwards(playing);
         score = mode().score();
         h.seconds(2.5);
         flow->nextLevel();
@@ -215,7 +206,7 @@ TEST_F(GeneratedBoards, TheRandomModeGoesOnPastItsPoolWithFreshBoardsMadeAheadAn
     }
     // A fresh board scores as any board of the mode, by its fewest moves, and names its code.
     moonshift::Level& last = *flow->level;
-    solve(last);
+    solveUntilAwards(last);
     EXPECT_EQ(mode().score(), score + game::Progress::randomScore(last.stepsRequired, {true, last.timeAwardEarned(),
                                                                                        last.stepsAwardEarned()}));
     EXPECT_EQ(codeShown(), last.session()->origin().boardCode);

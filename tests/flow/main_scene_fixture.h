@@ -80,6 +80,15 @@ protected:
         ASSERT_NE(robot, nullptr) << "no robot on base " << k;
         h.tapWorld(robot->object().position());
     }
+    // The solver's moves tapped through the camera, a player's pace apart, until the awards panel is there.
+    void solveUntilAwards(moonshift::Level& level) {
+        for (int k : shortestSolution(level)) {
+            tapRobotOn(level, k);
+            h.seconds(0.45);
+        }
+        ASSERT_TRUE(level.hasEnded());
+        stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
+    }
     // Every robot on the base it started the level on.
     static bool robotsAtTheStart(const moonshift::Level& level) {
         const board::PlayState* play = level.play();

@@ -17,20 +17,13 @@
 #include "flow/screen_flow.h"
 #include "scene/game_components.h"
 
+#include "game_run.h"
+
 namespace {
 
-// One run of the game on a settings store that outlives it, as the real one outlives a run.
-struct GameRun {
-    engine::LogCapture log;
-    engine::HeadlessHarness h;
-    moonshift::ScreenFlow* flow = nullptr;
-
-    explicit GameRun(engine::MemorySettingsStore& store) : h(MOONSHIFT_DATA_DIR, &store) {
-        engine::random().reseed(5);
-        registerGameComponents(h.registry);
-        flow = &moonshift::startMainScene(*h.scene, *h.templates);
-        h.seconds(5.3);  // the start, the glide and the star map's set-up
-    }
+// A run of the game, with what these tests look at in it.
+struct MusicRun : GameRun {
+    using GameRun::GameRun;
     moonshift::Music& music() const { return *h.scene->service<moonshift::Music>(); }
     std::vector<engine::SpriteRenderer*> muteSprites() const {
         std::vector<engine::SpriteRenderer*> out;
@@ -49,7 +42,7 @@ struct GameRun {
 TEST(MuteKept, TheMuteTappedOnTheStarMapIsThereAtTheNextStart) {
     engine::MemorySettingsStore store;
     {
-        GameRun first(store);
+        MusicRun first(store);
         moonshift::Menu& menu = *first.flow->starMapMenu;
         first.h.seconds(1.6);  // the menu button has faded in
         first.h.tapWorld(menu.buttons[0]->object().position());
@@ -61,7 +54,7 @@ TEST(MuteKept, TheMuteTappedOnTheStarMapIsThereAtTheNextStart) {
         EXPECT_EQ(store.getInt("MusicMuted", -1), 1);
     }
 
-    GameRun next(store);
+    MusicRun next(store);
     next.h.seconds(10);  // the star-map piece would have begun by now
     EXPECT_TRUE(next.music().isMuted);
     EXPECT_FALSE(next.anyMusicPlayed());

@@ -37,15 +37,6 @@ protected:
         stepUntil([&] { return flow->level && flow->canPlay() && !flow->busy(); }, 6.0);
         return *flow->level;
     }
-    // The solver's moves tapped through the camera, then the end routine's second.
-    void solve(moonshift::Level& level) {
-        for (int k : shortestSolution(level)) {
-            tapRobotOn(level, k);
-            h.seconds(0.45);
-        }
-        ASSERT_TRUE(level.hasEnded());
-        stepUntil([&] { return hud->awardsPanel() != nullptr; }, 2.0);
-    }
 };
 
 }  // namespace
@@ -115,7 +106,7 @@ TEST_F(RandomMode, TheScoreCounterShowsTheSeriesScoreAndASolvedLevelAddsItsScore
     h.frames(1);
     EXPECT_EQ(scoreText().text, "42");
 
-    solve(level);
+    solveUntilAwards(level);
     const int scored =
         game::Progress::randomScore(level.stepsRequired, {true, level.timeAwardEarned(), level.stepsAwardEarned()});
     EXPECT_GT(scored, level.stepsRequired);
@@ -131,7 +122,7 @@ TEST_F(RandomMode, TheScoreCounterShowsTheSeriesScoreAndASolvedLevelAddsItsScore
     flow->restartLevel();
     stepUntil([&] { return flow->canPlay() && !flow->busy(); }, 6.0);
     ASSERT_EQ(flow->level.get(), &level);
-    solve(level);
+    solveUntilAwards(level);
     EXPECT_EQ(mode().score(), 42 + scored);
 }
 
@@ -140,7 +131,7 @@ TEST_F(RandomMode, ContinueDrawsTheNextLevelWithTheScoreAndBackEndsTheSeriesAtTh
     game().progress().openRandomMode();
     mode().showLockState();
     moonshift::Level& first = toModeLevel();
-    solve(first);
+    solveUntilAwards(first);
     const int score = mode().score();
     ASSERT_GT(score, 0);
     h.seconds(2.5);
@@ -180,7 +171,7 @@ TEST_F(RandomMode, LeavingASeriesShowsItsScoreAndTheBest) {
     int best = 0;
     for (const Series series : {Series{true, "shown"}, Series{false, "not shown"}}) {
         moonshift::Level& level = toModeLevel();
-        if (series.solves) solve(level);
+        if (series.solves) solveUntilAwards(level);
         const int score = mode().score();
         best = std::max(best, score);
         flow->backToStarMap();

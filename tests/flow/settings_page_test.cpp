@@ -15,24 +15,16 @@
 #include "flow/menu.h"
 #include "flow/settings_controls.h"
 #include "game/saved_keys.h"
+#include "game_run.h"
 #include "main_scene_fixture.h"
 #include "progress/erase_button.h"
 #include "ui/slider.h"
 
 namespace {
 
-// One run of the game on a store that outlives it, as the player's file outlives a run.
-struct GameRun {
-    engine::LogCapture log;
-    engine::HeadlessHarness h;
-    moonshift::ScreenFlow* flow = nullptr;
-
-    explicit GameRun(engine::MemorySettingsStore& store) : h(MOONSHIFT_DATA_DIR, &store) {
-        engine::random().reseed(5);
-        registerGameComponents(h.registry);
-        flow = &moonshift::startMainScene(*h.scene, *h.templates);
-        h.seconds(5.3);  // the start, the glide and the star map's set-up
-    }
+// A run of the game, with what these tests look at in it.
+struct SettingsRun : GameRun {
+    using GameRun::GameRun;
     game::Settings& settings() { return moonshift::gameOf(*h.scene).settings(); }
     moonshift::Menu& settingsMenu() {
         for (engine::Component* c : h.scene->components())
@@ -82,7 +74,7 @@ bool near(engine::Vec3 a, engine::Vec3 b) { return std::fabs(a.x - b.x) < 1e-3f 
 
 TEST(SettingsPage, OneTapFromTheStarMapsMenuItsBackButtonAndEscapeLeadBack) {
     engine::MemorySettingsStore store;
-    GameRun run(store);
+    SettingsRun run(store);
     moonshift::Menu& starMap = *run.flow->starMapMenu;
     moonshift::Menu& settings = run.settingsMenu();
     run.openSettings();
@@ -116,7 +108,7 @@ TEST(SettingsPage, OneTapFromTheStarMapsMenuItsBackButtonAndEscapeLeadBack) {
 TEST(SettingsPage, EverySettingAppliesAtOnceAndHoldsAtTheNextStart) {
     engine::MemorySettingsStore store;
     {
-        GameRun first(store);
+        SettingsRun first(store);
         first.openSettings();
         auto& music = first.control<moonshift::Slider>("Settings Music Slider");
         auto& effects = first.control<moonshift::Slider>("Settings Effects Slider");
@@ -144,7 +136,7 @@ TEST(SettingsPage, EverySettingAppliesAtOnceAndHoldsAtTheNextStart) {
     EXPECT_EQ(store.getString(game::saved::kTypingSpeed, ""), "instant");
     EXPECT_EQ(store.getInt(game::saved::kReducedMotion, -1), 1);
 
-    GameRun next(store);
+    SettingsRun next(store);
     EXPECT_EQ(next.settings().musicVolume(), 40);
     EXPECT_EQ(next.settings().effectsVolume(), 15);
     EXPECT_EQ(next.settings().typingSpeed(), game::TypingSpeed::instant);
@@ -171,7 +163,7 @@ TEST(SettingsPage, EverySettingAppliesAtOnceAndHoldsAtTheNextStart) {
 
 TEST(SettingsPage, TheEraseButtonLivesHereWithItsQuestion) {
     engine::MemorySettingsStore store;
-    GameRun run(store);
+    SettingsRun run(store);
     run.settings().setMusicVolume(30);
     run.openSettings();
     auto& erase = run.control<moonshift::EraseButton>("Star Map Erase Button");
@@ -195,7 +187,7 @@ TEST(ReducedMotion, MenusAndLevelsChangeScreenWithoutACameraGlide) {
     engine::MemorySettingsStore store;
     store.setInt(game::saved::kReducedMotion, 1);
     store.setInt(game::saved::kFirstTimeTutorial, 1);
-    GameRun run(store);
+    SettingsRun run(store);
     moonshift::Menu& starMap = *run.flow->starMapMenu;
     const auto* rig = run.h.scene->service<moonshift::CameraRig>();
     ASSERT_NE(rig->cutCover.get(), nullptr);

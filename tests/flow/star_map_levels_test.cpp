@@ -22,33 +22,49 @@
 #include "progress/progress_tracker.h"
 #include "tutorial/tutorial_components.h"
 
-TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins) {
-    engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
-    moonshift::registerBoardComponents(h.registry);
-    moonshift::registerAudioComponents(h.registry);
-    moonshift::registerProgressComponents(h.registry);
-    moonshift::registerTutorialComponents(h.registry);
-    moonshift::registerFlowComponents(h.registry);
+namespace {
+
+// The play scene with the shipped star map in it, as the game has them.
+class ShippedStarMapLevels : public ::testing::Test {
+protected:
+    engine::HeadlessHarness h{MOONSHIFT_DATA_DIR};
     engine::LogCapture log;
-    engine::random().reseed(7);
-    h.templates->loadScene("scenes/level-play.json", *h.scene);
-    engine::instantiate(*h.scene, h.templates->get("scenes/starmap.json", "StarMap"));
-    h.frames(1);
-    moonshift::ScreenFlow* manager = h.scene->service<moonshift::ScreenFlow>();
+    moonshift::ScreenFlow* manager = nullptr;
+
+    ShippedStarMapLevels() {
+        moonshift::registerBoardComponents(h.registry);
+        moonshift::registerAudioComponents(h.registry);
+        moonshift::registerProgressComponents(h.registry);
+        moonshift::registerTutorialComponents(h.registry);
+        moonshift::registerFlowComponents(h.registry);
+        engine::random().reseed(7);
+        h.templates->loadScene("scenes/level-play.json", *h.scene);
+        engine::instantiate(*h.scene, h.templates->get("scenes/starmap.json", "StarMap"));
+        h.frames(1);
+        manager = h.scene->service<moonshift::ScreenFlow>();
+    }
+
+    // The button's level, built as the screen flow spawns a planet's level.
+    moonshift::Level& build(const moonshift::LevelButton& button, engine::Vec3 at = {}, float turn = 0) {
+        moonshift::Level& level = moonshift::instantiateLevel(*h.scene, button.levelTemplate, at, turn);
+        level.setHost(*manager);
+        level.origin = game::LevelOrigin::planet(button.levelNumber);
+        level.setValues(button.parameters());
+        level.buildLevel();
+        return level;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins) {
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(h.scene->service<moonshift::ProgressTracker>(), nullptr);
     const engine::Object* at = manager->levelSpot.get();
     for (const auto& ref : h.scene->service<moonshift::ProgressTracker>()->levelButtons) {
         moonshift::LevelButton* button = ref.get();
         if (!button) continue;
-        // As the screen flow spawns a level from its button.
-        moonshift::Level& level =
-            moonshift::instantiateLevel(*h.scene, button->levelTemplate, at ? at->position() : engine::Vec3{},
-                                        at ? at->rotation() : 0);
-        level.setHost(*manager);
-        level.origin = game::LevelOrigin::planet(button->levelNumber);
-        level.setValues(button->parameters());
-        level.buildLevel();
+        moonshift::Level& level = build(*button, at ? at->position() : engine::Vec3{}, at ? at->rotation() : 0);
         EXPECT_EQ(level.isRandomized(), button->randomize && !level.dontRandomize) << button->levelNumber;
         EXPECT_EQ(level.stepsFactor(), button->stepsFactor) << button->levelNumber;
         EXPECT_EQ(level.currentSteps(), level.stepsRequired + button->stepsFactor) << button->levelNumber;
@@ -65,28 +81,12 @@ TEST(ShippedStarMapLevels, EveryButtonsLevelBuildsWithItsParametersAndPlayBegins
 
 // A new player looks at the board for 5 s once the clock runs, then takes 2.5 s over each of the
 // fewest moves: the first ten planets' time budgets leave room for that.
-TEST(ShippedStarMapLevels, TheFirstTenTimeBudgetsAreReachedByAPlayerWhoFirstLooksFiveSeconds) {
-    engine::HeadlessHarness h(MOONSHIFT_DATA_DIR);
-    moonshift::registerBoardComponents(h.registry);
-    moonshift::registerAudioComponents(h.registry);
-    moonshift::registerProgressComponents(h.registry);
-    moonshift::registerTutorialComponents(h.registry);
-    moonshift::registerFlowComponents(h.registry);
-    engine::LogCapture log;
-    engine::random().reseed(7);
-    h.templates->loadScene("scenes/level-play.json", *h.scene);
-    engine::instantiate(*h.scene, h.templates->get("scenes/starmap.json", "StarMap"));
-    h.frames(1);
-    moonshift::ScreenFlow* manager = h.scene->service<moonshift::ScreenFlow>();
+TEST_F(ShippedStarMapLevels, TheFirstTenTimeBudgetsAreReachedByAPlayerWhoFirstLooksFiveSeconds) {
     const moonshift::ProgressTracker& progress = *h.scene->service<moonshift::ProgressTracker>();
     for (int number = 1; number <= 10; ++number) {
         const moonshift::LevelButton* button = progress.levelButton(number);
         ASSERT_NE(button, nullptr) << number;
-        moonshift::Level& level = moonshift::instantiateLevel(*h.scene, button->levelTemplate, {}, 0);
-        level.setHost(*manager);
-        level.origin = game::LevelOrigin::planet(number);
-        level.setValues(button->parameters());
-        level.buildLevel();
+        moonshift::Level& level = build(*button);
         for (int frame = 0; frame < 600 && !level.timeRunning(); ++frame) h.frames(1);
         ASSERT_TRUE(level.timeRunning()) << number;
         h.seconds(5);

@@ -820,19 +820,7 @@ describe('the settings store in the browser', () => {
     const context = await phoneContext(browser);
     const game = await GamePage.open(context, served.url);
     await starMapReady(game);
-    // Filled to the last character with other keys.
-    const filler = await game.state(() => {
-      let n = 0;
-      for (let size = 1 << 20; size >= 1;) {
-        try {
-          localStorage.setItem(`filler-${n}`, 'x'.repeat(size));
-          ++n;
-        } catch (e) {
-          size >>= 1;
-        }
-      }
-      return n;
-    });
+    const filler = await fillStorage(game);
     assert.ok(filler > 0);
     await game.settings('moonshiftProbeSetString', 'lA4', '111');
     assert.equal(await game.settings('moonshiftProbeLastWriteFailed'), 1, 'the store says the write failed');
